@@ -1,0 +1,6 @@
+#include "shell/Main.h"
+
+int qvMain(int, char**)
+{
+    return 0;
+}
