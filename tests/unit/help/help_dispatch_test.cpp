@@ -44,7 +44,7 @@ struct Route {
     const char* mustContain;
 };
 
-// Line counts are those the topics are specified to print.
+// The help line, the style, the whole line count of its output and one line it must hold.
 const Route kRoutes[] = {
     {"info", nullptr, 9, "  info c<c> diag"},
     {"alarms", nullptr, 4, "  alarms c<c> [c<c> ...]"},
