@@ -1,0 +1,6 @@
+#include "shell/Shell.h"
+
+int Shell::command(std::stringstream&)
+{
+    return 0;
+}

@@ -1,0 +1,182 @@
+// Formatting and confirmation services.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <limits>
+
+#include "errors/QV_Exception.h"
+#include "platform/Platform.h"
+#include "shell/Shell.h"
+
+namespace {
+
+const char* raidTypeName(unsigned type)
+{
+    switch (type) {
+    case 0: return "RAID 0";
+    case 1: return "RAID 1";
+    case 2: return "RAID 1";
+    case 5: return "RAID 5";
+    case 6: return "RAID 10";
+    case 7: return "RAID 6";
+    case 8: return "RAID 50";
+    case 11: return "Single Disk";
+    case 12: return "CBOD";
+    case 13: return "SPARE";
+    case 14: return "RAID SUBUNIT";
+    case 15: return "JBOD";
+    default: return "UNKNOWN";
+    }
+}
+
+const char* unitStatusName(std::uint8_t status)
+{
+    switch (status) {
+    case 0x00: return "INOPERABLE";
+    case 0xAF: return "MIGRATING";
+    case 0xDF: return "REBUILDING";
+    case 0xEF: return "DEGRADED";
+    case 0xF7: return "INITIALIZING";
+    case 0xFB: return "VERIFYING";
+    case 0xFF: return "OK";
+    default: return "UNKNOWN MODE";
+    }
+}
+
+// Fills exactly n bytes: the name, then zero bytes.
+void copyZeroFilled(char* out, const char* name, std::size_t n)
+{
+    std::size_t len = std::min(std::strlen(name), n);
+    std::memcpy(out, name, len);
+    std::memset(out + len, 0, n - len);
+}
+
+// One answer line of at most 254 characters, the line end not included. A
+// longer line leaves the stream failed; end of input and a failed stream
+// give the empty answer. Bytes after a NUL stay part of the answer.
+std::string readAnswer()
+{
+    char buffer[255] = {};
+    std::cin.getline(buffer, sizeof buffer);
+    std::streamsize stored = std::cin.gcount();
+    if (std::cin.good() && stored > 0) --stored;  // the consumed line end
+    return std::string(buffer, static_cast<std::size_t>(stored));
+}
+
+std::string padNumber(std::string digits, int width)
+{
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
+        digits.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    return digits;
+}
+
+}  // namespace
+
+bool Shell::checkRoot()
+{
+    if (platform().getUid() == 0) return true;
+    throw QV_Exception(1);
+}
+
+int Shell::getRaidTypeName(unsigned type, char* name)
+{
+    if (name == nullptr) return -1;
+    copyZeroFilled(name, raidTypeName(type), 63);
+    return 0;
+}
+
+int Shell::getUnitStatusName(std::uint8_t status, char* name)
+{
+    if (name == nullptr) return -1;
+    copyZeroFilled(name, unitStatusName(status), 31);
+    return 0;
+}
+
+int Shell::formatCapacity(std::uint64_t sectors, char* text)
+{
+    if (text == nullptr) return -1;
+    // A count whose byte size does not fit 64 bits shows as the largest size
+    // that does, instead of wrapping round to a small one.
+    const std::uint64_t maxSectors = std::numeric_limits<std::uint64_t>::max() >> 9;
+    std::uint64_t bytes = std::min(sectors, maxSectors) << 9;
+
+    unsigned shift = 20;
+    const char* unit = "MB";
+    if (bytes >= (std::uint64_t(1) << 40)) {
+        shift = 40;
+        unit = "TB";
+    } else if (bytes >= (std::uint64_t(1) << 30)) {
+        shift = 30;
+        unit = "GB";
+    }
+
+    std::uint64_t whole = bytes >> shift;
+    std::uint64_t fraction = bytes & ((std::uint64_t(1) << shift) - 1);
+    std::uint64_t thousandths = (fraction * 1000) >> shift;
+    std::uint64_t hundredths = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+    if (hundredths >= 100) {
+        ++whole;
+        hundredths = 0;
+    }
+    // whole is at most 2^24 here, so the text never passes 14 characters.
+    std::snprintf(text, 15, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), unit);
+    return 0;
+}
+
+void Shell::replaceCharWithBlank(std::string& text, char c)
+{
+    std::replace(text.begin(), text.end(), c, ' ');
+}
+
+bool Shell::confirm(std::stringstream& warning)
+{
+    return confirm(warning.str());
+}
+
+bool Shell::confirm(const std::string& warning)
+{
+    std::string answer = "any";
+    for (;;) {
+        if (answer == "y" || answer == "yes") return true;
+        std::cout << warning << std::endl;
+        std::cout << "Do you want to continue ? Y|N [N]: " << std::flush;
+        answer = readAnswer();
+        if (answer.empty()) answer = "n";
+        lowerCaseToken(answer);
+        if (answer == "n" || answer == "no") {
+            std::cout << "The command is aborted." << std::endl;
+            return false;
+        }
+    }
+}
+
+std::string Shell::padColumn(const char* text, unsigned width)
+{
+    return padColumn(std::string(text != nullptr ? text : ""), width);
+}
+
+std::string Shell::padColumn(const std::string& text, unsigned width)
+{
+    if (text.size() > width) {
+        // A cut text keeps one blank before the next column.
+        if (width == 0) return " ";
+        return text.substr(0, width - 1) + ' ';
+    }
+    return text + std::string(width - text.size(), ' ');
+}
+
+std::string Shell::padColumn(int value, int width)
+{
+    return padNumber(std::to_string(value), width);
+}
+
+std::string Shell::padColumn(unsigned value, int width)
+{
+    return padNumber(std::to_string(value), width);
+}
+
+std::string Shell::padColumn(unsigned long value, int width)
+{
+    return padNumber(std::to_string(value), width);
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "errors/QV_Exception.h"
+#include "platform/Platform.h"
+#include "shell/Shell.h"
+
+namespace {
+
+// Answers only the user id; nothing else may be asked of it here.
+class UidPlatform : public Platform {
+public:
+    explicit UidPlatform(unsigned uid) : uid_(uid) {}
+
+    int uname(UnameInfo&) override { return ENOSYS; }
+    std::string buildArch() override { return ""; }
+    int readFile(const std::string&, std::size_t, std::string&) override { return ENOSYS; }
+    int listDir(const std::string&, std::vector<std::string>&) override { return ENOSYS; }
+    int statNode(const std::string&, NodeInfo&) override { return ENOSYS; }
+    int mknodChar(const std::string&, unsigned, unsigned, unsigned) override { return ENOSYS; }
+    int unlink(const std::string&) override { return ENOSYS; }
+    int openDevice(const std::string&, int&) override { return ENOSYS; }
+    int closeDevice(int) override { return ENOSYS; }
+    int ioctl(int, unsigned long, std::uint8_t*, std::size_t, int&) override { return ENOSYS; }
+    int openWrite(const std::string&, int&) override { return ENOSYS; }
+    int writeText(int, const std::string&) override { return ENOSYS; }
+    int closeWrite(int) override { return ENOSYS; }
+    int appendFile(const std::string&, const std::string&) override { return ENOSYS; }
+    int writeFile(const std::string&, const std::vector<std::uint8_t>&) override { return ENOSYS; }
+    int statFile(const std::string&, FileInfo&) override { return ENOSYS; }
+    int readBinaryFile(const std::string&, std::size_t, std::vector<std::uint8_t>&) override { return ENOSYS; }
+    void sleepMicros(unsigned) override {}
+    std::time_t now() override { return 0; }
+    std::string ctimeText(std::time_t) override { return ""; }
+    unsigned getUid() override { return uid_; }
+    int hostName(std::string&) override { return ENOSYS; }
+    bool getEnv(const std::string&, std::string&) override { return false; }
+
+private:
+    unsigned uid_;
+};
+
+class CheckRoot : public ::testing::Test {
+protected:
+    void TearDown() override { installPlatform(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(CheckRoot, OnlyUidZeroPasses)
+{
+    installPlatform(std::make_unique<UidPlatform>(0));
+    EXPECT_TRUE(Shell::checkRoot());
+
+    installPlatform(std::make_unique<UidPlatform>(1000));
+    try {
+        Shell::checkRoot();
+        FAIL() << "no error for a non-root user";
+    } catch (const QV_Exception& e) {
+        EXPECT_EQ(e.getMessage(), "Error: (CLI:001) Only root/administrator can run this program.\n");
+    }
+}
+
+TEST(NameServices, EveryRaidTypeAndUnknownOnesInBoundedCopy)
+{
+    struct Case {
+        unsigned type;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, "RAID 0"},   {1, "RAID 1"},       {2, "RAID 1"},       {5, "RAID 5"},       {6, "RAID 10"},
+        {7, "RAID 6"},   {8, "RAID 50"},      {11, "Single Disk"}, {12, "CBOD"},        {13, "SPARE"},
+        {14, "RAID SUBUNIT"}, {15, "JBOD"},   {3, "UNKNOWN"},      {4, "UNKNOWN"},      {9, "UNKNOWN"},
+        {10, "UNKNOWN"}, {16, "UNKNOWN"},     {32, "UNKNOWN"},     {64, "UNKNOWN"},     {UINT_MAX, "UNKNOWN"},
+    };
+    for (const Case& c : cases) {
+        char buf[64];
+        std::memset(buf, 'X', sizeof buf);
+        ASSERT_EQ(Shell::getRaidTypeName(c.type, buf), 0);
+        EXPECT_STREQ(buf, c.name) << c.type;
+        for (std::size_t i = std::strlen(c.name); i < 63; ++i) EXPECT_EQ(buf[i], '\0') << c.type;
+        EXPECT_EQ(buf[63], 'X') << "wrote beyond 63 bytes";
+    }
+    EXPECT_EQ(Shell::getRaidTypeName(0, nullptr), -1);
+}
+
+TEST(NameServices, EveryUnitStatusAndUnknownOnesInBoundedCopy)
+{
+    struct Case {
+        std::uint8_t status;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0x00, "INOPERABLE"}, {0xAF, "MIGRATING"},    {0xDF, "REBUILDING"}, {0xEF, "DEGRADED"},
+        {0xF7, "INITIALIZING"}, {0xFB, "VERIFYING"},  {0xFF, "OK"},         {0xBF, "UNKNOWN MODE"},
+        {0x01, "UNKNOWN MODE"}, {0xFE, "UNKNOWN MODE"},
+    };
+    for (const Case& c : cases) {
+        char buf[32];
+        std::memset(buf, 'X', sizeof buf);
+        ASSERT_EQ(Shell::getUnitStatusName(c.status, buf), 0);
+        EXPECT_STREQ(buf, c.name) << int(c.status);
+        for (std::size_t i = std::strlen(c.name); i < 31; ++i) EXPECT_EQ(buf[i], '\0');
+        EXPECT_EQ(buf[31], 'X') << "wrote beyond 31 bytes";
+    }
+    EXPECT_EQ(Shell::getUnitStatusName(0xFF, nullptr), -1);
+}
+
+TEST(FormatCapacity, UnitBoundariesAndRounding)
+{
+    const std::uint64_t GB = std::uint64_t(1) << 21;  // sectors per GB
+    struct Case {
+        std::uint64_t sectors;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0.00 MB"},
+        {1, "0.00 MB"},
+        {1024, "0.50 MB"},
+        {2047, "1.00 MB"},
+        {2048, "1.00 MB"},
+        {GB - 1, "1024.00 MB"},
+        {GB, "1.00 GB"},
+        {GB + GB / 8, "1.13 GB"},        // .125 rounds up
+        {GB + 260047, "1.12 GB"},        // .124 rounds down
+        {GB + 2084570, "1.99 GB"},       // .994
+        {GB + 2086667, "2.00 GB"},       // .995 carries into the whole
+        {(std::uint64_t(1) << 31) - 1, "1024.00 GB"},
+        {std::uint64_t(1) << 31, "1.00 TB"},
+        {(std::uint64_t(1) << 55) - 1, "16777216.00 TB"},
+        // Byte counts beyond 64 bits must not wrap round to a small size.
+        {std::uint64_t(1) << 55, "16777216.00 TB"},
+        {UINT64_MAX, "16777216.00 TB"},
+    };
+    for (const Case& c : cases) {
+        char buf[32];
+        std::memset(buf, 'X', sizeof buf);
+        ASSERT_EQ(Shell::formatCapacity(c.sectors, buf), 0);
+        EXPECT_STREQ(buf, c.text) << c.sectors;
+        EXPECT_EQ(buf[15], 'X') << "wrote beyond 15 bytes";
+    }
+    EXPECT_EQ(Shell::formatCapacity(1, nullptr), -1);
+}
+
+TEST(ReplaceCharWithBlank, EveryOccurrence)
+{
+    std::string time = "0:12:30";
+    Shell::replaceCharWithBlank(time, ':');
+    EXPECT_EQ(time, "0 12 30");
+
+    std::string path = "//host/e1/";
+    Shell::replaceCharWithBlank(path, '/');
+    EXPECT_EQ(path, "  host e1 ");
+
+    std::string plain = "abc";
+    Shell::replaceCharWithBlank(plain, ':');
+    EXPECT_EQ(plain, "abc");
+}
+
+TEST(PadColumn, TextsAreCutOrPadded)
+{
+    struct Case {
+        std::string text;
+        unsigned width;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Controller", 6, "Contr "},
+        {"c0", 6, "c0    "},
+        {"abcdef", 6, "abcdef"},
+        {"abcdefg", 6, "abcde "},
+        {"", 3, "   "},
+        {"", 0, ""},
+        {"x", 0, " "},
+        {"abc", 1, " "},
+        {std::string("a\0b", 3), 5, std::string("a\0b  ", 5)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Shell::padColumn(c.text, c.width), c.out) << c.text << "/" << c.width;
+        if (c.text.find('\0') == std::string::npos) {
+            EXPECT_EQ(Shell::padColumn(c.text.c_str(), c.width), c.out);
+        }
+    }
+    EXPECT_EQ(Shell::padColumn(static_cast<const char*>(nullptr), 4), "    ");
+    EXPECT_EQ(Shell::padColumn(std::string(1 << 20, 'a'), 8), "aaaaaaa ");
+}
+
+TEST(PadColumn, NumbersArePaddedNeverCut)
+{
+    EXPECT_EQ(Shell::padColumn(123456, 3), "123456");
+    EXPECT_EQ(Shell::padColumn(12, 5), "12   ");
+    EXPECT_EQ(Shell::padColumn(-5, 4), "-5  ");
+    EXPECT_EQ(Shell::padColumn(7, 0), "7");
+    EXPECT_EQ(Shell::padColumn(7, -3), "7");
+    EXPECT_EQ(Shell::padColumn(INT_MIN, 2), "-2147483648");
+    EXPECT_EQ(Shell::padColumn(4294967295u, 12), "4294967295  ");
+    EXPECT_EQ(Shell::padColumn(18446744073709551615ul, 21), "18446744073709551615 ");
+}
