@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <iostream>
 
+#include "errors/MessageCatalog.h"
+#include "errors/QV_Exception.h"
 #include "platform/Platform.h"
-#include "shell/help/HelpErrors.h"
 #include "shell/help/HelpTexts.h"
 
 namespace {
@@ -98,7 +99,7 @@ void Help::help(std::istream& in, const std::string& mode)
     do {
         if (printPlainTopic(word, in)) continue;
         TopicPrinter printer = findObjectKeyword(word);
-        if (printer == nullptr) throwHelpArgumentError();
+        if (printer == nullptr) throw QV_Exception(13);
         // Every word after an object keyword is one of its topic words.
         std::string topic;
         if (!(in >> topic)) {
@@ -144,7 +145,7 @@ void Help::printGeneralHelp(const std::string& mode)
 
 void Help::printErrorHelp(std::istream&)
 {
-    printCatalog();
+    MessageCatalog::instance().printAll();
 }
 
 void Help::printInfoHelp()
@@ -223,7 +224,7 @@ void Help::printControllerHelp(const std::string& word)
     } else if (word == "update") {
         print(help::kControllerUpdate);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -261,7 +262,7 @@ void Help::printUnitHelp(const std::string& word)
     } else if (word == "remove") {
         printUnitRemoveHelp();
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -278,19 +279,19 @@ void Help::printUnitStartHelp(const std::string& word)
         printLine(lines[1].text);
         printLine(lines[2].text);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
 void Help::printUnitPauseHelp(const std::string& word)
 {
-    if (word != "all" && word != "rebuild") throwHelpArgumentError();
+    if (word != "all" && word != "rebuild") throw QV_Exception(13);
     print(help::kUnitPause);
 }
 
 void Help::printUnitResumeHelp(const std::string& word)
 {
-    if (word != "all" && word != "rebuild") throwHelpArgumentError();
+    if (word != "all" && word != "rebuild") throw QV_Exception(13);
     print(help::kUnitResume);
 }
 
@@ -302,7 +303,7 @@ void Help::printUnitStopHelp(const std::string& word)
     } else if (word == "rebuild") {
         printLine(help::kUnitStop.lines[1].text);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -348,7 +349,7 @@ void Help::printPortHelp(const std::string& word)
         printPortSetHelp("all");
         printPortSetHelp("dpmstat");
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
     printLine("");
 }
@@ -390,7 +391,7 @@ void Help::printBbuHelp(const std::string& word)
     } else if (word == "disable") {
         print(help::kBbuDisable);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
     printLine("");
 }
@@ -405,7 +406,7 @@ void Help::printPhyHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kPhySet);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
     printLine("");
 }
@@ -425,19 +426,19 @@ void Help::printShellCommandHelp(const std::string& verb)
     } else if (verb == "focus") {
         print(help::kShellFocus);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
 void Help::printEnclosureHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throwHelpArgumentError();
+    if (word != "all" && word != "show") throw QV_Exception(13);
     print(help::kEnclosureShow);
 }
 
 void Help::printControllerEnclosureHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throwHelpArgumentError();
+    if (word != "all" && word != "show") throw QV_Exception(13);
     print(help::kControllerEnclosureShow);
 }
 
@@ -451,7 +452,7 @@ void Help::printSlotHelp(const std::string& word)
     } else if (word == "set") {
         printSlotSetHelp();
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -465,7 +466,7 @@ void Help::printControllerSlotHelp(const std::string& word)
     } else if (word == "set") {
         printControllerSlotSetHelp();
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -491,7 +492,7 @@ void Help::printControllerSlotSetHelp()
 
 void Help::printFanHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throwHelpArgumentError();
+    if (word != "all" && word != "show") throw QV_Exception(13);
     print(help::kFanShow);
 }
 
@@ -505,13 +506,13 @@ void Help::printControllerFanHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kControllerFanSet);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
 void Help::printTempSensorHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throwHelpArgumentError();
+    if (word != "all" && word != "show") throw QV_Exception(13);
     print(help::kTempSensorShow);
 }
 
@@ -523,7 +524,7 @@ void Help::printControllerTempSensorHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kControllerTempSensorSet);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }
 
@@ -537,6 +538,6 @@ void Help::printPowerSupplyHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kPowerSupplySet);
     } else {
-        throwHelpArgumentError();
+        throw QV_Exception(13);
     }
 }

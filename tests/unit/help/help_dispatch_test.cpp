@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <gtest/gtest.h>
+
+#include "errors/QV_Exception.h"
 
 #include <sstream>
 
@@ -24,8 +27,8 @@ Result runHelp(const std::string& line, const std::string& mode = "all", const c
     CoutCapture capture;
     try {
         help.help(in, mode);
-    } catch (...) {
-        // The help argument error; its type is the error layer's.
+    } catch (const QV_Exception& e) {
+        EXPECT_EQ(e.getMessage(), "Error: (CLI:013) Invalid argument to the help command.\n");
         r.threw = true;
     }
     r.out = capture.text();
@@ -213,6 +216,9 @@ TEST(HelpDispatch, ErrorTopicReadsNoWordsAndTheChainGoesOn)
     std::string info = runHelp("info").out;
     ASSERT_GE(r.out.size(), info.size());
     EXPECT_EQ(r.out.substr(r.out.size() - info.size()), info);
+    std::string catalog = r.out.substr(0, r.out.size() - info.size());
+    EXPECT_EQ(catalog.rfind("Error: (CLI:001) Only root/administrator can run this program.\n", 0), 0u);
+    EXPECT_EQ(std::count(catalog.begin(), catalog.end(), '\n'), 149);
 }
 
 TEST(HelpDispatch, GeneralTopicListsFocusOnlyInFocusMode)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "errors/QV_Exception.h"
+
 #include <functional>
 #include <sstream>
 
@@ -171,7 +173,8 @@ TEST_F(HelpTexts, SingleVerbPrintersRefuseOtherWords)
             CoutCapture capture;
             try {
                 print(help);
-            } catch (...) {
+            } catch (const QV_Exception& e) {
+                EXPECT_EQ(e.getCode(), 13);
                 threw = true;
             }
             out = capture.text();
