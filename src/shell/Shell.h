@@ -1,17 +1,80 @@
 #pragma once
-// The command interpreter. It stands for the host object ("//" + host name)
-// and offers the small services every command object uses. The services keep
-// no state, so they are static: reachable as Shell::x() and as theShell->x().
+// The command interpreter. It stands for the host object ("//" + host name),
+// holds the configuration, the focus and the manager of the command in
+// progress, and offers the small services every command object uses. The
+// services that keep no state are static: reachable as Shell::x() and as
+// theShell->x().
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "errors/Object.h"
 
+class ControllerMgr;
+class Help;
+
 class Shell : public Object {
 public:
+    // Reads QV_CLI_STYLE, QV_CLI_INPUT_STYLE and QV_CLI_LOG, creates the help
+    // and the management log, finds the host name and sets the first focus.
+    // A failing host-name lookup throws the system's error text.
+    Shell();
+    ~Shell() override;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
     // The host-level command set.
     int command(std::stringstream& words) override;
+
+    // ---- Run modes ----
+    // Prompt loop until end of input or a quit; errors are printed and the
+    // loop goes on.
+    int runInteractive();
+    // Every line of the file, echoed after the prompt; the first error ends
+    // the run and reaches the caller.
+    int runCommandFile(const char* fileName);
+    // A typed line (one-shot or interactive) made ready for the executor:
+    // normalised, lower-cased word by word with the "name=" and "fw" rules.
+    static std::string prepareTypedLine(const std::string& raw);
+
+    // Runs one prepared line: 0 when it asked to quit, 1 otherwise.
+    int execute(std::stringstream& line);
+
+    // ---- Configuration ----
+    Help* getHelp() const { return help.get(); }
+    bool isNewOutputStyle() const { return newOutputStyle; }
+    bool isNewInputStyle() const { return newInputStyle; }
+    bool isLogEnabled() const { return logEnabled; }
+    void setInteractive(bool value) { interactive = value; }
+    bool isInteractive() const { return interactive; }
+    static std::string getLogPath();
+    // "Linux " + the kernel release; "Linux " alone when it cannot be read.
+    static std::string getOsVersion();
+
+    // ---- Host name, focus and prompt ----
+    int getHostName();
+    // The host name up to its first "." (true), or whole (false).
+    std::string getShortHostName(bool shortForm) const;
+    std::string getFocus() const { return focus; }
+    std::string getPrompt() const { return focus + "> "; }
+    // New input style: a line not beginning with "/" is put behind the focus.
+    int applyFocus(std::string& line) const;
+    // The focus (cf) command, given the words behind the verb.
+    int focusCommand(std::stringstream& words);
+
+    // The one object a path names: the shell itself for the host object,
+    // else an object of the manager's tree. Never null; failures throw.
+    Object* resolvePath(ControllerMgr* manager, const std::string& path);
+
+    // ---- Host-level and old-style verbs, given the words behind the verb ----
+    int showCommand(ControllerMgr* manager, std::stringstream& words);
+    int flushCommand(ControllerMgr* manager, std::stringstream& words);
+    int updateCommand(ControllerMgr* manager, std::stringstream& words);
+    int commitCommand(ControllerMgr* manager, std::stringstream& words);
+    int rescanCommand(ControllerMgr* manager, std::stringstream& words);
+    int infoCommand(ControllerMgr* manager, std::stringstream& words);
+    int maintCommand(ControllerMgr* manager, std::stringstream& words);
 
     // Canonical form of a command line: single blanks between words, every
     // keyword argument one word "keyword=value", no blanks at either end.
@@ -46,4 +109,26 @@ public:
     static std::string padColumn(int value, int width);
     static std::string padColumn(unsigned value, int width);
     static std::string padColumn(unsigned long value, int width);
+
+private:
+    // The old-style verbs that address controllers and units by words.
+    int executeOldStyle(const std::string& verb, const std::string& line, std::stringstream& words);
+    // The manager of the command in progress; throws when there is none.
+    ControllerMgr* currentManager() const;
+
+    std::string hostName;
+    ControllerMgr* manager = nullptr;
+    std::string focus;
+    bool interactive = false;
+    bool newOutputStyle = true;
+    bool newInputStyle = true;
+    bool logEnabled = true;
+    std::string logPath;
+    std::unique_ptr<Help> help;
 };
+
+// The one shell, set by the entry point once it is built; null otherwise.
+extern Shell* theShell;
+// Replaces the one shell (deleting an earlier one) and sets theShell; null
+// deletes it.
+void installShell(std::unique_ptr<Shell> shell);

@@ -1,0 +1,84 @@
+#include "enclosures/EnclosureElements.h"
+
+#include "enclosures/Enclosure.h"
+#include "errors/QV_Exception.h"
+#include "shell/Help.h"
+#include "shell/Shell.h"
+
+namespace {
+
+// The verb after an element path: true for a help word, which the caller
+// answers; every other verb is refused until the element reports exist.
+bool isHelpVerb(std::stringstream& words, int syntaxMessage, int invalidMessage)
+{
+    std::string verb;
+    if (!(words >> verb)) throw QV_Exception(syntaxMessage);
+    if (verb == "help" || verb == "?") return true;
+    throw QV_Exception(invalidMessage);
+}
+
+bool isSes(const Enclosure& enclosure)
+{
+    return enclosure.getProtocol() == "SES";
+}
+
+}  // namespace
+
+Slot::Slot(Enclosure& enclosure, const std::string& name, int index)
+    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
+{
+}
+
+int Slot::command(std::stringstream& words)
+{
+    if (isHelpVerb(words, 120, 121)) {
+        if (isSes(enclosure))
+            theShell->getHelp()->printControllerSlotHelp("all");
+        else
+            theShell->getHelp()->printSlotHelp("all");
+    }
+    return 0;
+}
+
+Fan::Fan(Enclosure& enclosure, const std::string& name, int index)
+    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
+{
+}
+
+int Fan::command(std::stringstream& words)
+{
+    if (isHelpVerb(words, 122, 123)) {
+        if (isSes(enclosure))
+            theShell->getHelp()->printControllerFanHelp("all");
+        else
+            theShell->getHelp()->printFanHelp("all");
+    }
+    return 0;
+}
+
+TempSensor::TempSensor(Enclosure& enclosure, const std::string& name, int index)
+    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
+{
+}
+
+int TempSensor::command(std::stringstream& words)
+{
+    if (isHelpVerb(words, 126, 127)) {
+        if (isSes(enclosure))
+            theShell->getHelp()->printControllerTempSensorHelp("all");
+        else
+            theShell->getHelp()->printTempSensorHelp("all");
+    }
+    return 0;
+}
+
+PowerSupply::PowerSupply(Enclosure& enclosure, const std::string& name, int index)
+    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
+{
+}
+
+int PowerSupply::command(std::stringstream& words)
+{
+    if (isHelpVerb(words, 128, 129)) theShell->getHelp()->printPowerSupplyHelp("all");
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The root of one command's object tree: the registry of controllers and of
+// the enclosures reached through them. Built afresh for every command.
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+class Controller;
+class Enclosure;
+
+class ControllerMgr {
+public:
+    template <class T>
+    using Registry = std::map<std::string, std::unique_ptr<T>>;
+
+    // Discovers the controllers of the machine.
+    ControllerMgr();
+    virtual ~ControllerMgr();
+    ControllerMgr(const ControllerMgr&) = delete;
+    ControllerMgr& operator=(const ControllerMgr&) = delete;
+
+    // Exact-name lookups: "c" + number (else message 3), stand-alone "e" +
+    // number (else message 112).
+    Controller* getController(const std::string& name) const;
+    Enclosure* getEnclosure(const std::string& name) const;
+    std::size_t getControllerCount() const { return controllers.size(); }
+
+    // A-Z to a-z in place.
+    static void toLowerCase(std::string& text);
+
+    // Discovery enters its objects under their names; tests stand in for the
+    // hardware through the same calls. A stand-alone enclosure replaces an
+    // earlier one of the same name.
+    void addController(std::unique_ptr<Controller> controller);
+    void addAttachedEnclosure(std::unique_ptr<Enclosure> enclosure);
+    void addStandaloneEnclosure(std::unique_ptr<Enclosure> enclosure);
+
+    const Registry<Controller>& getControllers() const { return controllers; }
+    const Registry<Enclosure>& getAttachedEnclosures() const { return attachedEnclosures; }
+    const Registry<Enclosure>& getStandaloneEnclosures() const { return standaloneEnclosures; }
+
+    // Commands over every controller, in name order (c0, c1, c10, c2 ...).
+    int showControllers();
+    int showEnclosures();
+    void showAlarms();
+    void showAlarmsCommand(const std::string& word);
+    void showDiag();
+    void showRebuildSchedules();
+    void showVerifySchedules();
+    void showSelftestSchedules();
+    int flushAll();
+    int commitAll();
+    int rescanAll(bool scan);
+    int updateFirmwareAll(std::stringstream& words);
+    // The old-style verbs, given the words behind the verb.
+    void alarmsCommand(std::stringstream& words);
+    int schedCommand(std::stringstream& words);
+    int rescanCommand(std::stringstream& words);
+    int setCommand(std::stringstream& words);
+
+    // Stands in for the hardware until discovery reads the controllers
+    // through the access interface: when set, every new manager is filled
+    // by it. Cleared by the process reset.
+    using Discovery = std::function<void(ControllerMgr&)>;
+    static void setDiscovery(Discovery discovery);
+
+private:
+    // Fills the registries from the machine.
+    void discover();
+
+    Registry<Controller> controllers;
+    Registry<Enclosure> attachedEnclosures;
+    Registry<Enclosure> standaloneEnclosures;
+};

@@ -1,0 +1,259 @@
+// Commands over every controller of the registry, and the old-style verbs
+// that pick a controller by name.
+#include <iostream>
+#include <vector>
+
+#include "enclosures/Enclosure.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "model/ControllerMgr.h"
+#include "shell/Help.h"
+#include "shell/Shell.h"
+#include "units/LogicalDisk.h"
+
+namespace {
+
+void printAlarmHeader()
+{
+    std::cout << std::endl
+              << "Ctl  Date                        Severity  Alarm Message" << std::endl
+              << std::string(78, '-') << std::endl;
+}
+
+// True when nothing but blanks is left.
+bool exhausted(std::stringstream& words)
+{
+    words >> std::ws;
+    return words.eof();
+}
+
+}  // namespace
+
+int ControllerMgr::showControllers()
+{
+    if (controllers.empty()) {
+        std::cout << std::endl
+                  << "No controller found." << std::endl
+                  << "Make sure appropriate Velq/Quvex device driver(s) are loaded." << std::endl;
+        return 0;
+    }
+    if (theShell->isNewOutputStyle()) {
+        std::cout << std::endl
+                  << "Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU" << std::endl
+                  << std::string(72, '-') << std::endl;
+        for (auto& entry : controllers) entry.second->showSummaryRow();
+        return 0;
+    }
+    std::cout << "List of controllers" << std::endl << std::string(19, '-') << std::endl;
+    for (auto& entry : controllers) {
+        Controller& c = *entry.second;
+        int ports = c.getNumPorts();
+        std::string model = c.getModel();
+        std::cout << "Controller " << c.getNumber() << ": " << model << " (" << ports << ")" << std::endl;
+    }
+    return 0;
+}
+
+int ControllerMgr::showEnclosures()
+{
+    bool header = true;
+    for (auto& entry : attachedEnclosures) {
+        entry.second->printControllerSummary(header);
+        header = false;
+        std::cout.flush();
+    }
+    for (auto& entry : standaloneEnclosures) {
+        entry.second->printSummary(header);
+        header = false;
+        std::cout.flush();
+    }
+    return 0;
+}
+
+void ControllerMgr::showAlarms()
+{
+    printAlarmHeader();
+    for (auto& entry : controllers) entry.second->showAlarms();
+}
+
+void ControllerMgr::showAlarmsCommand(const std::string& word)
+{
+    printAlarmHeader();
+    for (auto& entry : controllers) {
+        if (word == "reverse") {
+            entry.second->showAlarmsReverse();
+        } else if (word == "help" || word == "?") {
+            theShell->getHelp()->printShellCommandHelp("show");
+            return;
+        } else {
+            throw QV_Exception(56);
+        }
+    }
+}
+
+void ControllerMgr::showDiag()
+{
+    for (auto& entry : controllers) entry.second->showDiag();
+}
+
+// A controller whose schedule cannot be listed is passed over in silence.
+void ControllerMgr::showRebuildSchedules()
+{
+    for (auto& entry : controllers) {
+        try {
+            entry.second->showRebuildSchedule();
+        } catch (const QV_Exception&) {
+        }
+    }
+}
+
+void ControllerMgr::showVerifySchedules()
+{
+    for (auto& entry : controllers) {
+        try {
+            entry.second->showVerifySchedule();
+        } catch (const QV_Exception&) {
+        }
+    }
+}
+
+void ControllerMgr::showSelftestSchedules()
+{
+    for (auto& entry : controllers) {
+        try {
+            entry.second->showSelftestSchedule();
+        } catch (const QV_Exception&) {
+        }
+    }
+}
+
+int ControllerMgr::flushAll()
+{
+    for (auto& entry : controllers) {
+        std::stringstream none;
+        entry.second->flushCommand(none);
+    }
+    return 0;
+}
+
+int ControllerMgr::commitAll()
+{
+    for (auto& entry : controllers) entry.second->commit();
+    return 0;
+}
+
+int ControllerMgr::rescanAll(bool scan)
+{
+    for (auto& entry : controllers) entry.second->rescan(scan);
+    return 0;
+}
+
+int ControllerMgr::updateFirmwareAll(std::stringstream& words)
+{
+    if (controllers.empty()) throw QV_Exception(23);
+    bool first = true;
+    for (auto& entry : controllers) {
+        Controller& c = *entry.second;
+        if (c.getFamilyCode() <= 3) continue;
+        // The controller reads the words behind the verb. The verb is found
+        // as a whole word, so a host name such as update01 does not split the line.
+        std::stringstream rest(words.str());
+        std::string word;
+        while (rest >> word && word != "update") {
+        }
+        if (!rest) {
+            rest.clear();
+            rest.str(words.str());
+        }
+        try {
+            c.updateCommand(rest, first);
+        } catch (const QV_Exception& e) {
+            std::cout << e.getMessage() << std::endl << std::endl;
+        }
+        first = false;
+    }
+    return 0;
+}
+
+void ControllerMgr::alarmsCommand(std::stringstream& words)
+{
+    std::string name;
+    std::string extra;
+    if (!(words >> name)) {
+        showAlarms();
+        return;
+    }
+    if (words >> extra) throw QV_Exception(15);
+    printAlarmHeader();
+    getController(name)->showAlarms();
+    std::cout << std::endl;
+}
+
+int ControllerMgr::schedCommand(std::stringstream& words)
+{
+    std::string task;
+    std::string name;
+    words >> task;
+    words >> name;
+    if (task == "rebuild") return getController(name)->schedRebuildCommand(words);
+    if (task == "verify") return getController(name)->schedVerifyCommand(words);
+    if (task == "selftest") return getController(name)->schedSelftestCommand(words);
+    throw QV_Exception(17);
+}
+
+int ControllerMgr::rescanCommand(std::stringstream& words)
+{
+    if (exhausted(words)) return rescanAll(true);
+    bool scan = true;
+    std::vector<std::string> names;
+    std::string word;
+    while (words >> word) {
+        toLowerCase(word);
+        if (word[0] == 'c')
+            names.push_back(word);
+        else if (word == "noscan")
+            scan = false;
+        else
+            throw QV_Exception(16);
+    }
+    if (names.empty()) return rescanAll(scan);
+    for (const std::string& name : names) getController(name)->rescan(scan);
+    return 0;
+}
+
+int ControllerMgr::setCommand(std::stringstream& words)
+{
+    std::string item;
+    words >> item;
+    if (item == "?") {
+        theShell->getHelp()->printSetHelp();
+        return 0;
+    }
+    std::string name;
+    words >> name;
+    if (exhausted(words)) throw QV_Exception(14);
+
+    if (item == "rebuild") return getController(name)->setRebuildRateCommand(words);
+    if (item == "verify") return getController(name)->setVerifyRateCommand(words);
+    if (item != "cache" && item != "autoverify" && item != "overwriteecc") throw QV_Exception(14);
+
+    if (item != "cache" && getController(name)->getFamilyCode() == 3) throw QV_Exception(24);
+    std::string unit;
+    std::string value;
+    words >> unit >> value;
+    if (value != "on" && value != "off") throw QV_Exception(14);
+    if (!exhausted(words)) throw QV_Exception(14);
+
+    if (item == "cache") return getController(name)->getUnit(unit)->setWriteCache(value, "quiet");
+
+    const bool autoVerify = item == "autoverify";
+    std::cout << (autoVerify ? "Setting AutoVerify Policy on /" : "Setting Overwrite ECC Policy on /") << name << "/"
+              << unit << " to " << value << " ... " << std::flush;
+    LogicalDisk* disk = getController(name)->getUnit(unit);
+    if (autoVerify)
+        disk->setAutoVerify(value);
+    else
+        disk->setIgnoreEcc(value);
+    std::cout << "Done." << std::endl;
+    return 0;
+}
