@@ -16,14 +16,6 @@ bool isQuitWord(const std::string& line)
     return line == "quit" || line == "exit" || line == "q";
 }
 
-// A name keeps the letter case of its value: the word becomes "name=" and the
-// value as typed. Only a word whose keyword ends in "name" is rewritten, so a
-// value that merely contains "name=" (a firmware path, say) stays as it is.
-bool takesNameRule(const std::string& lowered)
-{
-    const std::string::size_type eq = lowered.find('=');
-    return eq != std::string::npos && eq >= 4 && lowered.compare(eq - 4, 4, "name") == 0;
-}
 
 }  // namespace
 
@@ -37,7 +29,8 @@ std::string Shell::prepareTypedLine(const std::string& raw)
     while (words >> word) {
         std::string lowered = word;
         lowerCaseToken(lowered);
-        if (takesNameRule(lowered))
+        // A name keeps the letter case of its value.
+        if (lowered.find("name=") != std::string::npos)
             rebuilt += "name=" + word.substr(word.find('=') + 1);
         else
             rebuilt += lowered;
