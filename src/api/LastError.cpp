@@ -42,15 +42,15 @@ std::string lookupText(std::uint32_t source, std::uint32_t code, const std::stri
 void appendLine(LastErrorRecord& r, const std::string& line)
 {
     std::size_t length = std::min<std::size_t>(r.textLength, kMaxErrorText);
-    std::string piece;
+    std::string addition;
     if (length > 0) {
         // No room for any of the line: leave out the separator as well.
         if (kMaxErrorText - length < 2) return;
-        piece = "\n";
+        addition = "\n";
     }
-    piece += line;
-    const std::size_t n = std::min(piece.size(), kMaxErrorText - length);
-    copyBytes(r.text + length, piece.data(), n);
+    addition += line;
+    const std::size_t n = std::min(addition.size(), kMaxErrorText - length);
+    copyBytes(r.text + length, addition.data(), n);
     length += n;
     r.text[length] = '\0';
     r.textLength = static_cast<std::uint32_t>(length);
