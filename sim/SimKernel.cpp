@@ -217,7 +217,7 @@ int SimMachine::mknod(const std::string& path, unsigned mode, unsigned major, un
     Node ignored;
     if (uid != 0) return EPERM;
     if (statNode(path, ignored) == 0) return EEXIST;
-    if (!childOf(path, "/dev", name)) return isSimulated(path) ? EACCES : ENOENT;
+    if (!childOf(path, "/dev", name)) return isDirectory(path.substr(0, path.rfind('/'))) ? EACCES : ENOENT;
     Node n;
     n.isChar = true;
     n.major = major;

@@ -19,7 +19,11 @@ std::string Request::str() const
         s += buf;
     }
     if (fd >= 0) s += " fd=" + std::to_string(fd);
-    if (call == "write" || call == "appendFile" || call == "getenv" || call == "mknod") s += " \"" + text + "\"";
+    if (call == "write" || call == "appendFile" || call == "getenv" || call == "mknod") {
+        s += " \"";
+        for (char c : text) s += c == '\n' ? std::string("\\n") : std::string(1, c);
+        s += "\"";
+    }
     return s + " -> " + std::to_string(err);
 }
 
