@@ -23,7 +23,7 @@ const std::vector<std::string> kFaultCalls = {};
 // Fields a call is matched by.
 const std::vector<std::string> kFaultMatchers = {"path", "request", "text"};
 // Fields that say what a fault does or when; kinds of fault added later
-// add theirs (a driver status, a controller error) and read them from spec.
+// add theirs (a driver status, a controller error) and read them from entry.
 const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment"};
 
 bool listed(const std::vector<std::string>& names, const std::string& name)
@@ -71,14 +71,14 @@ Fault faultFromJson(const json& j, const std::string& where)
     }
     for (const std::string& action : kFaultActions) in.raw(action.c_str());
     in.finish();
-    f.spec = j;
-    f.spec.erase("seen");
+    f.entry = j;
+    f.entry.erase("seen");
     return f;
 }
 
 json faultToJson(const Fault& f)
 {
-    json j = f.spec;
+    json j = f.entry;
     j["seen"] = f.seen;
     return j;
 }

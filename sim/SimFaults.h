@@ -13,10 +13,11 @@
 //
 // Further kinds of fault plug in the same way: the driver front-ends and the
 // firmware ask hit() with a call name of their own and a key of their fields
-// (for example {"code":264,"opcode":..,"table":..,"param":..}) and read their
-// action fields (a driver status, a controller error) from Fault::spec. Their
-// call names go into kFaultCalls and their action fields into kFaultActions
-// (SimFaults.cpp) so that the machine file accepts them.
+// (for example {"path":..,"code":264,"opcode":..,"table":..,"param":..}) and
+// read their action fields (a driver status, a controller error) from
+// Fault::entry. Their call names go into kFaultCalls, their key fields into
+// kFaultMatchers and their action fields into kFaultActions (SimFaults.cpp),
+// so that the machine file accepts them.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -31,7 +32,7 @@ struct Fault {
     long nth = 1;
     long count = 1;
     long seen = 0;        // matching calls so far
-    nlohmann::json spec;  // the entry as written (without "seen")
+    nlohmann::json entry;  // as written (without "seen")
 };
 
 class Faults {

@@ -148,7 +148,7 @@ TEST(SimKernel, SysfsFormHasHostDirectoriesWithStatsAndScanFiles)
     sim::installMachineFile("sysfs-mixed.json");
     listing("/proc/scsi/qv-heron", ENOENT);
     EXPECT_EQ(readErr("/proc/scsi/scsi"), ENOENT);
-    EXPECT_EQ(listing("/sys/class/scsi_host"), (Names{".", "..", "host0", "host3", "host7", "host9", "hostx", "host20"}));
+    EXPECT_EQ(listing("/sys/class/scsi_host"), (Names{".", "..", "host0", "host3", "host7", "host8", "host9", "hostx", "host20"}));
     EXPECT_EQ(listing("/sys/class/scsi_host/host9"), (Names{".", "..", "scan"}));
     EXPECT_EQ(listing("/sys/class/scsi_host/host3"), (Names{".", "..", "scan", "stats"}));
     EXPECT_EQ(contents("/sys/class/scsi_host/host3/stats", 16), "qv-heron\nCommand");
