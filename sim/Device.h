@@ -1,0 +1,36 @@
+#pragma once
+// What stands behind a controller's device node: the driver front-end with the
+// controller's firmware and enclosures. SimPlatform hands it every ioctl made
+// on an open node of that controller.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace sim {
+
+class SimMachine;
+struct Controller;
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // One request on the controller's node. buf holds len bytes (null when len
+    // is 0); the device must not touch bytes past len. Returns 0 or an errno;
+    // result is the ioctl's return value when it succeeds.
+    virtual int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) = 0;
+
+    // Writes live state back into the controller's JSON slots (firmware,
+    // enclosures); called before the machine is saved.
+    virtual void flush() {}
+};
+
+using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Controller&)>;
+
+// The drivers' front-ends, chosen by the controller's driver. Built on the
+// controller's first request; nullptr while nothing answers for it (its
+// requests then fail with ENOTTY).
+std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller);
+
+}  // namespace sim

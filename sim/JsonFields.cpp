@@ -1,0 +1,91 @@
+#include "sim/JsonFields.h"
+
+namespace sim {
+
+using nlohmann::json;
+
+void failAt(const std::string& where, const std::string& what)
+{
+    throw MachineError(where.empty() ? what : where + ": " + what);
+}
+
+std::string indexed(const std::string& where, std::size_t i)
+{
+    return where + "[" + std::to_string(i) + "]";
+}
+
+Fields::Fields(const json& j, std::string where) : j_(j), where_(std::move(where))
+{
+    if (!j_.is_object()) failAt(where_, "expected an object");
+}
+
+std::string Fields::at(const std::string& key) const
+{
+    return where_.empty() ? key : where_ + "." + key;
+}
+
+void Fields::fail(const std::string& key, const std::string& what) const
+{
+    failAt(at(key), what);
+}
+
+bool Fields::has(const char* key) const
+{
+    return j_.contains(key);
+}
+
+const json& Fields::raw(const char* key)
+{
+    static const json null;
+    used_.insert(key);
+    auto it = j_.find(key);
+    return it == j_.end() ? null : *it;
+}
+
+std::string Fields::text(const char* key, const std::string& dflt)
+{
+    const json& v = raw(key);
+    if (v.is_null()) return dflt;
+    if (!v.is_string()) fail(key, "expected a string");
+    return v.get<std::string>();
+}
+
+std::uint64_t Fields::number(const char* key, std::uint64_t dflt, std::uint64_t max)
+{
+    const json& v = raw(key);
+    if (v.is_null()) return dflt;
+    if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0))
+        fail(key, "expected a number from 0 to " + std::to_string(max));
+    std::uint64_t n = v.get<std::uint64_t>();
+    if (n > max) fail(key, "expected a number from 0 to " + std::to_string(max));
+    return n;
+}
+
+std::int64_t Fields::integer(const char* key, std::int64_t dflt, std::int64_t min, std::int64_t max)
+{
+    const json& v = raw(key);
+    if (v.is_null()) return dflt;
+    std::string range = "expected a number from " + std::to_string(min) + " to " + std::to_string(max);
+    if (!v.is_number_integer()) fail(key, range);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) fail(key, range);
+    std::int64_t n = v.get<std::int64_t>();
+    if (n < min || n > max) fail(key, range);
+    return n;
+}
+
+bool Fields::flag(const char* key, bool dflt)
+{
+    const json& v = raw(key);
+    if (v.is_null()) return dflt;
+    if (!v.is_boolean()) fail(key, "expected true or false");
+    return v.get<bool>();
+}
+
+void Fields::finish() const
+{
+    for (auto it = j_.begin(); it != j_.end(); ++it) {
+        if (it.key() != "comment" && !used_.count(it.key())) fail(it.key(), "unknown key");
+    }
+}
+
+}  // namespace sim

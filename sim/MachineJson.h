@@ -1,0 +1,27 @@
+#pragma once
+// The machine file: a JSON description of a simulated machine, also the form
+// in which a state directory keeps it. sim/README.md describes the format.
+#include "sim/JsonFields.h"
+#include "sim/SimMachine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace sim {
+
+// Each throws MachineError saying what is wrong and where.
+std::unique_ptr<SimMachine> machineFromJson(const nlohmann::json& j);
+std::unique_ptr<SimMachine> machineFromText(const std::string& text);
+// Errors read "<path>: <reason>".
+std::unique_ptr<SimMachine> loadMachineFile(const std::string& path);
+
+// Everything, defaults filled in: machineFromJson(machineToJson(m)) is m.
+// Lets the devices write back their live state first.
+nlohmann::json machineToJson(SimMachine& m);
+
+// The built-in demo machine, as a machine file's text.
+const char* demoMachineText();
+
+}  // namespace sim

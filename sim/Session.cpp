@@ -1,0 +1,61 @@
+#include "sim/Session.h"
+
+#include "sim/MachineJson.h"
+
+#include <cstdlib>
+
+namespace sim {
+
+namespace {
+
+std::string env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+}  // namespace
+
+SessionPaths sessionPathsFromEnvironment()
+{
+    SessionPaths p;
+    p.stateDir = env("QV_SIM_DIR");
+    p.machineFile = env("QV_SIM_MACHINE");
+    if (p.stateDir.empty()) {
+        std::string base = env("XDG_STATE_HOME");
+        if (base.empty() && !env("HOME").empty()) base = env("HOME") + "/.local/state";
+        p.stateDir = base.empty() ? ".sim-state" : base + "/qv_cli_sim";
+    }
+    return p;
+}
+
+std::unique_ptr<SimMachine> seedMachine(const std::string& machineFile)
+{
+    if (!machineFile.empty()) return loadMachineFile(machineFile);
+    try {
+        return machineFromText(demoMachineText());
+    } catch (const MachineError& e) {
+        throw MachineError(std::string("built-in demo machine: ") + e.what());
+    }
+}
+
+std::unique_ptr<SimMachine> Session::open(const SessionPaths& paths)
+{
+    state_ = std::make_unique<StateDir>(paths.stateDir);
+    // Read the seed before touching the directory, so a bad machine file
+    // creates nothing.
+    std::unique_ptr<SimMachine> seed;
+    if (!state_->hasState()) seed = seedMachine(paths.machineFile);
+    state_->lock();
+    if (state_->hasState()) return state_->load();
+    return seed ? std::move(seed) : seedMachine(paths.machineFile);
+}
+
+void Session::save(SimMachine& machine)
+{
+    if (!state_) return;
+    state_->save(machine);
+    state_.reset();
+}
+
+}  // namespace sim

@@ -1,0 +1,86 @@
+#include "sim/SimFaults.h"
+
+#include "sim/JsonFields.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace sim {
+
+using nlohmann::json;
+
+namespace {
+
+// Calls that can be made to fail. The operating-system calls fail with errno.
+const std::vector<std::string> kOsCalls = {
+    "uname", "readFile", "listDir", "stat", "mknod", "unlink", "open", "close", "ioctl",
+    "openWrite", "write", "closeWrite", "appendFile", "writeFile", "statFile",
+    "readBinaryFile", "gethostname",
+};
+// Calls of later fault kinds (driver front-ends, firmware) go here.
+const std::vector<std::string> kFaultCalls = {};
+// Fields a call is matched by.
+const std::vector<std::string> kFaultMatchers = {"path", "request", "text"};
+// Fields that say what a fault does or when; kinds of fault added later
+// add theirs (a driver status, a controller error) and read them from entry.
+const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment"};
+
+bool listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+const Fault* Faults::hit(const std::string& call, const json& key)
+{
+    const Fault* fired = nullptr;
+    for (Fault& f : list) {
+        if (f.call != call) continue;
+        bool match = true;
+        for (auto it = f.match.begin(); it != f.match.end() && match; ++it) {
+            auto k = key.find(it.key());
+            match = k != key.end() && *k == it.value();
+        }
+        if (!match) continue;
+        if (f.seen < LONG_MAX) ++f.seen;
+        bool fires = f.seen >= f.nth && (f.count < 0 || f.seen < f.nth + f.count);
+        if (fires && !fired) fired = &f;
+    }
+    return fired;
+}
+
+Fault faultFromJson(const json& j, const std::string& where)
+{
+    Fields in(j, where);
+    Fault f;
+    f.call = in.text("call", "");
+    bool osCall = listed(kOsCalls, f.call);
+    if (!osCall && !listed(kFaultCalls, f.call))
+        in.fail("call", "unknown call \"" + f.call + "\"");
+    f.err = static_cast<int>(in.integer("errno", 0, 0, 4095));
+    if (osCall && f.err == 0) in.fail("errno", "expected a number from 1 to 4095");
+    f.nth = static_cast<long>(in.integer("nth", 1, 1, LONG_MAX / 2));
+    f.count = static_cast<long>(in.integer("count", 1, -1, LONG_MAX / 2));
+    f.seen = static_cast<long>(in.integer("seen", 0, 0, LONG_MAX));
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!listed(kFaultMatchers, it.key())) continue;
+        in.raw(it.key().c_str());
+        f.match[it.key()] = it.value();
+    }
+    for (const std::string& action : kFaultActions) in.raw(action.c_str());
+    in.finish();
+    f.entry = j;
+    f.entry.erase("seen");
+    return f;
+}
+
+json faultToJson(const Fault& f)
+{
+    json j = f.entry;
+    j["seen"] = f.seen;
+    return j;
+}
+
+}  // namespace sim

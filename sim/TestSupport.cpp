@@ -1,0 +1,59 @@
+#include "sim/TestSupport.h"
+
+#include "platform/ProcessState.h"
+
+#include <cstdlib>
+
+namespace sim {
+
+SimPlatform& installMachine(std::unique_ptr<SimMachine> machine)
+{
+    resetProcessState();
+    auto p = std::make_unique<SimPlatform>(std::move(machine));
+    SimPlatform& installed = *p;
+    installPlatform(std::move(p));
+    return installed;
+}
+
+SimPlatform& installMachine(const std::string& machineJson)
+{
+    return installMachine(machineFromText(machineJson));
+}
+
+SimPlatform& installDemoMachine()
+{
+    return installMachine(demoMachineText());
+}
+
+std::string testMachinePath(const std::string& name)
+{
+    const char* dir = std::getenv("QV_TEST_MACHINES");
+    return std::string(dir ? dir : "tests/machines") + "/" + name;
+}
+
+SimPlatform& installMachineFile(const std::string& name)
+{
+    return installMachine(loadMachineFile(testMachinePath(name)));
+}
+
+SimPlatform& simPlatform()
+{
+    auto* p = dynamic_cast<SimPlatform*>(&platform());
+    if (!p) throw MachineError("the installed platform is not the simulated one");
+    return *p;
+}
+
+SimMachine& simMachine()
+{
+    return simPlatform().machine();
+}
+
+std::vector<std::string> trace(const std::string& call)
+{
+    std::vector<std::string> out;
+    for (const Request& r : simPlatform().requests())
+        if (call.empty() || r.call == call) out.push_back(r.str());
+    return out;
+}
+
+}  // namespace sim

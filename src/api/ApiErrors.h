@@ -1,0 +1,21 @@
+#pragma once
+// Codes of the access interface's own errors (message source 0x0B) that the
+// code names; the texts are in the API error table.
+#include <cstdint>
+
+constexpr std::uint32_t kApiNoController = 1;
+constexpr std::uint32_t kApiFeatureNotSupported = 2;
+constexpr std::uint32_t kApiInvalidControllerId = 8;
+constexpr std::uint32_t kApiInvalidUnitId = 9;
+constexpr std::uint32_t kApiInvalidDriveId = 10;
+constexpr std::uint32_t kApiInvalidPortId = 11;
+constexpr std::uint32_t kApiInvalidEnclosureId = 92;
+constexpr std::uint32_t kApiInvalidFanId = 93;
+constexpr std::uint32_t kApiInvalidDoorLockId = 94;
+constexpr std::uint32_t kApiInvalidAlarmId = 95;
+constexpr std::uint32_t kApiInvalidDriveSlotId = 96;
+constexpr std::uint32_t kApiInvalidTemperatureSensorId = 110;
+constexpr std::uint32_t kApiInvalidPowerSupplyId = 117;
+constexpr std::uint32_t kApiInvalidArgument = 122;
+constexpr std::uint32_t kApiEnclosureElementDoesNotExist = 127;
+constexpr std::uint32_t kApiEnclosureDoesNotExist = 130;

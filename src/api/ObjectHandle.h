@@ -1,0 +1,97 @@
+#pragma once
+// Object handles: 8-byte values naming a controller or an object below one.
+// Byte 0 is the kind, byte 1 the controller index; a byte a kind does not
+// use holds 0xFF. Handles own nothing; equal bytes name the same object.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+enum class HandleKind : std::uint8_t {
+    Controller = 1,
+    Unit = 2,       // or a subunit
+    DrivePort = 3,  // drives and ports share the kind
+    Enclosure = 4,
+    Fan = 5,
+    PowerSupply = 6,
+    DoorLock = 7,
+    Alarm = 8,
+    DriveSlot = 9,
+    Raid6Member = 11,
+    Volume = 12,
+    TemperatureSensor = 13,
+    Phy = 14,
+};
+
+struct ObjectHandle {
+    std::array<std::uint8_t, 8> bytes;
+
+    std::uint8_t kind() const { return bytes[0]; }
+    bool isKind(HandleKind k) const { return bytes[0] == static_cast<std::uint8_t>(k); }
+    std::uint8_t controller() const { return bytes[1]; }
+    bool operator==(const ObjectHandle& o) const { return bytes == o.bytes; }
+    bool operator!=(const ObjectHandle& o) const { return bytes != o.bytes; }
+};
+static_assert(sizeof(ObjectHandle) == 8, "handles are 8 bytes");
+
+// The "no such id" value of every handle byte.
+constexpr std::uint8_t kNoId = 0xFF;
+
+// Eight 0xFF bytes with the kind in byte 0 and the controller in byte 1.
+ObjectHandle blankHandle(HandleKind kind, std::uint8_t controller);
+
+// The controller directory has 16 entries. A handle's controller byte comes
+// from callers (the controller maker even accepts 16): check it with this
+// before it indexes anything.
+constexpr std::size_t kControllerDirectorySize = 16;
+inline bool isValidControllerIndex(std::uint32_t index) { return index < kControllerDirectorySize; }
+
+// Byte 4 of enclosure and element handles: the enclosure's SCSI target + 64.
+constexpr std::uint8_t kEnclosureTargetBase = 64;
+constexpr std::uint8_t kEnclosureTargets = 16;
+// Byte 7 of enclosure and element handles.
+constexpr std::uint8_t kProtocolSafte = 0;
+constexpr std::uint8_t kProtocolSes = 1;
+
+// The controller index and enclosure target (0 to 15) of an enclosure or
+// element handle; false when either byte is out of range. Use it before
+// either value indexes a table.
+bool enclosureTargetOf(const ObjectHandle& h, std::uint8_t& controller, std::uint8_t& target);
+
+// The enclosure number the command layer shows: controller * 16 + target,
+// modulo 256; 0xFF when byte 4 is 0xFF. Controller 15, target 15 gives 255
+// as well.
+std::uint8_t enclosureNumberOf(const ObjectHandle& h);
+
+// Handle lists: the handles, then a 32-bit count of those in use.
+template <std::size_t N>
+struct HandleList {
+    std::array<ObjectHandle, N> handles;
+    std::uint32_t count;
+
+    static constexpr std::size_t kCapacity = N;
+};
+using HandleList16 = HandleList<16>;
+using HandleList32 = HandleList<32>;
+using HandleList128 = HandleList<128>;
+// Controller handles in ascending controller index.
+using ControllerList = HandleList16;
+static_assert(sizeof(HandleList16) == 132, "HandleList16 layout");
+static_assert(sizeof(HandleList32) == 260, "HandleList32 layout");
+static_assert(sizeof(HandleList128) == 1028, "HandleList128 layout");
+
+// Every builder starts from this: all handles 0xFF, count 0.
+template <std::size_t N>
+void clearHandleList(HandleList<N>& list)
+{
+    for (ObjectHandle& h : list.handles) h.bytes.fill(kNoId);
+    list.count = 0;
+}
+
+// Appends after the counted handles; false when the list is full.
+template <std::size_t N>
+bool appendHandle(HandleList<N>& list, const ObjectHandle& h)
+{
+    if (list.count >= N) return false;
+    list.handles[list.count++] = h;
+    return true;
+}

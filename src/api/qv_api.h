@@ -1,0 +1,95 @@
+#pragma once
+// The controller access interface: plain functions returning 0 on success
+// and -1 on failure, with the reason in the last-error record
+// (qv_get_last_error). Out-parameters are written only on success.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "api/LastError.h"
+#include "api/ObjectHandle.h"
+
+// ---- Handle makers (checked against the object model's limits) ----
+
+// Controller 0 to 15, and 16.
+int qv_make_controller_handle(std::uint8_t controller, ObjectHandle& handle);
+// Note the order: the third sub-level comes second. Unit 0 to 31 or 0xFF;
+// the first sub-level above 31 ends the path (depth in byte 3).
+int qv_make_unit_handle(std::uint8_t controller, std::uint8_t thirdSubLevel, std::uint8_t unit,
+                        std::uint8_t firstSubLevel, std::uint8_t secondSubLevel, ObjectHandle& handle);
+int qv_make_drive_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle);
+int qv_make_port_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle);
+int qv_make_phy_handle(std::uint8_t controller, std::uint8_t phy, ObjectHandle& handle);
+// Asks the controller's enclosure protocol for byte 7; when that fails the
+// handle is still made, with byte 7 0xFF and the failure in the record.
+int qv_make_enclosure_handle(std::uint8_t controller, std::uint8_t enclosure, ObjectHandle& handle);
+// Element makers: the enclosure part of the given handle is checked first;
+// on an SES enclosure the element is located within its sub-enclosure.
+int qv_make_fan_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+int qv_make_power_supply_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+int qv_make_door_lock_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+int qv_make_alarm_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+int qv_make_drive_slot_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+int qv_make_temperature_sensor_handle(ObjectHandle enclosure, std::uint8_t index, ObjectHandle& handle);
+
+// ---- Decoders (check the kind byte only) ----
+
+int qv_parse_controller_handle(ObjectHandle handle, std::uint8_t& controller);
+// The maker's order; the depth is not returned.
+int qv_parse_unit_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& thirdSubLevel,
+                         std::uint8_t& unit, std::uint8_t& firstSubLevel, std::uint8_t& secondSubLevel);
+int qv_get_unit_number(ObjectHandle handle, std::uint8_t& unit);
+int qv_parse_drive_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port);
+int qv_parse_port_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port);
+int qv_parse_phy_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& phy);
+// Enclosure number within the controller; both 0xFF when byte 4 is 0xFF.
+int qv_parse_enclosure_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure);
+// All three 0xFF when byte 4 is 0xFF.
+int qv_parse_fan_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure,
+                        std::uint8_t& index);
+int qv_parse_power_supply_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure,
+                                 std::uint8_t& index);
+int qv_parse_door_lock_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure,
+                              std::uint8_t& index);
+int qv_parse_alarm_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure,
+                          std::uint8_t& index);
+int qv_parse_drive_slot_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure,
+                               std::uint8_t& index);
+int qv_parse_temperature_sensor_handle(ObjectHandle handle, std::uint8_t& controller,
+                                       std::uint8_t& enclosure, std::uint8_t& index);
+
+// ---- Enclosure numbers across all controllers (controller * 16 + target) ----
+
+int qv_get_enclosure_number(ObjectHandle handle, std::uint8_t& enclosure);
+int qv_get_enclosure_location(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure);
+// The index is byte 2 even when byte 4 is 0xFF ...
+int qv_get_fan_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+int qv_get_power_supply_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+int qv_get_door_lock_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+int qv_get_alarm_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+int qv_get_temperature_sensor_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+// ... but 0xFF for a slot.
+int qv_get_drive_slot_location(ObjectHandle handle, std::uint8_t& enclosure, std::uint8_t& index);
+
+// ---- Conversions ----
+
+int qv_drive_to_port_handle(ObjectHandle drive, ObjectHandle& port);
+// Keeps every byte but the kind, so the result need not equal the listed
+// enclosure handle byte for byte. Never fails.
+int qv_element_to_enclosure_handle(ObjectHandle element, ObjectHandle& enclosure);
+
+// ---- Last error, messages, version ----
+
+int qv_get_last_error(LastErrorRecord& record);
+// Language 1 to 7 renders the text again from that language's message files
+// in the directory (falling back to the built-in texts); the new text stays
+// in the process-wide record.
+int qv_get_last_error_localized(LastErrorRecord& record, std::uint8_t language, const std::string& directory);
+// Source in the high 32 bits, code in the low 32 bits; 0 when no part is flagged.
+std::uint64_t qv_get_error_message_id(const LastErrorRecord& record);
+void qv_split_message_id(std::uint64_t id, std::uint32_t& source, std::uint32_t& code);
+// The rendered built-in text, cut to fit the buffer and always terminated
+// (nothing is written when size is 0).
+void qv_get_message_text(std::uint64_t id, char* text, std::size_t size);
+const char* qv_get_api_version();
+const char* qv_get_copyright_text();
