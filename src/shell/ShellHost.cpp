@@ -1,6 +1,7 @@
 // The host object's verbs and the old-style info and maint verbs.
 #include <iostream>
 
+#include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
@@ -11,12 +12,6 @@
 namespace {
 
 const char* const kCliVersion = "2.00.08.008";
-
-// The access interface's version text.
-std::string apiVersion()
-{
-    return "";
-}
 
 bool isHelpWord(const std::string& word)
 {
@@ -65,7 +60,7 @@ int Shell::showCommand(ControllerMgr* mgr, std::stringstream& words)
     do {
         if (word == "ver" || word == "version") {
             std::cout << "CLI Version = " << kCliVersion << std::endl;
-            std::cout << "API Version = " << apiVersion() << std::endl;
+            std::cout << "API Version = " << qv_get_api_version() << std::endl;
         } else if (word == "alarms") {
             std::string option;
             if (words >> option)

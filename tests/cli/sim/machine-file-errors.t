@@ -22,6 +22,6 @@ env: QV_SIM_MACHINE=$TDIR
 ! qv_cli_sim: $TDIR: Is a directory
 exit 2
 
-$ qv_cli_sim show
+$ qv_cli_sim "#"
 env: QV_SIM_MACHINE=$TDIR/../../machines/procfs-two-heron.json
 exit 0

@@ -3,10 +3,10 @@
 # machine file, not even a broken one.
 machine: ../../machines/procfs-two-heron.json
 
-$ qv_cli_sim show
+$ qv_cli_sim "#"
 exit 0
 
-$ qv_cli_sim "/c0 show"
+$ qv_cli_sim "#"
 env: QV_SIM_MACHINE=$TDIR/../../machines/malformed.json
 < some input
 exit 0
