@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "FakePlatform.h"
+#include "support/StubPlatform.h"
 #include "api/MessageLookup.h"
 #include "api/qv_api.h"
 #include "platform/ProcessState.h"
 
 namespace {
 
-using api_test::FakePlatform;
 
 class ApiMessageFile : public ::testing::Test {
 protected:
     void SetUp() override { resetProcessState(); }
 
-    FakePlatform& fake = api_test::installFakePlatform();
+    StubPlatform& fake = installStubPlatform();
 
     std::string lookupGerman(std::uint32_t source, std::uint32_t code)
     {

@@ -8,43 +8,10 @@
 #include <string>
 
 #include "errors/QV_Exception.h"
-#include "platform/Platform.h"
+#include "support/StubPlatform.h"
 #include "shell/Shell.h"
 
 namespace {
-
-// Answers only the user id; nothing else may be asked of it here.
-class UidPlatform : public Platform {
-public:
-    explicit UidPlatform(unsigned uid) : uid_(uid) {}
-
-    int uname(UnameInfo&) override { return ENOSYS; }
-    std::string buildArch() override { return ""; }
-    int readFile(const std::string&, std::size_t, std::string&) override { return ENOSYS; }
-    int listDir(const std::string&, std::vector<std::string>&) override { return ENOSYS; }
-    int statNode(const std::string&, NodeInfo&) override { return ENOSYS; }
-    int mknodChar(const std::string&, unsigned, unsigned, unsigned) override { return ENOSYS; }
-    int unlink(const std::string&) override { return ENOSYS; }
-    int openDevice(const std::string&, int&) override { return ENOSYS; }
-    int closeDevice(int) override { return ENOSYS; }
-    int ioctl(int, unsigned long, std::uint8_t*, std::size_t, int&) override { return ENOSYS; }
-    int openWrite(const std::string&, int&) override { return ENOSYS; }
-    int writeText(int, const std::string&) override { return ENOSYS; }
-    int closeWrite(int) override { return ENOSYS; }
-    int appendFile(const std::string&, const std::string&) override { return ENOSYS; }
-    int writeFile(const std::string&, const std::vector<std::uint8_t>&) override { return ENOSYS; }
-    int statFile(const std::string&, FileInfo&) override { return ENOSYS; }
-    int readBinaryFile(const std::string&, std::size_t, std::vector<std::uint8_t>&) override { return ENOSYS; }
-    void sleepMicros(unsigned) override {}
-    std::time_t now() override { return 0; }
-    std::string ctimeText(std::time_t) override { return ""; }
-    unsigned getUid() override { return uid_; }
-    int hostName(std::string&) override { return ENOSYS; }
-    bool getEnv(const std::string&, std::string&) override { return false; }
-
-private:
-    unsigned uid_;
-};
 
 class CheckRoot : public ::testing::Test {
 protected:
@@ -55,10 +22,10 @@ protected:
 
 TEST_F(CheckRoot, OnlyUidZeroPasses)
 {
-    installPlatform(std::make_unique<UidPlatform>(0));
+    installStubPlatform().uid = 0;
     EXPECT_TRUE(Shell::checkRoot());
 
-    installPlatform(std::make_unique<UidPlatform>(1000));
+    installStubPlatform().uid = 1000;
     try {
         Shell::checkRoot();
         FAIL() << "no error for a non-root user";

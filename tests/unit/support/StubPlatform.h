@@ -1,6 +1,7 @@
 #pragma once
-// A tiny platform for the access-interface unit tests: files served from
-// memory, every other call refused with ENOSYS.
+// A platform for unit tests that need only a few process services: a user id,
+// an environment and files served from memory. Everything else is refused
+// with ENOSYS, so a test notices when the code under test reaches further.
 #include <algorithm>
 #include <cerrno>
 #include <map>
@@ -10,10 +11,10 @@
 
 #include "platform/Platform.h"
 
-namespace api_test {
-
-class FakePlatform : public Platform {
+class StubPlatform : public Platform {
 public:
+    unsigned uid = 0;
+    std::map<std::string, std::string> env;
     std::map<std::string, std::string> files;
     std::vector<std::string> readPaths;
     std::size_t largestRead = 0;
@@ -27,6 +28,14 @@ public:
         out = it->second.substr(0, maxBytes);
         return 0;
     }
+    bool getEnv(const std::string& name, std::string& out) override
+    {
+        auto it = env.find(name);
+        if (it == env.end()) return false;
+        out = it->second;
+        return true;
+    }
+    unsigned getUid() override { return uid; }
 
     int uname(UnameInfo&) override { return ENOSYS; }
     std::string buildArch() override { return "x86_64"; }
@@ -47,18 +56,14 @@ public:
     void sleepMicros(unsigned) override {}
     std::time_t now() override { return 0; }
     std::string ctimeText(std::time_t) override { return "Thu Jan  1 00:00:00 1970\n"; }
-    unsigned getUid() override { return 0; }
     int hostName(std::string&) override { return ENOSYS; }
-    bool getEnv(const std::string&, std::string&) override { return false; }
 };
 
-// Installs a fresh fake and returns it (the platform owns it).
-inline FakePlatform& installFakePlatform()
+// Installs a fresh stub and returns it (the platform owns it).
+inline StubPlatform& installStubPlatform()
 {
-    auto fake = std::make_unique<FakePlatform>();
-    FakePlatform& ref = *fake;
-    installPlatform(std::move(fake));
+    auto stub = std::make_unique<StubPlatform>();
+    StubPlatform& ref = *stub;
+    installPlatform(std::move(stub));
     return ref;
 }
-
-}  // namespace api_test
