@@ -16,7 +16,7 @@
 #include "platform/ProcessState.h"
 #include "shell/Main.h"
 
-class FakePlatform : public Platform {
+class FakeShellPlatform : public Platform {
 public:
     unsigned uid = 0;
     std::string host = "node7.example.org";
@@ -81,13 +81,13 @@ public:
     }
 };
 
-// Installs a fresh FakePlatform and captures the standard streams; every
+// Installs a fresh FakeShellPlatform and captures the standard streams; every
 // test starts from a fresh process state.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto owned = std::make_unique<FakePlatform>();
+        auto owned = std::make_unique<FakeShellPlatform>();
         fake = owned.get();
         installPlatform(std::move(owned));
         oldIn_ = std::cin.rdbuf(in_.rdbuf());
@@ -129,7 +129,7 @@ protected:
         return qvMain(static_cast<int>(storage.size()), argv.data());
     }
 
-    FakePlatform* fake = nullptr;
+    FakeShellPlatform* fake = nullptr;
 
 private:
     std::istringstream in_;
