@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "errors/MessageCatalog.h"
@@ -239,6 +241,36 @@ TEST_F(RunModes, HostNameFailureEndsStart)
     fake->hostError = EACCES;
     EXPECT_EQ(run({"help"}), 1);
     EXPECT_EQ(err(), std::string(std::strerror(EACCES)) + "\n\n\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Errors of other types end every mode, the interactive one included.
+TEST_F(RunModes, OtherErrorsEndEveryMode)
+{
+    struct Case {
+        std::function<void()> thrower;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("boom"); }, "std::exception: boom\n"},
+        {[] { throw 7; }, "Error: Unexpected exception was caught!\n"},
+    };
+    for (const Case& c : cases) {
+        ControllerMgr::setDiscovery([&c](ControllerMgr&) { c.thrower(); });
+        clearOutput();
+        EXPECT_EQ(run({"show"}), 1);
+        EXPECT_EQ(err(), c.message);
+
+        clearOutput();
+        typeInput("show\nhelp quit\n");
+        EXPECT_EQ(run({}), 1);
+        EXPECT_EQ(err(), c.message);
+        EXPECT_EQ(out(), "//node7> ");
+        EXPECT_EQ(theShell, nullptr);
+    }
 }
 
 }  // namespace
