@@ -5,30 +5,10 @@
 
 #include "errors/MessageCatalog.h"
 #include "errors/QV_Exception.h"
-#include "platform/Platform.h"
+#include "shell/EnvSwitch.h"
 #include "shell/help/HelpTexts.h"
 
 namespace {
-
-bool equalsIgnoringCase(const std::string& a, const char* b)
-{
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-bool readNewOutputStyle()
-{
-    std::string value;
-    if (!platform().getEnv("QV_CLI_STYLE", value)) return true;
-    return !equalsIgnoringCase(value, "OLD");
-}
 
 void printLine(const char* text)
 {
@@ -83,7 +63,7 @@ TopicPrinter findObjectKeyword(const std::string& word)
 
 }  // namespace
 
-Help::Help() : newOutputStyle(readNewOutputStyle())
+Help::Help() : newOutputStyle(!envSwitchedTo("QV_CLI_STYLE", "OLD"))
 {
 }
 

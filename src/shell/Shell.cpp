@@ -7,6 +7,7 @@
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
 #include "platform/ProcessState.h"
+#include "shell/EnvSwitch.h"
 #include "shell/Help.h"
 #include "shell/ManagementLog.h"
 
@@ -24,27 +25,6 @@ bool& resetRegistered()
 {
     static bool registered = false;
     return registered;
-}
-
-bool equalsIgnoringCase(const std::string& a, const char* b)
-{
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-// False only when the variable is set to the switching value, any letter case.
-bool flagFromEnv(const char* name, const char* switchingValue)
-{
-    std::string value;
-    if (!platform().getEnv(name, value)) return true;
-    return !equalsIgnoringCase(value, switchingValue);
 }
 
 }  // namespace
@@ -65,9 +45,9 @@ void installShell(std::unique_ptr<Shell> shell)
 
 Shell::Shell()
 {
-    newOutputStyle = flagFromEnv("QV_CLI_STYLE", "OLD");
-    newInputStyle = flagFromEnv("QV_CLI_INPUT_STYLE", "OLD");
-    logEnabled = flagFromEnv("QV_CLI_LOG", "OFF");
+    newOutputStyle = !envSwitchedTo("QV_CLI_STYLE", "OLD");
+    newInputStyle = !envSwitchedTo("QV_CLI_INPUT_STYLE", "OLD");
+    logEnabled = !envSwitchedTo("QV_CLI_LOG", "OFF");
     logPath = getLogPath();
     try {
         help = std::make_unique<Help>();

@@ -12,19 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "support/StubPlatform.h"
 #include "platform/ProcessState.h"
 #include "shell/Main.h"
 
-class FakeShellPlatform : public Platform {
+class FakeShellPlatform : public StubPlatform {
 public:
-    unsigned uid = 0;
     std::string host = "node7.example.org";
     int hostError = 0;
-    std::map<std::string, std::string> env;
     std::string release = "5.10.0-test";
     int unameError = 0;
-    std::map<std::string, std::string> files;
     std::map<std::string, std::string> appended;
     int appendError = 0;
 
@@ -35,49 +32,19 @@ public:
         out.machine = "x86_64";
         return 0;
     }
-    std::string buildArch() override { return "x86_64"; }
-    int readFile(const std::string& path, std::size_t maxBytes, std::string& out) override
-    {
-        auto it = files.find(path);
-        if (it == files.end()) return ENOENT;
-        out = it->second.substr(0, maxBytes);
-        return 0;
-    }
-    int listDir(const std::string&, std::vector<std::string>&) override { return ENOENT; }
-    int statNode(const std::string&, NodeInfo&) override { return ENOENT; }
-    int mknodChar(const std::string&, unsigned, unsigned, unsigned) override { return EPERM; }
-    int unlink(const std::string&) override { return ENOENT; }
-    int openDevice(const std::string&, int&) override { return ENOENT; }
-    int closeDevice(int) override { return EBADF; }
-    int ioctl(int, unsigned long, std::uint8_t*, std::size_t, int&) override { return EBADF; }
-    int openWrite(const std::string&, int&) override { return ENOENT; }
-    int writeText(int, const std::string&) override { return EBADF; }
-    int closeWrite(int) override { return EBADF; }
     int appendFile(const std::string& path, const std::string& text) override
     {
         if (appendError != 0) return appendError;
         appended[path] += text;
         return 0;
     }
-    int writeFile(const std::string&, const std::vector<std::uint8_t>&) override { return EACCES; }
-    int statFile(const std::string&, FileInfo&) override { return ENOENT; }
-    int readBinaryFile(const std::string&, std::size_t, std::vector<std::uint8_t>&) override { return ENOENT; }
-    void sleepMicros(unsigned) override {}
     std::time_t now() override { return 1800000000; }
     std::string ctimeText(std::time_t) override { return "Mon Dec 14 01:39:18 2026\n"; }
-    unsigned getUid() override { return uid; }
     int hostName(std::string& out) override
     {
         if (hostError != 0) return hostError;
         out = host;
         return 0;
-    }
-    bool getEnv(const std::string& name, std::string& out) override
-    {
-        auto it = env.find(name);
-        if (it == env.end()) return false;
-        out = it->second;
-        return true;
     }
 };
 
