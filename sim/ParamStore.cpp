@@ -156,6 +156,7 @@ ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8
     if (!v) {
         auto first = values_.lower_bound(key(table, 0));
         bool tableExists = first != values_.end() && (first->first >> 16) == table;
+        for (const ParamSpec& sp : schema_) tableExists = tableExists || sp.table == table;
         return tableExists ? ParamResult::NoParam : ParamResult::NoTable;
     }
     const ParamSpec* s = spec(table, param);
