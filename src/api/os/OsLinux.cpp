@@ -360,5 +360,7 @@ int trimString(char* text)
         return 1;
     }
     std::memmove(text, kept.c_str(), kept.size() + 1);
+    // What moved forward leaves no stale characters behind the terminator.
+    std::memset(text + kept.size(), 0, end - kept.size());
     return static_cast<int>(length - kept.size());
 }
