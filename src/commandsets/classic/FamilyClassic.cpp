@@ -81,7 +81,7 @@ int FamilyClassic::getParameter(ObjectHandle controller, std::uint16_t table, st
     packet.bytes[ClassicCommandPacket::kUnit] = unit;
     putU16(&packet.bytes[ClassicCommandPacket::kCount], 1);
     if (sendCommand(controller, packet, record.data(), static_cast<std::uint32_t>(record.size())) != 0) return -1;
-    if (out) copyBytes(out, &record[ClassicParameterRecord::kHeadSize], static_cast<std::size_t>(size));
+    if (out) copyBytes(out, record.data() + ClassicParameterRecord::kHeadSize, static_cast<std::size_t>(size));
     return 0;
 }
 
@@ -90,7 +90,7 @@ int FamilyClassic::setParameter(ObjectHandle controller, std::uint16_t table, st
 {
     std::vector<std::uint8_t> record;
     if (!allocateRecord(record, size)) return -1;
-    if (in) copyBytes(&record[ClassicParameterRecord::kHeadSize], in, static_cast<std::size_t>(size));
+    if (in) copyBytes(record.data() + ClassicParameterRecord::kHeadSize, in, static_cast<std::size_t>(size));
     ClassicParameterRecord::writeHead(record.data(), table, parameter, size);
     ClassicCommandPacket packet = makeCommand(kSetParameter, 4);
     packet.bytes[ClassicCommandPacket::kUnit] = unit;

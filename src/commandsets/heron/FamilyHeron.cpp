@@ -92,7 +92,7 @@ int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int
     OsInterface::closeController(fd);
     if (result != 0) return -1;
     // Never more than the caller's buffer holds.
-    if (out) copyBytes(out, &record[ParameterRecord::kHeadSize], std::min(room, static_cast<std::size_t>(size)));
+    if (out) copyBytes(out, record.data() + ParameterRecord::kHeadSize, std::min(room, static_cast<std::size_t>(size)));
     return 0;
 }
 
@@ -103,7 +103,7 @@ int FamilyHeron::setParameter(ObjectHandle handle, const void* in, int, int tabl
     int fd = -1;
     if (OsInterface::openController(handle, fd) != 0) return -1;
 
-    if (in) copyBytes(&record[ParameterRecord::kHeadSize], in, static_cast<std::size_t>(size));
+    if (in) copyBytes(record.data() + ParameterRecord::kHeadSize, in, static_cast<std::size_t>(size));
     ParameterRecord::writeHead(record.data(), static_cast<std::uint16_t>(table),
                                static_cast<std::uint16_t>(parameter), static_cast<std::uint16_t>(size));
     HeronDriverHeader header;

@@ -96,7 +96,7 @@ public:
             s_.refusalTexts.clear();
             return refuse(packet);
         }
-        std::memcpy(data + 8, it->second.data(), std::min<std::size_t>(size, it->second.size()));
+        std::copy_n(it->second.begin(), std::min<std::size_t>(size, it->second.size()), data + 8);
         return 0;
     }
 
@@ -105,7 +105,7 @@ private:
     {
         packet[132] = 1;
         putU16(packet + 22, s_.refusalCode);
-        std::memcpy(packet + 26, s_.refusalTexts.data(), std::min<std::size_t>(s_.refusalTexts.size(), 1024 - 26));
+        std::copy_n(s_.refusalTexts.begin(), std::min<std::size_t>(s_.refusalTexts.size(), 1024 - 26), packet + 26);
         return 0;
     }
 
@@ -152,7 +152,7 @@ public:
                     packet[4] = 0x0B;  // unknown parameter
                     return 0;
                 }
-                std::memcpy(data + 4, it->second.data(), std::min(size, it->second.size()));
+                std::copy_n(it->second.begin(), std::min(size, it->second.size()), data + 4);
             }
             return 0;
         }
