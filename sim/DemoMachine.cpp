@@ -2,8 +2,10 @@
 
 namespace sim {
 
-// One controller per driver; the minors are those the procfs discovery finds
-// each controller on (the first host listed gets the highest node).
+// A controller of every family: the older one (family 3), two on the newer
+// driver (architecture ids 4 and 7: families 4 and 6) and two on the third
+// variant (ids 8 and 9). The minors are those the procfs discovery finds each
+// controller on (the first host listed gets the highest node).
 const char* demoMachineText()
 {
     return R"json({
@@ -20,10 +22,39 @@ const char* demoMachineText()
     {"name": "qv-nv", "device": "qvn", "major": 250}
   ],
   "controllers": [
-    {"driver": "qv-classic", "host": 0, "minor": 15},
-    {"driver": "qv-heron", "host": 1, "minor": 15},
-    {"driver": "qv-heron", "host": 2, "minor": 14},
-    {"driver": "qv-nv", "host": 3, "minor": 15}
+    {"driver": "qv-classic", "host": 0, "minor": 15, "firmware": {
+      "params": {"model": "QV-LK7508", "serialNumber": "LK0417A03912", "firmwareVersion": "FE7X 1.05.00.068",
+                 "biosVersion": "BE7X 1.08.00.048", "monitorVersion": "ME7X 1.01.00.040", "pcbVersion": "Rev5",
+                 "achipVersion": "1.1", "pchipVersion": "1.30-66", "memory": 32, "portCount": 8},
+      "events": [{"code": 1, "parameter": 0}, {"code": 9, "parameter": 3}],
+      "errorLog": "E0001 controller started\nE0002 port 3 timeout\n"}},
+    {"driver": "qv-heron", "host": 1, "minor": 15, "firmware": {
+      "params": {"architectureId": 4, "model": "QV-HR4008", "serialNumber": "H40512B07731",
+                 "firmwareVersion": "FH4X 3.04.00.005", "biosVersion": "BH4X 3.04.00.002",
+                 "monitorVersion": "MH4X 3.01.00.006", "pcbVersion": "Rev 032", "achipVersion": "3.20",
+                 "pchipVersion": "1.60", "memory": 112, "capabilityLevel": 31, "portCount": 8},
+      "events": [{"sequence": 17, "time": 1797200000, "code": 1, "severity": 3},
+                 {"sequence": 18, "time": 1797200160, "code": 9, "severity": 2, "parameter": "port=2"}],
+      "driver": {"version": "3.00.04.070"}}},
+    {"driver": "qv-heron", "host": 2, "minor": 14, "firmware": {
+      "params": {"architectureId": 7, "model": "QV-HR6024", "serialNumber": "H70808C11204",
+                 "firmwareVersion": "FH6X 3.08.02.007", "biosVersion": "BH6X 3.08.00.004",
+                 "monitorVersion": "MH6X 3.08.00.001", "pcbVersion": "Rev 041", "achipVersion": "4.12",
+                 "pchipVersion": "2.00", "memory": 448, "capabilityLevel": 38, "portCount": 24},
+      "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3}],
+      "driver": {"version": "3.00.04.070"}}},
+    {"driver": "qv-nv", "host": 3, "minor": 15, "firmware": {
+      "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
+                 "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
+                 "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",
+                 "pchipVersion": "1.00", "memory": 512, "capabilityLevel": 40, "portCount": 8},
+      "driver": {"version": "4.00.01.012"}}},
+    {"driver": "qv-nv", "host": 4, "minor": 14, "firmware": {
+      "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
+                 "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
+                 "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
+                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4},
+      "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}
 }

@@ -1,5 +1,7 @@
 #include "sim/MachineJson.h"
 
+#include "sim/Drivers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -101,6 +103,7 @@ void readControllers(Fields& in, SimMachine& m, const std::string& form)
         if (f.has("firmware")) c.firmware = f.raw("firmware");
         if (f.has("enclosures")) c.enclosures = f.raw("enclosures");
         f.finish();
+        checkFirmware(c, f.at("firmware"));
         for (const Controller& o : m.controllers)
             if (o.host == c.host) f.fail("host", "host " + std::to_string(c.host) + " taken by another controller");
         m.controllers.push_back(std::move(c));

@@ -18,13 +18,17 @@ const std::vector<std::string> kOsCalls = {
     "openWrite", "write", "closeWrite", "appendFile", "writeFile", "statFile",
     "readBinaryFile", "gethostname",
 };
-// Calls of later fault kinds (driver front-ends, firmware) go here.
-const std::vector<std::string> kFaultCalls = {};
-// Fields a call is matched by.
-const std::vector<std::string> kFaultMatchers = {"path", "request", "text"};
-// Fields that say what a fault does or when; kinds of fault added later
-// add theirs (a driver status, a controller error) and read them from entry.
-const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment"};
+// Calls of the driver front-ends and the firmware: "driver" answers a newer
+// driver request with a driver status; "controller" refuses a firmware
+// command (status and flags bytes, error code and the two texts).
+const std::vector<std::string> kFaultCalls = {"driver", "controller"};
+// Fields a call is matched by. The front-ends match by the controller's SCSI
+// host, the control code or request number, the opcode (byte 0 of the
+// command) and, for parameter commands, table and parameter.
+const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param"};
+// Fields that say what a fault does or when.
+const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment",
+                                                "status", "flags", "error", "extra", "message", "unterminated"};
 
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
@@ -61,6 +65,16 @@ Fault faultFromJson(const json& j, const std::string& where)
         in.fail("call", "unknown call \"" + f.call + "\"");
     f.err = static_cast<int>(in.integer("errno", 0, 0, 4095));
     if (osCall && f.err == 0) in.fail("errno", "expected a number from 1 to 4095");
+    if (f.call == "driver" && !in.has("status")) in.fail("status", "expected a driver status");
+    if (f.call == "driver") in.number("status", 0, 0xFFFFFFFFu);
+    if (f.call == "controller") {
+        in.integer("status", 0xC1, 1, 255);
+        in.number("flags", 0, 255);
+        in.number("error", 0, 0xFFFF);
+        in.text("extra", "");
+        in.text("message", "");
+        in.flag("unterminated", false);
+    }
     f.nth = static_cast<long>(in.integer("nth", 1, 1, LONG_MAX / 2));
     f.count = static_cast<long>(in.integer("count", 1, -1, LONG_MAX / 2));
     f.seen = static_cast<long>(in.integer("seen", 0, 0, LONG_MAX));

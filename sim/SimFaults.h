@@ -11,11 +11,11 @@
 //
 //   {"call":"open","path":"/dev/qva0","errno":13,"nth":1,"count":1}
 //
-// Further kinds of fault plug in the same way: the driver front-ends and the
-// firmware ask hit() with a call name of their own and a key of their fields
-// (for example {"path":..,"code":264,"opcode":..,"table":..,"param":..}) and
-// read their action fields (a driver status, a controller error) from
-// Fault::entry. Their call names go into kFaultCalls, their key fields into
+// The driver front-ends and the firmware ask hit() with calls of their own,
+// "driver" and "controller", keyed by {"host", "code" or "request", "opcode",
+// "table", "param"}, and read their action (a driver status; a controller
+// error's status, flags, error code and texts) from Fault::entry. Further
+// kinds put their call names into kFaultCalls, their key fields into
 // kFaultMatchers and their action fields into kFaultActions (SimFaults.cpp),
 // so that the machine file accepts them.
 #include <nlohmann/json.hpp>

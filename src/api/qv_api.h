@@ -93,3 +93,23 @@ void qv_split_message_id(std::uint64_t id, std::uint32_t& source, std::uint32_t&
 void qv_get_message_text(std::uint64_t id, char* text, std::size_t size);
 const char* qv_get_api_version();
 const char* qv_get_copyright_text();
+
+// ---- Controllers ----
+
+// One controller handle per controller found, in index order; with no
+// controller the count is 0 and the result still 0.
+int qv_get_controller_list(ControllerList& list);
+// 3, 4, 6, 8 or 9; any other code leaves family untouched and gives -1.
+int qv_get_controller_family(ObjectHandle controller, std::int32_t& family);
+const char* qv_get_vendor_name();
+// Always -1 with API error 2.
+int qv_get_reserved_controller_value(ObjectHandle controller, void* value);
+int qv_reserved_controller_action(ObjectHandle controller);
+// Does nothing.
+int qv_initialize_bbu(ObjectHandle controller);
+
+// ---- Operations routed by family (the operation tables in api/ops) ----
+// Texts: model 64 bytes, the other texts 32 bytes, logs 32768 bytes.
+#define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) int entry params;
+#include "api/ops/ControllerInfoOps.def"
+#undef QV_OP

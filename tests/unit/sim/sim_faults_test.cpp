@@ -68,7 +68,8 @@ TEST(SimFaults, FirstFiringFaultWinsButAllCount)
 
 TEST(SimFaults, IoctlMatchesByRequestAndLeavesTheBufferAlone)
 {
-    withFaults(R"({"call":"ioctl","path":"/dev/qva0","request":264,"errno":16,"count":2})");
+    withFaults(R"({"call":"ioctl","path":"/dev/qva0","request":264,"errno":16,"count":2})")
+        .setDeviceFactory([](sim::SimMachine&, sim::Controller&) { return nullptr; });
     int fd, result = 0;
     ASSERT_EQ(platform().openDevice("/dev/qva0", fd), 0);
     std::uint8_t buf[4] = {1, 2, 3, 4};

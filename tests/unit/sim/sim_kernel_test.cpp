@@ -140,7 +140,7 @@ TEST(SimKernel, ProcfsDefaultsFollowTheControllers)
 {
     sim::installDemoMachine();
     EXPECT_EQ(listing("/proc/scsi/qv-heron"), (Names{".", "..", "1", "2"}));
-    EXPECT_EQ(listing("/proc/scsi/qv-nv"), (Names{".", "..", "3"}));
+    EXPECT_EQ(listing("/proc/scsi/qv-nv"), (Names{".", "..", "3", "4"}));
 }
 
 TEST(SimKernel, SysfsFormHasHostDirectoriesWithStatsAndScanFiles)

@@ -65,7 +65,7 @@ TEST(SimPlatform, IoctlReachesTheControllersDeviceAndIsLoggedWithItsBytes)
 
 TEST(SimPlatform, WithoutADeviceIoctlAnswersEnotty)
 {
-    sim::installMachine(kOneHeron);
+    sim::installMachine(kOneHeron).setDeviceFactory([](sim::SimMachine&, sim::Controller&) { return nullptr; });
     int fd, result;
     ASSERT_EQ(platform().openDevice("/dev/qva2", fd), 0);
     EXPECT_EQ(platform().ioctl(fd, 0x108, nullptr, 0, result), ENOTTY);

@@ -1,0 +1,150 @@
+#include "sim/ClassicFirmware.h"
+
+#include "sim/Bytes.h"
+#include "sim/FirmwareTables.h"
+#include "sim/JsonFields.h"
+#include "sim/SimMachine.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+
+using nlohmann::json;
+
+namespace {
+
+const std::size_t kRecordHead = 4;  // ClassicParameterRecord before the value
+
+unsigned codeOf(ParamResult r)
+{
+    switch (r) {
+    case ParamResult::NoTable: return kClassicNoTable;
+    case ParamResult::NoParam: return kClassicNoParam;
+    case ParamResult::BadSize: return kClassicBadSize;
+    case ParamResult::Ok: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where) : params_(classicSchema())
+{
+    Fields in(c.firmware, where);
+    putDefaultIdentity(params_, 0, c.host);
+    params_.load(in.raw("params"), in.at("params"));
+    const json& events = in.raw("events");
+    if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
+    for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
+        Fields f(events[i], indexed(in.at("events"), i));
+        ClassicEvent e;
+        e.code = static_cast<std::uint8_t>(f.number("code", 0, 255));
+        e.parameter = static_cast<std::uint8_t>(f.number("parameter", 0, 255));
+        f.finish();
+        events_.push_back(e);
+    }
+    errorLog_ = in.text("errorLog", errorLog_);
+    in.finish();
+}
+
+json ClassicFirmware::save() const
+{
+    json j;
+    j["params"] = params_.save();
+    j["events"] = json::array();
+    for (const ClassicEvent& e : events_) j["events"].push_back({{"code", e.code}, {"parameter", e.parameter}});
+    j["errorLog"] = errorLog_;
+    return j;
+}
+
+void ClassicFirmware::describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, json& key)
+{
+    key["opcode"] = packet[0];
+    if ((packet[0] == 0x52 || packet[0] == 0x53) && dataLen >= kRecordHead) {
+        key["table"] = getU16(data);
+        key["param"] = data[2];
+    }
+}
+
+const std::vector<std::pair<std::uint8_t, ClassicFirmware::Handler>>& ClassicFirmware::handlers()
+{
+    static const std::vector<std::pair<std::uint8_t, Handler>> table = {
+        {0x52, &ClassicFirmware::getParameter},
+        {0x53, &ClassicFirmware::setParameter},
+        {0x59, &ClassicFirmware::readErrorLog},
+        {0x5C, &ClassicFirmware::fetchEvent},
+    };
+    return table;
+}
+
+void ClassicFirmware::execute(Faults& faults, const json& key, std::uint8_t* packet, std::uint8_t* data, std::size_t dataLen)
+{
+    Command c{packet, data, dataLen};
+    packet[4] = 0;
+    packet[5] = 0;
+    if (const Fault* f = faults.hit("controller", key)) {
+        refuse(c, refusalFromFault(*f));
+        return;
+    }
+    for (const auto& h : handlers()) {
+        if (h.first == packet[0]) {
+            (this->*h.second)(c);
+            return;
+        }
+    }
+    refuse(c, classicRefusal(kClassicUnsupportedOpcode));
+}
+
+void ClassicFirmware::refuse(Command& c, const Refusal& r)
+{
+    c.packet[4] = static_cast<std::uint8_t>(r.status ? r.status : 0xC1);
+    c.packet[5] = static_cast<std::uint8_t>(r.flags);
+}
+
+// The record carries only the low byte of the size; the size is what the
+// data area holds past the record's head.
+void ClassicFirmware::getParameter(Command& c)
+{
+    if (c.dataLen < kRecordHead) {
+        refuse(c, classicRefusal(kClassicBadSize));
+        return;
+    }
+    ParamResult r = params_.get(getU16(c.data), c.data[2], c.data + kRecordHead, c.dataLen - kRecordHead);
+    if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
+}
+
+void ClassicFirmware::setParameter(Command& c)
+{
+    if (c.dataLen < kRecordHead) {
+        refuse(c, classicRefusal(kClassicBadSize));
+        return;
+    }
+    ParamResult r = params_.set(getU16(c.data), c.data[2], c.data + kRecordHead, c.dataLen - kRecordHead);
+    if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
+}
+
+void ClassicFirmware::readErrorLog(Command& c)
+{
+    std::size_t n = std::min(errorLog_.size(), c.dataLen);
+    if (n) std::memcpy(c.data, errorLog_.data(), n);
+    if (c.dataLen > n) std::memset(c.data + n, 0, c.dataLen - n);
+}
+
+// Dequeues the oldest event; an empty queue answers code 0, "AEN queue empty".
+void ClassicFirmware::fetchEvent(Command& c)
+{
+    if (c.dataLen < 2) {
+        refuse(c, classicRefusal(kClassicBadSize));
+        return;
+    }
+    ClassicEvent e;
+    if (!events_.empty()) {
+        e = events_.front();
+        events_.pop_front();
+    }
+    c.data[0] = e.code;
+    c.data[1] = e.parameter;
+}
+
+}  // namespace sim

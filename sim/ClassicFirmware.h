@@ -1,0 +1,69 @@
+#pragma once
+// The firmware of an older-family controller (driver "qv-classic"): the
+// parameter store, the event FIFO the fetch command drains, and the error
+// log the read-error-log command returns.
+//
+// Its slot in the machine file (Controller::firmware):
+//
+//   {"params": {...},                          see ParamStore.h
+//    "events": [{"code": 9, "parameter": 3}],  oldest first
+//    "errorLog": "text"}
+#include "sim/ParamStore.h"
+#include "sim/Refusal.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace sim {
+
+struct Controller;
+class Faults;
+
+struct ClassicEvent {
+    std::uint8_t code = 0;
+    std::uint8_t parameter = 0;
+};
+
+class ClassicFirmware {
+public:
+    // Throws MachineError naming where when the slot is not valid.
+    ClassicFirmware(const Controller& c, const std::string& where);
+
+    // Carries out the 512-byte packet with its data area; a refusal sets the
+    // packet's status and flags bytes. key identifies the request for
+    // "controller" faults (see describe).
+    void execute(Faults& faults, const nlohmann::json& key, std::uint8_t* packet, std::uint8_t* data, std::size_t dataLen);
+    // Adds the opcode byte and, for parameter commands, table and parameter.
+    static void describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, nlohmann::json& key);
+
+    ParamStore& params() { return params_; }
+    std::deque<ClassicEvent>& events() { return events_; }
+
+    nlohmann::json save() const;
+
+private:
+    struct Command {
+        std::uint8_t* packet;
+        std::uint8_t* data;
+        std::size_t dataLen;
+    };
+    using Handler = void (ClassicFirmware::*)(Command&);
+    // The commands the firmware carries out, by packet byte 0. Units, drives,
+    // rebuilds, verifies and downloads are added here.
+    static const std::vector<std::pair<std::uint8_t, Handler>>& handlers();
+
+    void refuse(Command& c, const Refusal& r);
+    void getParameter(Command& c);
+    void setParameter(Command& c);
+    void readErrorLog(Command& c);
+    void fetchEvent(Command& c);
+
+    ParamStore params_;
+    std::deque<ClassicEvent> events_;
+    std::string errorLog_ = "E0001 controller started\n";
+};
+
+}  // namespace sim

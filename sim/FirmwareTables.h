@@ -1,0 +1,32 @@
+#pragma once
+// The parameters each command set's firmware knows, and the identity a
+// controller has when its machine file names none. New tables and
+// parameters (units, drives, battery, schedules, statistics) are added to
+// the two schemas in FirmwareTables.cpp.
+#include "sim/ParamStore.h"
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// Table ids as the command sets name them.
+enum : std::uint16_t {
+    kDriveSummaryTable = 0x0002,
+    kUnitSummaryTable = 0x0003,
+    kLbaTable = 0x000A,
+    kInfoTable = 0x0402,
+    kSettingsTable = 0x0403,
+    kTaskRateTable = 0x0405,
+};
+enum : std::uint16_t { kArchitectureIdParam = 14 };
+
+const std::vector<ParamSpec>& heronSchema();
+const std::vector<ParamSpec>& classicSchema();
+
+// Fills the store with a plausible controller: the older family when
+// architectureId is 0, else the newer generation of that id. host makes the
+// serial number the controller's own.
+void putDefaultIdentity(ParamStore& store, unsigned architectureId, unsigned host);
+
+}  // namespace sim

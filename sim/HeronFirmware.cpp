@@ -1,0 +1,187 @@
+#include "sim/HeronFirmware.h"
+
+#include "sim/Bytes.h"
+#include "sim/FirmwareTables.h"
+#include "sim/JsonFields.h"
+#include "sim/SimMachine.h"
+
+#include <cstring>
+
+namespace sim {
+
+using nlohmann::json;
+
+namespace {
+
+const std::size_t kPacketSize = 1024;
+const std::size_t kRecordHead = 8;  // ParameterRecord before the value
+
+}  // namespace
+
+HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : params_(heronSchema())
+{
+    const json& slot = c.firmware;
+    Fields in(slot, where);
+    const json& params = in.raw("params");
+    unsigned arch = c.driver == "qv-nv" ? 8 : 4;
+    if (params.is_object() && params.contains("architectureId") && params["architectureId"].is_number_unsigned())
+        arch = params["architectureId"].get<unsigned>();
+    putDefaultIdentity(params_, arch, c.host);
+    params_.load(params, in.at("params"));
+
+    const json& events = in.raw("events");
+    if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
+    for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
+        Fields f(events[i], indexed(in.at("events"), i));
+        HeronEvent e;
+        e.sequence = static_cast<std::uint32_t>(f.number("sequence", 0, 0xFFFFFFFF));
+        e.time = static_cast<std::uint32_t>(f.number("time", 0, 0xFFFFFFFF));
+        e.code = static_cast<std::uint16_t>(f.number("code", 0, 0xFFFF));
+        e.severity = static_cast<std::uint8_t>(f.number("severity", 3, 255));
+        e.byte11 = static_cast<std::uint8_t>(f.number("byte11", 0, 255));
+        e.byte12 = static_cast<std::uint8_t>(f.number("byte12", 0, 255));
+        e.parameter = f.text("parameter", "");
+        e.text = f.text("text", "");
+        f.finish();
+        if (e.sequence == 0) e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
+        if (!events_.empty() && e.sequence <= events_.back().sequence)
+            f.fail("sequence", "expected a sequence number above the one before");
+        events_.push_back(e);
+    }
+
+    static const json empty = json::object();
+    Fields d(in.has("driver") ? in.raw("driver") : empty, in.at("driver"));
+    driverVersion_ = d.text("version", driverVersion_);
+    if (driverVersion_.size() > 38) d.fail("version", "longer than 38 characters");
+    srlLowest_ = static_cast<unsigned>(d.number("srlLowest", srlLowest_, 0xFFFF));
+    srlHighest_ = static_cast<unsigned>(d.number("srlHighest", srlHighest_, 0xFFFF));
+    srl_ = static_cast<unsigned>(d.number("srl", srl_, 0xFFFF));
+    wordA_ = static_cast<unsigned>(d.number("wordA", wordA_, 0xFFFF));
+    wordB_ = static_cast<unsigned>(d.number("wordB", wordB_, 0xFFFF));
+    locked = d.flag("locked", false);
+    d.finish();
+    in.finish();
+}
+
+json HeronFirmware::save() const
+{
+    json j;
+    j["params"] = params_.save();
+    j["events"] = json::array();
+    for (const HeronEvent& e : events_) {
+        j["events"].push_back({{"sequence", e.sequence}, {"time", e.time}, {"code", e.code},
+                               {"severity", e.severity}, {"byte11", e.byte11}, {"byte12", e.byte12},
+                               {"parameter", e.parameter}, {"text", e.text}});
+    }
+    j["driver"] = {{"version", driverVersion_}, {"srlLowest", srlLowest_}, {"srlHighest", srlHighest_},
+                   {"srl", srl_}, {"wordA", wordA_}, {"wordB", wordB_}, {"locked", locked}};
+    return j;
+}
+
+void HeronFirmware::postEvent(HeronEvent e)
+{
+    e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
+    events_.push_back(std::move(e));
+}
+
+void HeronFirmware::compatibilityRecord(std::uint8_t* out, std::size_t size) const
+{
+    std::uint8_t record[128] = {};
+    // A version of 38 characters fills its field with no terminator.
+    std::memcpy(record, driverVersion_.data(), std::min<std::size_t>(driverVersion_.size(), 38));
+    putU16(record + 38, static_cast<std::uint16_t>(srlHighest_));
+    putU16(record + 44, static_cast<std::uint16_t>(srlLowest_));
+    putU16(record + 50, static_cast<std::uint16_t>(srl_));
+    putU16(record + 52, static_cast<std::uint16_t>(wordA_));
+    putU16(record + 54, static_cast<std::uint16_t>(wordB_));
+    std::memcpy(out, record, std::min(size, sizeof record));
+}
+
+std::uint16_t HeronFirmware::tableOf(std::uint16_t wireTable)
+{
+    // Every table id goes out with bit 15 set; only the battery table and the
+    // schedule tables carry it in their own ids.
+    auto t = static_cast<std::uint16_t>(wireTable & 0x7FFF);
+    bool high = t == 0x0006 || t == 0x040C || (t >= 0x0410 && t <= 0x0416);
+    return high ? static_cast<std::uint16_t>(t | 0x8000) : t;
+}
+
+void HeronFirmware::describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, json& key)
+{
+    std::uint8_t opcode = packet[128];
+    key["opcode"] = opcode;
+    if ((opcode == 0x52 || opcode == 0x53) && dataLen >= kRecordHead) {
+        key["table"] = tableOf(getU16(data));
+        key["param"] = getU16(data + 2);
+    }
+}
+
+const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmware::handlers()
+{
+    static const std::vector<std::pair<std::uint8_t, Handler>> table = {
+        {0x52, &HeronFirmware::getParameter},
+        {0x53, &HeronFirmware::setParameter},
+    };
+    return table;
+}
+
+void HeronFirmware::execute(Faults& faults, const json& key, std::uint8_t* packet, std::uint8_t* data, std::size_t dataLen)
+{
+    Command c{packet, packet + 128, data, dataLen};
+    c.cmd[4] = 0;
+    if (const Fault* f = faults.hit("controller", key)) {
+        refuse(c, refusalFromFault(*f));
+        return;
+    }
+    for (const auto& h : handlers()) {
+        if (h.first == c.cmd[0]) {
+            (this->*h.second)(c);
+            return;
+        }
+    }
+    refuse(c, heronRefusal(kErrInvalidOpcode));
+}
+
+void HeronFirmware::refuse(Command& c, const Refusal& r)
+{
+    writeHeronRefusal(c.packet, kPacketSize, r);
+}
+
+namespace {
+
+unsigned codeOf(ParamResult r)
+{
+    switch (r) {
+    case ParamResult::NoTable: return kErrNoTable;
+    case ParamResult::NoParam: return kErrNoParam;
+    case ParamResult::BadSize: return kErrParamSize;
+    case ParamResult::Ok: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The data area is a ParameterRecord: u16 table | 0x8000, u16 parameter,
+// u16 size, u16 0, then the value.
+void HeronFirmware::getParameter(Command& c)
+{
+    if (c.dataLen < kRecordHead || getU16(c.data + 4) > c.dataLen - kRecordHead) {
+        refuse(c, heronRefusal(kErrSglSize));
+        return;
+    }
+    ParamResult r = params_.get(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
+}
+
+void HeronFirmware::setParameter(Command& c)
+{
+    if (c.dataLen < kRecordHead || getU16(c.data + 4) > c.dataLen - kRecordHead) {
+        refuse(c, heronRefusal(kErrSglSize));
+        return;
+    }
+    ParamResult r = params_.set(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
+}
+
+}  // namespace sim

@@ -1,0 +1,89 @@
+#pragma once
+// The firmware of a newer-family controller (drivers "qv-heron" and "qv-nv")
+// and the state its driver keeps for it: the parameter store, the event
+// queue, the driver's compatibility record and the controller lock.
+//
+// Its slot in the machine file (Controller::firmware):
+//
+//   {"params": {...},                         see ParamStore.h
+//    "events": [{"sequence": 1, "time": 1797212000, "code": 2, "severity": 1,
+//                "parameter": "unit=0", "text": ""}],
+//    "driver": {"version": "3.00.04.070", "srlLowest": 24, "srlHighest": 29,
+//               "srl": 29, "wordA": 0, "wordB": 0, "locked": false}}
+//
+// Every key is optional; "params.architectureId" (table 0x402 parameter 14)
+// chooses the generation whose identity fills the defaults (4 for qv-heron,
+// 8 for qv-nv when not given).
+#include "sim/ParamStore.h"
+#include "sim/Refusal.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct Controller;
+class Faults;
+
+struct HeronEvent {
+    std::uint32_t sequence = 0;
+    std::uint32_t time = 0;
+    std::uint16_t code = 0;
+    std::uint8_t severity = 3;
+    std::uint8_t byte11 = 0, byte12 = 0;
+    std::string parameter;
+    std::string text;  // the controller's own text; empty: none
+};
+
+class HeronFirmware {
+public:
+    // Throws MachineError naming where when the slot is not valid.
+    HeronFirmware(const Controller& c, const std::string& where);
+
+    // Carries out the command at packet byte 128 with its data area; a
+    // refusal is written into the packet. key identifies the request for
+    // "controller" faults (see describe).
+    void execute(Faults& faults, const nlohmann::json& key, std::uint8_t* packet, std::uint8_t* data, std::size_t dataLen);
+    // Adds the opcode and, for parameter commands, the table and parameter
+    // (as the command sets name them) to a fault key.
+    static void describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, nlohmann::json& key);
+    // The table id the command sets name for an id as sent (with bit 15).
+    static std::uint16_t tableOf(std::uint16_t wireTable);
+
+    ParamStore& params() { return params_; }
+    std::vector<HeronEvent>& events() { return events_; }
+    // Appends an event with the next sequence number.
+    void postEvent(HeronEvent e);
+
+    // The driver's side.
+    void compatibilityRecord(std::uint8_t* out, std::size_t size) const;
+    bool locked = false;
+
+    nlohmann::json save() const;
+
+private:
+    struct Command {
+        std::uint8_t* packet;
+        std::uint8_t* cmd;  // packet + 128
+        std::uint8_t* data;
+        std::size_t dataLen;
+    };
+    using Handler = void (HeronFirmware::*)(Command&);
+    // The opcodes the firmware carries out. Later commands (units, drives,
+    // battery, events, downloads) are added here.
+    static const std::vector<std::pair<std::uint8_t, Handler>>& handlers();
+
+    void refuse(Command& c, const Refusal& r);
+    void getParameter(Command& c);
+    void setParameter(Command& c);
+
+    ParamStore params_;
+    std::vector<HeronEvent> events_;
+    std::string driverVersion_ = "3.00.04.070";
+    unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,65 @@
+#pragma once
+// The older families' command set: 512-byte command packets through the
+// older driver, one request per parameter or command. No state.
+#include <cstdint>
+
+#include "api/ObjectHandle.h"
+#include "commandsets/classic/ClassicPackets.h"
+
+class FamilyClassic {
+public:
+    // ---- Core ----
+
+    // Reads size bytes of one parameter into out; out is untouched on
+    // failure. unit goes into packet byte 3 (only table 0x406 uses it).
+    int getParameter(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size, void* out,
+                     std::uint8_t unit);
+    int setParameter(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
+                     const void* in, std::uint8_t unit);
+    // Opens the controller, sends the packet (request 31 unless given) and
+    // closes it again; the packet comes back as the driver returned it.
+    int sendCommand(ObjectHandle controller, ClassicCommandPacket& packet, std::uint8_t* data = nullptr,
+                    std::uint32_t dataLength = 0, std::uint8_t request = kClassicCommandRequest);
+    // A zeroed packet with byte 0 (opcode and SGL offset) and the size.
+    static ClassicCommandPacket makeCommand(std::uint8_t firstByte, std::uint8_t size);
+
+    // ---- One-shot commands ----
+
+    int sendScanPortCommand(ObjectHandle drive);
+    int sendImportDrivesCommand(ObjectHandle controller, std::uint32_t portMask);
+    int sendReplaceDriveCommand(ObjectHandle controller, std::uint8_t unit, std::uint8_t failedMember,
+                                std::uint8_t replacementUnit);
+    int sendRemoveDriveCommand(ObjectHandle controller, std::uint8_t byte6, std::uint8_t byte7, std::uint8_t byte3);
+    // mode: 128 delete, 0 export.
+    int sendDeleteUnitCommand(ObjectHandle unit, std::uint8_t mode);
+    int sendBackgroundTaskCommand(ObjectHandle controller, std::uint8_t unit, std::uint8_t action,
+                                  std::uint8_t task, std::uint8_t subunit);
+    // On success the depth-1 handle of the unit the controller created.
+    int sendCreateUnitCommand(ObjectHandle controller, int dataLength, std::uint8_t* descriptor,
+                              std::uint16_t usedLength, ObjectHandle& unit);
+    int sendReadErrorLogCommand(ObjectHandle controller, char* log);  // 32768 bytes
+
+    // ---- Controller information ----
+
+    int getControllerModel(ObjectHandle controller, char* model);          // 64 bytes
+    int getControllerSerialNumber(ObjectHandle controller, char* serial);  // 32 bytes
+    int setControllerSerialNumber(ObjectHandle controller, const char* serial);
+    int getPcbVersion(ObjectHandle controller, char* version);             // 32 bytes each
+    int getAchipVersion(ObjectHandle controller, char* version);
+    int getPchipVersion(ObjectHandle controller, char* version);
+    int getFirmwareVersion(ObjectHandle controller, char* version);
+    int getBiosVersion(ObjectHandle controller, char* version);
+    int getMonitorVersion(ObjectHandle controller, char* version);
+    int getAvailableMemory(ObjectHandle controller, std::uint32_t& memory);
+    int getPortCount(ObjectHandle controller, std::int32_t& count);
+    int getDriveCount(ObjectHandle controller, std::int32_t& count);
+    int getUnitCount(ObjectHandle controller, std::int32_t& count);
+    int getErrorLog(ObjectHandle controller, char* log);  // 32768 bytes
+
+private:
+    int getText(ObjectHandle controller, std::uint8_t parameter, int size, char* out, std::size_t delivered);
+    int getCount(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
+                 std::int32_t& count);
+};
+
+FamilyClassic& familyClassic();

@@ -1,0 +1,150 @@
+#include "commandsets/heron/FamilyHeron.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "api/ApiErrors.h"
+#include "api/Bytes.h"
+#include "api/LastError.h"
+#include "api/os/OsInterface.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kParameterBase = 2;
+
+// A zeroed parameter record, or false after recording why there is none.
+bool allocateRecord(std::vector<std::uint8_t>& record, int size)
+{
+    if (size < 0 || static_cast<std::uint32_t>(size) > kMaxPassthroughData - ParameterRecord::kHeadSize) {
+        recordApiError(kApiInvalidArgument);
+        return false;
+    }
+    try {
+        record.assign(static_cast<std::size_t>(size) + ParameterRecord::kHeadSize, 0);
+    } catch (const std::bad_alloc&) {
+        recordApiError(7);
+        return false;
+    }
+    return true;
+}
+
+ObjectHandle asController(ObjectHandle handle)
+{
+    handle.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    return handle;
+}
+
+}  // namespace
+
+FamilyHeron::FamilyHeron()
+{
+    for (EnclosureCacheRecord& r : enclosureCache_) fillBytes(r.bytes.data(), 0, r.bytes.size());
+}
+
+int FamilyHeron::getAddressWordCount()
+{
+    Platform::UnameInfo info;
+    if (platform().uname(info) != 0) return 2;
+    return info.machine == "x86_64" || info.machine == "ppc64" ? 3 : 2;
+}
+
+HeronCommandPacket FamilyHeron::makeCommand(std::uint8_t opcode, std::uint8_t size)
+{
+    HeronCommandPacket packet;
+    packet.command()[HeronCommandPacket::kOpcode] = opcode;
+    packet.command()[HeronCommandPacket::kCommandSize] = size;
+    return packet;
+}
+
+int FamilyHeron::sendRequest(ObjectHandle handle, std::uint32_t controlCode, HeronCommandPacket& packet,
+                             std::uint8_t* data, std::uint32_t dataLength, HeronDriverHeader* headerOut)
+{
+    int fd = -1;
+    if (OsInterface::openController(handle, fd) != 0) return -1;
+    HeronDriverHeader header;
+    header.setControlCode(controlCode);
+    const int result = OsInterface::sendHeronCommand(fd, header, packet, data, dataLength, 0, 255);
+    OsInterface::closeController(fd);
+    if (headerOut) *headerOut = header;
+    return result == 0 ? 0 : -1;
+}
+
+int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int table, int parameter, int size)
+{
+    std::vector<std::uint8_t> record;
+    if (!allocateRecord(record, size)) return -1;
+    int fd = -1;
+    if (OsInterface::openController(handle, fd) != 0) return -1;
+
+    ParameterRecord::writeHead(record.data(), static_cast<std::uint16_t>(table),
+                               static_cast<std::uint16_t>(parameter), static_cast<std::uint16_t>(size));
+    HeronDriverHeader header;
+    header.setControlCode(kHeronFirmwareCommand);
+    HeronCommandPacket packet = makeCommand(kHeronGetParameter, commandSize(kParameterBase));
+    putU16(&packet.command()[HeronCommandPacket::kCount], 1);
+    const std::size_t room = outLength > 0 ? static_cast<std::size_t>(outLength) : 0;
+    if (out) fillBytes(out, 0, room);
+
+    const int result = OsInterface::sendHeronCommand(fd, header, packet, record.data(),
+                                                     static_cast<std::uint32_t>(record.size()), 0, 255);
+    OsInterface::closeController(fd);
+    if (result != 0) return -1;
+    // Never more than the caller's buffer holds.
+    if (out) copyBytes(out, record.data() + ParameterRecord::kHeadSize, std::min(room, static_cast<std::size_t>(size)));
+    return 0;
+}
+
+int FamilyHeron::setParameter(ObjectHandle handle, const void* in, int, int table, int parameter, int size)
+{
+    std::vector<std::uint8_t> record;
+    if (!allocateRecord(record, size)) return -1;
+    int fd = -1;
+    if (OsInterface::openController(handle, fd) != 0) return -1;
+
+    if (in) copyBytes(record.data() + ParameterRecord::kHeadSize, in, static_cast<std::size_t>(size));
+    ParameterRecord::writeHead(record.data(), static_cast<std::uint16_t>(table),
+                               static_cast<std::uint16_t>(parameter), static_cast<std::uint16_t>(size));
+    HeronDriverHeader header;
+    header.setControlCode(kHeronFirmwareCommand);
+    HeronCommandPacket packet = makeCommand(kHeronSetParameter, commandSize(kParameterBase));
+    putU16(&packet.command()[HeronCommandPacket::kCount], 1);
+
+    const int result = OsInterface::sendHeronCommand(fd, header, packet, record.data(),
+                                                     static_cast<std::uint32_t>(record.size()), 0, 255);
+    OsInterface::closeController(fd);
+    return result == 0 ? 0 : -1;
+}
+
+int FamilyHeron::lockController(ObjectHandle handle, std::uint32_t timeout)
+{
+    int fd = -1;
+    if (OsInterface::openController(asController(handle), fd) != 0) return -1;
+    int result = -1;
+    for (int attempt = 0; attempt < 10 && result != 0; ++attempt) {
+        HeronDriverHeader header;
+        header.setControlCode(kHeronLock);
+        HeronCommandPacket packet;
+        std::uint8_t lock[kHeronLockRecordSize] = {};
+        putU32(lock, timeout);
+        result = OsInterface::sendHeronCommand(fd, header, packet, lock, sizeof lock, 0, 255);
+    }
+    OsInterface::closeController(fd);
+    return result == 0 ? 0 : -1;
+}
+
+int FamilyHeron::unlockController(ObjectHandle handle)
+{
+    HeronCommandPacket packet;
+    std::uint8_t unlock[kHeronLockRecordSize] = {};
+    return sendRequest(asController(handle), kHeronUnlock, packet, unlock, sizeof unlock);
+}
+
+int FamilyHeron::getVolumeCount(ObjectHandle unit, std::uint32_t& count)
+{
+    std::uint8_t value = 0;
+    if (getParameter(unit, &value, 1, 0x300 + unit.bytes[4], 16, 1) != 0) return -1;
+    count = value;
+    return 0;
+}
