@@ -26,5 +26,5 @@ int ApiDispatcher::getControllerFamily(ObjectHandle controller, std::int32_t& fa
             }                                                                     \
         });                                                                       \
     }
-#include "api/ops/ControllerInfoOps.def"
+#include "api/ops/AllOps.def"
 #undef QV_OP

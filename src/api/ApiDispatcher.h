@@ -62,6 +62,6 @@ public:
     static int getControllerFamily(ObjectHandle controller, std::int32_t& family);
 
 #define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) static int name params;
-#include "api/ops/ControllerInfoOps.def"
+#include "api/ops/AllOps.def"
 #undef QV_OP
 };

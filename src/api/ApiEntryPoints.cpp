@@ -7,7 +7,7 @@
 
 #define QV_OP(name, entry, routes, heronOp, classicOp, handle, params, args) \
     int entry params { return ApiDispatcher::name args; }
-#include "api/ops/ControllerInfoOps.def"
+#include "api/ops/AllOps.def"
 #undef QV_OP
 
 int qv_get_controller_list(ControllerList& list) { return OsInterface::getControllerList(list); }

@@ -111,5 +111,5 @@ int qv_initialize_bbu(ObjectHandle controller);
 // ---- Operations routed by family (the operation tables in api/ops) ----
 // Texts: model 64 bytes, the other texts 32 bytes, logs 32768 bytes.
 #define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) int entry params;
-#include "api/ops/ControllerInfoOps.def"
+#include "api/ops/AllOps.def"
 #undef QV_OP
