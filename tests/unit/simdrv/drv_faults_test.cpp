@@ -123,16 +123,16 @@ TEST(DrvFaults, MachineFileRefusesBadEntries)
 
 TEST(DrvFaults, ExtraParametersAndHexValuesRoundTrip)
 {
-    sim::SimPlatform& p = sim::installMachine(machine(R"({"params": {"0x0407:6": {"hex": "00ff10"}, "0x8006:3": "BBU-1"}})"));
+    sim::SimPlatform& p = sim::installMachine(machine(R"({"params": {"0x0407:6": {"hex": "00ff10"}, "0x8006:90": "BBU-1"}})"));
     Bytes b = heronGet(0x407, 6, 3);
     ASSERT_EQ(send("/dev/qva0", 0x108, b), 0);
     EXPECT_EQ(slice(b, 1544, 3), (Bytes{0x00, 0xFF, 0x10}));
-    b = heronGet(0x8006, 3, 5);
+    b = heronGet(0x8006, 90, 5);
     ASSERT_EQ(send("/dev/qva0", 0x108, b), 0);
     EXPECT_EQ(slice(b, 1544, 5), text("BBU-1", 5));
     nlohmann::json params = sim::machineToJson(p.machine())["controllers"][1]["firmware"]["params"];
     EXPECT_EQ(params["0x0407:6"], (nlohmann::json{{"hex", "00ff10"}}));
-    EXPECT_EQ(params["0x8006:3"], "BBU-1");
+    EXPECT_EQ(params["0x8006:90"], "BBU-1");
     EXPECT_EQ(params["lbaReordering"], 1);
 }
 
