@@ -4,7 +4,8 @@ namespace sim {
 
 // A controller of every family: the older one (family 3), two on the newer
 // driver (architecture ids 4 and 7: families 4 and 6) and two on the third
-// variant (ids 8 and 9). The minors are those the procfs discovery finds each
+// variant (ids 8 and 9). Battery units: a healthy one on host 1, a weak
+// battery on host 2, none on host 3, a unit without its pack on host 4. The minors are those the procfs discovery finds each
 // controller on (the first host listed gets the highest node).
 const char* demoMachineText()
 {
@@ -32,7 +33,11 @@ const char* demoMachineText()
       "params": {"architectureId": 4, "model": "QV-HR4008", "serialNumber": "H40512B07731",
                  "firmwareVersion": "FH4X 3.04.00.005", "biosVersion": "BH4X 3.04.00.002",
                  "monitorVersion": "MH4X 3.01.00.006", "pcbVersion": "Rev 032", "achipVersion": "3.20",
-                 "pchipVersion": "1.60", "memory": 112, "capabilityLevel": 31, "portCount": 8},
+                 "pchipVersion": "1.60", "memory": 112, "capabilityLevel": 31, "portCount": 8,
+                 "bbuStatusWord": 3221225480, "bbuStatus": 0, "bbuSerialNumber": "BB0823A01145",
+                 "bbuFirmwareVersion": "BBU 1.04.00.012", "bbuBootloaderVersion": "BL 0.02.00.003",
+                 "bbuPcbRevision": 65, "batteryInstallDate": "2025/03/11", "lastCapacityTest": "2026/11/02",
+                 "backupCapacity": 72},
       "events": [{"sequence": 17, "time": 1797200000, "code": 1, "severity": 3},
                  {"sequence": 18, "time": 1797200160, "code": 9, "severity": 2, "parameter": "port=2"}],
       "driver": {"version": "3.00.04.070"}}},
@@ -40,7 +45,11 @@ const char* demoMachineText()
       "params": {"architectureId": 7, "model": "QV-HR6024", "serialNumber": "H70808C11204",
                  "firmwareVersion": "FH6X 3.08.02.007", "biosVersion": "BH6X 3.08.00.004",
                  "monitorVersion": "MH6X 3.08.00.001", "pcbVersion": "Rev 041", "achipVersion": "4.12",
-                 "pchipVersion": "2.00", "memory": 448, "capabilityLevel": 38, "portCount": 24},
+                 "pchipVersion": "2.00", "memory": 448, "capabilityLevel": 38, "portCount": 24,
+                 "bbuStatusWord": 3221225496, "bbuStatus": 7, "bbuSerialNumber": "BB0611B00872",
+                 "bbuFirmwareVersion": "BBU 1.02.00.009", "bbuBootloaderVersion": "BL 0.02.00.003",
+                 "bbuPcbRevision": 64, "batteryInstallDate": "2022/06/20", "lastCapacityTest": "2026/10/15",
+                 "backupCapacity": 9},
       "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3}],
       "driver": {"version": "3.00.04.070"}}},
     {"driver": "qv-nv", "host": 3, "minor": 15, "firmware": {
@@ -53,7 +62,10 @@ const char* demoMachineText()
       "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
                  "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
                  "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
-                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4},
+                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4,
+                 "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
+                 "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
+                 "bbuPcbRevision": 66},
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

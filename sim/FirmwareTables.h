@@ -29,4 +29,9 @@ const std::vector<ParamSpec>& classicSchema();
 // serial number the controller's own.
 void putDefaultIdentity(ParamStore& store, unsigned architectureId, unsigned host);
 
+// The newer firmware's battery table 0x8006 (HeronBattery.cpp): the schema
+// with it added, and its defaults (switched on, no unit fitted).
+std::vector<ParamSpec> withBattery(std::vector<ParamSpec> schema);
+void putDefaultBattery(ParamStore& store);
+
 }  // namespace sim

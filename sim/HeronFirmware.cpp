@@ -18,7 +18,7 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 
 }  // namespace
 
-HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : params_(heronSchema())
+HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : params_(withBattery(heronSchema()))
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -27,6 +27,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : pa
     if (params.is_object() && params.contains("architectureId") && params["architectureId"].is_number_unsigned())
         arch = params["architectureId"].get<unsigned>();
     putDefaultIdentity(params_, arch, c.host);
+    putDefaultBattery(params_);
     params_.load(params, in.at("params"));
 
     const json& events = in.raw("events");
@@ -121,6 +122,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
     static const std::vector<std::pair<std::uint8_t, Handler>> table = {
         {0x52, &HeronFirmware::getParameter},
         {0x53, &HeronFirmware::setParameter},
+        {0x1E, &HeronFirmware::batteryTest},
     };
     return table;
 }

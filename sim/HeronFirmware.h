@@ -79,6 +79,7 @@ private:
     void refuse(Command& c, const Refusal& r);
     void getParameter(Command& c);
     void setParameter(Command& c);
+    void batteryTest(Command& c);  // HeronBattery.cpp
 
     ParamStore params_;
     std::vector<HeronEvent> events_;

@@ -61,6 +61,9 @@ public:
     // other code gives -1 with family and the record untouched.
     static int getControllerFamily(ObjectHandle controller, std::int32_t& family);
 
+    // Battery: stops the capacity test; no public entry calls it.
+    static int stopBbuBatteryTest(ObjectHandle controller);
+
 #define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) static int name params;
 #include "api/ops/AllOps.def"
 #undef QV_OP

@@ -1,20 +1,434 @@
 #include "model/BBU.h"
 
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/Controller.h"
 #include "shell/Help.h"
+#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 
-BBU::BBU(Controller& controller) : controller(controller)
+namespace {
+
+[[noreturn]] void throwLastError()
 {
+    LastErrorRecord record;
+    qv_get_last_error(record);
+    throw QV_Exception(std::string(record.text, strnlen(record.text, sizeof record.text)));
+}
+
+// A text the access interface wrote into buffer, never read past its end.
+std::string textOf(const char* buffer, std::size_t size)
+{
+    return std::string(buffer, strnlen(buffer, size));
+}
+
+// Voltage and temperature share their names.
+std::string levelText(std::int32_t level)
+{
+    switch (level) {
+    case -1: return "Unknown";
+    case 0: return "OK";
+    case 1: return "Low";
+    case 2: return "High";
+    case 3: return "TooLow";
+    case 4: return "TooHigh";
+    default: return "-";
+    }
+}
+
+std::string statusText(std::int32_t status)
+{
+    switch (status) {
+    case 0: return "OK";
+    case 1: return "-";
+    case 2: return "NoBattery";
+    case 3: return "Testing";
+    case 4: return "Charging";
+    case 5: return "Fault";
+    case 6: return "Error";
+    case 7: return "WeakBat";
+    case 8: return "Failed";
+    default: return "Unknown";
+    }
+}
+
+void printHelp(const std::string& topic)
+{
+    theShell->getHelp()->printBbuHelp(topic);
+}
+
+}  // namespace
+
+BBU::BBU(Controller* owner) : owner(owner)
+{
+    if (!isNewer()) return;
+    onlineState = getOnlineState();
+    if (onlineState != "On") return;
+    std::int32_t present = 0;
+    if (qv_get_bbu_presence(handle(), present) == 0) ready = present == 1;
+}
+
+bool BBU::isNewer() const
+{
+    return owner->getFamilyCode() > 3;
+}
+
+ObjectHandle BBU::handle() const
+{
+    ObjectHandle h;
+    h.bytes.fill(0xFF);
+    qv_make_controller_handle(static_cast<std::uint8_t>(owner->getNumber()), h);
+    return h;
+}
+
+std::string BBU::name() const
+{
+    return owner->getName();
+}
+
+std::string BBU::getOnlineState()
+{
+    std::int32_t state = 0;
+    if (qv_get_bbu_online_state(handle(), state) != 0) return "-";
+    return state == 1 ? "On" : "Off";
+}
+
+bool BBU::isReady(bool useCached)
+{
+    if (useCached) return ready;
+    std::int32_t present = 0;
+    if (qv_get_bbu_presence(handle(), present) != 0) throwLastError();
+    ready = present == 1;
+    return ready;
+}
+
+bool BBU::hasBattery(bool useCached)
+{
+    if (useCached) return batteryPresent;
+    std::int32_t present = 0;
+    batteryPresent = qv_get_battery_presence(handle(), present) == 0 && present == 1;
+    return batteryPresent;
+}
+
+std::string BBU::getReadyText()
+{
+    if (!isNewer()) return "-";
+    std::int32_t value = 0;
+    if (qv_get_bbu_ready(handle(), value) != 0) throwLastError();
+    if (value == 0) return "No";
+    if (value == 8) return "Yes";
+    return "Unknown";
+}
+
+std::string BBU::getStatusText()
+{
+    if (!isNewer()) return "-";
+    std::int32_t value = 0;
+    if (qv_get_bbu_status(handle(), value) != 0) throwLastError();
+    return statusText(value);
+}
+
+std::string BBU::getVoltageText()
+{
+    std::int32_t value = 0;
+    if (qv_get_battery_voltage_status(handle(), value) != 0) throwLastError();
+    return levelText(value);
+}
+
+std::string BBU::getTemperatureText()
+{
+    std::int32_t value = 0;
+    if (qv_get_battery_temperature_status(handle(), value) != 0) throwLastError();
+    return levelText(value);
+}
+
+std::string BBU::getBackupCapacityText()
+{
+    std::uint32_t hours = 0;
+    if (qv_get_estimated_backup_capacity(handle(), hours) != 0) throwLastError();
+    return std::to_string(hours);
+}
+
+std::string BBU::getInstallationDateText()
+{
+    char date[16] = {};
+    if (qv_get_battery_installation_date(handle(), date) != 0) return "-";
+    return textOf(date, sizeof date);
+}
+
+std::string BBU::getLastCapacityTestText()
+{
+    char date[16] = {};
+    if (qv_get_last_capacity_test_date(handle(), date) != 0) return "-";
+    return textOf(date, sizeof date);
+}
+
+std::string BBU::getSerialNumberText()
+{
+    char serial[32] = {};
+    if (qv_get_bbu_serial_number(handle(), serial) != 0) return "-";
+    return textOf(serial, sizeof serial);
+}
+
+std::string BBU::getFirmwareVersionText()
+{
+    char version[32] = {};
+    if (qv_get_bbu_firmware_version(handle(), version) != 0) return "-";
+    return textOf(version, sizeof version);
+}
+
+std::string BBU::getBootloaderVersionText()
+{
+    char version[32] = {};
+    if (qv_get_bbu_bootloader_version(handle(), version) != 0) return "-";
+    return textOf(version, sizeof version);
+}
+
+std::string BBU::getPcbRevisionText()
+{
+    std::int32_t revision = 0;
+    if (qv_get_bbu_pcb_revision(handle(), revision) != 0) return "-";
+    return std::to_string(revision);
+}
+
+std::string BBU::getSummaryText()
+{
+    if (!isNewer()) return "-";
+    if (getOnlineState() == "Off") return "Off";
+    if (!isReady(false)) return "-";
+    if (!hasBattery(false)) return "-";
+    return getStatusText();
+}
+
+void BBU::showSummary()
+{
+    if (!isNewer() || getOnlineState() != "On" || !isReady(false)) return;
+    std::cout << "\n"
+              << "Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n"
+              << std::string(75, '-') << "\n";
+    std::string row = Shell::padColumn(std::string("bbu"), 6);
+    row += Shell::padColumn(getOnlineState(), 13);
+    row += Shell::padColumn(getReadyText(), 10);
+    // Without a pack nothing about the battery itself is asked.
+    if (hasBattery(false)) {
+        row += Shell::padColumn(getStatusText(), 10);
+        row += Shell::padColumn(getVoltageText(), 9);
+        row += Shell::padColumn(getTemperatureText(), 9);
+        row += Shell::padColumn(getBackupCapacityText(), 7);
+        row += Shell::padColumn(getLastCapacityTestText(), 13);
+    } else {
+        row += Shell::padColumn(std::string("NoBattery"), 10);
+        row += Shell::padColumn(std::string("-"), 9);
+        row += Shell::padColumn(std::string("-"), 9);
+        row += Shell::padColumn(std::string("-"), 7);
+        row += Shell::padColumn(std::string("-"), 13);
+    }
+    std::cout << row << std::endl;
 }
 
 int BBU::command(std::stringstream& words)
 {
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(52);
-    if (verb == "help" || verb == "?") {
-        theShell->getHelp()->printBbuHelp("all");
+    if (verb == "enable") return enableCommand(words);
+    if (verb == "disable") return disableCommand(words);
+    if (verb == "?" || verb == "help") {
+        printHelp("all");
         return 0;
     }
-    throw QV_Exception(51);
+    if (verb != "show" && verb != "test") throw QV_Exception(51);
+    const std::string state = getOnlineState();
+    if (state == "Off") throw QV_Exception(58);
+    if (state == "-" || !ready) throw QV_Exception(59);
+    if (verb == "show") {
+        show(words);
+        return 0;
+    }
+    return testCommand(words);
+}
+
+void BBU::show(std::stringstream& words)
+{
+    std::vector<std::string> attributes;
+    std::string word;
+    while (words >> word) attributes.push_back(word);
+    if (attributes.empty()) {
+        showSummary();
+        return;
+    }
+    for (const std::string& w : attributes) {
+        if (w.find("all") == std::string::npos) continue;
+        for (const char* a : {"fw", "serial", "module", "ready", "status", "volt", "temp", "cap", "lasttest",
+                              "batinst", "bootloader", "pcb"})
+            showAttribute(a);
+        return;
+    }
+    for (const std::string& w : attributes) showAttribute(w);
+}
+
+void BBU::showAttribute(const std::string& word)
+{
+    if (word == "?" || word == "help") {
+        printHelp("show");
+        return;
+    }
+    std::string label;
+    std::string value;
+    if (word == "status") {
+        label = "/bbu BBU Status                = ";
+        value = getStatusText();
+        if (value.find("Weak") != std::string::npos)
+            value = "Weak Battery";
+        else if (value.find("Failed") != std::string::npos)
+            value = "Failed Battery";
+    } else if (word == "module") {
+        label = "/bbu Online State              = ";
+        value = getOnlineState();
+    } else if (word == "battery") {
+        label = "/bbu Battery Pack              = ";
+        value = hasBattery(false) ? "Present" : "Not Present";
+    } else if (word == "batinst") {
+        label = "/bbu Battery Installation Date = ";
+        value = getInstallationDateText();
+    } else if (word == "lasttest") {
+        label = "/bbu Last Capacity Test        = ";
+        value = getLastCapacityTestText();
+    } else if (word == "volt") {
+        label = "/bbu Battery Voltage           = ";
+        value = getVoltageText();
+    } else if (word == "temp") {
+        label = "/bbu Battery Temperature       = ";
+        value = getTemperatureText();
+    } else if (word == "cap" || word == "capacity") {
+        label = "/bbu Estimated Backup Capacity = ";
+        value = getBackupCapacityText() + " Hours";
+    } else if (word == "serial") {
+        label = "/bbu Serial Number             = ";
+        value = getSerialNumberText();
+    } else if (word == "fw") {
+        label = "/bbu Firmware Version          = ";
+        value = getFirmwareVersionText();
+    } else if (word == "bootloader") {
+        label = "/bbu Bootloader Version        = ";
+        value = getBootloaderVersionText();
+    } else if (word == "pcb") {
+        label = "/bbu PCB Revision              = ";
+        value = getPcbRevisionText();
+    } else if (word == "ready") {
+        label = "/bbu BBU Ready                 = ";
+        value = getReadyText();
+    } else {
+        throw QV_Exception(53);
+    }
+    std::cout << "/" << name() << label << value << std::endl;
+}
+
+void BBU::toLowerCase(std::string& text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool BBU::ask(const std::string& warning, const std::string& refusal)
+{
+    for (;;) {
+        std::cout << warning << "Do you want to continue ? Y|N [N]: " << std::flush;
+        std::string answer;
+        // The end of input declines.
+        if (!std::getline(std::cin, answer)) answer.clear();
+        if (answer.size() > 254) answer.resize(254);
+        if (answer.empty()) answer = "n";
+        toLowerCase(answer);
+        if (answer == "y" || answer == "yes") return true;
+        if (answer == "n" || answer == "no") {
+            std::cout << refusal << std::endl;
+            return false;
+        }
+    }
+}
+
+namespace {
+
+using LogCall = int (ManagementLog::*)(ObjectHandle);
+
+// The logged call; without a log (tests) the access call alone.
+int logged(LogCall call, int (*direct)(ObjectHandle), ObjectHandle controller)
+{
+    if (theManagementLog != nullptr) return (theManagementLog->*call)(controller);
+    return direct(controller);
+}
+
+}  // namespace
+
+int BBU::enableCommand(std::stringstream& words)
+{
+    std::string word;
+    while (words >> word) {
+        if (word != "?" && word != "help") throw QV_Exception(52);
+        printHelp("enable");
+    }
+    std::cout << "Sending enable BBU message to /" << name() << "/bbu ... " << std::flush;
+    if (logged(&ManagementLog::enableBbu, qv_enable_bbu, handle()) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    std::cout << "done." << std::endl;
+    return 0;
+}
+
+int BBU::disableCommand(std::stringstream& words)
+{
+    bool quiet = false;
+    std::string word;
+    while (words >> word) {
+        if (word == "?" || word == "help")
+            printHelp("disable");
+        else if (word == "quiet")
+            quiet = true;
+        else
+            throw QV_Exception(52);
+    }
+    if (!quiet && !ask("Disabling BBU will leave write cache on the controller /" + name() + " unprotected\n"
+                           "against power failure.  \n",
+                       "The BBU is not disabled on controller /" + name() + "."))
+        return 0;
+    std::cout << "Sending disable BBU message to /" << name() << "/bbu ... " << std::flush;
+    if (logged(&ManagementLog::disableBbu, qv_disable_bbu, handle()) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    std::cout << "done." << std::endl;
+    std::cout << "It is recommended to disable all unit write cache on controller /" << name() << "." << std::endl;
+    return 0;
+}
+
+int BBU::testCommand(std::stringstream& words)
+{
+    bool quiet = false;
+    std::string word;
+    while (words >> word) {
+        if (word == "?" || word == "help")
+            printHelp("test");
+        else if (word == "q" || word == "quiet")
+            quiet = true;
+        else
+            throw QV_Exception(52);
+    }
+    if (!quiet && !ask("Depending on the Holdfast setting, performing the battery capacity test may\n"
+                       "disable the write cache on the controller /" + name() + " for up to 24 hours.  \n",
+                       "The battery capacity test command on the controller /" + name() + " is not issued."))
+        return 0;
+    std::cout << "Sending battery capacity test message to /" << name() << "/bbu ... " << std::flush;
+    if (logged(&ManagementLog::startBbuBatteryTest, qv_start_bbu_battery_test, handle()) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    std::cout << "Done." << std::endl;
+    std::cout << "The write cache will be resumed when the test is completed" << std::endl;
+    std::cout << "with no error." << std::endl;
+    return 0;
 }

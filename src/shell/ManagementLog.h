@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "api/ObjectHandle.h"
+
 class ManagementLog {
 public:
     ManagementLog(const std::string& name, const std::string& path, bool enabled);
@@ -18,6 +20,11 @@ public:
     const std::string& getName() const { return name; }
     const std::string& getPath() const { return path; }
     bool isEnabled() const { return enabled; }
+
+    // Battery backup unit wrappers: the access call, then the line.
+    int enableBbu(ObjectHandle controller);
+    int disableBbu(ObjectHandle controller);
+    int startBbuBatteryTest(ObjectHandle controller);
 
 private:
     std::string name;

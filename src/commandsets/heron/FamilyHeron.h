@@ -69,6 +69,36 @@ public:
     // Table 0x300 + unit parameter 16.
     int getVolumeCount(ObjectHandle unit, std::uint32_t& count);
 
+    // ---- Battery backup unit (table 0x8006) ----
+
+    // Parameter 64, without looking at the status word.
+    int getBbuOnlineState(ObjectHandle controller, std::int32_t& state);
+    // A unit switched off fails with API error 90; an unreadable word is 0.
+    int getBbuStatusWord(ObjectHandle controller, std::uint32_t& word);
+    int getBbuPresence(ObjectHandle controller, std::int32_t& present);    // 1 or 0
+    int getBatteryPresence(ObjectHandle controller, std::int32_t& present);
+    int getBbuReady(ObjectHandle controller, std::int32_t& ready);         // 8 or 0
+    int getBatteryVoltageStatus(ObjectHandle controller, std::int32_t& status);      // 0..4, -1
+    int getBatteryTemperatureStatus(ObjectHandle controller, std::int32_t& status);  // 0..4, -1
+    int getBbuStatusBit11(ObjectHandle controller, std::int32_t& flag);
+    int getBbuStatusBit14(ObjectHandle controller, std::int32_t& flag);
+    int getBbuSerialNumber(ObjectHandle controller, char* serial);        // 32 bytes
+    int getBbuFirmwareVersion(ObjectHandle controller, char* version);    // 32 bytes
+    int getBbuBootloaderVersion(ObjectHandle controller, char* version);  // 32 bytes
+    int getBbuPcbRevision(ObjectHandle controller, std::int32_t& revision);
+    int getBbuParam7(ObjectHandle controller, char* value);               // 64 bytes
+    int getBatteryInstallationDate(ObjectHandle controller, char* date);  // 16 bytes
+    int getLastCapacityTestDate(ObjectHandle controller, char* date);     // 16 bytes
+    int getEstimatedBackupCapacity(ObjectHandle controller, std::uint32_t& hours);
+    int getBbuParam11(ObjectHandle controller, std::int32_t& value);
+    int getBbuParam16(ObjectHandle controller, std::int32_t& value);
+    int getBbuStatus(ObjectHandle controller, std::int32_t& status);      // 0..9, -1
+    int enableBbu(ObjectHandle controller);
+    int disableBbu(ObjectHandle controller);
+    int startBbuBatteryTest(ObjectHandle controller);
+    int stopBbuBatteryTest(ObjectHandle controller);
+    int sendFirmwareSubcommand24(ObjectHandle controller);
+
 protected:
     int getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);

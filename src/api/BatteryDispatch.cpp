@@ -1,0 +1,14 @@
+// Battery operations with no row in the operation tables.
+#include "api/ApiDispatcher.h"
+#include "api/ApiRouting.h"
+
+int ApiDispatcher::stopBbuBatteryTest(ObjectHandle controller)
+{
+    return routing::route<routing::MaskHeron>(controller, [&](auto& family) -> int {
+        if constexpr (routing::isClassic<decltype(family)>) {
+            return -1;
+        } else {
+            return family.stopBbuBatteryTest(controller);
+        }
+    });
+}

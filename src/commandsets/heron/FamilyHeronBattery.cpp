@@ -1,0 +1,272 @@
+// The battery backup unit of a newer controller: table 0x8006, its status
+// word, and the battery capacity test command.
+#include "api/Bytes.h"
+#include "api/LastError.h"
+#include "api/os/OsLinux.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+namespace {
+
+constexpr int kBbuTable = 0x8006;
+constexpr int kStatusWordParam = 2;
+constexpr int kOnlineParam = 64;
+constexpr int kStatusParam = 65;
+
+constexpr std::uint32_t kApiNoBbu = 74;
+constexpr std::uint32_t kApiNoBattery = 75;
+constexpr std::uint32_t kApiBbuDisabled = 90;
+
+constexpr std::uint32_t kBbuPresent = 1u << 31;
+constexpr std::uint32_t kBatteryPresent = 1u << 30;
+constexpr std::uint32_t kBbuReady = 1u << 3;
+
+constexpr std::uint8_t kBatteryTestOpcode = 0x1E;
+constexpr std::uint8_t kSubcommandOpcode = 0x1F;
+constexpr std::size_t kCommandValue = 6;   // u16
+constexpr std::size_t kCommandWord = 12;   // u32
+
+// The status word with the unit (and, when asked, its pack) present.
+int requireBbu(FamilyHeron& heron, ObjectHandle controller, bool needBattery, std::uint32_t& word)
+{
+    if (heron.getBbuStatusWord(controller, word) != 0) return -1;
+    if ((word & kBbuPresent) == 0) return failWithApiError(kApiNoBbu);
+    if (needBattery && (word & kBatteryPresent) == 0) return failWithApiError(kApiNoBattery);
+    return 0;
+}
+
+// A voltage or temperature field: 5 to 7 name no state.
+std::int32_t levelOf(std::uint32_t field)
+{
+    return field <= 4 ? static_cast<std::int32_t>(field) : -1;
+}
+
+// One- and two-byte parameters, widened without sign.
+int readSmall(FamilyHeron& heron, ObjectHandle controller, int parameter, int size, std::int32_t& value)
+{
+    std::uint8_t raw[4] = {0, 0, 0, 0};
+    if (heron.getParameter(controller, raw, size, kBbuTable, parameter, size) != 0) return -1;
+    value = static_cast<std::int32_t>(getU32(raw));
+    return 0;
+}
+
+// The text arrives in a zeroed buffer larger than the field, so it is
+// always terminated; delivered trimmed like every text parameter.
+int readText(FamilyHeron& heron, ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered)
+{
+    char local[64];  // the largest buffer a caller hands in
+    fillBytes(local, 0, sizeof local);
+    if (heron.getParameter(controller, local, static_cast<int>(delivered), kBbuTable, parameter, size) != 0)
+        return -1;
+    trimString(local);
+    copyBytes(out, local, delivered);
+    return 0;
+}
+
+}  // namespace
+
+int FamilyHeron::getBbuOnlineState(ObjectHandle controller, std::int32_t& state)
+{
+    return readSmall(*this, controller, kOnlineParam, 1, state);
+}
+
+int FamilyHeron::getBbuStatusWord(ObjectHandle controller, std::uint32_t& word)
+{
+    std::int32_t online = 0;
+    if (getBbuOnlineState(controller, online) != 0) return -1;
+    if (online == 0) return failWithApiError(kApiBbuDisabled);
+    std::uint8_t raw[4] = {0, 0, 0, 0};
+    // An unreadable word counts as no unit; its failure stays in the record.
+    if (getParameter(controller, raw, sizeof raw, kBbuTable, kStatusWordParam, 4) != 0) {
+        word = 0;
+        return 0;
+    }
+    word = getU32(raw);
+    return 0;
+}
+
+int FamilyHeron::getBbuPresence(ObjectHandle controller, std::int32_t& present)
+{
+    std::uint32_t word = 0;
+    if (getBbuStatusWord(controller, word) != 0) return -1;
+    present = (word & kBbuPresent) != 0 ? 1 : 0;
+    return 0;
+}
+
+int FamilyHeron::getBatteryPresence(ObjectHandle controller, std::int32_t& present)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    present = (word & kBatteryPresent) != 0 ? 1 : 0;
+    return 0;
+}
+
+int FamilyHeron::getBbuReady(ObjectHandle controller, std::int32_t& ready)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    ready = static_cast<std::int32_t>(word & kBbuReady);
+    return 0;
+}
+
+int FamilyHeron::getBatteryVoltageStatus(ObjectHandle controller, std::int32_t& status)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    status = levelOf((word >> 4) & 7);
+    return 0;
+}
+
+int FamilyHeron::getBatteryTemperatureStatus(ObjectHandle controller, std::int32_t& status)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    status = levelOf((word >> 8) & 7);
+    return 0;
+}
+
+int FamilyHeron::getBbuStatusBit11(ObjectHandle controller, std::int32_t& flag)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    flag = (word >> 11) & 1;
+    return 0;
+}
+
+int FamilyHeron::getBbuStatusBit14(ObjectHandle controller, std::int32_t& flag)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    flag = (word >> 14) & 1;
+    return 0;
+}
+
+int FamilyHeron::getBbuSerialNumber(ObjectHandle controller, char* serial)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readText(*this, controller, 3, 20, serial, 32);
+}
+
+int FamilyHeron::getBbuFirmwareVersion(ObjectHandle controller, char* version)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readText(*this, controller, 4, 16, version, 32);
+}
+
+int FamilyHeron::getBbuBootloaderVersion(ObjectHandle controller, char* version)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readText(*this, controller, 5, 16, version, 32);
+}
+
+int FamilyHeron::getBbuPcbRevision(ObjectHandle controller, std::int32_t& revision)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readSmall(*this, controller, 6, 1, revision);
+}
+
+int FamilyHeron::getBbuParam7(ObjectHandle controller, char* value)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readText(*this, controller, 7, 32, value, 64);
+}
+
+int FamilyHeron::getBatteryInstallationDate(ObjectHandle controller, char* date)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    return readText(*this, controller, 8, 12, date, 16);
+}
+
+int FamilyHeron::getLastCapacityTestDate(ObjectHandle controller, char* date)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    return readText(*this, controller, 9, 12, date, 16);
+}
+
+int FamilyHeron::getEstimatedBackupCapacity(ObjectHandle controller, std::uint32_t& hours)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    std::int32_t value = 0;
+    if (readSmall(*this, controller, 10, 1, value) != 0) return -1;
+    hours = static_cast<std::uint32_t>(value);
+    return 0;
+}
+
+int FamilyHeron::getBbuParam11(ObjectHandle controller, std::int32_t& value)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    return readSmall(*this, controller, 11, 1, value);
+}
+
+int FamilyHeron::getBbuParam16(ObjectHandle controller, std::int32_t& value)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return readSmall(*this, controller, 16, 2, value);
+}
+
+int FamilyHeron::getBbuStatus(ObjectHandle controller, std::int32_t& status)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    std::int32_t value = 0;
+    if (readSmall(*this, controller, kStatusParam, 1, value) != 0) return -1;
+    status = value <= 9 ? value : -1;
+    return 0;
+}
+
+int FamilyHeron::enableBbu(ObjectHandle controller)
+{
+    const std::uint8_t on = 1;
+    return setParameter(controller, &on, 1, kBbuTable, kOnlineParam, 1);
+}
+
+int FamilyHeron::disableBbu(ObjectHandle controller)
+{
+    const std::uint8_t off = 0;
+    return setParameter(controller, &off, 1, kBbuTable, kOnlineParam, 1);
+}
+
+namespace {
+
+// The size byte is fixed here: these commands carry no data, so no address
+// words are counted.
+int sendBatteryCommand(FamilyHeron& heron, ObjectHandle controller, std::uint8_t opcode, std::uint8_t size,
+                       std::uint16_t value, std::uint32_t word)
+{
+    HeronCommandPacket packet = FamilyHeron::makeCommand(opcode, size);
+    putU16(&packet.command()[kCommandValue], value);
+    putU32(&packet.command()[kCommandWord], word);
+    return heron.sendRequest(controller, kHeronFirmwareCommand, packet, nullptr, 0);
+}
+
+}  // namespace
+
+int FamilyHeron::startBbuBatteryTest(ObjectHandle controller)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    return sendBatteryCommand(*this, controller, kBatteryTestOpcode, 2, 1, 0);
+}
+
+int FamilyHeron::stopBbuBatteryTest(ObjectHandle controller)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, true, word) != 0) return -1;
+    return sendBatteryCommand(*this, controller, kBatteryTestOpcode, 2, 0, 0);
+}
+
+int FamilyHeron::sendFirmwareSubcommand24(ObjectHandle controller)
+{
+    std::uint32_t word = 0;
+    if (requireBbu(*this, controller, false, word) != 0) return -1;
+    return sendBatteryCommand(*this, controller, kSubcommandOpcode, 5, 24, 1);
+}
