@@ -1,5 +1,8 @@
 #include "model/Controller.h"
 
+#include <cstring>
+
+#include "api/qv_api.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
@@ -19,6 +22,20 @@ T* find(const Controller::Registry<T>& registry, const std::string& key, int mis
     return it->second.get();
 }
 
+template <class T>
+void enter(Controller::Registry<T>& registry, std::unique_ptr<T> object)
+{
+    const std::string key = object->getName();
+    registry[key] = std::move(object);
+}
+
+template <class T>
+void clearInKeyOrder(Controller::Registry<T>& registry)
+{
+    for (auto& entry : registry) entry.second.reset();
+    registry.clear();
+}
+
 // Catalog message 24: the operation is not available on this controller.
 [[noreturn]] void refuse()
 {
@@ -27,17 +44,84 @@ T* find(const Controller::Registry<T>& registry, const std::string& key, int mis
 
 }  // namespace
 
+Controller::Controller(const std::string& name, int number, ObjectHandle handle)
+    : name(name), number(number), handle(handle)
+{
+    // The family is not ours yet: the family class sets it last.
+    std::int32_t family = -1;
+    if (qv_get_controller_family(handle, family) != 0) family = -1;
+    discoverUnits();
+    discoverPorts();
+    if (family == 8) {
+        discoverPhys();
+        discoverEnclosures();
+    }
+    // The basic-verify inquiry arrives with the verify schedule; until then
+    // the capability counts as absent.
+}
+
 Controller::Controller(const std::string& name, int number)
-    : name(name), number(number), bbu(std::make_unique<BBU>(*this))
+    : name(name), number(number), handle(blankHandle(HandleKind::Controller, static_cast<std::uint8_t>(number)))
+{
+    createBBU();
+}
+
+Controller::~Controller()
+{
+    bbu.reset();
+    clearInKeyOrder(units);
+    clearInKeyOrder(ports);
+    clearInKeyOrder(phys);
+    clearInKeyOrder(enclosures);
+}
+
+void Controller::createBBU()
+{
+    bbu = std::make_unique<BBU>(*this);
+}
+
+void Controller::throwLastError()
+{
+    LastErrorRecord record;
+    std::memset(&record, 0, sizeof record);
+    qv_get_last_error(record);
+    record.text[sizeof record.text - 1] = '\0';
+    throw QV_Exception(static_cast<const char*>(record.text));
+}
+
+// The unit reads arrive with the unit queries; until then a controller
+// shows no units.
+void Controller::discoverUnits()
 {
 }
 
-Controller::~Controller() = default;
+void Controller::discoverPorts()
+{
+    std::int32_t count = 0;
+    if (qv_get_port_count(handle, count) != 0) throwLastError();
+    for (std::int32_t i = 0; i < count; ++i) {
+        ObjectHandle drive;
+        if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(i), drive) != 0)
+            throwLastError();
+        enter(ports, std::make_unique<Port>(*this, "p" + std::to_string(i), i, drive));
+    }
+}
+
+// The phy count arrives with the phy queries; until then no phys.
+void Controller::discoverPhys()
+{
+}
+
+// The enclosure list arrives with the enclosure queries; until then none.
+void Controller::discoverEnclosures()
+{
+}
 
 int Controller::command(std::stringstream& words)
 {
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(32);
+    if (verb == "show") return showCommand(words);
     if (verb == "help" || verb == "?") {
         theShell->getHelp()->printControllerHelp("all");
         return 0;
@@ -65,31 +149,43 @@ Enclosure* Controller::getEnclosure(const std::string& enclosureName) const
     return find(enclosures, enclosureName, 112);
 }
 
-void Controller::addUnit(std::unique_ptr<LogicalDisk> unit)
+void Controller::addUnit(std::unique_ptr<LogicalDisk> unit) { enter(units, std::move(unit)); }
+void Controller::addPort(std::unique_ptr<Port> port) { enter(ports, std::move(port)); }
+void Controller::addPhy(std::unique_ptr<Phy> phy) { enter(phys, std::move(phy)); }
+void Controller::addEnclosure(std::unique_ptr<Enclosure> enclosure) { enter(enclosures, std::move(enclosure)); }
+
+void Controller::toLowerCase(std::string& text)
 {
-    const std::string key = unit->getName();
-    units[key] = std::move(unit);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
 }
 
-void Controller::addPort(std::unique_ptr<Port> port)
-{
-    const std::string key = port->getName();
-    ports[key] = std::move(port);
-}
+// Bodies of the families that cannot report a value.
+std::string Controller::getIgnoreFuaWrite() { return "Not Supported"; }
+std::string Controller::getForceDriveCacheOn() { return "Not Supported"; }
+std::string Controller::getCacheOnDegrade() { return "Not Supported"; }
+std::string Controller::getAvMode() { return "Not Supported"; }
+std::string Controller::getVerifyRate() { return "-"; }
+std::string Controller::getLbaReordering() { return "Not Supported"; }
 
-void Controller::addPhy(std::unique_ptr<Phy> phy)
-{
-    const std::string key = phy->getName();
-    phys[key] = std::move(phy);
-}
+std::string Controller::getAutoRebuild(const std::string&) { refuse(); }
+std::string Controller::getCarveSize(const std::string&) { refuse(); }
+void Controller::showControllerBus() { refuse(); }
+std::string Controller::getMaxConnections() { refuse(); }
+std::string Controller::getUnitLimit() { refuse(); }
+std::string Controller::getMaxUnits() { refuse(); }
+std::string Controller::getMaxDrives() { refuse(); }
+std::string Controller::getMaxActiveUnits() { refuse(); }
+std::string Controller::getMaxDrivesPerUnit() { refuse(); }
+std::string Controller::getNumPhys() { refuse(); }
+std::string Controller::getNumActiveDrives() { refuse(); }
+std::string Controller::getSasLinkLimitInEnclosures() { refuse(); }
+std::string Controller::getSataLinkLimitInEnclosures() { refuse(); }
+std::string Controller::getNumActiveUnits() { refuse(); }
 
-void Controller::addEnclosure(std::unique_ptr<Enclosure> enclosure)
-{
-    const std::string key = enclosure->getName();
-    enclosures[key] = std::move(enclosure);
-}
-
-int Controller::infoCommand(std::stringstream&) { refuse(); }
+void Controller::showAlarms() { refuse(); }
+void Controller::showAlarmsReverse() { refuse(); }
 int Controller::removeCommand(std::stringstream&) { refuse(); }
 int Controller::deleteUnitCommand(std::stringstream&) { refuse(); }
 int Controller::createUnitCommand(std::stringstream&) { refuse(); }
@@ -103,11 +199,6 @@ int Controller::schedSelftestCommand(std::stringstream&) { refuse(); }
 int Controller::updateCommand(std::stringstream&, bool) { refuse(); }
 int Controller::commit() { refuse(); }
 int Controller::rescan(bool) { refuse(); }
-int Controller::getNumPorts() { refuse(); }
-std::string Controller::getModel() { refuse(); }
-void Controller::showSummaryRow() { refuse(); }
-void Controller::showAlarms() { refuse(); }
-void Controller::showAlarmsReverse() { refuse(); }
 void Controller::showDiag() { refuse(); }
 void Controller::showRebuildSchedule() { refuse(); }
 void Controller::showVerifySchedule() { refuse(); }

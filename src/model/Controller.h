@@ -1,11 +1,16 @@
 #pragma once
 // One RAID controller of the current command's tree, with the objects below
 // it: battery unit, units, ports, phys and controller-attached enclosures.
+// The constructor reads the children from the controller; the family classes
+// (ControllerLark, ControllerHeron, ControllerHeronB, ControllerOsprey) give
+// the operations their family's bodies.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "api/ObjectHandle.h"
 #include "errors/Object.h"
 
 class BBU;
@@ -19,8 +24,6 @@ public:
     template <class T>
     using Registry = std::map<std::string, std::unique_ptr<T>>;
 
-    // name is the registry key, "c" + number.
-    Controller(const std::string& name, int number);
     ~Controller() override;
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
@@ -31,6 +34,8 @@ public:
     std::string getName() const { return name; }
     int getNumber() const { return number; }
     int getFamilyCode() const { return familyCode; }
+    ObjectHandle getHandle() const { return handle; }
+    bool isBasicVerifySupported() const { return basicVerifySupported; }
 
     // Exact-name lookups; an absent name throws (6, 9, 9, 112).
     LogicalDisk* getUnit(const std::string& unitName) const;
@@ -39,8 +44,7 @@ public:
     Enclosure* getEnclosure(const std::string& enclosureName) const;
     BBU* getBBU() const { return bbu.get(); }
 
-    // Children are entered under their own names by discovery; tests stand in
-    // for the hardware through the same calls.
+    // Entered under their own names; the shell's tests build trees this way.
     void addUnit(std::unique_ptr<LogicalDisk> unit);
     void addPort(std::unique_ptr<Port> port);
     void addPhy(std::unique_ptr<Phy> phy);
@@ -51,9 +55,86 @@ public:
     const Registry<Phy>& getPhys() const { return phys; }
     const Registry<Enclosure>& getEnclosures() const { return enclosures; }
 
-    // Operations the shell and the manager call. The family classes give them
-    // their bodies; this class refuses each with catalog message 24.
+    // Throws the access interface's last-error text.
+    [[noreturn]] static void throwLastError();
+
+    // ---- show and info ----
+    int showCommand(std::stringstream& words);
+    void showAttribute(const std::string& keyword);
+    virtual void showAll();
+    virtual void showAllPaged(int linesPerPage);
     virtual int infoCommand(std::stringstream& words);
+    void showPortInfo(const std::string& portName, std::stringstream& words);
+
+    // ---- tables ----
+    virtual void showSummaryRow();
+    virtual void showUnitTable();
+    void showPortTable();
+    void showPortTablePaged(int linesPerPage);
+    void showUnitStatusSummary();
+
+    // ---- code-to-text converters (depend on their argument only) ----
+    static std::string getUnitTypeName(int typeCode);
+    static std::string getCapacityText(std::uint64_t sectors);
+    static std::string getUnitStatusText(std::uint8_t status);
+    static std::string getDriveStatusText(std::uint8_t status);
+
+    // ---- attribute getters ----
+    // Identity values are read once per command; an unreadable one prints
+    // the error on standard output and gives "" (0 for the port count).
+    virtual int getNumPorts();
+    // The port count as the reports print it; "-" while a family-8
+    // controller's connection count cannot be read.
+    std::string portCountText();
+    virtual std::string getModel();
+    virtual std::string getDriverVersion();
+    virtual std::string getFirmwareVersion();
+    virtual std::string getBiosVersion();
+    virtual std::string getMonitorVersion();
+    virtual std::string getSerialNumber();
+    virtual std::string getPcbVersion();
+    virtual std::string getPchipVersion();
+    virtual std::string getAchipVersion();
+    // Counts and rates throw the last-error text.
+    virtual int getNumDrives();
+    virtual int getNumUnits();
+    virtual int getNumNotOptimalUnits();
+    // The summary's rate column; "-" until the rate can be read.
+    virtual std::string getRebuildRateText();
+    std::uint32_t getAvailableMemory();
+    std::string getAvailableMemoryText();
+    std::string getAutoCarvePolicyText(const std::string& mode);
+
+    // ---- family operations ----
+    virtual void showAlarms();
+    virtual void showAlarmsReverse();
+    virtual std::string getIgnoreFuaWrite();
+    virtual std::string getForceDriveCacheOn();
+    virtual std::string getCacheOnDegrade();
+    virtual std::string getAvMode();
+    virtual std::string getVerifyRate();
+    virtual std::string getLbaReordering();
+    virtual std::string getAutoRebuild(const std::string& mode);
+    virtual std::string getCarveSize(const std::string& mode);
+    virtual void showControllerBus();
+    // Family 8 only, as decimal texts; the others refuse with message 24.
+    virtual std::string getMaxConnections();
+    virtual std::string getUnitLimit();
+    virtual std::string getMaxUnits();
+    virtual std::string getMaxDrives();
+    virtual std::string getMaxActiveUnits();
+    virtual std::string getMaxDrivesPerUnit();
+    virtual std::string getNumPhys();
+    virtual std::string getNumActiveDrives();
+    virtual std::string getSasLinkLimitInEnclosures();
+    virtual std::string getSataLinkLimitInEnclosures();
+    virtual std::string getNumActiveUnits();
+
+    // A-Z to a-z in place.
+    static void toLowerCase(std::string& text);
+
+    // Operations the shell and the manager call whose bodies arrive with
+    // their commands; until then each refuses with catalog message 24.
     virtual int removeCommand(std::stringstream& words);
     virtual int deleteUnitCommand(std::stringstream& words);
     virtual int createUnitCommand(std::stringstream& words);
@@ -68,23 +149,49 @@ public:
     virtual int updateCommand(std::stringstream& words, bool first);
     virtual int commit();
     virtual int rescan(bool scan);
-    virtual int getNumPorts();
-    virtual std::string getModel();
-    virtual void showSummaryRow();
-    virtual void showAlarms();
-    virtual void showAlarmsReverse();
     virtual void showDiag();
     virtual void showRebuildSchedule();
     virtual void showVerifySchedule();
     virtual void showSelftestSchedule();
 
 protected:
-    // Set by the family classes: 3, 4, 6 or 8.
+    // Reads the units, ports and, on family 8, phys and enclosures. Only the
+    // family classes construct controllers.
+    Controller(const std::string& name, int number, ObjectHandle handle);
+    // Reads nothing: a controller whose children are entered by hand.
+    Controller(const std::string& name, int number);
+
+    // The family constructors give the controller its battery unit.
+    void createBBU();
+
     int familyCode = 0;
+    std::string autoCarvePolicy;
 
 private:
+    void discoverUnits();
+    void discoverPorts();
+    void discoverPhys();
+    void discoverEnclosures();
+    void showBatterySummary();
+    std::string cachedText(std::string& field, int (*read)(ObjectHandle, char*), std::size_t size);
+
     std::string name;
     int number;
+    ObjectHandle handle;
+    bool basicVerifySupported = false;
+
+    std::string model;
+    int numPorts = 0;
+    std::uint32_t memorySize = 0;
+    std::string driverVersion;
+    std::string firmwareVersion;
+    std::string biosVersion;
+    std::string monitorVersion;
+    std::string serialNumber;
+    std::string pcbVersion;
+    std::string pchipVersion;
+    std::string achipVersion;
+
     std::unique_ptr<BBU> bbu;
     Registry<LogicalDisk> units;
     Registry<Port> ports;

@@ -2,7 +2,14 @@
 
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
+#include <cstring>
+#include <iostream>
+
+#include "api/qv_api.h"
 #include "model/Controller.h"
+#include "model/ControllerHeron.h"
+#include "model/ControllerLark.h"
+#include "model/ControllerOsprey.h"
 #include "platform/ProcessState.h"
 
 namespace {
@@ -52,11 +59,48 @@ ControllerMgr::~ControllerMgr()
     clearInKeyOrder(standaloneEnclosures);
 }
 
-// The one place where the machine's controllers are read. Until the
-// controller access interface exists there is nothing to read.
+namespace {
+
+std::unique_ptr<Controller> makeController(ObjectHandle handle)
+{
+    std::uint8_t number = 0;
+    if (qv_parse_controller_handle(handle, number) != 0) Controller::throwLastError();
+    std::int32_t family = -1;
+    if (qv_get_controller_family(handle, family) != 0) Controller::throwLastError();
+    const std::string key = "c" + std::to_string(number);
+    switch (family) {
+    case 3: return std::make_unique<ControllerLark>(key, number, handle);
+    case 4: return std::make_unique<ControllerHeron>(key, number, handle);
+    case 6: return std::make_unique<ControllerHeronB>(key, number, handle);
+    case 8: return std::make_unique<ControllerOsprey>(key, number, handle);
+    default: throw QV_Exception(4);
+    }
+}
+
+}  // namespace
+
+// The one place where the machine's controllers are read. A controller that
+// cannot be built is reported and left out; the others are listed.
 void ControllerMgr::discover()
 {
-    if (standIn()) standIn()(*this);
+    if (standIn()) {
+        standIn()(*this);
+        return;
+    }
+    ControllerList list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    if (qv_get_controller_list(list) != 0) Controller::throwLastError();
+    const std::uint32_t count = list.count < ControllerList::kCapacity ? list.count : ControllerList::kCapacity;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        try {
+            addController(makeController(list.handles[i]));
+        } catch (const QV_Exception& e) {
+            std::cerr << e.getMessage() << std::endl << std::endl;
+        }
+    }
+    // The enclosure list arrives with the enclosure queries; until then no
+    // controller contributes enclosures.
 }
 
 Controller* ControllerMgr::getController(const std::string& name) const

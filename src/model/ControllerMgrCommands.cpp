@@ -47,7 +47,7 @@ int ControllerMgr::showControllers()
     std::cout << "List of controllers" << std::endl << std::string(19, '-') << std::endl;
     for (auto& entry : controllers) {
         Controller& c = *entry.second;
-        int ports = c.getNumPorts();
+        const std::string ports = c.portCountText();
         std::string model = c.getModel();
         std::cout << "Controller " << c.getNumber() << ": " << model << " (" << ports << ")" << std::endl;
     }

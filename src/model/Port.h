@@ -3,22 +3,37 @@
 #include <sstream>
 #include <string>
 
+#include "api/ObjectHandle.h"
 #include "errors/Object.h"
 
 class Controller;
 
 class Port : public Object {
 public:
+    // handle: the drive handle of the port.
+    Port(Controller& controller, const std::string& name, int number, ObjectHandle handle);
     Port(Controller& controller, const std::string& name, int number);
 
     int command(std::stringstream& words) override;
 
     std::string getName() const { return name; }
     int getNumber() const { return number; }
+    ObjectHandle getHandle() const { return handle; }
+    // "/c0/p2".
+    const std::string& getPath() const { return path; }
     Controller& getController() const { return controller; }
+
+    // The port's row of the controller's port table; withHeader first prints
+    // the table's header.
+    void showRow(bool withHeader);
+    // One attribute line of the old-style port info; false for a word that
+    // names no attribute.
+    bool showAttributeLine(const std::string& word);
 
 private:
     Controller& controller;
     std::string name;
     int number;
+    ObjectHandle handle;
+    std::string path;
 };

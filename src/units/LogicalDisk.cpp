@@ -27,3 +27,7 @@ int LogicalDisk::verifyCommand(std::stringstream&) { throw QV_Exception(24); }
 int LogicalDisk::setWriteCache(const std::string&, const std::string&) { throw QV_Exception(24); }
 int LogicalDisk::setAutoVerify(const std::string&) { throw QV_Exception(24); }
 int LogicalDisk::setIgnoreEcc(const std::string&) { throw QV_Exception(24); }
+// The unit reports arrive with the unit queries.
+void LogicalDisk::showRow() { throw QV_Exception(24); }
+std::string LogicalDisk::getStatusText() { throw QV_Exception(24); }
+int LogicalDisk::show(std::stringstream&) { throw QV_Exception(24); }

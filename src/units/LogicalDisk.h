@@ -26,6 +26,11 @@ public:
     virtual int setWriteCache(const std::string& value, const std::string& mode);
     virtual int setAutoVerify(const std::string& value);
     virtual int setIgnoreEcc(const std::string& value);
+    // The unit's row of the controller's unit table, its status text and its
+    // show verb.
+    virtual void showRow();
+    virtual std::string getStatusText();
+    virtual int show(std::stringstream& words);
 
 private:
     Controller& controller;

@@ -40,7 +40,7 @@ exit 0
 # topic; HELP arrives lower-cased. An error is followed by one empty line
 # and the loop goes on.
 $ qv_cli_sim
-< focus c0
+< focus c7
 < focus //demo-host.example.com
 < HELP
 < help bogus
@@ -78,7 +78,19 @@ $ qv_cli_sim
 |
 | //demo-host.example.com> 
 \
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
 ! Error: (CLI:003) Specified controller does not exist.
+!
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
 !
 ! Error: (CLI:013) Invalid argument to the help command.
 !
@@ -160,6 +172,9 @@ $ qv_cli_sim //demo-host help
 | For more detail information see qv_cli's documentation. 
 |
 |
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
 exit 0
 
 $ qv_cli_sim //demo-host help quit
@@ -168,4 +183,7 @@ $ qv_cli_sim //demo-host help quit
 |     Synonyms: q exit
 |
 |
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
 exit 0

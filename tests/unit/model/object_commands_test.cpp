@@ -56,6 +56,7 @@ protected:
     }
 
     TreeEvents events;
+    HandBuiltTree handBuilt;
     ControllerMgr mgr;
 };
 

@@ -15,6 +15,11 @@
 #include "model/Port.h"
 #include "units/LogicalDisk.h"
 
+// Put before a hand-filled manager: the manager then reads no hardware.
+struct HandBuiltTree {
+    HandBuiltTree() { ControllerMgr::setDiscovery([](ControllerMgr&) {}); }
+};
+
 struct TreeEvents {
     int discoveries = 0;
     int controllersDeleted = 0;

@@ -69,6 +69,7 @@ protected:
     }
 
     TreeEvents events;
+    HandBuiltTree handBuilt;
     ControllerMgr mgr;
 };
 
@@ -152,6 +153,7 @@ TEST_F(Resolver, Paths)
 
 TEST_F(Resolver, EmptyMachineRefusesEveryPathBelowTheHost)
 {
+    HandBuiltTree handBuilt;
     ControllerMgr empty;
     for (const char* path : {"/c0", "/c0/u0", "/c0/bbu", "/c0/e0/slot0"}) {
         try {

@@ -1,0 +1,13 @@
+#pragma once
+// The newer families 4 (ControllerHeron) and 6 (ControllerHeronB).
+#include "model/ControllerSolvane.h"
+
+class ControllerHeron : public ControllerSolvane {
+public:
+    ControllerHeron(const std::string& name, int number, ObjectHandle handle);
+};
+
+class ControllerHeronB : public ControllerSolvane {
+public:
+    ControllerHeronB(const std::string& name, int number, ObjectHandle handle);
+};

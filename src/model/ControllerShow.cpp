@@ -1,0 +1,273 @@
+// The controller's show verb, its attribute lines and the old-style info.
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+#include "errors/QV_Exception.h"
+#include "model/BBU.h"
+#include "model/Controller.h"
+#include "model/Port.h"
+#include "shell/Help.h"
+#include "shell/Shell.h"
+#include "units/LogicalDisk.h"
+
+namespace {
+
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The value after the first "="; a word without one gives 0 lines, which
+// never pauses.
+int linesValue(const std::string& word)
+{
+    const auto eq = word.find('=');
+    if (eq == std::string::npos) return 0;
+    return std::atoi(word.c_str() + eq + 1);
+}
+
+std::vector<std::string> attributeList(int family)
+{
+    std::vector<std::string> list = {"driver", "model",   "memory", "firmware", "bios",
+                                     "monitor", "serial", "pcb",    "pchip",    "achip"};
+    auto add = [&list](std::initializer_list<const char*> words) {
+        for (const char* w : words) list.push_back(w);
+    };
+    if (family == 4 || family == 6) add({"numports", "numdrives", "numunits"});
+    if (family == 8)
+        add({"ctlrphys", "connectioncnt", "drvcnt", "unitcnt", "activedrvcnt", "activeunitcnt", "maxdrivesperunit"});
+    add({"allunitstatus"});
+    if (family == 4 || family == 6) add({"exportjbod", "spinup", "stagger"});
+    if (family == 8) add({"spinup", "stagger"});
+    if (family == 4) add({"ondegrade"});
+    if (family == 6 || family == 8) add({"autocarve", "carvesize", "autorebuild", "ctlbus"});
+    add({"unitstatus", "drivestatus"});
+    if (family != 3) add({"bbustatus"});
+    return list;
+}
+
+void printAlarmHeader()
+{
+    std::cout << std::endl
+              << "Ctl  Date                        Severity  Alarm Message" << std::endl
+              << std::string(78, '-') << std::endl;
+}
+
+}  // namespace
+
+int Controller::showCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) {
+        showAll();
+        return 0;
+    }
+    const std::string whole = words.str();
+    if (contains(whole, "all") && !contains(whole, "allunitstatus")) {
+        for (const std::string& keyword : attributeList(familyCode)) showAttribute(keyword);
+        return 0;
+    }
+    std::string word;
+    while (words >> word) {
+        if (word == "pause" || word == "p") {
+            std::string option;
+            words >> option;
+            int lines = 12;
+            if (contains(option, "lines=")) lines = linesValue(option);
+            showAllPaged(lines);
+        } else if (word == "alarms") {
+            std::string next;
+            words >> next;
+            if (next == "reverse") {
+                showAttribute("alarmsR");
+            } else {
+                showAttribute("alarms");
+                if (!next.empty()) showAttribute(next);
+            }
+        } else if (word == "drivestatus") {
+            if (!contains(whole, "pause")) {
+                showAttribute("drivestatus");
+                continue;
+            }
+            std::string skipped;
+            words >> skipped;
+            int lines = 12;
+            if (contains(whole, "lines=")) {
+                std::string option;
+                words >> option;
+                if (contains(option, "lines=")) lines = linesValue(option);
+            }
+            showPortTablePaged(lines);
+        } else {
+            // The statistics and event-capture words arrive with their
+            // commands; until then they are attribute words like any other.
+            showAttribute(word);
+        }
+    }
+    return 0;
+}
+
+void Controller::showAttribute(const std::string& keyword)
+{
+    const std::string path = "/" + name;
+    auto line = [&path](const char* label, const std::string& value) {
+        std::cout << path << label << value << std::endl;
+    };
+    auto ofLine = [&path](const char* label, const std::function<std::string()>& count,
+                          const std::function<std::string()>& limit) {
+        const std::string b = limit();
+        const std::string a = count();
+        std::cout << path << label << a << " of " << b << std::endl;
+    };
+    const bool newStyle = theShell->isNewOutputStyle();
+
+    if (keyword == "driver") return line(" Driver Version = ", getDriverVersion());
+    if (keyword == "model") return line(" Model = ", getModel());
+    if (keyword == "memory") return line(" Available Memory = ", getAvailableMemoryText());
+    if (keyword == "autocarve") return line(" Auto-Carving Policy = ", getAutoCarvePolicyText("showmessage"));
+    if (keyword == "carvesize") return line(" Auto-Carving Size = ", getCarveSize("showmessage"));
+    if (keyword == "autorebuild") return line(" Auto-Rebuild Policy = ", getAutoRebuild("showmessage"));
+    if (keyword == "firmware") return line(" Firmware Version = ", getFirmwareVersion());
+    if (keyword == "bios") return line(" Bios Version = ", getBiosVersion());
+    if (keyword == "monitor") return line(" Boot Loader Version = ", getMonitorVersion());
+    if (keyword == "serial") return line(" Serial Number = ", getSerialNumber());
+    if (keyword == "pcb") return line(" PCB Version = ", getPcbVersion());
+    if (keyword == "pchip") return line(" PCHIP Version = ", getPchipVersion());
+    if (keyword == "achip") return line(" ACHIP Version = ", getAchipVersion());
+    if (keyword == "numports" && familyCode == 8)
+        return ofLine(" Connections = ", [this] { return portCountText(); }, [this] { return getMaxConnections(); });
+    if (keyword == "numports") return line(" Number of Ports = ", portCountText());
+    // The unit count arrives with the unit queries.
+    if (keyword == "numunits") return line(" Number of Units = ", "-");
+    if (keyword == "numdrives") return line(" Number of Drives = ", std::to_string(getNumDrives()));
+    // The drive policies arrive with their commands.
+    if (keyword == "exportjbod") return line(" JBOD Export Policy = ", "Not Supported");
+    if (keyword == "ondegrade") return line(" Cache on Degrade Policy = ", getCacheOnDegrade());
+    if (keyword == "spinup") return line(" Disk Spinup Policy = ", "Not Supported");
+    if (keyword == "stagger") return line(" Spinup Stagger Time Policy (sec) = ", "Not Supported");
+    if (keyword == "ignorefuawrite") return line(" Ignore FUA on Write Policy = ", getIgnoreFuaWrite());
+    if (keyword == "forcedrivecacheon") return line(" Force Drive Cache On       = ", getForceDriveCacheOn());
+    if (keyword == "avmode") return line(" AV Mode Policy = ", getAvMode());
+    if (keyword == "lbareorder") return line(" LBA Reordering state = ", getLbaReordering());
+    if (keyword == "connectioncnt")
+        return ofLine(" Connections = ", [this] { return portCountText(); }, [this] { return getMaxConnections(); });
+    if (keyword == "activedrvcnt")
+        return ofLine(" Active Drives = ", [this] { return getNumActiveDrives(); }, [this] { return getMaxDrives(); });
+    if (keyword == "drvcnt")
+        return ofLine(" Drives = ", [this] { return std::to_string(getNumDrives()); }, [this] { return getMaxDrives(); });
+    if (keyword == "unitcnt")
+        return ofLine(" Units = ", [] { return std::string("-"); }, [this] { return getMaxUnits(); });
+    if (keyword == "activeunitcnt")
+        return ofLine(" Active Units = ", [this] { return getNumActiveUnits(); },
+                      [this] { return getMaxActiveUnits(); });
+    if (keyword == "maxdrivesperunit") return line(" Max Drives Per Unit = ", getMaxDrivesPerUnit());
+    if (keyword == "ctlrphys") return line(" Controller Phys = ", getNumPhys());
+    if (keyword == "sata_encl_lim")
+        return line(" SATA Drive Link Speed Control/Limit in Enclosures = ", getSataLinkLimitInEnclosures());
+    if (keyword == "sas_encl_lim")
+        return line(" SAS Drive Link Speed Control/Limit in Enclosures = ", getSasLinkLimitInEnclosures());
+
+    if (keyword == "ctlbus") return showControllerBus();
+    if (keyword == "unitstatus") {
+        // The old-style unit list arrives with the old reports.
+        if (!newStyle) throw QV_Exception(24);
+        return showUnitTable();
+    }
+    if (keyword == "drivestatus") {
+        if (!newStyle) throw QV_Exception(24);
+        return showPortTable();
+    }
+    if (keyword == "allunitstatus") return showUnitStatusSummary();
+    if (keyword == "bbustatus") return showBatterySummary();
+    if (keyword == "alarms" || keyword == "alarmsR") {
+        printAlarmHeader();
+        if (keyword == "alarms")
+            showAlarms();
+        else
+            showAlarmsReverse();
+        return;
+    }
+    if (keyword == "diag") return showDiag();
+    if (keyword == "rebuild") return showRebuildSchedule();
+    if (keyword == "verify") return showVerifySchedule();
+    if (keyword == "selftest") return showSelftestSchedule();
+    if (keyword == "phy") throw QV_Exception(24);  // the phy table arrives with the phy queries
+    if (keyword == "?" || keyword == "help") return theShell->getHelp()->printControllerHelp("show");
+    throw QV_Exception(56);
+}
+
+// The battery table arrives with the battery unit's reads; until then the
+// battery shows no table, as one that is not ready.
+void Controller::showBatterySummary()
+{
+}
+
+std::string Controller::portCountText()
+{
+    // A family-8 controller counts connections, which it cannot report yet.
+    if (familyCode == 8) return "-";
+    return std::to_string(getNumPorts());
+}
+
+void Controller::showAll()
+{
+    showUnitTable();
+    showPortTable();
+    showBatterySummary();
+}
+
+void Controller::showAllPaged(int linesPerPage)
+{
+    showUnitTable();
+    showPortTablePaged(linesPerPage);
+    showBatterySummary();
+}
+
+int Controller::infoCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) {
+        // The old full report arrives with the old reports.
+        if (!theShell->isNewOutputStyle()) throw QV_Exception(24);
+        showAll();
+        return 0;
+    }
+    std::string word;
+    words >> word;
+    const bool digitSecond = word.size() > 1 && word[1] >= '0' && word[1] <= '9';
+    if (word[0] == 'u' && digitSecond) {
+        getUnit(word)->show(words);
+        return 0;
+    }
+    if (word[0] == 'p' && digitSecond) {
+        if (word.find_first_not_of("p0123456789") != std::string::npos) throw QV_Exception(9);
+        showPortInfo(word, words);
+        return 0;
+    }
+    if (word == "diag") {
+        showDiag();
+        return 0;
+    }
+    std::string extra;
+    if (words >> extra) throw QV_Exception(12);
+    showAttribute(word);
+    return 0;
+}
+
+void Controller::showPortInfo(const std::string& portName, std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) {
+        // The old output style's port report arrives with the old reports.
+        if (!theShell->isNewOutputStyle()) throw QV_Exception(24);
+        getPort(portName)->showRow(true);
+        return;
+    }
+    Port* port = getPort(portName);
+    std::string word;
+    while (words >> word) {
+        if (!port->showAttributeLine(word)) throw QV_Exception(12);
+    }
+}

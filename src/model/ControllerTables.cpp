@@ -1,0 +1,173 @@
+// The controller's tables in the new output style and the code-to-text
+// converters every table uses.
+#include <cstdio>
+#include <iostream>
+
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "model/Port.h"
+#include "shell/Shell.h"
+#include "units/LogicalDisk.h"
+
+namespace {
+
+std::string col(const std::string& text, unsigned width)
+{
+    return Shell::padColumn(text, width);
+}
+
+void printPortHeader(int family, bool paged)
+{
+    std::cout << std::endl;
+    if (family == 8) {
+        std::cout << (paged ? "Port Status         Unit Size      Type  Phy  Encl-Slot    Model"
+                            : "VPort Status         Unit Size      Type  Phy Encl-Slot    Model")
+                  << std::endl
+                  << std::string(78, '-') << std::endl;
+    } else {
+        std::cout << "Port   Status           Unit   Size        Blocks        Serial" << std::endl
+                  << std::string(63, '-') << std::endl;
+    }
+}
+
+// True when the answer asks to stop.
+bool pause()
+{
+    std::cout << std::endl << "<CR> to continue, q to quit..." << std::endl << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (answer.size() > 254) answer.resize(254);
+    Shell::lowerCaseToken(answer);
+    return answer == "quit" || answer == "exit" || answer == "q";
+}
+
+}  // namespace
+
+void Controller::showSummaryRow()
+{
+    std::cout << col(name, 6);
+    const std::string modelText = getModel();
+    std::cout << col(modelText, 13);
+    std::cout << col(portCountText(), 10);
+    std::cout << Shell::padColumn(getNumDrives(), 9);
+    // Unit counts, the rebuild rate and the battery's summary arrive with
+    // their queries.
+    std::cout << col("-", 8) << col("-", 8);
+    std::cout << col(getRebuildRateText(), 8);
+    std::cout << col(getVerifyRate(), 7);
+    std::cout << col("-", 9) << std::endl;
+}
+
+void Controller::showUnitTable()
+{
+    std::cout << std::endl
+              << "Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy" << std::endl
+              << std::string(78, '-') << std::endl;
+    // Ascending unit numbers: u10 after u9.
+    std::size_t shown = 0;
+    for (int k = 0; shown < units.size() && k <= 255; ++k) {
+        auto it = units.find("u" + std::to_string(k));
+        if (it == units.end()) continue;
+        it->second->showRow();
+        ++shown;
+    }
+}
+
+void Controller::showPortTable()
+{
+    showPortTablePaged(0);
+}
+
+void Controller::showPortTablePaged(int linesPerPage)
+{
+    printPortHeader(familyCode, linesPerPage > 0);
+    std::int32_t count = 0;
+    if (qv_get_port_count(handle, count) != 0) count = 0;
+    int rows = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // A port the controller reports now but not at discovery has no row.
+        auto it = ports.find("p" + std::to_string(i));
+        if (it == ports.end()) continue;
+        it->second->showRow(false);
+        if (linesPerPage > 0 && ++rows == linesPerPage) {
+            rows = 0;
+            if (pause()) return;
+        }
+    }
+}
+
+void Controller::showUnitStatusSummary()
+{
+    int notOptimal = 0;
+    for (auto& entry : units) {
+        const std::string status = entry.second->getStatusText();
+        if (status != "OK" && status != "VERIFYING" && status != "VERIFY-PAUSED") ++notOptimal;
+    }
+    const int total = static_cast<int>(units.size());
+    std::cout << "/" << name << " Total Optimal Units = " << (total - notOptimal) << std::endl;
+    std::cout << "/" << name << " Not Optimal Units = " << notOptimal << " " << std::endl;
+}
+
+std::string Controller::getUnitTypeName(int typeCode)
+{
+    switch (typeCode) {
+    case 0: return "RAID-0";
+    case 1:
+    case 2: return "RAID-1";
+    case 5: return "RAID-5";
+    case 6: return "RAID-10";
+    case 7: return "RAID-6";
+    case 8: return "RAID-50";
+    case 11: return "SINGLE";
+    case 12: return "DISK";
+    case 13: return "SPARE";
+    case 14: return "SUBUNIT";
+    case 15: return "JBOD";
+    case 64: return "DEAD";
+    default: return "UNKNOWN";
+    }
+}
+
+std::string Controller::getCapacityText(std::uint64_t sectors)
+{
+    char text[64];
+    Shell::formatCapacity(sectors, text);
+    return text;
+}
+
+std::string Controller::getUnitStatusText(std::uint8_t status)
+{
+    switch (status) {
+    case 0x00: return "INOPERABLE";
+    case 0xAF: return "MIGRATING";
+    case 0xBF: return "RECOVERY";
+    case 0xDF: return "REBUILDING";
+    case 0xEF: return "DEGRADED";
+    case 0xF7: return "INITIALIZING";
+    case 0xFB: return "VERIFYING";
+    case 0xFF: return "OK";
+    default: return "UNKNOWN";
+    }
+}
+
+std::string Controller::getDriveStatusText(std::uint8_t status)
+{
+    switch (status) {
+    case 0x00: return "NOT-PRESENT";
+    case 0x01: return "OFFLINE-JBOD";
+    case 0x02: return "DRIVE-REMOVED";
+    case 0xD9: return "UNCONV-DCB";
+    case 0xDB: return "UNSUPP-DCB";
+    case 0xDD: return "DCB-DATA-CHECK";
+    case 0xDF: return "ORPHAN";
+    case 0xEC: return "READ-FAILURE";
+    case 0xEE: return "READ-TIMEOUT";
+    case 0xF1: return "DEVICE-ERROR";
+    case 0xF5: return "SMART-FAILURE";
+    case 0xF9: return "ECC-ERROR";
+    case 0xFE: return "NOT-SUPPORTED";
+    case 0xFF: return "OK";
+    default: return "UNKNOWN";
+    }
+}
