@@ -5,7 +5,7 @@ namespace sim {
 // A controller of every family: the older one (family 3), two on the newer
 // driver (architecture ids 4 and 7: families 4 and 6) and two on the third
 // variant (ids 8 and 9). Battery units: a healthy one on host 1, a weak
-// battery on host 2, none on host 3, a unit without its pack on host 4. The minors are those the procfs discovery finds each
+// battery on host 2, a unit without its pack on host 3, none on host 4. The minors are those the procfs discovery finds each
 // controller on (the first host listed gets the highest node).
 const char* demoMachineText()
 {
@@ -56,16 +56,16 @@ const char* demoMachineText()
       "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
                  "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
                  "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",
-                 "pchipVersion": "1.00", "memory": 512, "capabilityLevel": 40, "portCount": 8},
+                 "pchipVersion": "1.00", "memory": 512, "capabilityLevel": 40, "portCount": 8,
+                 "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
+                 "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
+                 "bbuPcbRevision": 66},
       "driver": {"version": "4.00.01.012"}}},
     {"driver": "qv-nv", "host": 4, "minor": 14, "firmware": {
       "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
                  "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
                  "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
-                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4,
-                 "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
-                 "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
-                 "bbuPcbRevision": 66},
+                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4},
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

@@ -22,8 +22,8 @@ public:
     }
 };
 
-// Demo machine: c0 older, c1 healthy, c2 weak battery, c3 no unit, c4 a unit
-// without its pack.
+// Demo machine: c0 older, c1 healthy, c2 weak battery, c3 a unit without its
+// pack, c4 no unit.
 class BbuObject : public ::testing::Test {
 protected:
     void SetUp() override { start(""); }
@@ -89,7 +89,7 @@ TEST_F(BbuObject, TableRows)
     EXPECT_EQ(out(), kHeader + "bbu   On           Yes       OK        OK       OK       72     2026/11/02   \n");
     run(bbu(2), "show");
     EXPECT_EQ(out(), kHeader + "bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   \n");
-    run(bbu(4), "show");
+    run(bbu(3), "show");
     EXPECT_EQ(out(), kHeader + "bbu   On           No        NoBattery -        -        -      -            \n");
 }
 
@@ -98,15 +98,15 @@ TEST_F(BbuObject, SummaryTexts)
     EXPECT_EQ(bbu(0).getSummaryText(), "-");
     EXPECT_EQ(bbu(1).getSummaryText(), "OK");
     EXPECT_EQ(bbu(2).getSummaryText(), "WeakBat");
-    EXPECT_EQ(bbu(3).getSummaryText(), "-");
     EXPECT_EQ(bbu(4).getSummaryText(), "-");
+    EXPECT_EQ(bbu(3).getSummaryText(), "-");
     BBU& b = bbu(1);
     run(b, "disable quiet");
     EXPECT_EQ(b.getSummaryText(), "Off");
     // The table is not printed for a unit switched off or missing.
     out_.str("");
     b.showSummary();
-    bbu(3).showSummary();
+    bbu(4).showSummary();
     bbu(0).showSummary();
     EXPECT_EQ(out(), "");
 }
@@ -132,13 +132,13 @@ TEST_F(BbuObject, AttributeLines)
                      "/c1/bbu Bootloader Version        = BL 0.02.00.003\n"
                      "/c1/bbu PCB Revision              = 65\n");
     // Without a pack the dates give "-" and the voltage ends the listing.
-    BBU& b = bbu(4);
+    BBU& b = bbu(3);
     EXPECT_NE(failure(b, "show battery lasttest volt pcb").find("Battery backup unit has no battery"),
               std::string::npos);
-    EXPECT_EQ(out(), "/c4/bbu Battery Pack              = Not Present\n"
-                     "/c4/bbu Last Capacity Test        = -\n");
+    EXPECT_EQ(out(), "/c3/bbu Battery Pack              = Not Present\n"
+                     "/c3/bbu Last Capacity Test        = -\n");
     EXPECT_EQ(failure(b, "show fw bogus"), "Error: (CLI:053) Invalid BBU command value.\n");
-    EXPECT_EQ(out(), "/c4/bbu Firmware Version          = BBU 2.00.00.004\n");
+    EXPECT_EQ(out(), "/c3/bbu Firmware Version          = BBU 2.00.00.004\n");
 }
 
 TEST_F(BbuObject, CommandGate)
@@ -146,8 +146,8 @@ TEST_F(BbuObject, CommandGate)
     EXPECT_EQ(failure(bbu(1), ""), "Error: (CLI:052) Invalid BBU command syntax.\n");
     EXPECT_EQ(failure(bbu(1), "start"), "Error: (CLI:051) Invalid BBU command.\n");
     EXPECT_EQ(failure(bbu(0), "show"), "Error: (CLI:059) Battery Backup Unit is not present.\n");
-    EXPECT_EQ(failure(bbu(3), "show"), "Error: (CLI:059) Battery Backup Unit is not present.\n");
-    EXPECT_EQ(failure(bbu(3), "test quiet"), "Error: (CLI:059) Battery Backup Unit is not present.\n");
+    EXPECT_EQ(failure(bbu(4), "show"), "Error: (CLI:059) Battery Backup Unit is not present.\n");
+    EXPECT_EQ(failure(bbu(4), "test quiet"), "Error: (CLI:059) Battery Backup Unit is not present.\n");
     run(bbu(1), "disable quiet");
     EXPECT_EQ(failure(bbu(1), "show"),
               "Error: (CLI:058) Either BBU detection on the controller is disabled or BBU is not present.\n");
