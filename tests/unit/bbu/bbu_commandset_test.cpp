@@ -253,7 +253,7 @@ TEST_F(BatteryOps, SubcommandTwentyFourNeedsOnlyTheUnit)
     // The simulated firmware does not know opcode 0x1F; what matters is that
     // it was sent, with its fixed fields.
     EXPECT_EQ(qv_send_firmware_subcommand24(c0), -1);
-    const auto& in = sim::simPlatform().requests("ioctl").back().in;
+    const auto in = sim::simPlatform().requests("ioctl").back().in;
     EXPECT_EQ(in[512 + 128], 0x1F);
     EXPECT_EQ(in[512 + 129], 5);
     EXPECT_EQ(in[512 + 134], 24);
