@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
 #include "shell/Shell.h"
@@ -51,12 +52,11 @@ void Controller::showSummaryRow()
     std::cout << col(modelText, 13);
     std::cout << col(portCountText(), 10);
     std::cout << Shell::padColumn(getNumDrives(), 9);
-    // Unit counts, the rebuild rate and the battery's summary arrive with
-    // their queries.
+    // The unit counts and the rebuild rate arrive with their queries.
     std::cout << col("-", 8) << col("-", 8);
     std::cout << col(getRebuildRateText(), 8);
     std::cout << col(getVerifyRate(), 7);
-    std::cout << col("-", 9) << std::endl;
+    std::cout << col(bbu->getSummaryText(), 9) << std::endl;
 }
 
 void Controller::showUnitTable()
