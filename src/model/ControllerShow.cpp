@@ -198,10 +198,9 @@ void Controller::showAttribute(const std::string& keyword)
     throw QV_Exception(56);
 }
 
-// The battery table arrives with the battery unit's reads; until then the
-// battery shows no table, as one that is not ready.
 void Controller::showBatterySummary()
 {
+    bbu->showSummary();
 }
 
 std::string Controller::portCountText()

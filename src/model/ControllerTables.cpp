@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
 #include "shell/Shell.h"
@@ -51,12 +52,11 @@ void Controller::showSummaryRow()
     std::cout << col(modelText, 13);
     std::cout << col(portCountText(), 10);
     std::cout << Shell::padColumn(getNumDrives(), 9);
-    // Unit counts, the rebuild rate and the battery's summary arrive with
-    // their queries.
+    // The unit counts and the rebuild rate arrive with their queries.
     std::cout << col("-", 8) << col("-", 8);
     std::cout << col(getRebuildRateText(), 8);
     std::cout << col(getVerifyRate(), 7);
-    std::cout << col("-", 9) << std::endl;
+    std::cout << col(bbu->getSummaryText(), 9) << std::endl;
 }
 
 void Controller::showUnitTable()
@@ -129,10 +129,30 @@ std::string Controller::getUnitTypeName(int typeCode)
     }
 }
 
+// Unlike the shell's capacity text, a last thousandth of 5 or more adds one
+// thousandth only, so 0.996 MB reads 0.99 MB.
 std::string Controller::getCapacityText(std::uint64_t sectors)
 {
+    const std::uint64_t bytes = sectors * 512;
+    unsigned shift = 20;
+    const char* unit = "MB";
+    if (bytes >= (std::uint64_t(1) << 40)) {
+        shift = 40;
+        unit = "TB";
+    } else if (bytes >= (std::uint64_t(1) << 30)) {
+        shift = 30;
+        unit = "GB";
+    }
+    std::uint64_t whole = bytes >> shift;
+    std::uint64_t thousandths = ((bytes & ((std::uint64_t(1) << shift) - 1)) * 1000) >> shift;
+    if (thousandths % 10 >= 5) ++thousandths;
+    std::uint64_t hundredths = 0;
+    if (thousandths >= 1000)
+        ++whole;
+    else
+        hundredths = thousandths / 10;
     char text[64];
-    Shell::formatCapacity(sectors, text);
+    std::snprintf(text, sizeof text, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), unit);
     return text;
 }
 

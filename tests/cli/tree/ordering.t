@@ -1,0 +1,15 @@
+machine: hosts-2-10.json
+
+# Registries walk in text order of their keys: c10 before c2.
+$ qv_cli_sim show
+|
+| Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
+| ------------------------------------------------------------------------
+| c10   QV-HR4008    8         0        -       -       -       -      -        
+| c2    QV-HR4008    8         0        -       -       -       -      -        
+|
+exit 0
+$ qv_cli_sim /c10 show model
+| /c10 Model = QV-HR4008
+|
+exit 0
