@@ -100,6 +100,10 @@ $ qv_cli_sim /c3 show
 | p6    -              -    -         -     -   -            -
 | p7    -              -    -         -     -   -            -
 |
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           No        NoBattery -        -        -      -            
+|
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
 !
@@ -287,6 +291,10 @@ $ qv_cli_sim /c3 show all
 | p5    -              -    -         -     -   -            -
 | p6    -              -    -         -     -   -            -
 | p7    -              -    -         -     -   -            -
+|
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           No        NoBattery -        -        -      -            
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
