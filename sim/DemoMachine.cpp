@@ -26,14 +26,14 @@ const char* demoMachineText()
     {"driver": "qv-classic", "host": 0, "minor": 15, "firmware": {
       "params": {"model": "QV-LK7508", "serialNumber": "LK0417A03912", "firmwareVersion": "FE7X 1.05.00.068",
                  "biosVersion": "BE7X 1.08.00.048", "monitorVersion": "ME7X 1.01.00.040", "pcbVersion": "Rev5",
-                 "achipVersion": "1.1", "pchipVersion": "1.30-66", "memory": 32, "portCount": 8},
+                 "achipVersion": "1.1", "pchipVersion": "1.30-66", "memory": 33554432, "portCount": 8},
       "events": [{"code": 1, "parameter": 0}, {"code": 9, "parameter": 3}],
       "errorLog": "E0001 controller started\nE0002 port 3 timeout\n"}},
     {"driver": "qv-heron", "host": 1, "minor": 15, "firmware": {
       "params": {"architectureId": 4, "model": "QV-HR4008", "serialNumber": "H40512B07731",
                  "firmwareVersion": "FH4X 3.04.00.005", "biosVersion": "BH4X 3.04.00.002",
                  "monitorVersion": "MH4X 3.01.00.006", "pcbVersion": "Rev 032", "achipVersion": "3.20",
-                 "pchipVersion": "1.60", "memory": 112, "capabilityLevel": 31, "portCount": 8,
+                 "pchipVersion": "1.60", "memory": 117440512, "capabilityLevel": 31, "portCount": 8,
                  "bbuStatusWord": 3221225480, "bbuStatus": 0, "bbuSerialNumber": "BB0823A01145",
                  "bbuFirmwareVersion": "BBU 1.04.00.012", "bbuBootloaderVersion": "BL 0.02.00.003",
                  "bbuPcbRevision": 65, "batteryInstallDate": "2025/03/11", "lastCapacityTest": "2026/11/02",
@@ -45,7 +45,7 @@ const char* demoMachineText()
       "params": {"architectureId": 7, "model": "QV-HR6024", "serialNumber": "H70808C11204",
                  "firmwareVersion": "FH6X 3.08.02.007", "biosVersion": "BH6X 3.08.00.004",
                  "monitorVersion": "MH6X 3.08.00.001", "pcbVersion": "Rev 041", "achipVersion": "4.12",
-                 "pchipVersion": "2.00", "memory": 448, "capabilityLevel": 38, "portCount": 24,
+                 "pchipVersion": "2.00", "memory": 469762048, "capabilityLevel": 38, "portCount": 24,
                  "bbuStatusWord": 3221225496, "bbuStatus": 7, "bbuSerialNumber": "BB0611B00872",
                  "bbuFirmwareVersion": "BBU 1.02.00.009", "bbuBootloaderVersion": "BL 0.02.00.003",
                  "bbuPcbRevision": 64, "batteryInstallDate": "2022/06/20", "lastCapacityTest": "2026/10/15",
@@ -56,7 +56,7 @@ const char* demoMachineText()
       "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
                  "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
                  "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",
-                 "pchipVersion": "1.00", "memory": 512, "capabilityLevel": 40, "portCount": 8,
+                 "pchipVersion": "1.00", "memory": 536870912, "capabilityLevel": 40, "portCount": 8,
                  "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
                  "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
                  "bbuPcbRevision": 66},
@@ -65,7 +65,7 @@ const char* demoMachineText()
       "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
                  "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
                  "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
-                 "pchipVersion": "2.10", "memory": 1024, "capabilityLevel": 44, "portCount": 4},
+                 "pchipVersion": "2.10", "memory": 1073741824, "capabilityLevel": 44, "portCount": 4},
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

@@ -20,7 +20,7 @@ struct Identity {
     const char* pcb;
     const char* achip;
     const char* pchip;
-    unsigned memory;      // MB
+    unsigned memory;      // MB; the firmware reports bytes
     unsigned capability;  // newer families only
     unsigned ports;
     const char* serialPrefix;
@@ -123,7 +123,7 @@ void putDefaultIdentity(ParamStore& s, unsigned architectureId, unsigned host)
     s.putText(kInfoTable, 7, id->pchip);
     s.putText(kInfoTable, 8, id->model);
     s.putText(kInfoTable, 9, serial);
-    s.putNumber(kInfoTable, 10, id->memory);
+    s.putNumber(kInfoTable, 10, id->memory << 20);
     s.putNumber(kSettingsTable, 3, id->ports);
     s.putNumber(kDriveSummaryTable, 2, 0);
     s.put(kDriveSummaryTable, 3, std::vector<std::uint8_t>(newer ? 128 : 16, 0));

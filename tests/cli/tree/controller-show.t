@@ -113,7 +113,7 @@ exit 0
 $ qv_cli_sim /c0 show all
 | /c0 Driver Version = Not Supported
 | /c0 Model = QV-LK7508
-| /c0 Available Memory = 0KB
+| /c0 Available Memory = 32MB
 | /c0 Firmware Version = FE7X 1.05.00.068
 | /c0 Bios Version = BE7X 1.08.00.048
 | /c0 Boot Loader Version = ME7X 1.01.00.040
@@ -145,7 +145,7 @@ exit 0
 $ qv_cli_sim /c1 show all
 | /c1 Driver Version = Not Supported
 | /c1 Model = QV-HR4008
-| /c1 Available Memory = 0KB
+| /c1 Available Memory = 112MB
 | /c1 Firmware Version = FH4X 3.04.00.005
 | /c1 Bios Version = BH4X 3.04.00.002
 | /c1 Boot Loader Version = MH4X 3.01.00.006
@@ -188,7 +188,7 @@ exit 0
 $ qv_cli_sim /c2 show all
 | /c2 Driver Version = Not Supported
 | /c2 Model = QV-HR6024
-| /c2 Available Memory = 0KB
+| /c2 Available Memory = 448MB
 | /c2 Firmware Version = FH6X 3.08.02.007
 | /c2 Bios Version = BH6X 3.08.00.004
 | /c2 Boot Loader Version = MH6X 3.08.00.001
@@ -252,7 +252,7 @@ exit 0
 $ qv_cli_sim /c3 show all
 | /c3 Driver Version = Not Supported
 | /c3 Model = QV-OS8008i
-| /c3 Available Memory = 0KB
+| /c3 Available Memory = 512MB
 | /c3 Firmware Version = FO8X 4.06.00.004
 | /c3 Bios Version = BO8X 4.05.00.002
 | /c3 Boot Loader Version = MO8X 4.01.00.008
