@@ -175,9 +175,10 @@ int FamilyHeron::readVolumeDescriptors(ObjectHandle unit, VolumeList& list)
     if (getParameter(unit, &count, 1, unitTable(unit), 16, 1) != 0) return -1;
     std::uint8_t unused[2] = {};
     if (getParameter(unit, unused, 2, unitTable(unit), 24, 2) != 0) return -1;
+    // Records past the list's 65 are asked for but never delivered.
     const std::uint32_t bytes = count * static_cast<std::uint32_t>(kUnitRecordSize);
-    if (bytes > kVolumeListBytes) return failWithApiError(kApiRetrievingDescriptor);
-    if (getParameter(unit, local.bytes.data(), static_cast<int>(bytes), unitTable(unit), 25,
+    const std::uint32_t kept = bytes < kVolumeListBytes ? bytes : static_cast<std::uint32_t>(kVolumeListBytes);
+    if (getParameter(unit, local.bytes.data(), static_cast<int>(kept), unitTable(unit), 25,
                      static_cast<int>(bytes)) != 0) {
         return -1;
     }
@@ -695,7 +696,9 @@ int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
         top.bytes[4] = number;
         UnitArray a;
         std::size_t pos = 0;
+        // The walk builds its handles on the unit number it finds in byte 4.
         ObjectHandle target = driveHandle(drive.controller(), port);
+        target.bytes[4] = number;
         result = readUnitDescriptors(top, a) == 0 && findUnitRecord(target, a, pos, &out) == 0 ? 0 : -1;
     }
     unit = out;
