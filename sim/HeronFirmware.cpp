@@ -18,7 +18,8 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 
 }  // namespace
 
-HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : params_(heronSchema())
+HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
+    : params_(heronSchema()), units_(UnitFamily::Heron, c.host)
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -28,6 +29,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : pa
         arch = params["architectureId"].get<unsigned>();
     putDefaultIdentity(params_, arch, c.host);
     params_.load(params, in.at("params"));
+    units_.load(in.raw("drives"), in.raw("units"), where);
 
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
@@ -67,6 +69,8 @@ json HeronFirmware::save() const
 {
     json j;
     j["params"] = params_.save();
+    j["drives"] = units_.saveDrives();
+    j["units"] = units_.saveUnits();
     j["events"] = json::array();
     for (const HeronEvent& e : events_) {
         j["events"].push_back({{"sequence", e.sequence}, {"time", e.time}, {"code", e.code},
@@ -121,6 +125,8 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
     static const std::vector<std::pair<std::uint8_t, Handler>> table = {
         {0x52, &HeronFirmware::getParameter},
         {0x53, &HeronFirmware::setParameter},
+        {0x11, &HeronFirmware::ataCommand},
+        {0xB1, &HeronFirmware::ataCommand},
     };
     return table;
 }
@@ -170,7 +176,11 @@ void HeronFirmware::getParameter(Command& c)
         refuse(c, heronRefusal(kErrSglSize));
         return;
     }
-    ParamResult r = params_.get(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
+    // A value the machine file sets for the model's tables overrides the model.
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.get(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                        : params_.get(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
 }
 
@@ -180,7 +190,10 @@ void HeronFirmware::setParameter(Command& c)
         refuse(c, heronRefusal(kErrSglSize));
         return;
     }
-    ParamResult r = params_.set(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.set(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                        : params_.set(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
 }
 
