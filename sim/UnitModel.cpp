@@ -43,7 +43,8 @@ std::uint8_t readStatus(Fields& f, const char* key, std::uint8_t dflt)
         for (const StatusName& s : kStatuses)
             if (v.get<std::string>() == s.name) return s.code;
     }
-    if (v.is_number_unsigned() && v.get<unsigned>() <= 255) return static_cast<std::uint8_t>(v.get<unsigned>());
+    if (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 255)
+        return static_cast<std::uint8_t>(v.get<std::int64_t>());
     f.fail(key, "expected a status name or a number from 0 to 255");
 }
 
@@ -82,8 +83,8 @@ void readMembers(Fields& f, UnitNode& n, const Limits& lim)
             m.port = static_cast<int>(mf.integer("port", -1, -1, lim.ports - 1));
             m.status = readStatus(mf, "status", kStatusOk);
             mf.finish();
-        } else if (e.is_number_unsigned() && e.get<unsigned>() < lim.ports) {
-            m.port = static_cast<int>(e.get<unsigned>());
+        } else if (e.is_number_integer() && e.get<std::int64_t>() >= 0 && e.get<std::int64_t>() < lim.ports) {
+            m.port = static_cast<int>(e.get<std::int64_t>());
         } else if (!e.is_null()) {
             failAt(at, "expected a port from 0 to " + std::to_string(lim.ports - 1) + ", null or an object");
         }
@@ -101,8 +102,8 @@ void readNodeFields(Fields& f, UnitNode& n, const Limits& lim)
         if (!unitKindCode(n.kind, n.code)) f.fail("type", "unknown unit type \"" + n.kind + "\"");
         if (lim.family == UnitFamily::Classic && !kClassicKinds.count(n.kind))
             f.fail("type", "not a unit type of the older family");
-    } else if (type.is_number_unsigned() && type.get<unsigned>() <= 255) {
-        n.code = type.get<unsigned>();
+    } else if (type.is_number_integer() && type.get<std::int64_t>() >= 0 && type.get<std::int64_t>() <= 255) {
+        n.code = static_cast<unsigned>(type.get<std::int64_t>());
     } else {
         f.fail("type", "expected a unit type name or a number from 0 to 255");
     }
@@ -298,7 +299,8 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
             if (!vols.is_array()) f.fail("volumes", "expected an array of sizes");
             std::vector<std::uint64_t> sizes;
             for (const json& v : vols) {
-                if (!v.is_number_unsigned()) f.fail("volumes", "expected an array of sizes");
+                if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0))
+                    f.fail("volumes", "expected an array of sizes");
                 sizes.push_back(v.get<std::uint64_t>());
             }
             u.volumes = sizes;
@@ -311,8 +313,11 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
         if (f.has("rawStatus")) u.rawStatus = static_cast<unsigned>(f.number("rawStatus", 0, 255));
         f.finish();
 
+        // A migrating unit's source and destination share drives.
         std::vector<unsigned> ports;
         collectPorts(u, ports);
+        std::sort(ports.begin(), ports.end());
+        ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
         for (unsigned p : ports) {
             if (!drive(p)) failAt(at, "no drive on port " + std::to_string(p));
             if (!used.insert(p).second) failAt(at, "the drive on port " + std::to_string(p) + " is in two units");
