@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "api/ObjectHandle.h"
+#include "commandsets/heron/HeronPackets.h"
 
 class FamilyClassic;
 class FamilyHeron;
@@ -46,6 +47,7 @@ using MaskHeron = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Heron
 // Switch routing: the codes listed; 9 is not served unless listed.
 using SwitchBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Silent>;
 using Switch468 = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Silent>;
+using Switch4 = Routing<R::Unsupported, R::Heron, R::Unsupported, R::Unsupported, R::Silent>;
 using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Silent>;
 using Switch68B = Routing<R::Unsupported, R::Unsupported, R::HeronB, R::HeronB, R::Silent>;
 using Switch8 = Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Osprey, R::Silent>;
@@ -64,4 +66,25 @@ public:
 #define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) static int name params;
 #include "api/ops/AllOps.def"
 #undef QV_OP
+
+    // ---- Written by hand: one operation behind several entries, or steps of its own ----
+
+    // Controller policy bytes, each behind an enable and a disable entry.
+    static int setJbodExportPolicy(ObjectHandle controller, std::uint8_t policy);
+    static int setIgnoreFuaPolicy(ObjectHandle controller, std::uint8_t policy);
+    static int setForceDriveCachePolicy(ObjectHandle controller, std::uint8_t policy);
+    static int setMultiLunPolicy(ObjectHandle controller, std::uint8_t policy);
+    static int setCacheOnDegradePolicy(ObjectHandle controller, std::uint8_t policy);
+    static int setLbaReordering(ObjectHandle controller, std::uint8_t setting);
+    static int setControllerParam35(ObjectHandle controller, std::uint8_t value);
+    static int setAvMode(ObjectHandle controller, std::uint8_t mode);
+    // AV mode on and LBA reordering off.
+    static int enableAvMode(ObjectHandle controller);
+    // The family of the list's first handle answers for all of them.
+    static int getDriveStatusList(std::uint8_t* statuses, const HandleList128& drives);
+    // The older family takes no time-out.
+    static int sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol,
+                              std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
+                              std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
+                              std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds);
 };

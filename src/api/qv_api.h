@@ -8,6 +8,7 @@
 
 #include "api/LastError.h"
 #include "api/ObjectHandle.h"
+#include "commandsets/heron/HeronPackets.h"
 
 // ---- Handle makers (checked against the object model's limits) ----
 
@@ -113,3 +114,44 @@ int qv_initialize_bbu(ObjectHandle controller);
 #define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) int entry params;
 #include "api/ops/AllOps.def"
 #undef QV_OP
+
+// ---- Controller policies: enable writes 1, disable 0 ----
+
+int qv_enable_jbod_export_policy(ObjectHandle controller);
+int qv_disable_jbod_export_policy(ObjectHandle controller);
+int qv_enable_ignore_fua_policy(ObjectHandle controller);  // family 4 only
+int qv_disable_ignore_fua_policy(ObjectHandle controller);
+int qv_enable_force_drive_cache_policy(ObjectHandle controller);
+int qv_disable_force_drive_cache_policy(ObjectHandle controller);
+int qv_enable_multi_lun_policy(ObjectHandle controller);
+int qv_disable_multi_lun_policy(ObjectHandle controller);
+int qv_set_cache_off_on_degrade(ObjectHandle controller);     // 1
+int qv_set_cache_follow_on_degrade(ObjectHandle controller);  // 0
+int qv_enable_lba_reordering(ObjectHandle controller);
+int qv_disable_lba_reordering(ObjectHandle controller);
+int qv_enable_controller_param35(ObjectHandle controller);
+int qv_disable_controller_param35(ObjectHandle controller);
+// AV mode on and LBA reordering off; a controller without the reordering
+// parameter succeeds with the record cleared.
+int qv_enable_av_mode(ObjectHandle controller);
+int qv_enable_av_mode_only(ObjectHandle controller);
+int qv_disable_av_mode(ObjectHandle controller);
+
+// ---- Drives ----
+
+// One status byte per listed drive (0 for a port of 0xFF); API error 122
+// when statuses is null or length is below the list's count.
+int qv_get_drive_status_list(std::uint8_t* statuses, std::uint32_t length, HandleList128 drives);
+// The port count on every family.
+int qv_get_max_drive_count(ObjectHandle controller, std::int32_t& count);
+// ATA task-file pass-through: the registers go out and come back (also after
+// a failure); with data the transfer is sectorCount * 512 bytes, 131072 for 0.
+int qv_send_ata_command_raw(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol, std::uint16_t& features,
+                            std::uint16_t& sectorCount, std::uint16_t& lbaLow, std::uint16_t& lbaMid,
+                            std::uint16_t& lbaHigh, std::uint8_t& device, std::uint8_t& command,
+                            std::uint8_t* data);
+// The time-out (seconds) reaches the newer families only.
+int qv_send_ata_command_raw_ex(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol,
+                               std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
+                               std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
+                               std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds);

@@ -80,7 +80,8 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     const int family = getControllerFamily(controller);
     std::uint32_t luns = 1;
     if (family == 4 || family == 6 || family == 8) {
-        if (heron->getVolumeCount(unit, luns) != 0) luns = 1;
+        std::int32_t count = 0;
+        if (heron->getVolumeCount(unit, count) == 0) luns = static_cast<std::uint32_t>(count);
     } else if (family != 3) {
         return -1;
     }

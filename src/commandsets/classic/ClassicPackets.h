@@ -39,3 +39,9 @@ struct ClassicParameterRecord {
         p[3] = static_cast<std::uint8_t>(size & 0xFF);
     }
 };
+
+// A unit's descriptor as the controller keeps it (at most 512 bytes).
+struct ClassicUnitDescriptor {
+    static constexpr std::size_t kSize = 512;
+    std::array<std::uint8_t, kSize> bytes{};
+};

@@ -55,11 +55,63 @@ public:
     int getDriveCount(ObjectHandle controller, std::int32_t& count);
     int getUnitCount(ObjectHandle controller, std::int32_t& count);
     int getErrorLog(ObjectHandle controller, char* log);  // 32768 bytes
+    int getPortList(ObjectHandle controller, HandleList128& ports);
+    // Level 1 to 5 (-1 for an unknown pair); one rate serves rebuild and verify.
+    int getTaskRate(ObjectHandle controller, std::int32_t& level);
+    int setTaskRate(ObjectHandle controller, const std::uint32_t* level);
+    int getDriverVersion(ObjectHandle controller, char* version);  // 128 bytes
+    int commitTransactions(ObjectHandle controller);
+
+    // ---- Units ----
+
+    // 1 when the unit's folded status is not 0; 0 also when unreadable.
+    int unitExists(ObjectHandle controller, std::uint8_t unit);
+    // The record the handle's depth selects, at the start of 512 zeroed bytes.
+    int getUnitDescriptor(ObjectHandle unit, std::uint8_t* out);
+    int getRawUnitStatus(ObjectHandle unit, std::uint8_t& status);
+    int getUnitStatus(ObjectHandle unit, std::uint8_t& status);
+    int getUnitFlags(ObjectHandle unit, std::uint8_t& flags);
+    int getUnitType(ObjectHandle unit, std::int32_t& type);
+    int getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity);
+    int getSubunitCount(ObjectHandle unit, std::int32_t& count);
+    int getUnitStripeSize(ObjectHandle unit, std::int32_t& size);
+    int getUnitList(ObjectHandle controller, HandleList128& units);
+    int getSubunitList(ObjectHandle unit, HandleList128& subunits);
+    int getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent);
+    int getUnitDriveList(ObjectHandle unit, HandleList128& drives);
+    int getWriteCache(ObjectHandle unit, std::uint8_t& on);
+    int enableWriteCache(ObjectHandle unit);
+    int disableWriteCache(ObjectHandle unit);
+
+    // ---- Drives ----
+
+    int getDriveStatus(ObjectHandle drive, std::uint8_t& status);
+    int isDrivePresent(ObjectHandle controller, std::uint8_t port);
+    int getDriveList(ObjectHandle controller, HandleList128& drives);
+    int getDriveUnit(ObjectHandle drive, ObjectHandle& unit);
+    int getDriveCapacity(ObjectHandle drive, std::uint64_t& capacity);
+    int getDriveModel(ObjectHandle drive, char* model);              // 64 bytes
+    int getDriveSerialNumber(ObjectHandle drive, char* serial);      // 32 bytes
+    int getDriveFirmwareVersion(ObjectHandle drive, char* version);  // 32 bytes
+    int sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol, std::uint16_t& features,
+                       std::uint16_t& sectorCount, std::uint16_t& lbaLow, std::uint16_t& lbaMid,
+                       std::uint16_t& lbaHigh, std::uint8_t& device, std::uint8_t& command, std::uint8_t* data);
+    int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);     // 512 bytes
+    int getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data);  // 512 bytes
 
 private:
+    int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
+    int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
+                     std::size_t& length);
+    int getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out, std::size_t delivered);
+    int writeCacheUnit(ObjectHandle unit);
+    int setWriteCache(ObjectHandle unit, std::uint8_t on);
     int getText(ObjectHandle controller, std::uint8_t parameter, int size, char* out, std::size_t delivered);
     int getCount(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
                  std::int32_t& count);
 };
 
 FamilyClassic& familyClassic();
+
+// The older controllers' raw unit status folded to the shared status codes.
+std::uint8_t foldUnitStatus(std::uint8_t raw);

@@ -140,11 +140,3 @@ int FamilyHeron::unlockController(ObjectHandle handle)
     std::uint8_t unlock[kHeronLockRecordSize] = {};
     return sendRequest(asController(handle), kHeronUnlock, packet, unlock, sizeof unlock);
 }
-
-int FamilyHeron::getVolumeCount(ObjectHandle unit, std::uint32_t& count)
-{
-    std::uint8_t value = 0;
-    if (getParameter(unit, &value, 1, 0x300 + unit.bytes[4], 16, 1) != 0) return -1;
-    count = value;
-    return 0;
-}

@@ -8,6 +8,7 @@
 
 #include "api/ObjectHandle.h"
 #include "commandsets/heron/HeronPackets.h"
+#include "commandsets/heron/UnitDescriptors.h"
 
 // One enclosure's cached description (filled by enclosure discovery).
 struct EnclosureCacheRecord {
@@ -15,6 +16,15 @@ struct EnclosureCacheRecord {
     std::array<std::uint8_t, kSize> bytes;
 };
 static_assert(sizeof(EnclosureCacheRecord) == EnclosureCacheRecord::kSize, "cache record is 736 bytes");
+
+// The RAID-6 statuses of a unit's top record and of the record after it,
+// with the drives they name.
+struct Raid6State {
+    std::uint8_t firstStatus = 17;
+    ObjectHandle firstDrive = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    std::uint8_t secondStatus = 17;
+    ObjectHandle secondDrive = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+};
 
 class FamilyHeron {
 public:
@@ -64,15 +74,126 @@ public:
     int getErrorLog(ObjectHandle controller, char* log);       // 32768 bytes
     int getControllerLog(ObjectHandle controller, char* log);  // 32768 bytes
 
-    // ---- Units ----
+    // ---- Controller settings (table 0x403 unless named) ----
 
+    int getControllerFeatures(ObjectHandle controller, std::uint8_t* features);  // 8 bytes
+    int getNumberSpinupsAllowed(ObjectHandle controller, std::int32_t& count);
+    int setNumberSpinupsAllowed(ObjectHandle controller, std::int32_t count);
+    int getStaggerTime(ObjectHandle controller, std::int32_t& time);
+    int setStaggerTime(ObjectHandle controller, std::int32_t time);
+    int getControllerParam42(ObjectHandle controller, std::int32_t& value);
+    int setControllerParam42(ObjectHandle controller, std::int32_t value);
+    int getLunSize(ObjectHandle controller, std::uint64_t& size);
+    int setLunSize(ObjectHandle controller, std::uint64_t size);
+    // One byte each, passed through unchanged.
+    int getAvMode(ObjectHandle controller, std::uint8_t& mode);
+    int setAvMode(ObjectHandle controller, const std::uint8_t* mode);
+    int getJbodExportPolicy(ObjectHandle controller, std::uint8_t& policy);
+    int setJbodExportPolicy(ObjectHandle controller, std::int32_t policy);
+    int getCacheOnDegradePolicy(ObjectHandle controller, std::uint8_t& policy);
+    int setCacheOnDegradePolicy(ObjectHandle controller, std::int32_t policy);
+    int getIgnoreFuaPolicy(ObjectHandle controller, std::uint8_t& policy);
+    int setIgnoreFuaPolicy(ObjectHandle controller, std::int32_t policy);
+    int getForceDriveCachePolicy(ObjectHandle controller, std::uint8_t& policy);
+    int setForceDriveCachePolicy(ObjectHandle controller, std::int32_t policy);
+    int getMultiLunPolicy(ObjectHandle controller, std::uint8_t& policy);
+    int setMultiLunPolicy(ObjectHandle controller, std::int32_t policy);
+    int getAutoRebuild(ObjectHandle controller, std::uint8_t& policy);
+    int setAutoRebuild(ObjectHandle controller, std::int32_t policy);
+    int getControllerParam35(ObjectHandle controller, std::uint8_t& value);
+    int setControllerParam35(ObjectHandle controller, std::int32_t value);
+    int getLbaReordering(ObjectHandle controller, std::uint8_t& setting);  // table 0x000A
+    int setLbaReordering(ObjectHandle controller, std::int32_t setting);
+    // Sums over the units' drive lists and over the drives; never fail on one element.
+    int getActiveDriveCount(ObjectHandle controller, std::int32_t& count);
+    int getConnectionCount(ObjectHandle controller, std::int32_t& count);
+    // Port handles 0 .. port count - 1; always 0 (empty when the count is unreadable).
+    int getPortList(ObjectHandle controller, HandleList128& ports);
+    int getDriverVersion(ObjectHandle controller, char* version);  // 128 bytes
+    int commitTransactions(ObjectHandle controller);
+
+    // ---- Unit configuration model ----
+
+    // Byte u of the unit status array; 0 for u >= 32 or a failed read.
+    std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
+    // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
+    std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
+    int readUnitDescriptors(ObjectHandle unit, UnitArray& array);
+    int readVolumeDescriptors(ObjectHandle unit, VolumeList& list);
+    // The record of a unit (kind 2) or drive (kind 3) handle; -1 without an
+    // error of its own when none matches. built receives the handle of the
+    // record found.
+    int findUnitRecord(ObjectHandle target, const UnitArray& array, std::size_t& position,
+                       ObjectHandle* built = nullptr);
+    int getMemberRecordAt(ObjectHandle member, const UnitArray& array, std::size_t& position);
+
+    int getUnitList(ObjectHandle controller, HandleList128& units);
+    int checkUnitId(ObjectHandle unit);
+    int getUnitType(ObjectHandle unit, std::int32_t& type);
+    int getUnitStatus(ObjectHandle unit, std::uint8_t& status);
+    int getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent);
+    int getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity);
+    int getUnitStripeSize(ObjectHandle unit, std::int32_t& size);
+    int getUnitFlags(ObjectHandle unit, std::uint8_t& flags);
+    int getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized);
+    int getUnitTaskActive(ObjectHandle unit, std::uint8_t& active);
+    int getSubunitList(ObjectHandle unit, HandleList128& subunits);
+    int getSubunitCount(ObjectHandle unit, std::int32_t& count);
+    int getRaid6MemberList(ObjectHandle unit, HandleList128& members);
+    int getParityList(ObjectHandle unit, HandleList128& members);
+    int getParityCount(ObjectHandle unit, std::int32_t& count);
+    int getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive);
+    int getRaid6State(ObjectHandle unit, Raid6State& state);
+    int getUnitDriveList(ObjectHandle unit, HandleList128& drives);
+    int getDriveUnit(ObjectHandle drive, ObjectHandle& unit);
+    int getDriveList(ObjectHandle controller, HandleList128& drives);
     // Table 0x300 + unit parameter 16.
-    int getVolumeCount(ObjectHandle unit, std::uint32_t& count);
+    int getVolumeCount(ObjectHandle unit, std::int32_t& count);
+    int getUnitVolumeCount(ObjectHandle unit, std::uint8_t& count);
+    int getUnitVolumeList(ObjectHandle unit, HandleList128& volumes);
+    int getVolumeSize(ObjectHandle volume, std::uint64_t& size);
+    int getVolumeNumber(ObjectHandle volume, std::uint8_t& number);
+
+    // ---- Drives ----
+
+    int getDriveCapacity(ObjectHandle drive, std::uint64_t& capacity);
+    int getDriveModel(ObjectHandle drive, char* model);             // 64 bytes
+    int getDriveSerialNumber(ObjectHandle drive, char* serial);     // 32 bytes
+    int getDriveFirmwareVersion(ObjectHandle drive, char* version); // 32 bytes
+    int getDriveFlags(ObjectHandle drive, std::uint8_t& flags);
+    int getDriveReallocatedSectors(ObjectHandle drive, std::int32_t& count);
+    int getDrivePowerOnHours(ObjectHandle drive, std::int32_t& hours);
+    int getDriveTemperature(ObjectHandle drive, std::int32_t& temperature);
+    int getDriveInterfaceType(ObjectHandle drive, std::uint8_t& type);
+    int getDrivePortCount(ObjectHandle drive, std::int32_t& count);
+    int getDriveConnectionCount(ObjectHandle drive, std::int32_t& count);
+    int getDriveParam30(ObjectHandle drive, std::int32_t& value);
+    int getDriveParam31(ObjectHandle drive, std::int32_t& value);
+    int getDriveSpindleSpeed(ObjectHandle drive, std::int32_t& speed);
+    int getPhyDeviceType(ObjectHandle phy, std::uint8_t& type);
+    int getDriveStatus(ObjectHandle drive, std::uint8_t& status);
+    int getDriveStatusList(ObjectHandle controller, std::uint8_t* statuses, const HandleList128& drives);
+    // The registers are copied back whatever the outcome. With data the
+    // transfer is sectorCount * 512 bytes (131072 for 0).
+    int sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol, std::uint16_t& features,
+                       std::uint16_t& sectorCount, std::uint16_t& lbaLow, std::uint16_t& lbaMid,
+                       std::uint16_t& lbaHigh, std::uint8_t& device, std::uint8_t& command, std::uint8_t* data,
+                       std::uint32_t timeoutSeconds);
+    int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);     // 512 bytes
+    int getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data);  // 512 bytes
+    int sendFirmwareCommand(ObjectHandle controller, std::uint8_t unused, HeronCommandPacket& packet,
+                            std::uint8_t* data, std::uint32_t length);
 
 protected:
     int getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     int getLog(ObjectHandle controller, int parameter, char* log);
+    int getBytePolicy(ObjectHandle controller, int table, int parameter, std::uint8_t& value);
+    int setBytePolicy(ObjectHandle controller, int table, int parameter, std::int32_t value);
+    int getDriveText(ObjectHandle drive, int parameter, int size, char* out, std::size_t delivered);
+    int getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value);
+    int percentOfSubunits(ObjectHandle unit, std::int32_t& percent);
+    int mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status);
 
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };

@@ -1,0 +1,127 @@
+// Dispatcher operations behind several entries or with steps of their own:
+// the controller policy switches, AV mode, the drive status list and the
+// ATA pass-through.
+#include "api/ApiDispatcher.h"
+#include "api/ApiRouting.h"
+#include "api/qv_api.h"
+
+namespace {
+
+constexpr std::uint32_t kParameterMissing = 0x10C;
+
+template <class Routes, class Setter>
+int setPolicy(ObjectHandle controller, std::uint8_t value, Setter setter)
+{
+    return routing::route<Routes>(controller, [&](auto& family) { return setter(family, controller, value); });
+}
+
+}  // namespace
+
+#define QV_POLICY(name, routes, op)                                                                    \
+    int ApiDispatcher::name(ObjectHandle controller, std::uint8_t value)                               \
+    {                                                                                                  \
+        return setPolicy<routes>(controller, value,                                                    \
+                                 [](auto& family, ObjectHandle c, std::uint8_t v) { return family.op(c, v); }); \
+    }
+QV_POLICY(setJbodExportPolicy, routing::Switch468, setJbodExportPolicy)
+QV_POLICY(setIgnoreFuaPolicy, routing::Switch4, setIgnoreFuaPolicy)
+QV_POLICY(setForceDriveCachePolicy, routing::Switch468, setForceDriveCachePolicy)
+QV_POLICY(setMultiLunPolicy, routing::Switch468, setMultiLunPolicy)
+QV_POLICY(setCacheOnDegradePolicy, routing::Switch468, setCacheOnDegradePolicy)
+QV_POLICY(setLbaReordering, routing::Switch468, setLbaReordering)
+QV_POLICY(setControllerParam35, routing::Switch468, setControllerParam35)
+#undef QV_POLICY
+
+int ApiDispatcher::setAvMode(ObjectHandle controller, std::uint8_t mode)
+{
+    return routing::route<routing::Switch468>(controller, [&](auto& family) { return family.setAvMode(controller, &mode); });
+}
+
+int ApiDispatcher::enableAvMode(ObjectHandle controller)
+{
+    return routing::route<routing::Switch468>(controller, [&](auto& family) {
+        const std::uint8_t on = 1;
+        if (family.setAvMode(controller, &on) != 0) return -1;
+        if (family.setLbaReordering(controller, 0) == 0) return 0;
+        // Without the reordering parameter there is nothing to switch off.
+        LastErrorRecord record;
+        qv_get_last_error(record);
+        if ((record.flags & kErrorPartController) == 0 || record.controllerCode != kParameterMissing) return -1;
+        clearLastError();
+        return 0;
+    });
+}
+
+int ApiDispatcher::getDriveStatusList(std::uint8_t* statuses, const HandleList128& drives)
+{
+    ObjectHandle controller = drives.handles[0];
+    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    return routing::route<routing::Switch468>(
+        controller, [&](auto& family) { return family.getDriveStatusList(controller, statuses, drives); });
+}
+
+int ApiDispatcher::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol,
+                                  std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
+                                  std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
+                                  std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds)
+{
+    return routing::route<routing::SwitchBoth>(drive, [&](auto& family) -> int {
+        if constexpr (routing::isClassic<decltype(family)>) {
+            return family.sendAtaCommand(drive, flags, protocol, features, sectorCount, lbaLow, lbaMid, lbaHigh,
+                                         device, command, data);
+        } else {
+            // A negative time-out counts as none.
+            const std::uint32_t timeout = timeoutSeconds > 0 ? static_cast<std::uint32_t>(timeoutSeconds) : 0;
+            return family.sendAtaCommand(drive, flags, protocol, features, sectorCount, lbaLow, lbaMid, lbaHigh,
+                                         device, command, data, timeout);
+        }
+    });
+}
+
+// ---- Entry points ----
+
+int qv_enable_jbod_export_policy(ObjectHandle c) { return ApiDispatcher::setJbodExportPolicy(c, 1); }
+int qv_disable_jbod_export_policy(ObjectHandle c) { return ApiDispatcher::setJbodExportPolicy(c, 0); }
+int qv_enable_ignore_fua_policy(ObjectHandle c) { return ApiDispatcher::setIgnoreFuaPolicy(c, 1); }
+int qv_disable_ignore_fua_policy(ObjectHandle c) { return ApiDispatcher::setIgnoreFuaPolicy(c, 0); }
+int qv_enable_force_drive_cache_policy(ObjectHandle c) { return ApiDispatcher::setForceDriveCachePolicy(c, 1); }
+int qv_disable_force_drive_cache_policy(ObjectHandle c) { return ApiDispatcher::setForceDriveCachePolicy(c, 0); }
+int qv_enable_multi_lun_policy(ObjectHandle c) { return ApiDispatcher::setMultiLunPolicy(c, 1); }
+int qv_disable_multi_lun_policy(ObjectHandle c) { return ApiDispatcher::setMultiLunPolicy(c, 0); }
+int qv_set_cache_off_on_degrade(ObjectHandle c) { return ApiDispatcher::setCacheOnDegradePolicy(c, 1); }
+int qv_set_cache_follow_on_degrade(ObjectHandle c) { return ApiDispatcher::setCacheOnDegradePolicy(c, 0); }
+int qv_enable_lba_reordering(ObjectHandle c) { return ApiDispatcher::setLbaReordering(c, 1); }
+int qv_disable_lba_reordering(ObjectHandle c) { return ApiDispatcher::setLbaReordering(c, 0); }
+int qv_enable_controller_param35(ObjectHandle c) { return ApiDispatcher::setControllerParam35(c, 1); }
+int qv_disable_controller_param35(ObjectHandle c) { return ApiDispatcher::setControllerParam35(c, 0); }
+int qv_enable_av_mode(ObjectHandle c) { return ApiDispatcher::enableAvMode(c); }
+int qv_enable_av_mode_only(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 1); }
+int qv_disable_av_mode(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 0); }
+
+int qv_get_drive_status_list(std::uint8_t* statuses, std::uint32_t length, HandleList128 drives)
+{
+    if (!statuses || length < drives.count) return failWithApiError(kApiInvalidArgument);
+    return ApiDispatcher::getDriveStatusList(statuses, drives);
+}
+
+int qv_get_max_drive_count(ObjectHandle controller, std::int32_t& count)
+{
+    return qv_get_port_count(controller, count);
+}
+
+int qv_send_ata_command_raw(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol, std::uint16_t& features,
+                            std::uint16_t& sectorCount, std::uint16_t& lbaLow, std::uint16_t& lbaMid,
+                            std::uint16_t& lbaHigh, std::uint8_t& device, std::uint8_t& command, std::uint8_t* data)
+{
+    return ApiDispatcher::sendAtaCommand(drive, flags, protocol, features, sectorCount, lbaLow, lbaMid, lbaHigh,
+                                         device, command, data, 0);
+}
+
+int qv_send_ata_command_raw_ex(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol,
+                               std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
+                               std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
+                               std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds)
+{
+    return ApiDispatcher::sendAtaCommand(drive, flags, protocol, features, sectorCount, lbaLow, lbaMid, lbaHigh,
+                                         device, command, data, timeoutSeconds);
+}

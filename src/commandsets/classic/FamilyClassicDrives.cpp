@@ -1,0 +1,257 @@
+// The older controllers' drives and ports, the task rate, the driver version
+// and the ATA pass-through.
+#include <cctype>
+#include <string>
+
+#include "api/ApiErrors.h"
+#include "api/Bytes.h"
+#include "api/LastError.h"
+#include "api/os/OsLinux.h"
+#include "api/qv_api.h"
+#include "commandsets/classic/FamilyClassic.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr std::uint8_t kPorts = 16;
+constexpr std::uint32_t kApiDriverNotLoaded = 12;
+constexpr std::uint32_t kApiInvalidTaskRate = 45;
+constexpr std::uint32_t kApiWriteCacheNotSupported = 42;
+constexpr std::size_t kVersionBuffer = 128;
+constexpr std::size_t kFirstLineMax = 255;
+constexpr std::size_t kVersionFileMax = 4096;
+constexpr std::uint8_t kAtaNoData = 0x11;
+constexpr std::uint8_t kAtaWithData = 0xB1;
+constexpr std::uint32_t kSectorBytes = 512;
+constexpr std::uint32_t kWholeTransfer = 131072;
+
+// Parameter 3 and 4 of table 0x405 for levels 1 to 5.
+constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
+constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
+
+ObjectHandle asController(ObjectHandle h)
+{
+    h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    return h;
+}
+
+std::uint16_t driveTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
+
+// The word after the literal words of pattern at the start of text, as a
+// scan of "<pattern> %s" reads it; false when the text does not match.
+bool scanWord(const std::string& text, const std::string& pattern, std::string& word)
+{
+    std::size_t t = 0;
+    auto skipSpace = [&] {
+        while (t < text.size() && std::isspace(static_cast<unsigned char>(text[t]))) ++t;
+    };
+    for (char c : pattern) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            skipSpace();
+        } else if (t < text.size() && text[t] == c) {
+            ++t;
+        } else {
+            return false;
+        }
+    }
+    skipSpace();
+    const std::size_t start = t;
+    while (t < text.size() && !std::isspace(static_cast<unsigned char>(text[t]))) ++t;
+    word = text.substr(start, t - start);
+    return !word.empty();
+}
+
+}  // namespace
+
+int FamilyClassic::getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out,
+                                std::size_t delivered)
+{
+    fillBytes(out, 0, delivered);
+    const int result = getParameter(asController(drive), driveTable(drive), parameter, size, out, 0);
+    trimString(out);
+    return result;
+}
+
+int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
+{
+    std::uint8_t raw[4] = {};
+    if (getParameter(asController(d), driveTable(d), 2, 4, raw, 0) != 0) return -1;
+    capacity = getU32(raw);
+    return 0;
+}
+
+int FamilyClassic::getDriveModel(ObjectHandle d, char* model) { return getDriveText(d, 3, 40, model, 64); }
+int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial) { return getDriveText(d, 4, 20, serial, 32); }
+int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v) { return getDriveText(d, 14, 8, v, 32); }
+
+int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
+{
+    const std::uint8_t port = drive.bytes[2];
+    if (port == kNoId) {
+        status = 0;
+        return 0;
+    }
+    if (port >= kPorts) return failWithApiError(kApiInvalidPortId);
+    std::uint8_t statuses[kPorts] = {};
+    if (getParameter(asController(drive), 2, 3, kPorts, statuses, 0) != 0) return -1;
+    status = statuses[port];
+    return 0;
+}
+
+int FamilyClassic::isDrivePresent(ObjectHandle controller, std::uint8_t port)
+{
+    std::uint8_t statuses[kPorts] = {};
+    if (port >= kPorts) return 0;
+    // An unreadable status array counts as no drive.
+    if (getParameter(asController(controller), 2, 3, kPorts, statuses, 0) != 0) return 0;
+    return statuses[port] != 0 && statuses[port] != 1 ? 1 : 0;
+}
+
+int FamilyClassic::getDriveList(ObjectHandle controller, HandleList128& drives)
+{
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::uint8_t port = 0; port < kPorts; ++port) {
+        ObjectHandle h;
+        if (isDrivePresent(controller, port) && qv_make_drive_handle(controller.controller(), port, h) == 0) {
+            appendHandle(list, h);
+        }
+    }
+    drives = list;
+    return 0;
+}
+
+int FamilyClassic::getPortList(ObjectHandle controller, HandleList128& ports)
+{
+    std::int32_t count = 0;
+    if (getPortCount(controller, count) != 0) return -1;
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::int32_t port = 0; port < count && port < static_cast<std::int32_t>(HandleList128::kCapacity); ++port) {
+        ObjectHandle h;
+        if (qv_make_port_handle(controller.controller(), static_cast<std::uint8_t>(port), h) == 0) {
+            appendHandle(list, h);
+        }
+    }
+    ports = list;
+    return 0;
+}
+
+int FamilyClassic::writeCacheUnit(ObjectHandle unit)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
+    return 0;
+}
+
+int FamilyClassic::getWriteCache(ObjectHandle unit, std::uint8_t& on)
+{
+    if (writeCacheUnit(unit) != 0) return -1;
+    return getParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+}
+
+int FamilyClassic::setWriteCache(ObjectHandle unit, std::uint8_t on)
+{
+    if (writeCacheUnit(unit) != 0) return -1;
+    return setParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+}
+
+int FamilyClassic::enableWriteCache(ObjectHandle unit) { return setWriteCache(unit, 1); }
+int FamilyClassic::disableWriteCache(ObjectHandle unit) { return setWriteCache(unit, 0); }
+
+int FamilyClassic::getTaskRate(ObjectHandle controller, std::int32_t& level)
+{
+    std::uint8_t p3 = 0, p4 = 0;
+    if (getParameter(asController(controller), 0x405, 3, 1, &p3, 0) != 0) return -1;
+    if (getParameter(asController(controller), 0x405, 4, 1, &p4, 0) != 0) return -1;
+    level = -1;
+    for (int i = 0; i < 5; ++i) {
+        if (kRateParam4[i] == p4) level = i + 1;
+    }
+    return 0;
+}
+
+int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* level)
+{
+    if (*level == 0 || *level > 5) return failWithApiError(kApiInvalidTaskRate);
+    const std::uint8_t p3 = kRateParam3[*level - 1], p4 = kRateParam4[*level - 1];
+    if (setParameter(asController(controller), 0x405, 3, 1, &p3, 0) != 0) return -1;
+    return setParameter(asController(controller), 0x405, 4, 1, &p4, 0);
+}
+
+int FamilyClassic::getDriverVersion(ObjectHandle controller, char* version)
+{
+    const int host = controller.controller();
+    std::string text, word;
+    bool matched = false;
+    if (platform().readFile("/proc/scsi/qv-classic/" + std::to_string(host), kVersionFileMax, text) == 0) {
+        // The first line (as much of it as a 256-byte line buffer takes) is skipped.
+        std::size_t skip = text.find('\n');
+        skip = skip == std::string::npos || skip >= kFirstLineMax ? std::min(text.size(), kFirstLineMax) : skip + 1;
+        matched = scanWord(text.substr(skip), "Driver version: ", word);
+    } else if (platform().readFile("/sys/class/scsi_host/host" + std::to_string(host) + "/stats", kVersionFileMax,
+                                   text) == 0) {
+        matched = scanWord(text, "qv-classic Driver version: ", word);
+    }
+    if (!matched) return failWithApiError(kApiDriverNotLoaded);
+    // The word is cut to the caller's 128-byte buffer.
+    const std::size_t n = std::min(word.size(), kVersionBuffer - 1);
+    copyBytes(version, word.data(), n);
+    version[n] = '\0';
+    return 0;
+}
+
+int FamilyClassic::commitTransactions(ObjectHandle) { return 0; }
+
+int FamilyClassic::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uint16_t protocol,
+                                  std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
+                                  std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
+                                  std::uint8_t& command, std::uint8_t* data)
+{
+    const std::uint32_t length = sectorCount == 0 ? kWholeTransfer : std::uint32_t{sectorCount} * kSectorBytes;
+    ClassicCommandPacket packet = data ? makeCommand(kAtaWithData, 7) : makeCommand(kAtaNoData, 5);
+    std::uint8_t* cmd = packet.bytes.data();
+    cmd[ClassicCommandPacket::kRequestId] = 0xFF;
+    cmd[ClassicCommandPacket::kUnit] = drive.bytes[2];
+    cmd[ClassicCommandPacket::kFlags] = static_cast<std::uint8_t>(flags & 3);
+    putU16(cmd + 6, data ? protocol : 8);
+    putU16(cmd + 8, features);
+    putU16(cmd + 10, sectorCount);
+    putU16(cmd + 12, lbaLow);
+    putU16(cmd + 14, lbaMid);
+    putU16(cmd + 16, lbaHigh);
+    cmd[18] = device;
+    cmd[19] = command;
+    const int result = sendCommand(asController(drive), packet, data, data ? length : 0);
+    features = getU16(cmd + 8);
+    sectorCount = getU16(cmd + 10);
+    lbaLow = getU16(cmd + 12);
+    lbaMid = getU16(cmd + 14);
+    lbaHigh = getU16(cmd + 16);
+    device = cmd[18];
+    command = cmd[19];
+    return result;
+}
+
+namespace {
+
+int ataRead(FamilyClassic& family, ObjectHandle drive, std::uint8_t* data, std::uint16_t features,
+            std::uint16_t lbaMid, std::uint16_t lbaHigh, std::uint8_t command)
+{
+    std::uint16_t count = 1, lbaLow = 0;
+    std::uint8_t device = 0;
+    return family.sendAtaCommand(drive, 1, 13, features, count, lbaLow, lbaMid, lbaHigh, device, command, data);
+}
+
+}  // namespace
+
+int FamilyClassic::getDriveSmartData(ObjectHandle drive, std::uint8_t* data)
+{
+    return ataRead(*this, drive, data, 0xD0, 0x4F, 0xC2, 0xB0);
+}
+
+int FamilyClassic::getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data)
+{
+    return ataRead(*this, drive, data, 0, 0, 0, 0xEC);
+}

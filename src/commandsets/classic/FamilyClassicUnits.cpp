@@ -1,0 +1,396 @@
+// The older controllers' units: the descriptor of each unit and the record a
+// handle of depth 1 to 3 selects in it, with the queries on them. Every
+// record position the controller's counts compute is checked against the
+// 512-byte descriptor before it is read.
+#include "api/ApiErrors.h"
+#include "api/Bytes.h"
+#include "api/LastError.h"
+#include "api/qv_api.h"
+#include "commandsets/classic/FamilyClassic.h"
+
+namespace {
+
+constexpr std::uint32_t kApiRetrievingDescriptor = 13;
+constexpr std::uint32_t kApiUnitStatusFailed = 16;
+constexpr std::uint32_t kApiPercentFailed = 17;
+constexpr std::uint32_t kApiDriveFromUnitFailed = 18;
+constexpr std::uint32_t kApiDriveListFailed = 19;
+constexpr std::uint32_t kApiNoUnit = 43;
+constexpr std::uint32_t kApiNoSubunits = 44;
+constexpr std::uint32_t kApiInvalidStripe = 60;
+constexpr std::uint32_t kApiDriveListNoUnit = 61;
+constexpr std::uint32_t kApiPortEmpty = 62;
+constexpr std::uint8_t kUnits = 16;
+constexpr std::size_t kMemberSize = 12;
+constexpr std::size_t kSubunitSize = 36;
+constexpr std::size_t kMembersAt = 12;   // in a unit of type 0, 1, 2, 5 and in a sub-unit record
+constexpr std::size_t kSubunitsAt = 24;  // in a RAID-10 unit
+constexpr std::size_t kSubunitStatusAt = 14;
+constexpr std::size_t kProgressValues = 8;
+
+ObjectHandle asController(ObjectHandle h)
+{
+    h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    return h;
+}
+
+std::uint8_t depthOf(const ObjectHandle& h) { return h.bytes[3]; }
+
+bool isMemberType(int t) { return t == 0 || t == 1 || t == 2 || t == 5; }
+
+bool isActive(std::uint8_t folded) { return folded == 251 || folded == 247 || folded == 223; }
+
+ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::uint8_t first, std::uint8_t second)
+{
+    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
+    h.bytes[4] = unit;
+    h.bytes[3] = 1;
+    if (first != kNoId) {
+        h.bytes[5] = first;
+        h.bytes[3] = 2;
+        if (second != kNoId) {
+            h.bytes[6] = second;
+            h.bytes[3] = 3;
+        }
+    }
+    return h;
+}
+
+// Where the record of a handle of this depth lies in a descriptor of the
+// top unit's type; false when it lies outside the descriptor.
+bool recordAt(int topType, std::uint8_t depth, std::uint8_t index, std::uint8_t member, std::size_t& offset,
+              std::size_t& length)
+{
+    if (depth == 1) {
+        offset = 0;
+        length = ClassicUnitDescriptor::kSize;
+        return true;
+    }
+    if (isMemberType(topType) && depth == 2) {
+        offset = kMembersAt + kMemberSize * index;
+        length = kMemberSize;
+    } else if (topType == 6 && depth == 2) {
+        offset = kSubunitsAt + kSubunitSize * index;
+        length = kSubunitSize;
+    } else if (topType == 6 && depth == 3) {
+        offset = kSubunitsAt + kSubunitSize * index + kMembersAt + kMemberSize * member;
+        length = kMemberSize;
+    } else {
+        return false;
+    }
+    return offset + length <= ClassicUnitDescriptor::kSize;
+}
+
+}  // namespace
+
+std::uint8_t foldUnitStatus(std::uint8_t raw)
+{
+    if (raw >= 0xFC) return 255;
+    if (raw >= 0xF8) return 251;
+    if (raw >= 0xF4 && raw <= 0xF7) return 247;
+    if (raw >= 0xEC && raw <= 0xEF) return 239;
+    if (raw >= 0xDC && raw <= 0xDF) return 223;
+    if (raw == 0) return 0;
+    return 17;
+}
+
+int FamilyClassic::unitExists(ObjectHandle controller, std::uint8_t unit)
+{
+    std::uint8_t raw = 0;
+    if (getRawUnitStatus(unitHandle(controller.controller(), unit, kNoId, kNoId), raw) != 0) return 0;
+    return foldUnitStatus(raw) != 0 ? 1 : 0;
+}
+
+int FamilyClassic::readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& d)
+{
+    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiInvalidUnitId);
+    std::uint8_t raw[2] = {};
+    if (getParameter(asController(unit), 0x300 + unit.bytes[4], 5, 2, raw, 0) != 0) return -1;
+    const std::uint16_t length = static_cast<std::uint16_t>(getU16(raw) - 3);
+    if (length > ClassicUnitDescriptor::kSize) return failWithApiError(kApiRetrievingDescriptor);
+    ClassicUnitDescriptor local;
+    if (getParameter(asController(unit), 0x300 + unit.bytes[4], 6, length, local.bytes.data(), 0) != 0) return -1;
+    d = local;
+    return 0;
+}
+
+int FamilyClassic::selectRecord(ObjectHandle unit, ClassicUnitDescriptor& d, std::size_t& offset,
+                                std::size_t& length)
+{
+    if (readDescriptor(unit, d) != 0) return -1;
+    if (!recordAt(d.bytes[1], depthOf(unit), unit.bytes[5], unit.bytes[6], offset, length)) {
+        return failWithApiError(kApiRetrievingDescriptor);
+    }
+    return 0;
+}
+
+int FamilyClassic::getUnitDescriptor(ObjectHandle unit, std::uint8_t* out)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    fillBytes(out, 0, ClassicUnitDescriptor::kSize);
+    copyBytes(out, &d.bytes[offset], length);
+    return 0;
+}
+
+int FamilyClassic::getRawUnitStatus(ObjectHandle unit, std::uint8_t& status)
+{
+    const std::uint8_t depth = depthOf(unit);
+    if (depth == 1) {
+        std::uint8_t statuses[kUnits] = {};
+        if (getParameter(asController(unit), 3, 3, kUnits, statuses, 0) != 0) return -1;
+        status = unit.bytes[4] < kUnits ? statuses[unit.bytes[4]] : 0;
+        return 0;
+    }
+    if (depth != 2 && depth != 3) return failWithApiError(kApiRetrievingDescriptor);
+    ClassicUnitDescriptor d;
+    if (readDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId, kNoId), d) != 0) return -1;
+    const int type = d.bytes[1];
+    const std::uint16_t faults = getU16(&d.bytes[3]);
+    // The fault mask has one bit per member: 16 at most.
+    auto memberStatus = [&](unsigned bit) -> int {
+        if (bit >= 16) return failWithApiError(kApiRetrievingDescriptor);
+        status = (faults >> bit) & 1 ? 239 : 255;
+        return 0;
+    };
+    if (isMemberType(type)) {
+        if (depth == 3) return failWithApiError(kApiNoUnit);
+        return memberStatus(unit.bytes[5]);
+    }
+    if (type == 6) {
+        if (depth == 2) {
+            if (kSubunitStatusAt + unit.bytes[5] >= kSubunitsAt) return failWithApiError(kApiRetrievingDescriptor);
+            status = d.bytes[kSubunitStatusAt + unit.bytes[5]];
+            return 0;
+        }
+        return memberStatus(2u * unit.bytes[5] + unit.bytes[6]);
+    }
+    return failWithApiError(kApiUnitStatusFailed);
+}
+
+int FamilyClassic::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
+{
+    std::uint8_t raw = 0;
+    if (getRawUnitStatus(unit, raw) != 0) return -1;
+    status = foldUnitStatus(raw);
+    return 0;
+}
+
+int FamilyClassic::getUnitFlags(ObjectHandle unit, std::uint8_t& flags)
+{
+    std::uint8_t raw = 0;
+    if (getRawUnitStatus(unit, raw) != 0) return -1;
+    flags = raw & 0x7F;
+    return 0;
+}
+
+int FamilyClassic::getUnitType(ObjectHandle unit, std::int32_t& type)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    type = d.bytes[offset + 1];
+    return 0;
+}
+
+int FamilyClassic::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    capacity = getU32(&d.bytes[offset + 8]);
+    return 0;
+}
+
+int FamilyClassic::getSubunitCount(ObjectHandle unit, std::int32_t& count)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    count = d.bytes[offset];
+    return 0;
+}
+
+int FamilyClassic::getUnitStripeSize(ObjectHandle unit, std::int32_t& size)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    const int type = d.bytes[offset + 1];
+    if (type != 0 && type != 5 && type != 6) {
+        size = -1;
+        return 0;
+    }
+    const std::uint8_t code = d.bytes[offset + 2];
+    // The code is a shift: 0 or a shift past the int has no stripe size.
+    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripe);
+    size = static_cast<std::int32_t>(1u << (code - 1));
+    return 0;
+}
+
+int FamilyClassic::getUnitList(ObjectHandle controller, HandleList128& units)
+{
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::uint8_t u = 0; u < kUnits; ++u) {
+        ObjectHandle h;
+        if (unitExists(controller, u) && qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+            appendHandle(list, h);
+        }
+    }
+    units = list;
+    return 0;
+}
+
+int FamilyClassic::getSubunitList(ObjectHandle unit, HandleList128& subunits)
+{
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    const std::uint8_t count = d.bytes[offset];
+    HandleList128 list;
+    clearHandleList(list);
+    for (unsigned i = 0; i < count; ++i) {
+        ObjectHandle h;
+        if (depthOf(unit) == 1) {
+            h = unitHandle(unit.controller(), unit.bytes[4], static_cast<std::uint8_t>(i), kNoId);
+        } else if (depthOf(unit) == 2) {
+            h = unitHandle(unit.controller(), unit.bytes[4], unit.bytes[5], static_cast<std::uint8_t>(i));
+        } else {
+            return failWithApiError(kApiNoSubunits);
+        }
+        // A count beyond what the descriptor holds names records that are not there.
+        std::size_t o = 0, l = 0;
+        if (!recordAt(d.bytes[1], depthOf(h), h.bytes[5], h.bytes[6], o, l)) {
+            return failWithApiError(kApiRetrievingDescriptor);
+        }
+        appendHandle(list, h);
+    }
+    subunits = list;
+    return 0;
+}
+
+int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type == 1 || type == 2 || type == 5) {
+        std::size_t index = 0;
+        if (depthOf(unit) == 2) {
+            index = unit.bytes[5];
+        } else if (depthOf(unit) != 1) {
+            return failWithApiError(kApiPercentFailed);
+        }
+        if (index >= kProgressValues) return failWithApiError(kApiPercentFailed);
+        std::uint8_t values[2 * kProgressValues] = {};
+        if (getParameter(asController(unit), 0x406, 2, sizeof values, values, unit.bytes[4]) != 0) return -1;
+        percent = getU16(&values[2 * index]) / 10;
+        return 0;
+    }
+    if (type != 6) return failWithApiError(kApiPercentFailed);
+    HandleList128 subs;
+    if (getSubunitList(unit, subs) != 0) return -1;
+    std::int32_t sum = 0;
+    bool anyActive = false;
+    for (std::uint32_t i = 0; i < subs.count; ++i) {
+        std::uint8_t status = 0;
+        if (getUnitStatus(subs.handles[i], status) != 0) return -1;
+        std::int32_t p = 100;
+        if (isActive(status)) {
+            anyActive = true;
+            if (getUnitPercentComplete(subs.handles[i], p) != 0) return -1;
+        }
+        sum += p;
+    }
+    percent = anyActive ? sum / static_cast<std::int32_t>(subs.count) : 0;
+    return 0;
+}
+
+int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
+{
+    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiDriveListNoUnit);
+    ClassicUnitDescriptor d;
+    std::size_t offset = 0, length = 0;
+    if (selectRecord(unit, d, offset, length) != 0) return -1;
+    const std::uint8_t* record = &d.bytes[offset];
+    HandleList128 list;
+    clearHandleList(list);
+    auto addPort = [&](std::size_t portAt) -> bool {
+        // Counts that name members past the record's own bytes are refused.
+        if (portAt >= offset + length) return false;
+        ObjectHandle h = blankHandle(HandleKind::DrivePort, unit.controller());
+        h.bytes[2] = d.bytes[portAt];
+        appendHandle(list, h);
+        return true;
+    };
+    const int type = record[1];
+    if (type == 12 || type == 13 || type == 14 || type == 15) {
+        addPort(offset + 2);
+    } else if (isMemberType(type)) {
+        for (unsigned m = 0; m < record[0]; ++m) {
+            if (!addPort(offset + kMembersAt + kMemberSize * m + 2)) return failWithApiError(kApiRetrievingDescriptor);
+        }
+    } else if (type == 6) {
+        for (unsigned s = 0; s < record[0]; ++s) {
+            const std::size_t sub = offset + kSubunitsAt + kSubunitSize * s;
+            if (sub + kSubunitSize > offset + length) return failWithApiError(kApiRetrievingDescriptor);
+            for (unsigned m = 0; m < d.bytes[sub]; ++m) {
+                const std::size_t portAt = sub + kMembersAt + kMemberSize * m + 2;
+                if (portAt >= sub + kSubunitSize || !addPort(portAt)) {
+                    return failWithApiError(kApiRetrievingDescriptor);
+                }
+            }
+        }
+    } else {
+        return failWithApiError(kApiDriveListFailed);
+    }
+    drives = list;
+    return 0;
+}
+
+int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
+{
+    unit.bytes[0] = static_cast<std::uint8_t>(HandleKind::Unit);
+    const std::uint8_t port = drive.bytes[2];
+    if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty);
+    std::uint8_t number = 0;
+    if (getParameter(asController(drive), 0x200 + port, 11, 1, &number, 0) != 0) return -1;
+    if (number == kNoId) {
+        unit = blankHandle(HandleKind::Unit, kNoId);
+        return 0;
+    }
+    ClassicUnitDescriptor d;
+    if (readDescriptor(unitHandle(drive.controller(), number, kNoId, kNoId), d) != 0) return -1;
+    const int type = d.bytes[1];
+    if (type == 12 || type == 13 || type == 15) {
+        unit = unitHandle(drive.controller(), number, kNoId, kNoId);
+        return 0;
+    }
+    if (isMemberType(type)) {
+        for (unsigned m = 0; m < d.bytes[0]; ++m) {
+            const std::size_t at = kMembersAt + kMemberSize * m;
+            if (at + kMemberSize > ClassicUnitDescriptor::kSize) break;
+            if (d.bytes[at + 2] == port) {
+                unit = unitHandle(drive.controller(), number, static_cast<std::uint8_t>(m), kNoId);
+                return 0;
+            }
+        }
+        return failWithApiError(kApiDriveFromUnitFailed);
+    }
+    if (type == 6) {
+        for (unsigned s = 0; s < d.bytes[0]; ++s) {
+            const std::size_t sub = kSubunitsAt + kSubunitSize * s;
+            if (sub + kSubunitSize > ClassicUnitDescriptor::kSize) break;
+            for (unsigned m = 0; m < d.bytes[sub] && kMembersAt + kMemberSize * (m + 1) <= kSubunitSize; ++m) {
+                if (d.bytes[sub + kMembersAt + kMemberSize * m + 2] == port) {
+                    unit = unitHandle(drive.controller(), number, static_cast<std::uint8_t>(s),
+                                      static_cast<std::uint8_t>(m));
+                    return 0;
+                }
+            }
+        }
+        return failWithApiError(kApiDriveFromUnitFailed);
+    }
+    return 0;
+}

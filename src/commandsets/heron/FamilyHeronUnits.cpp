@@ -1,0 +1,789 @@
+// The newer controllers' unit configuration model: the descriptor array of
+// each unit, the walk that finds a handle's record, and the queries on it.
+#include "api/ApiErrors.h"
+#include "api/Bytes.h"
+#include "api/LastError.h"
+#include "api/qv_api.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+namespace {
+
+constexpr int kPortTable = 0x0002;
+constexpr int kUnitSummaryTable = 0x0003;
+constexpr std::uint32_t kApiRetrievingDescriptor = 13;
+constexpr std::uint32_t kApiPercentFailed = 17;
+constexpr std::uint32_t kApiCapacityFailed = 22;
+constexpr std::uint32_t kApiUnitIdFailed = 34;
+constexpr std::uint32_t kApiPercentInvalidConfig = 55;
+constexpr std::uint32_t kApiInvalidStripe = 60;
+constexpr std::uint32_t kApiPortEmpty = 62;
+constexpr std::uint32_t kApiNoUnit = 63;
+constexpr std::uint32_t kApiInitFailed = 76;
+constexpr std::uint32_t kApiInitInvalidConfig = 77;
+constexpr std::uint32_t kApiTaskFailed = 78;
+constexpr std::uint32_t kApiTaskInvalidConfig = 79;
+constexpr std::uint32_t kApiNoLuns = 107;
+constexpr std::uint32_t kApiInvalidLun = 108;
+constexpr std::uint32_t kApiNotRebuilding = 112;
+constexpr std::uint8_t kMaxUnits = 32;
+constexpr std::uint8_t kMaxPorts = 128;
+constexpr std::int32_t kMaxVolumes = 64;
+constexpr std::uint32_t kFullProgress = 1024;
+
+int unitTable(const ObjectHandle& h) { return 0x300 + h.bytes[4]; }
+
+bool isAffected(std::uint8_t s)
+{
+    return s == kStatusDegraded || s == kStatusRebuilding || s == kStatusRecovery;
+}
+
+bool isBusy(std::uint8_t s)
+{
+    return s == kStatusVerifying || s == kStatusInitializing || s == kStatusRebuilding;
+}
+
+// Types whose own record carries progress, initialisation and task state.
+bool isPlainType(std::int32_t t)
+{
+    switch (t) {
+    case 0: case 1: case 2: case 5: case 7: case 11: case 13: case 15: case 32: return true;
+    default: return false;
+    }
+}
+
+bool isSplitType(std::int32_t t) { return t == kTypeRaid10 || t == kTypeRaid50; }
+
+// Percent of a record's progress; false past 1024ths.
+bool percentOf(const UnitRecord& r, std::int32_t& percent)
+{
+    if (r.progress() > kFullProgress) return false;
+    percent = static_cast<std::int32_t>((r.progress() * 100) >> 10);
+    return true;
+}
+
+// The pre-order walk. The cursor only moves forward and at() answers an end
+// record past the buffer, so the walk ends whatever the counts say.
+class Walker {
+public:
+    enum Result { Found, Missing, End, TooDeep };
+
+    Walker(const UnitArray& a, const ObjectHandle& target) : a_(a), target_(target)
+    {
+        built_ = blankHandle(HandleKind::Unit, target.controller());
+        built_.bytes[3] = 1;
+        built_.bytes[4] = target.bytes[4];
+    }
+
+    Result visit()
+    {
+        if (matches()) return Found;
+        const UnitRecord r = a_.at(cursor_);
+        if (r.isEnd()) return End;
+        const bool raid6 = r.type() == kTypeRaid6;
+        const std::uint8_t depth = built_.bytes[3];
+        for (unsigned i = 0; i < r.children(); ++i) {
+            ++cursor_;
+            if (raid6) {
+                while (a_.at(cursor_).type() == kRecordRaid6Extra) ++cursor_;
+            }
+            if (depth >= kMaxUnitDepth) return TooDeep;
+            built_.bytes[3] = static_cast<std::uint8_t>(depth + 1);
+            built_.bytes[4 + depth] = static_cast<std::uint8_t>(i);
+            const Result child = visit();
+            if (child != Missing) return child;
+        }
+        if (depth > 1) {
+            built_.bytes[3 + depth] = kNoId;
+            built_.bytes[3] = static_cast<std::uint8_t>(depth - 1);
+        }
+        return Missing;
+    }
+
+    std::size_t cursor() const { return cursor_; }
+    const ObjectHandle& built() const { return built_; }
+
+private:
+    bool matches() const
+    {
+        if (built_.controller() != target_.controller()) return false;
+        if (target_.isKind(HandleKind::DrivePort)) {
+            const UnitRecord r = a_.at(cursor_);
+            return !r.isEnd() && r.children() == 0 && r.type() != kRecordRaid6Extra && r.port() == target_.bytes[2];
+        }
+        const std::uint8_t depth = built_.bytes[3];
+        if (depth != target_.bytes[3]) return false;
+        for (std::uint8_t level = 1; level <= depth; ++level) {
+            if (built_.bytes[3 + level] != target_.bytes[3 + level]) return false;
+        }
+        return true;
+    }
+
+    const UnitArray& a_;
+    const ObjectHandle& target_;
+    std::size_t cursor_ = 0;
+    ObjectHandle built_;
+};
+
+}  // namespace
+
+std::uint8_t FamilyHeron::getUnitStatusByte(ObjectHandle h, std::uint8_t unit)
+{
+    std::uint8_t statuses[kMaxUnits] = {};
+    if (unit >= kMaxUnits) return 0;
+    if (getParameter(h, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) != 0) return 0;
+    return statuses[unit];
+}
+
+std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
+{
+    std::uint8_t statuses[kMaxPorts] = {};
+    if (port >= kMaxPorts) return 0;
+    if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return 0;
+    return statuses[port] & 0x80;
+}
+
+int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
+{
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    UnitArray local;
+    local.bytes.fill(kRecordEnd);
+    std::uint8_t raw[2] = {};
+    if (getParameter(unit, raw, 2, unitTable(unit), 9, 2) != 0) return -1;
+    const std::uint32_t count = getU16(raw);
+    std::uint8_t size = 0;
+    if (getParameter(unit, &size, 1, unitTable(unit), 10, 1) != 0) return -1;
+    // The records and the end marker after them must fit the buffer.
+    const std::uint32_t bytes = count * size;
+    if (bytes > kUnitArrayBytes || count * kUnitRecordSize + 4 > kUnitArrayBytes) {
+        return failWithApiError(kApiRetrievingDescriptor);
+    }
+    if (getParameter(unit, local.bytes.data(), static_cast<int>(bytes), unitTable(unit), 11,
+                     static_cast<int>(bytes)) != 0) {
+        return -1;
+    }
+    fillBytes(&local.bytes[count * kUnitRecordSize], kRecordEnd, 4);
+    array = local;
+    return 0;
+}
+
+int FamilyHeron::readVolumeDescriptors(ObjectHandle unit, VolumeList& list)
+{
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    VolumeList local;
+    local.bytes.fill(kRecordEnd);
+    std::uint8_t count = 0;
+    if (getParameter(unit, &count, 1, unitTable(unit), 16, 1) != 0) return -1;
+    std::uint8_t unused[2] = {};
+    if (getParameter(unit, unused, 2, unitTable(unit), 24, 2) != 0) return -1;
+    // Records past the list's 65 are asked for but never delivered.
+    const std::uint32_t bytes = count * static_cast<std::uint32_t>(kUnitRecordSize);
+    const std::uint32_t kept = bytes < kVolumeListBytes ? bytes : static_cast<std::uint32_t>(kVolumeListBytes);
+    if (getParameter(unit, local.bytes.data(), static_cast<int>(kept), unitTable(unit), 25,
+                     static_cast<int>(bytes)) != 0) {
+        return -1;
+    }
+    list = local;
+    return 0;
+}
+
+int FamilyHeron::findUnitRecord(ObjectHandle target, const UnitArray& array, std::size_t& position,
+                                ObjectHandle* built)
+{
+    const bool unitTarget = target.isKind(HandleKind::Unit) && validUnitDepth(target);
+    if (!unitTarget && !target.isKind(HandleKind::DrivePort)) return failWithApiError(kApiUnitIdFailed);
+    Walker walk(array, target);
+    const Walker::Result result = walk.visit();
+    if (result == Walker::TooDeep) return failWithApiError(kApiRetrievingDescriptor);
+    if (result != Walker::Found) return -1;
+    position = walk.cursor();
+    if (built) *built = walk.built();
+    return 0;
+}
+
+int FamilyHeron::getMemberRecordAt(ObjectHandle member, const UnitArray& array, std::size_t& position)
+{
+    const std::uint8_t index = member.bytes[2];
+    if (index > array.at(0).raid6Records()) return -1;
+    position = index;
+    return 0;
+}
+
+int FamilyHeron::getUnitList(ObjectHandle c, HandleList128& units)
+{
+    HandleList128 list;
+    clearHandleList(list);
+    std::uint8_t statuses[kMaxUnits] = {};
+    if (getParameter(c, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) == 0) {
+        for (std::uint8_t u = 0; u < kMaxUnits; ++u) {
+            ObjectHandle h;
+            if (statuses[u] != 0 && qv_make_unit_handle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+                appendHandle(list, h);
+            }
+        }
+    }
+    units = list;
+    return 0;
+}
+
+int FamilyHeron::checkUnitId(ObjectHandle unit)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0) return -1;
+    return findUnitRecord(unit, a, pos);
+}
+
+int FamilyHeron::getUnitType(ObjectHandle unit, std::int32_t& type)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
+    std::int32_t t = a.at(pos).type();
+    if (t == kTypeRaid0) {
+        ObjectHandle child;
+        std::size_t childPos = 0;
+        UnitArray again;
+        if (extendUnitHandle(unit, 0, child)) {
+            if (readUnitDescriptors(unit, again) != 0) return -1;
+            if (findUnitRecord(child, again, childPos) == 0) {
+                const std::uint8_t c = again.at(childPos).type();
+                if (c == 1 || c == 2) t = kTypeRaid10;
+                if (c == 5) t = kTypeRaid50;
+            }
+        }
+    }
+    type = t;
+    return 0;
+}
+
+int FamilyHeron::mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status)
+{
+    HandleList128 subs;
+    getSubunitList(unit, subs);
+    std::uint8_t merged = kStatusUnknown;
+    for (std::uint32_t i = 0; i < subs.count; ++i) {
+        std::uint8_t s = 0;
+        if (getUnitStatus(subs.handles[i], s) != 0) return -1;
+        if (merged == kStatusUnknown) merged = s;
+        auto oneOf = [&](std::initializer_list<std::uint8_t> codes) {
+            for (std::uint8_t code : codes) {
+                if (merged == code) return true;
+            }
+            return false;
+        };
+        if (s == kStatusRecovery) {
+            merged = kStatusRecovery;
+            break;
+        }
+        switch (s) {
+        case kStatusInoperable:
+            if (merged != kStatusRecovery) merged = kStatusInoperable;
+            break;
+        case kStatusDegraded:
+        case kStatusUnknown:
+            if (!oneOf({kStatusInoperable, kStatusRecovery})) merged = kStatusDegraded;
+            break;
+        case kStatusRebuilding:
+            if (!oneOf({kStatusDegraded, kStatusInoperable, kStatusRecovery})) merged = kStatusRebuilding;
+            break;
+        case kStatusVerifying:
+            if (!oneOf({kStatusRebuilding, kStatusDegraded, kStatusInoperable, kStatusRecovery})) {
+                merged = kStatusVerifying;
+            }
+            break;
+        case kStatusInitializing:
+            if (!oneOf({kStatusVerifying, kStatusRebuilding, kStatusDegraded, kStatusInoperable, kStatusRecovery})) {
+                merged = kStatusInitializing;
+            }
+            break;
+        case kStatusMigrating:
+            if (!oneOf({kStatusInitializing, kStatusVerifying, kStatusRebuilding, kStatusDegraded,
+                        kStatusInoperable, kStatusRecovery})) {
+                merged = kStatusMigrating;
+            }
+            break;
+        case kStatusOk:
+            break;
+        default:
+            merged = kStatusUnknown;
+            break;
+        }
+    }
+    status = merged;
+    return 0;
+}
+
+int FamilyHeron::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (unit.isKind(HandleKind::Raid6Member)) {
+        if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
+        const UnitRecord r = a.at(pos);
+        status = r.type() == kTypeRaid6 || r.type() == kRecordRaid6Extra ? r.status() : kStatusUnknown;
+        return 0;
+    }
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (isSplitType(type)) return mergeSubunitStatus(unit, status);
+    if (readUnitDescriptors(unit, a) != 0) return -1;
+    if (type == kTypeDrive && unitDepth(unit) >= 2) {
+        std::size_t parentPos = 0;
+        if (findUnitRecord(unit, a, pos) != 0 || findUnitRecord(parentUnitHandle(unit), a, parentPos) != 0) return -1;
+        const std::uint8_t own = a.at(pos).status() == 0 ? kStatusDegraded : a.at(pos).status();
+        const std::uint8_t index = lastLevel(unit);
+        const UnitRecord parent = a.at(parentPos);
+        if (parent.type() == kTypeRaid6) {
+            std::uint8_t result = kStatusOk;
+            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
+                const UnitRecord r = a.at(parentPos + k);
+                if (r.status() == 0) {
+                    result = own;
+                    break;
+                }
+                if (isAffected(r.status()) && r.port() == index) {
+                    result = kStatusDegraded;
+                    break;
+                }
+            }
+            status = result;
+        } else if (isAffected(parent.status())) {
+            status = parent.port() == index ? kStatusDegraded : kStatusOk;
+        } else {
+            status = own;
+        }
+        return 0;
+    }
+    if (findUnitRecord(unit, a, pos) != 0) return -1;
+    status = a.at(pos).isEnd() ? kStatusUnknown : a.at(pos).status();
+    return 0;
+}
+
+int FamilyHeron::percentOfSubunits(ObjectHandle unit, std::int32_t& percent)
+{
+    HandleList128 subs;
+    getSubunitList(unit, subs);
+    // A split unit without subunits has no mean to take.
+    if (subs.count == 0) return failWithApiError(kApiPercentFailed);
+    std::int32_t sum = 0;
+    for (std::uint32_t i = 0; i < subs.count; ++i) {
+        std::uint8_t s = 0;
+        if (getUnitStatus(subs.handles[i], s) != 0) return -1;
+        std::int32_t p = 100;
+        if (isBusy(s) && getUnitPercentComplete(subs.handles[i], p) != 0) return -1;
+        sum += p;
+    }
+    percent = sum / static_cast<std::int32_t>(subs.count);
+    return 0;
+}
+
+int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (unit.isKind(HandleKind::Raid6Member)) {
+        if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
+        const UnitRecord r = a.at(pos);
+        if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !percentOf(r, percent)) {
+            return failWithApiError(kApiPercentFailed);
+        }
+        return 0;
+    }
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (isSplitType(type)) return percentOfSubunits(unit, percent);
+    if (isPlainType(type)) {
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd() || !percentOf(a.at(pos), percent)) {
+            return failWithApiError(kApiPercentFailed);
+        }
+        return 0;
+    }
+    if (type == kTypeDrive && unitDepth(unit) >= 2) {
+        std::size_t parentPos = 0;
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (findUnitRecord(parentUnitHandle(unit), a, parentPos) != 0) return -1;
+        const UnitRecord parent = a.at(parentPos);
+        if (parent.type() == kTypeRaid6) {
+            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
+                const UnitRecord r = a.at(parentPos + k);
+                if (r.status() == kStatusRebuilding && r.port() == lastLevel(unit)) {
+                    if (!percentOf(r, percent)) return failWithApiError(kApiPercentFailed);
+                    return 0;
+                }
+            }
+            return failWithApiError(kApiNotRebuilding);
+        }
+    }
+    return failWithApiError(kApiPercentInvalidConfig);
+}
+
+int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
+{
+    if (unitDepth(unit) == 1) {
+        if (unit.bytes[4] >= kMaxUnits) return failWithApiError(kApiNoUnit);
+        std::uint8_t raw[8] = {};
+        if (getParameter(unit, raw, 8, unitTable(unit), 12, 8) != 0) return -1;
+        capacity = getU32(raw) | (std::uint64_t{getU32(raw + 4)} << 32);
+        return 0;
+    }
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0) return -1;
+    if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiCapacityFailed);
+    if (a.at(0).type() == kTypeMigrating && unitDepth(unit) == 2 && lastLevel(unit) <= 1) {
+        std::uint8_t raw[8] = {};
+        if (getParameter(unit, raw, 8, unitTable(unit), lastLevel(unit) == 0 ? 12 : 19, 8) != 0) return -1;
+        capacity = getU32(raw) | (std::uint64_t{getU32(raw + 4)} << 32);
+        return 0;
+    }
+    capacity = a.at(pos).capacity();
+    return 0;
+}
+
+int FamilyHeron::getUnitStripeSize(ObjectHandle unit, std::int32_t& size)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != 0 && type != 5 && type != kTypeRaid10 && type != kTypeRaid6 && type != kTypeRaid50) {
+        return failWithApiError(kApiInvalidStripe);
+    }
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
+    const std::uint8_t code = a.at(type == kTypeRaid50 ? pos + 1 : pos).stripeCode();
+    // The code is a shift: 0 or a shift past the int has no stripe size.
+    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripe);
+    size = static_cast<std::int32_t>(1u << (code - 1));
+    return 0;
+}
+
+int FamilyHeron::getUnitFlags(ObjectHandle unit, std::uint8_t& flags)
+{
+    if (unitDepth(unit) != 1) {
+        flags = 127;
+        return 0;
+    }
+    return getParameter(unit, &flags, 1, unitTable(unit), 3, 1);
+}
+
+int FamilyHeron::getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (isPlainType(type)) {
+        UnitArray a;
+        std::size_t pos = 0;
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiInitFailed);
+        initialized = a.at(pos).initialized() ? 1 : 0;
+        return 0;
+    }
+    if (!isSplitType(type)) return failWithApiError(kApiInitInvalidConfig);
+    HandleList128 subs;
+    getSubunitList(unit, subs);
+    std::uint8_t all = 1;
+    for (std::uint32_t i = 0; i < subs.count && all; ++i) {
+        std::uint8_t s = 0, one = 0;
+        if (getUnitStatus(subs.handles[i], s) != 0 || getUnitInitialized(subs.handles[i], one) != 0) return -1;
+        all = one;
+    }
+    initialized = all;
+    return 0;
+}
+
+int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (unit.isKind(HandleKind::Raid6Member)) {
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (getMemberRecordAt(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiTaskFailed);
+        active = a.at(pos).taskRunning() ? 1 : 0;
+        return 0;
+    }
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (isPlainType(type)) {
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiTaskFailed);
+        active = a.at(pos).taskRunning() ? 1 : 0;
+        return 0;
+    }
+    if (isSplitType(type)) {
+        HandleList128 subs;
+        getSubunitList(unit, subs);
+        std::uint8_t any = 0;
+        for (std::uint32_t i = 0; i < subs.count && !any; ++i) {
+            std::uint8_t s = 0, one = 0;
+            if (getUnitStatus(subs.handles[i], s) != 0) return -1;
+            if (isBusy(s) && getUnitTaskActive(subs.handles[i], one) == 0 && one) any = 1;
+        }
+        active = any;
+        return 0;
+    }
+    if (type == kTypeDrive && unitDepth(unit) >= 2) {
+        std::size_t parentPos = 0;
+        if (readUnitDescriptors(unit, a) != 0) return -1;
+        if (findUnitRecord(parentUnitHandle(unit), a, parentPos) != 0) return -1;
+        const UnitRecord parent = a.at(parentPos);
+        if (parent.type() == kTypeRaid6) {
+            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
+                const UnitRecord r = a.at(parentPos + k);
+                if (r.status() == kStatusRebuilding && r.port() == lastLevel(unit)) {
+                    active = r.taskRunning() ? 1 : 0;
+                    return 0;
+                }
+            }
+            // As the percent query: nothing of the set rebuilds this drive.
+            return failWithApiError(kApiNotRebuilding);
+        }
+    }
+    return failWithApiError(kApiTaskInvalidConfig);
+}
+
+int FamilyHeron::getSubunitList(ObjectHandle unit, HandleList128& subunits)
+{
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::uint8_t i = 0; i < kMaxUnits; ++i) {
+        ObjectHandle sub;
+        if (!extendUnitHandle(unit, i, sub)) break;
+        UnitArray a;
+        std::size_t pos = 0;
+        if (readUnitDescriptors(sub, a) != 0 || findUnitRecord(sub, a, pos) != 0 || a.at(pos).isEnd()) break;
+        appendHandle(list, sub);
+    }
+    subunits = list;
+    return 0;
+}
+
+int FamilyHeron::getSubunitCount(ObjectHandle unit, std::int32_t& count)
+{
+    HandleList128 list;
+    getSubunitList(unit, list);
+    count = static_cast<std::int32_t>(list.count);
+    return 0;
+}
+
+int FamilyHeron::getRaid6MemberList(ObjectHandle unit, HandleList128& members)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != kTypeRaid6) return failWithApiError(kApiFeatureNotSupported);
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
+    HandleList128 list;
+    clearHandleList(list);
+    ObjectHandle member = unit;
+    member.bytes[0] = static_cast<std::uint8_t>(HandleKind::Raid6Member);
+    member.bytes[2] = 0;
+    appendHandle(list, member);
+    const UnitRecord top = a.at(pos);
+    for (unsigned i = 1; i <= top.raid6Records(); ++i) {
+        if (a.at(pos + i).type() != kRecordRaid6Extra) continue;
+        member.bytes[2] = static_cast<std::uint8_t>(i);
+        appendHandle(list, member);
+    }
+    members = list;
+    return 0;
+}
+
+int FamilyHeron::getParityList(ObjectHandle unit, HandleList128& members) { return getRaid6MemberList(unit, members); }
+
+int FamilyHeron::getParityCount(ObjectHandle unit, std::int32_t& count)
+{
+    HandleList128 list;
+    if (getRaid6MemberList(unit, list) != 0) return -1;
+    count = static_cast<std::int32_t>(list.count);
+    return 0;
+}
+
+int FamilyHeron::getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(member, a) != 0 || getMemberRecordAt(member, a, pos) != 0) return -1;
+    const UnitRecord r = a.at(pos);
+    if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !isAffected(r.status())) return -1;
+    const UnitRecord target = a.at(pos + r.raid6Records() + r.port());
+    // Counts that point past the records name no drive.
+    if (target.isEnd()) return failWithApiError(kApiRetrievingDescriptor);
+    drive = driveHandle(member.controller(), target.port());
+    return 0;
+}
+
+int FamilyHeron::getRaid6State(ObjectHandle unit, Raid6State& state)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0 || type != kTypeRaid6) return -1;
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
+    Raid6State s;
+    const UnitRecord top = a.at(pos);
+    if (top.type() == kTypeRaid6) {
+        s.firstStatus = top.status();
+        if (s.firstStatus == kStatusDegraded || s.firstStatus == kStatusRebuilding) {
+            s.firstDrive = driveHandle(unit.controller(), top.port());
+        }
+    }
+    const UnitRecord next = a.at(pos + 1);
+    if (next.type() == kRecordRaid6Extra) {
+        s.secondStatus = next.status();
+        if (s.secondStatus == kStatusDegraded || s.secondStatus == kStatusRebuilding) {
+            s.secondDrive = driveHandle(unit.controller(), next.port());
+        }
+    }
+    state = s;
+    return 0;
+}
+
+int FamilyHeron::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
+{
+    UnitArray a;
+    std::size_t pos = 0;
+    if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
+    if (unitDepth(unit) == 1 && a.at(pos).type() == kTypeMigrating) {
+        ObjectHandle source, destination;
+        HandleList128 first, second;
+        extendUnitHandle(unit, 0, source);
+        extendUnitHandle(unit, 1, destination);
+        if (getUnitDriveList(source, first) != 0 || getUnitDriveList(destination, second) != 0) return -1;
+        drives = second.count > first.count ? second : first;
+        return 0;
+    }
+    std::size_t end = UnitArray::kRecords;
+    if (unitDepth(unit) > 1) {
+        if (a.at(pos).children() == 0) {
+            end = pos + 1;
+        } else if (lastLevel(unit) != kNoId) {
+            ObjectHandle sibling = unit;
+            sibling.bytes[3 + unitDepth(unit)] = static_cast<std::uint8_t>(lastLevel(unit) + 1);
+            std::size_t siblingPos = 0;
+            if (findUnitRecord(sibling, a, siblingPos) == 0 && !a.at(siblingPos).isEnd()) end = siblingPos;
+        }
+    }
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::size_t i = pos; i < end; ++i) {
+        const UnitRecord r = a.at(i);
+        if (r.children() == kRecordEnd) break;
+        // The RAID-6 extra records hold a member index, not a drive.
+        if (r.children() != 0 || r.type() == kRecordRaid6Extra) continue;
+        bool listed = false;
+        for (std::uint32_t k = 0; k < list.count && r.port() != kNoId; ++k) {
+            listed = listed || list.handles[k].bytes[2] == r.port();
+        }
+        if (!listed) appendHandle(list, driveHandle(unit.controller(), r.port()));
+    }
+    drives = list;
+    return 0;
+}
+
+int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
+{
+    ObjectHandle out = blankHandle(HandleKind::Unit, drive.controller());
+    const std::uint8_t port = drive.bytes[2];
+    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty);
+    std::uint8_t number = 0;
+    if (getParameter(drive, &number, 1, 0x200 + port, 11, 1) != 0) return -1;
+    int result = 0;
+    if (number != kNoId) {
+        ObjectHandle top = out;
+        top.bytes[3] = 1;
+        top.bytes[4] = number;
+        UnitArray a;
+        std::size_t pos = 0;
+        // The walk builds its handles on the unit number it finds in byte 4.
+        ObjectHandle target = driveHandle(drive.controller(), port);
+        target.bytes[4] = number;
+        result = readUnitDescriptors(top, a) == 0 && findUnitRecord(target, a, pos, &out) == 0 ? 0 : -1;
+    }
+    unit = out;
+    return result;
+}
+
+int FamilyHeron::getDriveList(ObjectHandle c, HandleList128& drives)
+{
+    HandleList128 list;
+    clearHandleList(list);
+    for (unsigned port = 0; port < kMaxPorts; ++port) {
+        if (isDrivePresent(c, static_cast<std::uint8_t>(port)) != 0) {
+            appendHandle(list, driveHandle(c.controller(), static_cast<std::uint8_t>(port)));
+        }
+    }
+    drives = list;
+    return 0;
+}
+
+int FamilyHeron::getVolumeCount(ObjectHandle unit, std::int32_t& count)
+{
+    std::uint8_t value = 0;
+    if (getParameter(unit, &value, 1, unitTable(unit), 16, 1) != 0) return -1;
+    count = value;
+    return 0;
+}
+
+int FamilyHeron::getUnitVolumeCount(ObjectHandle unit, std::uint8_t& count)
+{
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    return getParameter(unit, &count, 1, unitTable(unit), 16, 1);
+}
+
+int FamilyHeron::getUnitVolumeList(ObjectHandle unit, HandleList128& volumes)
+{
+    VolumeList v;
+    std::int32_t count = 0;
+    if (readVolumeDescriptors(unit, v) != 0 || getVolumeCount(unit, count) != 0) return -1;
+    if (count == 0) return failWithApiError(kApiNoLuns);
+    if (count > kMaxVolumes) count = kMaxVolumes;
+    HandleList128 list;
+    clearHandleList(list);
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (v.at(i).type() != kRecordVolume) continue;
+        ObjectHandle h = unit;
+        h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Volume);
+        h.bytes[2] = static_cast<std::uint8_t>(i);
+        appendHandle(list, h);
+    }
+    volumes = list;
+    return 0;
+}
+
+namespace {
+
+// The volume record a volume handle names, read with the handle turned back
+// into a unit handle.
+int volumeRecord(FamilyHeron& family, ObjectHandle volume, VolumeList& v, std::uint8_t& index)
+{
+    ObjectHandle unit = volume;
+    unit.bytes[0] = static_cast<std::uint8_t>(HandleKind::Unit);
+    unit.bytes[2] = kNoId;
+    std::int32_t count = 0;
+    if (family.readVolumeDescriptors(unit, v) != 0 || family.getVolumeCount(unit, count) != 0) return -1;
+    index = volume.bytes[2];
+    if (index >= count || v.at(index).type() != kRecordVolume) return failWithApiError(kApiInvalidLun);
+    return 0;
+}
+
+}  // namespace
+
+int FamilyHeron::getVolumeSize(ObjectHandle volume, std::uint64_t& size)
+{
+    VolumeList v;
+    std::uint8_t index = 0;
+    if (volumeRecord(*this, volume, v, index) != 0) return -1;
+    size = v.at(index).volumeSize();
+    return 0;
+}
+
+int FamilyHeron::getVolumeNumber(ObjectHandle volume, std::uint8_t& number)
+{
+    VolumeList v;
+    std::uint8_t index = 0;
+    if (volumeRecord(*this, volume, v, index) != 0) return -1;
+    number = v.at(index).stripeCode();
+    return 0;
+}
