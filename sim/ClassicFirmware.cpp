@@ -29,11 +29,13 @@ unsigned codeOf(ParamResult r)
 
 }  // namespace
 
-ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where) : params_(classicSchema())
+ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where)
+    : params_(classicSchema()), units_(UnitFamily::Classic, c.host)
 {
     Fields in(c.firmware, where);
     putDefaultIdentity(params_, 0, c.host);
     params_.load(in.raw("params"), in.at("params"));
+    units_.load(in.raw("drives"), in.raw("units"), where);
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
     for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
@@ -52,6 +54,8 @@ json ClassicFirmware::save() const
 {
     json j;
     j["params"] = params_.save();
+    j["drives"] = units_.saveDrives();
+    j["units"] = units_.saveUnits();
     j["events"] = json::array();
     for (const ClassicEvent& e : events_) j["events"].push_back({{"code", e.code}, {"parameter", e.parameter}});
     j["errorLog"] = errorLog_;
@@ -74,6 +78,8 @@ const std::vector<std::pair<std::uint8_t, ClassicFirmware::Handler>>& ClassicFir
         {0x53, &ClassicFirmware::setParameter},
         {0x59, &ClassicFirmware::readErrorLog},
         {0x5C, &ClassicFirmware::fetchEvent},
+        {0x11, &ClassicFirmware::ataCommand},
+        {0xB1, &ClassicFirmware::ataCommand},
     };
     return table;
 }
@@ -110,7 +116,11 @@ void ClassicFirmware::getParameter(Command& c)
         refuse(c, classicRefusal(kClassicBadSize));
         return;
     }
-    ParamResult r = params_.get(getU16(c.data), c.data[2], c.data + kRecordHead, c.dataLen - kRecordHead);
+    std::uint16_t table = getU16(c.data), param = c.data[2];
+    // A value the machine file sets for the model's tables overrides the model.
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead, c.packet[3])
+                        : params_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
     if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
 }
 
@@ -120,7 +130,10 @@ void ClassicFirmware::setParameter(Command& c)
         refuse(c, classicRefusal(kClassicBadSize));
         return;
     }
-    ParamResult r = params_.set(getU16(c.data), c.data[2], c.data + kRecordHead, c.dataLen - kRecordHead);
+    std::uint16_t table = getU16(c.data), param = c.data[2];
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead)
+                        : params_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
     if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
 }
 

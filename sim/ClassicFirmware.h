@@ -7,9 +7,11 @@
 //
 //   {"params": {...},                          see ParamStore.h
 //    "events": [{"code": 9, "parameter": 3}],  oldest first
-//    "errorLog": "text"}
+//    "errorLog": "text",
+//    "drives": [...], "units": [...]}          see UnitModel.h
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
+#include "sim/UnitModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,7 @@ public:
     static void describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, nlohmann::json& key);
 
     ParamStore& params() { return params_; }
+    UnitModel& units() { return units_; }
     std::deque<ClassicEvent>& events() { return events_; }
 
     nlohmann::json save() const;
@@ -60,8 +63,10 @@ private:
     void setParameter(Command& c);
     void readErrorLog(Command& c);
     void fetchEvent(Command& c);
+    void ataCommand(Command& c);  // FirmwareAta.cpp
 
     ParamStore params_;
+    UnitModel units_;
     std::deque<ClassicEvent> events_;
     std::string errorLog_ = "E0001 controller started\n";
 };

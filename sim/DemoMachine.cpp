@@ -5,8 +5,10 @@ namespace sim {
 // A controller of every family: the older one (family 3), two on the newer
 // driver (architecture ids 4 and 7: families 4 and 6) and two on the third
 // variant (ids 8 and 9). Battery units: a healthy one on host 1, a weak
-// battery on host 2, a unit without its pack on host 3, none on host 4. The minors are those the procfs discovery finds each
-// controller on (the first host listed gets the highest node).
+// battery on host 2, a unit without its pack on host 3, none on host 4. The
+// minors are those the procfs discovery finds each controller on (the first
+// host listed gets the highest node). The units cover every type and state
+// the families can report (sim/README.md).
 const char* demoMachineText()
 {
     return R"json({
@@ -27,6 +29,16 @@ const char* demoMachineText()
       "params": {"model": "QV-LK7508", "serialNumber": "LK0417A03912", "firmwareVersion": "FE7X 1.05.00.068",
                  "biosVersion": "BE7X 1.08.00.048", "monitorVersion": "ME7X 1.01.00.040", "pcbVersion": "Rev5",
                  "achipVersion": "1.1", "pchipVersion": "1.30-66", "memory": 33554432, "portCount": 8},
+      "drives": [
+                 {"port": 0}, {"port": 1}, {"port": 2}, {"port": 3, "reallocated": 12},
+                 {"port": 4}, {"port": 5}, {"port": 6}, {"port": 7}],
+      "units": [
+        {"unit": 0, "type": "raid10", "status": "rebuilding", "stripe": 7, "subunits": [
+           {"type": "raid1", "drives": [0, 1]},
+           {"type": "raid1", "status": "rebuilding", "percent": 50, "drives": [2, {"port": 3, "status": "rebuilding"}]}]},
+        {"unit": 1, "type": "raid1", "status": "degraded", "drives": [4, null]},
+        {"unit": 2, "type": "jbod", "drives": [5]},
+        {"unit": 3, "type": "spare", "drives": [6]}],
       "events": [{"code": 1, "parameter": 0}, {"code": 9, "parameter": 3}],
       "errorLog": "E0001 controller started\nE0002 port 3 timeout\n"}},
     {"driver": "qv-heron", "host": 1, "minor": 15, "firmware": {
@@ -38,6 +50,13 @@ const char* demoMachineText()
                  "bbuFirmwareVersion": "BBU 1.04.00.012", "bbuBootloaderVersion": "BL 0.02.00.003",
                  "bbuPcbRevision": 65, "batteryInstallDate": "2025/03/11", "lastCapacityTest": "2026/11/02",
                  "backupCapacity": 72},
+      "drives": [
+                 {"port": 0}, {"port": 1}, {"port": 2}, {"port": 3},
+                 {"port": 4}, {"port": 5}, {"port": 6}, {"port": 7}],
+      "units": [
+        {"unit": 0, "type": "raid5", "status": "verifying", "percent": 25, "drives": [0, 1, 2, 3]},
+        {"unit": 1, "type": "raid1", "name": "boot mirror", "drives": [4, 5]},
+        {"unit": 2, "type": "jbod", "drives": [6]}],
       "events": [{"sequence": 17, "time": 1797200000, "code": 1, "severity": 3},
                  {"sequence": 18, "time": 1797200160, "code": 9, "severity": 2, "parameter": "port=2"}],
       "driver": {"version": "3.00.04.070"}}},
@@ -50,6 +69,26 @@ const char* demoMachineText()
                  "bbuFirmwareVersion": "BBU 1.02.00.009", "bbuBootloaderVersion": "BL 0.02.00.003",
                  "bbuPcbRevision": 64, "batteryInstallDate": "2022/06/20", "lastCapacityTest": "2026/10/15",
                  "backupCapacity": 9},
+      "drives": [
+                 {"port": 0, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 1, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 2, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 3, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 4, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 5, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 6, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 7, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 8, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 9, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 10, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 11, "model": "QV-SATA2 1TB", "capacity": 1953525168, "reallocated": 140, "smartFailing": true},
+                 {"port": 12, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 13, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 14, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 15, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 16, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 17, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 18, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 19, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 20, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 21, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 22, "model": "QV-SATA2 1TB", "capacity": 1953525168, "flags": 1}, {"port": 23, "model": "QV-SATA2 1TB", "capacity": 1953525168, "status": 128}],
+      "units": [
+        {"unit": 0, "type": "raid6", "name": "archive", "drives": [0, 1, 2, 3, 4, 5]},
+        {"unit": 1, "type": "raid50", "status": "rebuilding", "subunits": [
+           {"type": "raid5", "drives": [6, 7, 8]},
+           {"type": "raid5", "status": "rebuilding", "percent": 40, "drives": [9, 10, {"port": 11, "status": "rebuilding"}]}]},
+        {"unit": 2, "type": "raid5", "status": "initializing", "percent": 60, "drives": [12, 13, 14]},
+        {"unit": 3, "type": "raid10", "status": "degraded", "subunits": [
+           {"type": "raid1", "drives": [15, 16]},
+           {"type": "raid1", "status": "degraded", "drives": [17, null]}]},
+        {"unit": 4, "type": "single", "drives": [18]},
+        {"unit": 5, "type": "spare", "drives": [19]},
+        {"unit": 6, "type": "jbod", "drives": [20]},
+        {"unit": 7, "type": "raid0", "status": "inoperable", "drives": [21, null]}],
       "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3}],
       "driver": {"version": "3.00.04.070"}}},
     {"driver": "qv-nv", "host": 3, "minor": 15, "firmware": {
@@ -60,12 +99,25 @@ const char* demoMachineText()
                  "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
                  "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
                  "bbuPcbRevision": 66},
+      "drives": [
+                 {"port": 0, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 1, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 2, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 3, "model": "QV-SAS 300GB", "capacity": 585937500},
+                 {"port": 4, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 5, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 6, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 7, "model": "QV-SAS 300GB", "capacity": 585937500}],
+      "units": [
+        {"unit": 0, "type": "migrating", "status": "migrating", "percent": 30, "subunits": [
+           {"type": "raid1", "drives": [0, 1]},
+           {"type": "raid5", "drives": [0, 1, 2]}]},
+        {"unit": 1, "type": "raid6", "status": "rebuilding", "percent": 20, "affected": 4, "drives": [3, 4, 5, 6, {"port": 7, "status": "rebuilding"}],
+         "raid6": [{"status": "ok"}]}],
       "driver": {"version": "4.00.01.012"}}},
     {"driver": "qv-nv", "host": 4, "minor": 14, "firmware": {
       "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
                  "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
                  "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
                  "pchipVersion": "2.10", "memory": 1073741824, "capabilityLevel": 44, "portCount": 4},
+      "drives": [
+                 {"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}],
+      "units": [
+        {"unit": 0, "type": "raid1", "drives": [0, 1]}],
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

@@ -74,10 +74,6 @@ const std::vector<ParamSpec>& heronSchema()
         {kSettingsTable, 35, 1, N, "param35"},
         {kSettingsTable, 42, 1, N, "param42"},
         {kLbaTable, 5, 1, N, "lbaReordering"},
-        {kDriveSummaryTable, 2, 2, N, "driveCount"},
-        {kDriveSummaryTable, 3, 128, B, "portStatus"},
-        {kUnitSummaryTable, 2, 2, N, "unitCount"},
-        {kUnitSummaryTable, 3, 32, B, "unitStatus"},
     };
     return schema;
 }
@@ -97,10 +93,6 @@ const std::vector<ParamSpec>& classicSchema()
         {kSettingsTable, 3, 1, N, "portCount"},
         {kTaskRateTable, 3, 1, N, "taskRateA"},
         {kTaskRateTable, 4, 1, N, "taskRateB"},
-        {kDriveSummaryTable, 2, 2, N, "driveCount"},
-        {kDriveSummaryTable, 3, 16, B, "portStatus"},
-        {kUnitSummaryTable, 2, 2, N, "unitCount"},
-        {kUnitSummaryTable, 3, 16, B, "unitStatus"},
     };
     return schema;
 }
@@ -125,10 +117,6 @@ void putDefaultIdentity(ParamStore& s, unsigned architectureId, unsigned host)
     s.putText(kInfoTable, 9, serial);
     s.putNumber(kInfoTable, 10, id->memory << 20);
     s.putNumber(kSettingsTable, 3, id->ports);
-    s.putNumber(kDriveSummaryTable, 2, 0);
-    s.put(kDriveSummaryTable, 3, std::vector<std::uint8_t>(newer ? 128 : 16, 0));
-    s.putNumber(kUnitSummaryTable, 2, 0);
-    s.put(kUnitSummaryTable, 3, std::vector<std::uint8_t>(newer ? 32 : 16, 0));
     if (!newer) {
         s.putNumber(kTaskRateTable, 3, 16);  // level 3
         s.putNumber(kTaskRateTable, 4, 25);

@@ -1,8 +1,9 @@
 #pragma once
 // The parameters each command set's firmware knows, and the identity a
 // controller has when its machine file names none. New tables and
-// parameters (units, drives, battery, schedules, statistics) are added to
-// the two schemas in FirmwareTables.cpp.
+// parameters (battery, schedules, statistics) are added to the two schemas
+// in FirmwareTables.cpp. The drive and unit summaries (0x0002, 0x0003) and
+// the drive and unit tables are rendered from the unit model (UnitModel.h).
 #include "sim/ParamStore.h"
 
 #include <string>

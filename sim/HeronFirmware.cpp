@@ -18,7 +18,8 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 
 }  // namespace
 
-HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : params_(withBattery(heronSchema()))
+HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
+    : params_(withBattery(heronSchema())), units_(UnitFamily::Heron, c.host)
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -29,6 +30,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where) : pa
     putDefaultIdentity(params_, arch, c.host);
     putDefaultBattery(params_);
     params_.load(params, in.at("params"));
+    units_.load(in.raw("drives"), in.raw("units"), where);
 
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
@@ -68,6 +70,8 @@ json HeronFirmware::save() const
 {
     json j;
     j["params"] = params_.save();
+    j["drives"] = units_.saveDrives();
+    j["units"] = units_.saveUnits();
     j["events"] = json::array();
     for (const HeronEvent& e : events_) {
         j["events"].push_back({{"sequence", e.sequence}, {"time", e.time}, {"code", e.code},
@@ -123,6 +127,8 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x52, &HeronFirmware::getParameter},
         {0x53, &HeronFirmware::setParameter},
         {0x1E, &HeronFirmware::batteryTest},
+        {0x11, &HeronFirmware::ataCommand},
+        {0xB1, &HeronFirmware::ataCommand},
     };
     return table;
 }
@@ -172,7 +178,11 @@ void HeronFirmware::getParameter(Command& c)
         refuse(c, heronRefusal(kErrSglSize));
         return;
     }
-    ParamResult r = params_.get(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
+    // A value the machine file sets for the model's tables overrides the model.
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.get(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                        : params_.get(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
 }
 
@@ -182,7 +192,10 @@ void HeronFirmware::setParameter(Command& c)
         refuse(c, heronRefusal(kErrSglSize));
         return;
     }
-    ParamResult r = params_.set(tableOf(getU16(c.data)), getU16(c.data + 2), c.data + kRecordHead, getU16(c.data + 4));
+    std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
+    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+                        ? units_.set(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                        : params_.set(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
 }
 

@@ -9,13 +9,15 @@
 //    "events": [{"sequence": 1, "time": 1797212000, "code": 2, "severity": 1,
 //                "parameter": "unit=0", "text": ""}],
 //    "driver": {"version": "3.00.04.070", "srlLowest": 24, "srlHighest": 29,
-//               "srl": 29, "wordA": 0, "wordB": 0, "locked": false}}
+//               "srl": 29, "wordA": 0, "wordB": 0, "locked": false},
+//    "drives": [...], "units": [...]}          see UnitModel.h
 //
 // Every key is optional; "params.architectureId" (table 0x402 parameter 14)
 // chooses the generation whose identity fills the defaults (4 for qv-heron,
 // 8 for qv-nv when not given).
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
+#include "sim/UnitModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +56,7 @@ public:
     static std::uint16_t tableOf(std::uint16_t wireTable);
 
     ParamStore& params() { return params_; }
+    UnitModel& units() { return units_; }
     std::vector<HeronEvent>& events() { return events_; }
     // Appends an event with the next sequence number.
     void postEvent(HeronEvent e);
@@ -80,8 +83,10 @@ private:
     void getParameter(Command& c);
     void setParameter(Command& c);
     void batteryTest(Command& c);  // HeronBattery.cpp
+    void ataCommand(Command& c);   // FirmwareAta.cpp
 
     ParamStore params_;
+    UnitModel units_;
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";
     unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;

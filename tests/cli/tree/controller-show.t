@@ -154,7 +154,7 @@ $ qv_cli_sim /c1 show all
 | /c1 PCHIP Version = 1.60
 | /c1 ACHIP Version = 3.20
 | /c1 Number of Ports = 8
-| /c1 Number of Drives = 0
+| /c1 Number of Drives = 8
 | /c1 Number of Units = -
 | /c1 Total Optimal Units = 0
 | /c1 Not Optimal Units = 0 
@@ -197,7 +197,7 @@ $ qv_cli_sim /c2 show all
 | /c2 PCHIP Version = 2.00
 | /c2 ACHIP Version = 4.12
 | /c2 Number of Ports = 24
-| /c2 Number of Drives = 0
+| /c2 Number of Drives = 24
 | /c2 Number of Units = -
 | /c2 Total Optimal Units = 0
 | /c2 Not Optimal Units = 0 
@@ -262,7 +262,7 @@ $ qv_cli_sim /c3 show all
 | /c3 ACHIP Version = 1.00
 | /c3 Controller Phys = -
 | /c3 Connections = - of 128
-| /c3 Drives = 0 of -
+| /c3 Drives = 8 of -
 | /c3 Units = - of -
 | /c3 Active Drives = - of -
 | /c3 Active Units = - of -

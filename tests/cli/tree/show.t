@@ -4,10 +4,10 @@ $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
-| c0    QV-LK7508    8         0        -       -       -       -      -        
-| c1    QV-HR4008    8         0        -       -       -       -      OK       
-| c2    QV-HR6024    24        0        -       -       -       -      WeakBat  
-| c3    QV-OS8008i   -         0        -       -       -       -      -        
+| c0    QV-LK7508    8         8        -       -       -       -      -        
+| c1    QV-HR4008    8         8        -       -       -       -      OK       
+| c2    QV-HR6024    24        24       -       -       -       -      WeakBat  
+| c3    QV-OS8008i   -         8        -       -       -       -      -        
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !

@@ -1,0 +1,128 @@
+// The older family's renderings of the unit model: the unit descriptor with
+// its member and sub-unit records, the raw status byte and the progress
+// values of table 0x406.
+#include "sim/Bytes.h"
+#include "sim/UnitModel.h"
+
+namespace sim {
+
+namespace {
+
+const std::size_t kDescriptorMax = 512;
+const std::size_t kMember = 12, kSubunit = 36;
+
+unsigned classicType(const UnitNode& n)
+{
+    if (n.kind == "raid10") return 6;
+    return n.code;
+}
+
+bool failed(const UnitMember& m)
+{
+    return m.port < 0 || m.status != kStatusOk;
+}
+
+// Bit i: member i has failed. A degraded record that names no failed member
+// marks its affected one.
+std::uint16_t faultMask(const UnitModel& model, const UnitNode& n)
+{
+    std::uint16_t mask = 0;
+    for (std::size_t i = 0; i < n.drives.size() && i < 16; ++i)
+        if (failed(n.drives[i])) mask = static_cast<std::uint16_t>(mask | 1u << i);
+    bool down = n.status == kStatusDegraded || n.status == kStatusRebuilding;
+    unsigned a = model.affectedOf(n);
+    if (!mask && down && a < 16) mask = static_cast<std::uint16_t>(1u << a);
+    return mask;
+}
+
+void putMember(std::uint8_t* r, const UnitModel& model, const UnitMember& m, std::size_t index)
+{
+    const Drive* d = m.port >= 0 ? model.drive(static_cast<unsigned>(m.port)) : nullptr;
+    r[1] = 12;
+    r[2] = m.port < 0 ? 0xFF : static_cast<std::uint8_t>(m.port);
+    r[3] = static_cast<std::uint8_t>(index);
+    putU32(r + 8, d ? d->capacity : 0);
+}
+
+void put(std::vector<std::uint8_t>& out, std::size_t at, const std::uint8_t* from, std::size_t n)
+{
+    for (std::size_t i = 0; i < n && at + i < out.size(); ++i) out[at + i] = from[i];
+}
+
+}  // namespace
+
+std::uint8_t UnitModel::classicRawStatus(const Unit& u) const
+{
+    if (u.rawStatus) return static_cast<std::uint8_t>(*u.rawStatus);
+    std::uint8_t base = foldToClassic(u.status);
+    if (base == u.status) return base;  // no older code: reads as undetermined
+    return static_cast<std::uint8_t>(base | (u.flags & 3));
+}
+
+// Members and sub-units past what 512 bytes hold are left out.
+std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
+{
+    unsigned type = classicType(u);
+    std::size_t length = 12;
+    if (type == 6) length = 24 + kSubunit * u.subunits.size();
+    else if (u.code != 12 && u.code != 13 && u.code != 15) length = 12 + kMember * u.drives.size();
+    std::vector<std::uint8_t> out(std::min(length, kDescriptorMax), 0);
+    std::uint8_t head[12] = {};
+    head[1] = static_cast<std::uint8_t>(type);
+    putU32(head + 8, static_cast<std::uint32_t>(capacityOf(u)));
+    if (type == 6) {
+        head[0] = static_cast<std::uint8_t>(u.subunits.size());
+        head[2] = static_cast<std::uint8_t>(u.stripe);
+        std::uint16_t mask = 0;
+        for (std::size_t s = 0; s < u.subunits.size() && s < 8; ++s)
+            mask = static_cast<std::uint16_t>(mask | (faultMask(*this, u.subunits[s]) & 3u) << (2 * s));
+        putU16(head + 3, mask);
+        put(out, 0, head, sizeof head);
+        for (std::size_t i = 12; i < 24 && i < out.size(); ++i) out[i] = i == 13 ? 0 : 0xFF;
+        for (std::size_t s = 0; s < u.subunits.size() && s < 10 && 14 + s < out.size(); ++s)
+            out[14 + s] = static_cast<std::uint8_t>(foldToClassic(u.subunits[s].status) | 3);
+        for (std::size_t s = 0; s < u.subunits.size(); ++s) {
+            const UnitNode& sub = u.subunits[s];
+            std::uint8_t rec[kSubunit] = {};
+            rec[0] = static_cast<std::uint8_t>(sub.drives.size());
+            rec[1] = 2;
+            putU16(rec + 3, faultMask(*this, sub));
+            putU32(rec + 8, static_cast<std::uint32_t>(capacityOf(sub)));
+            for (std::size_t m = 0; m < sub.drives.size() && m < 2; ++m)
+                putMember(rec + 12 + kMember * m, *this, sub.drives[m], m);
+            put(out, 24 + kSubunit * s, rec, sizeof rec);
+        }
+        return out;
+    }
+    if (u.code == 12 || u.code == 13 || u.code == 15) {
+        head[2] = u.drives.empty() || u.drives[0].port < 0 ? 0xFF : static_cast<std::uint8_t>(u.drives[0].port);
+        put(out, 0, head, sizeof head);
+        return out;
+    }
+    head[0] = static_cast<std::uint8_t>(u.drives.size());
+    head[2] = static_cast<std::uint8_t>(u.stripe);
+    putU16(head + 3, faultMask(*this, u));
+    put(out, 0, head, sizeof head);
+    for (std::size_t m = 0; m < u.drives.size(); ++m) {
+        std::uint8_t rec[kMember] = {};
+        putMember(rec, *this, u.drives[m], m);
+        put(out, 12 + kMember * m, rec, sizeof rec);
+    }
+    return out;
+}
+
+// Eight values in tenths of a percent: the sub-units' for a RAID-10 unit,
+// else the unit's own at index 0.
+std::vector<std::uint8_t> UnitModel::classicProgress(const Unit& u) const
+{
+    std::vector<std::uint8_t> out(16, 0);
+    auto tenths = [](const UnitNode& n) { return static_cast<std::uint16_t>(n.progress * 1000 / 1024); };
+    if (classicType(u) == 6) {
+        for (std::size_t s = 0; s < u.subunits.size() && s < 8; ++s) putU16(out.data() + 2 * s, tenths(u.subunits[s]));
+    } else {
+        putU16(out.data(), tenths(u));
+    }
+    return out;
+}
+
+}  // namespace sim
