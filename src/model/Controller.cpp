@@ -1,6 +1,7 @@
 #include "model/Controller.h"
 
 #include <cstring>
+#include <iostream>
 
 #include "api/qv_api.h"
 #include "enclosures/Enclosure.h"
@@ -11,6 +12,7 @@
 #include "shell/Help.h"
 #include "shell/Shell.h"
 #include "units/LogicalDisk.h"
+#include "units/LogicalDiskTypes.h"
 
 namespace {
 
@@ -89,10 +91,29 @@ void Controller::throwLastError()
     throw QV_Exception(static_cast<const char*>(record.text));
 }
 
-// The unit reads arrive with the unit queries; until then a controller
-// shows no units.
 void Controller::discoverUnits()
 {
+    HandleList128 list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    if (qv_get_unit_list(handle, list) != 0) throwLastError();
+    const std::uint32_t count = list.count < HandleList128::kCapacity ? list.count : HandleList128::kCapacity;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const ObjectHandle unit = list.handles[i];
+        std::int32_t type = -1;
+        if (qv_get_unit_type(unit, type) != 0) throwLastError();
+        if (type == -1 || type == 12) continue;
+        std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
+        if (qv_parse_unit_handle(unit, c, third, number, first, second) != 0) throwLastError();
+        const std::string key = "u" + std::to_string(number);
+        std::unique_ptr<LogicalDisk> object = makeDiscoveredUnit(type, *this, key, number, unit);
+        if (!object) {
+            std::cerr << QV_Exception(18).getMessage() << "[/" << name << "/" << key << "]" << std::endl
+                      << std::endl;
+            continue;
+        }
+        units[key] = std::move(object);
+    }
 }
 
 void Controller::discoverPorts()

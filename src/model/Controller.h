@@ -72,6 +72,11 @@ public:
     void showPortTable();
     void showPortTablePaged(int linesPerPage);
     void showUnitStatusSummary();
+    // The old output style's reports.
+    void showOldInfo();
+    void showOldUnitList();
+    void showOldPortList();
+    void showPortReport(const std::string& portName);
 
     // ---- code-to-text converters (depend on their argument only) ----
     static std::string getUnitTypeName(int typeCode);
@@ -83,8 +88,7 @@ public:
     // Identity values are read once per command; an unreadable one prints
     // the error on standard output and gives "" (0 for the port count).
     virtual int getNumPorts();
-    // The port count as the reports print it; "-" while a family-8
-    // controller's connection count cannot be read.
+    // The port count (family 8: the connection count) as the reports print it.
     std::string portCountText();
     virtual std::string getModel();
     virtual std::string getDriverVersion();

@@ -1,4 +1,5 @@
 // The controller's identity values, counts, memory and auto-carve texts.
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -55,11 +56,10 @@ std::string Controller::getDriverVersion()
 int Controller::getNumPorts()
 {
     if (numPorts != 0) return numPorts;
-    // Family 8 reports its connection count here, which arrives with the
-    // phy queries; until then its port count stands unread.
-    if (familyCode == 8) return numPorts;
     std::int32_t count = 0;
-    if (qv_get_port_count(handle, count) == 0)
+    const int result =
+        familyCode == 8 ? qv_get_connection_count(handle, count) : qv_get_port_count(handle, count);
+    if (result == 0)
         numPorts = count;
     else
         printLastError(std::cout);
@@ -73,15 +73,44 @@ int Controller::getNumDrives()
     return count;
 }
 
-// The unit walks arrive with the unit queries: no units until then.
-int Controller::getNumUnits()
+namespace {
+
+// The controller's unit handles; a failed read throws.
+HandleList128 readUnitList(ObjectHandle controller)
 {
-    return 0;
+    HandleList128 list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    if (qv_get_unit_list(controller, list) != 0) Controller::throwLastError();
+    if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
+    return list;
 }
 
+}  // namespace
+
+int Controller::getNumUnits()
+{
+    const HandleList128 list = readUnitList(handle);
+    int count = 0;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        std::int32_t type = -1;
+        if (qv_get_unit_type(list.handles[i], type) != 0) throwLastError();
+        if (type != -1 && type != 12) ++count;
+    }
+    return count;
+}
+
+// A unit of type 12 counts here when its status is not optimal.
 int Controller::getNumNotOptimalUnits()
 {
-    return 0;
+    const HandleList128 list = readUnitList(handle);
+    int count = 0;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        std::uint8_t status = 0;
+        if (qv_get_unit_status(list.handles[i], status) != 0) throwLastError();
+        if (status != 0xFF && status != 0xFB) ++count;
+    }
+    return count;
 }
 
 // The task rates arrive with the schedules.

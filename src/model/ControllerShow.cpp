@@ -139,8 +139,7 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "numports" && familyCode == 8)
         return ofLine(" Connections = ", [this] { return portCountText(); }, [this] { return getMaxConnections(); });
     if (keyword == "numports") return line(" Number of Ports = ", portCountText());
-    // The unit count arrives with the unit queries.
-    if (keyword == "numunits") return line(" Number of Units = ", "-");
+    if (keyword == "numunits") return line(" Number of Units = ", std::to_string(getNumUnits()));
     if (keyword == "numdrives") return line(" Number of Drives = ", std::to_string(getNumDrives()));
     // The drive policies arrive with their commands.
     if (keyword == "exportjbod") return line(" JBOD Export Policy = ", "Not Supported");
@@ -158,7 +157,7 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "drvcnt")
         return ofLine(" Drives = ", [this] { return std::to_string(getNumDrives()); }, [this] { return getMaxDrives(); });
     if (keyword == "unitcnt")
-        return ofLine(" Units = ", [] { return std::string("-"); }, [this] { return getMaxUnits(); });
+        return ofLine(" Units = ", [this] { return std::to_string(getNumUnits()); }, [this] { return getMaxUnits(); });
     if (keyword == "activeunitcnt")
         return ofLine(" Active Units = ", [this] { return getNumActiveUnits(); },
                       [this] { return getMaxActiveUnits(); });
@@ -171,12 +170,11 @@ void Controller::showAttribute(const std::string& keyword)
 
     if (keyword == "ctlbus") return showControllerBus();
     if (keyword == "unitstatus") {
-        // The old-style unit list arrives with the old reports.
-        if (!newStyle) throw QV_Exception(24);
+        if (!newStyle) return showOldUnitList();
         return showUnitTable();
     }
     if (keyword == "drivestatus") {
-        if (!newStyle) throw QV_Exception(24);
+        if (!newStyle) return showOldPortList();
         return showPortTable();
     }
     if (keyword == "allunitstatus") return showUnitStatusSummary();
@@ -205,8 +203,6 @@ void Controller::showBatterySummary()
 
 std::string Controller::portCountText()
 {
-    // A family-8 controller counts connections, which it cannot report yet.
-    if (familyCode == 8) return "-";
     return std::to_string(getNumPorts());
 }
 
@@ -228,9 +224,10 @@ int Controller::infoCommand(std::stringstream& words)
 {
     words >> std::ws;
     if (words.eof()) {
-        // The old full report arrives with the old reports.
-        if (!theShell->isNewOutputStyle()) throw QV_Exception(24);
-        showAll();
+        if (theShell->isNewOutputStyle())
+            showAll();
+        else
+            showOldInfo();
         return 0;
     }
     std::string word;
@@ -259,9 +256,10 @@ void Controller::showPortInfo(const std::string& portName, std::stringstream& wo
 {
     words >> std::ws;
     if (words.eof()) {
-        // The old output style's port report arrives with the old reports.
-        if (!theShell->isNewOutputStyle()) throw QV_Exception(24);
-        getPort(portName)->showRow(true);
+        if (theShell->isNewOutputStyle())
+            getPort(portName)->showRow(true);
+        else
+            showPortReport(portName);
         return;
     }
     Port* port = getPort(portName);

@@ -52,8 +52,8 @@ void Controller::showSummaryRow()
     std::cout << col(modelText, 13);
     std::cout << col(portCountText(), 10);
     std::cout << Shell::padColumn(getNumDrives(), 9);
-    // The unit counts and the rebuild rate arrive with their queries.
-    std::cout << col("-", 8) << col("-", 8);
+    std::cout << Shell::padColumn(getNumUnits(), 8);
+    std::cout << Shell::padColumn(getNumNotOptimalUnits(), 8);
     std::cout << col(getRebuildRateText(), 8);
     std::cout << col(getVerifyRate(), 7);
     std::cout << col(bbu->getSummaryText(), 9) << std::endl;

@@ -1,5 +1,6 @@
 #pragma once
 // A drive port of a controller ("p" + number).
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -30,10 +31,19 @@ public:
     // names no attribute.
     bool showAttributeLine(const std::string& word);
 
+    // 0: the drive type text, 1: the interface type text ("" for an unknown code).
+    std::string getInterfaceText(int which);
+    std::string getEnclosureSlotText();
+
 private:
+    std::string getRowUnitText(int family);
+    std::string getPhyText();
+
     Controller& controller;
     std::string name;
     int number;
     ObjectHandle handle;
     std::string path;
+    // The status of the drive's unit, read with the row's unit text.
+    std::uint8_t unitStatus = 0;
 };

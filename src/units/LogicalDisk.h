@@ -1,21 +1,32 @@
 #pragma once
-// A logical unit of a controller ("u" + number).
+// A logical unit of a controller ("u" + number). One class per unit type
+// derives from it (LogicalDiskTypes.h, LogicalDiskMigrator.h); every value a
+// report shows is read from the controller when it is needed.
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "api/ObjectHandle.h"
 #include "errors/Object.h"
 
 class Controller;
 
 class LogicalDisk : public Object {
 public:
+    // A unit entered by hand (no type, blank handle).
     LogicalDisk(Controller& controller, const std::string& name, int number);
 
     // The verbs after a unit path.
     int command(std::stringstream& words) override;
 
-    std::string getName() const { return name; }
+    std::string getName() const { return id; }
+    std::string getId() const { return id; }
     int getNumber() const { return number; }
+    ObjectHandle getHandle() const { return handle; }
+    int getTypeCode() const { return typeCode; }
+    const std::string& getTypeName() const { return typeName; }
+    bool isRedundant() const { return redundant; }
     Controller& getController() const { return controller; }
 
     // Operations the shell and the manager call. The unit classes give them
@@ -26,14 +37,54 @@ public:
     virtual int setWriteCache(const std::string& value, const std::string& mode);
     virtual int setAutoVerify(const std::string& value);
     virtual int setIgnoreEcc(const std::string& value);
-    // The unit's row of the controller's unit table, its status text and its
-    // show verb.
-    virtual void showRow();
-    virtual std::string getStatusText();
     virtual int show(std::stringstream& words);
 
+    // ---- texts of the reports (the reads throw the last-error text) ----
+
+    // The text followed by blanks up to the width; a longer text is not cut.
+    static std::string padRight(const std::string& text, std::size_t width);
+    // The status text; a RAID-6 unit's compound form.
+    virtual std::string getStatusText();
+    std::string getStatusTextOf(ObjectHandle unit);
+    std::string getRaid6StatusText();
+    bool isTaskActiveOf(ObjectHandle unit);
+    bool isTaskActive() { return isTaskActiveOf(handle); }
+    // The rebuild text and the verify/initialize/migrate text ("-" when idle).
+    void getPercentTexts(std::string& rebuild, std::string& other);
+    void getRaid6PercentTexts(std::string& rebuild, std::string& other);
+    std::string getPercentTextOf(ObjectHandle unit);
+    std::string getPercentText() { return getPercentTextOf(handle); }
+    virtual std::string getStripeText() { return getStripeTextOf(handle); }
+    virtual std::string getStripeTextOf(ObjectHandle unit);
+    std::string getSizeTextOf(ObjectHandle unit);
+    std::string getSizeText() { return getSizeTextOf(handle); }
+    virtual std::string getWriteCacheText();
+    std::string getAutoVerifyText();
+    // The unit's row of the controller's unit table.
+    virtual void showRow();
+
+    // Port numbers of the unit's drives as the controller lists them.
+    std::vector<std::uint32_t> getPorts(bool cached);
+
+protected:
+    // Discovery: the class gives the type, name and redundancy; no access call.
+    LogicalDisk(Controller& controller, const std::string& id, int number, ObjectHandle handle, int typeCode,
+                const std::string& typeName, bool redundant);
+
+    bool redundant = false;
+    int typeCode = -1;
+    std::string typeName;
+    // Log2 of the stripe in KB plus 1; 0 for no stripe.
+    int stripeCode = 0;
+    std::vector<std::uint32_t> ports;
+
 private:
+    bool isSingleDrive() const { return typeCode == 15 || typeCode == 13 || typeCode == 11; }
+    std::uint8_t readStatus(ObjectHandle unit);
+    std::int32_t readPercent(ObjectHandle unit);
+
     Controller& controller;
-    std::string name;
+    std::string id;
     int number;
+    ObjectHandle handle;
 };

@@ -1,0 +1,193 @@
+// The old output style's controller report, unit and port lists and port
+// report.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "shell/Shell.h"
+
+namespace {
+
+HandleList128 readUnitList(ObjectHandle controller)
+{
+    HandleList128 list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    if (qv_get_unit_list(controller, list) != 0) Controller::throwLastError();
+    if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
+    return list;
+}
+
+std::int32_t readType(ObjectHandle unit)
+{
+    std::int32_t type = -1;
+    if (qv_get_unit_type(unit, type) != 0) Controller::throwLastError();
+    return type;
+}
+
+std::uint8_t unitNumberOf(ObjectHandle unit)
+{
+    std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
+    if (qv_parse_unit_handle(unit, c, third, number, first, second) != 0) Controller::throwLastError();
+    return number;
+}
+
+std::string capacityText(std::uint64_t sectors)
+{
+    char text[64] = {};
+    Shell::formatCapacity(sectors, text);
+    return text;
+}
+
+// A text read into a preset buffer of the given size; the buffer's preset
+// shows when the read writes nothing.
+std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle handle, std::size_t size, const char* preset)
+{
+    std::string buffer(size + 1, '\0');
+    std::strncpy(&buffer[0], preset, size);
+    if (read(handle, &buffer[0]) != 0) Controller::throwLastError();
+    buffer[size] = '\0';
+    return buffer.c_str();
+}
+
+}  // namespace
+
+void Controller::showOldInfo()
+{
+    const std::string driver = readText(qv_get_driver_version, handle, 128, "N/A");
+    const std::string modelText = readText(qv_get_controller_model, handle, 64, "NOT COMPATIBLE");
+    const std::string firmware = readText(qv_get_firmware_version, handle, 32, "N/A");
+    const std::string bios = readText(qv_get_bios_version, handle, 32, "N/A");
+    const std::string monitor = readText(qv_get_monitor_version, handle, 32, "N/A");
+    const std::string serial = readText(qv_get_controller_serial_number, handle, 32, "N/A");
+    const std::string pcb = readText(qv_get_pcb_version, handle, 32, "N/A");
+    const std::string pchip = readText(qv_get_pchip_version, handle, 32, "N/A");
+    const std::string achip = readText(qv_get_achip_version, handle, 32, "N/A");
+    std::cout << "Controller: c" << number << "\n"
+              << "-------------\n"
+              << "Driver:   " << driver << "\n"
+              << "Model:    " << modelText << "\n"
+              << "FW:       " << firmware << "\n"
+              << "BIOS:     " << bios << "\n"
+              << "Monitor:  " << monitor << "\n"
+              << "Serial #: " << serial << "\n"
+              << "PCB:      " << pcb << "\n"
+              << "PCHIP:    " << pchip << "\n"
+              << "ACHIP:    " << achip << "\n"
+              << "\n"
+              << std::endl;
+    showOldUnitList();
+    std::cout << std::endl;
+    showOldPortList();
+}
+
+void Controller::showOldUnitList()
+{
+    const HandleList128 list = readUnitList(handle);
+    int count = 0;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        const std::int32_t type = readType(list.handles[i]);
+        if (type != -1 && type != 12) ++count;
+    }
+    std::cout << "# of units: " << count << std::endl;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        const ObjectHandle unit = list.handles[i];
+        const std::int32_t type = readType(unit);
+        if (type == -1 || type == 12) continue;
+        char typeText[64] = {};
+        Shell::getRaidTypeName(static_cast<unsigned>(type), typeText);
+        std::uint64_t sectors = 0;
+        if (qv_get_unit_capacity(unit, sectors) != 0) throwLastError();
+        std::uint8_t status = 0;
+        if (qv_get_unit_status(unit, status) != 0) throwLastError();
+        char statusText[32] = {};
+        Shell::getUnitStatusName(status, statusText);
+        std::string progress;
+        if (status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF) {
+            std::int32_t percent = 0;
+            if (qv_get_unit_percent_complete(unit, percent) != 0) throwLastError();
+            progress = " (" + std::to_string(percent) + "%)";
+        }
+        const int unitNumber = unitNumberOf(unit);
+        std::cout << "\tUnit " << unitNumber << ": " << typeText << " " << capacityText(sectors) << " "
+                  << "( " << sectors << " blocks): " << statusText << progress << std::endl;
+    }
+}
+
+void Controller::showOldPortList()
+{
+    std::int32_t count = 0;
+    if (qv_get_port_count(handle, count) != 0) throwLastError();
+    std::cout << "# of ports: " << count << std::endl;
+    for (std::int32_t p = 0; p < count; ++p) {
+        ObjectHandle drive;
+        if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(p), drive) != 0)
+            throwLastError();
+        const std::string model = readText(qv_get_drive_model, drive, 64, "N/A");
+        const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "N/A");
+        std::uint64_t sectors = 0;
+        if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
+        std::uint8_t status = 0;
+        if (qv_get_drive_status(drive, status) != 0) throwLastError();
+        ObjectHandle unit;
+        unit.bytes.fill(0xFF);
+        // A drive whose unit cannot be read is left out.
+        if (qv_get_drive_unit(drive, unit) != 0) continue;
+        const std::uint8_t unitNumber = unitNumberOf(unit);
+        const std::string statusText = getDriveStatusText(status);
+        if (status == 0) {
+            std::cout << "\tPort " << p << ": " << statusText << std::endl;
+            continue;
+        }
+        std::cout << "\tPort " << p << ": " << model << " " << serial << " " << capacityText(sectors) << " "
+                  << "(" << sectors << " blocks): " << statusText << std::flush;
+        ObjectHandle made;
+        if (qv_make_unit_handle(static_cast<std::uint8_t>(number), 0xFF, unitNumber, 0xFF, 0xFF, made) != 0)
+            throwLastError();
+        std::int32_t type = -1;
+        const bool cbod = qv_get_unit_type(made, type) == 0 && type == 12;
+        if (unitNumber == 0xFF || cbod)
+            std::cout << "(NO UNIT)" << std::endl;
+        else
+            std::cout << "(unit " << static_cast<int>(unitNumber) << ")" << std::endl;
+    }
+}
+
+void Controller::showPortReport(const std::string& portName)
+{
+    // The caller lets only "p" and digits through; a number too large for
+    // the controller fails the count check below.
+    const unsigned long long port = std::strtoull(portName.c_str() + 1, nullptr, 10);
+    std::int32_t count = 0;
+    if (qv_get_port_count(handle, count) != 0) throwLastError();
+    if (count <= 0 || port >= static_cast<unsigned long long>(count) || port > 0xFF) throw QV_Exception(9);
+    ObjectHandle drive;
+    if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(port), drive) != 0)
+        throwLastError();
+    std::uint8_t status = 0;
+    if (qv_get_drive_status(drive, status) != 0) throwLastError();
+    if (status == 0) throw QV_Exception(20);
+    const std::string model = readText(qv_get_drive_model, drive, 64, "");
+    const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "");
+    const std::string firmware = readText(qv_get_drive_firmware_version, drive, 32, "");
+    ObjectHandle unit;
+    unit.bytes.fill(0xFF);
+    if (qv_get_drive_unit(drive, unit) != 0) throwLastError();
+    std::uint64_t sectors = 0;
+    if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
+    std::cout << "Controller " << number << ", Port " << port << std::endl
+              << std::string(22, '-') << std::endl
+              << "Status:    " << getDriveStatusText(status) << std::endl
+              << "Model:     " << model << std::endl
+              << "Size:      " << capacityText(sectors) << " (" << sectors << " blocks)" << std::endl
+              << "Serial #:  " << serial << std::endl
+              << "FW:        " << firmware << std::endl;
+    const std::uint8_t unitNumber = unitNumberOf(unit);
+    if (unitNumber == 0xFF)
+        std::cout << "Unit:      NO UNIT" << std::endl;
+    else
+        std::cout << "Unit:      " << static_cast<int>(unitNumber) << std::endl;
+}
