@@ -1,20 +1,24 @@
 
-# Each family's show: unit table, port table (family 8 in the virtual-port layout), battery table. Drive and unit reads are not built yet: ports show dashes, no unit rows.
+# Each family's show: unit table, port table (family 8 in the virtual-port layout), battery table. The Cache column and, on the newer families, the AVrfy column show "-" until their reads exist; family 8 shows "-" for the phy and the enclosure slot for the same reason.
 $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-10   REBUILDING     75%     -       64K     465.772   -      -      
+| u1    RAID-1    DEGRADED       -       -       -       232.886   -      -      
+| u2    JBOD      OK             -       -       -       232.886   -      -      
+| u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
+| p0     OK               u0     232.88 GB   488397168     QD000000041700      
+| p1     OK               u0     232.88 GB   488397168     QD000100041707      
+| p2     OK               u0     232.88 GB   488397168     QD000200041714      
+| p3     DEGRADED         u0     232.88 GB   488397168     QD000300041721      
+| p4     OK               u1     232.88 GB   488397168     QD000400041728      
+| p5     OK               u2     232.88 GB   488397168     QD000500041735      
+| p6     OK               u3     232.88 GB   488397168     QD000600041742      
+| p7     OK               -      232.88 GB   488397168     QD000700041749      
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -24,17 +28,20 @@ $ qv_cli_sim /c1 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   -      -      
+| u1    RAID-1    OK             -       -       -       465.762   -      -      
+| u2    JBOD      OK             -       -       -       465.762   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
+| p0     UNKNOWN          u0     465.76 GB   976773168     QD010000041700      
+| p1     UNKNOWN          u0     465.76 GB   976773168     QD010100041707      
+| p2     UNKNOWN          u0     465.76 GB   976773168     QD010200041714      
+| p3     UNKNOWN          u0     465.76 GB   976773168     QD010300041721      
+| p4     UNKNOWN          u1     465.76 GB   976773168     QD010400041728      
+| p5     UNKNOWN          u1     465.76 GB   976773168     QD010500041735      
+| p6     UNKNOWN          u2     465.76 GB   976773168     QD010600041742      
+| p7     UNKNOWN          -      465.76 GB   976773168     QD010700041749      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -48,33 +55,41 @@ $ qv_cli_sim /c2 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-6    OK             -       -       64K     3726.05   -      -      
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   -      -      
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   -      -      
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   -      -      
+| u4    SINGLE    OK             -       -       -       931.513   -      -      
+| u5    SPARE     OK             -       -       -       931.513   -      -      
+| u6    JBOD      OK             -       -       -       931.513   -      -      
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
-| p8     -                -      -           -             -
-| p9     -                -      -           -             -
-| p10    -                -      -           -             -
-| p11    -                -      -           -             -
-| p12    -                -      -           -             -
-| p13    -                -      -           -             -
-| p14    -                -      -           -             -
-| p15    -                -      -           -             -
-| p16    -                -      -           -             -
-| p17    -                -      -           -             -
-| p18    -                -      -           -             -
-| p19    -                -      -           -             -
-| p20    -                -      -           -             -
-| p21    -                -      -           -             -
-| p22    -                -      -           -             -
-| p23    -                -      -           -             -
+| p0     UNKNOWN          u0     931.51 GB   1953525168    QD020000041700      
+| p1     UNKNOWN          u0     931.51 GB   1953525168    QD020100041707      
+| p2     UNKNOWN          u0     931.51 GB   1953525168    QD020200041714      
+| p3     UNKNOWN          u0     931.51 GB   1953525168    QD020300041721      
+| p4     UNKNOWN          u0     931.51 GB   1953525168    QD020400041728      
+| p5     UNKNOWN          u0     931.51 GB   1953525168    QD020500041735      
+| p6     UNKNOWN          u1     931.51 GB   1953525168    QD020600041742      
+| p7     UNKNOWN          u1     931.51 GB   1953525168    QD020700041749      
+| p8     UNKNOWN          u1     931.51 GB   1953525168    QD020800041756      
+| p9     UNKNOWN          u1     931.51 GB   1953525168    QD020900041763      
+| p10    UNKNOWN          u1     931.51 GB   1953525168    QD021000041770      
+| p11    UNKNOWN          u1     931.51 GB   1953525168    QD021100041777      
+| p12    UNKNOWN          u2     931.51 GB   1953525168    QD021200041784      
+| p13    UNKNOWN          u2     931.51 GB   1953525168    QD021300041791      
+| p14    UNKNOWN          u2     931.51 GB   1953525168    QD021400041798      
+| p15    UNKNOWN          u3     931.51 GB   1953525168    QD021500041805      
+| p16    UNKNOWN          u3     931.51 GB   1953525168    QD021600041812      
+| p17    UNKNOWN          u3     931.51 GB   1953525168    QD021700041819      
+| p18    UNKNOWN          u4     931.51 GB   1953525168    QD021800041826      
+| p19    UNKNOWN          u5     931.51 GB   1953525168    QD021900041833      
+| p20    UNKNOWN          u6     931.51 GB   1953525168    QD022000041840      
+| p21    UNKNOWN          u7     931.51 GB   1953525168    QD022100041847      
+| p22    UNKNOWN          u?     931.51 GB   1953525168    QD022200041854      
+| p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -88,17 +103,19 @@ $ qv_cli_sim /c3 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    Migrator  MIGRATING      -       30%     -       279.397   -      -      
+| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    -      -      
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    -              -    -         -     -   -            -
-| p1    -              -    -         -     -   -            -
-| p2    -              -    -         -     -   -            -
-| p3    -              -    -         -     -   -            -
-| p4    -              -    -         -     -   -            -
-| p5    -              -    -         -     -   -            -
-| p6    -              -    -         -     -   -            -
-| p7    -              -    -         -     -   -            -
+| p0    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p1    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p2    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p3    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p4    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p5    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p6    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p7    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -121,22 +138,26 @@ $ qv_cli_sim /c0 show all
 | /c0 PCB Version = Rev5
 | /c0 PCHIP Version = 1.30-66
 | /c0 ACHIP Version = 1.1
-| /c0 Total Optimal Units = 0
-| /c0 Not Optimal Units = 0 
+| /c0 Total Optimal Units = 2
+| /c0 Not Optimal Units = 2 
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-10   REBUILDING     75%     -       64K     465.772   -      -      
+| u1    RAID-1    DEGRADED       -       -       -       232.886   -      -      
+| u2    JBOD      OK             -       -       -       232.886   -      -      
+| u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
+| p0     OK               u0     232.88 GB   488397168     QD000000041700      
+| p1     OK               u0     232.88 GB   488397168     QD000100041707      
+| p2     OK               u0     232.88 GB   488397168     QD000200041714      
+| p3     DEGRADED         u0     232.88 GB   488397168     QD000300041721      
+| p4     OK               u1     232.88 GB   488397168     QD000400041728      
+| p5     OK               u2     232.88 GB   488397168     QD000500041735      
+| p6     OK               u3     232.88 GB   488397168     QD000600041742      
+| p7     OK               -      232.88 GB   488397168     QD000700041749      
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -155,8 +176,8 @@ $ qv_cli_sim /c1 show all
 | /c1 ACHIP Version = 3.20
 | /c1 Number of Ports = 8
 | /c1 Number of Drives = 8
-| /c1 Number of Units = -
-| /c1 Total Optimal Units = 0
+| /c1 Number of Units = 3
+| /c1 Total Optimal Units = 3
 | /c1 Not Optimal Units = 0 
 | /c1 JBOD Export Policy = Not Supported
 | /c1 Disk Spinup Policy = Not Supported
@@ -165,17 +186,20 @@ $ qv_cli_sim /c1 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   -      -      
+| u1    RAID-1    OK             -       -       -       465.762   -      -      
+| u2    JBOD      OK             -       -       -       465.762   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
+| p0     UNKNOWN          u0     465.76 GB   976773168     QD010000041700      
+| p1     UNKNOWN          u0     465.76 GB   976773168     QD010100041707      
+| p2     UNKNOWN          u0     465.76 GB   976773168     QD010200041714      
+| p3     UNKNOWN          u0     465.76 GB   976773168     QD010300041721      
+| p4     UNKNOWN          u1     465.76 GB   976773168     QD010400041728      
+| p5     UNKNOWN          u1     465.76 GB   976773168     QD010500041735      
+| p6     UNKNOWN          u2     465.76 GB   976773168     QD010600041742      
+| p7     UNKNOWN          -      465.76 GB   976773168     QD010700041749      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -198,9 +222,9 @@ $ qv_cli_sim /c2 show all
 | /c2 ACHIP Version = 4.12
 | /c2 Number of Ports = 24
 | /c2 Number of Drives = 24
-| /c2 Number of Units = -
-| /c2 Total Optimal Units = 0
-| /c2 Not Optimal Units = 0 
+| /c2 Number of Units = 8
+| /c2 Total Optimal Units = 4
+| /c2 Not Optimal Units = 4 
 | /c2 JBOD Export Policy = Not Supported
 | /c2 Disk Spinup Policy = Not Supported
 | /c2 Spinup Stagger Time Policy (sec) = Not Supported
@@ -213,33 +237,41 @@ $ qv_cli_sim /c2 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    RAID-6    OK             -       -       64K     3726.05   -      -      
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   -      -      
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   -      -      
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   -      -      
+| u4    SINGLE    OK             -       -       -       931.513   -      -      
+| u5    SPARE     OK             -       -       -       931.513   -      -      
+| u6    JBOD      OK             -       -       -       931.513   -      -      
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     -                -      -           -             -
-| p1     -                -      -           -             -
-| p2     -                -      -           -             -
-| p3     -                -      -           -             -
-| p4     -                -      -           -             -
-| p5     -                -      -           -             -
-| p6     -                -      -           -             -
-| p7     -                -      -           -             -
-| p8     -                -      -           -             -
-| p9     -                -      -           -             -
-| p10    -                -      -           -             -
-| p11    -                -      -           -             -
-| p12    -                -      -           -             -
-| p13    -                -      -           -             -
-| p14    -                -      -           -             -
-| p15    -                -      -           -             -
-| p16    -                -      -           -             -
-| p17    -                -      -           -             -
-| p18    -                -      -           -             -
-| p19    -                -      -           -             -
-| p20    -                -      -           -             -
-| p21    -                -      -           -             -
-| p22    -                -      -           -             -
-| p23    -                -      -           -             -
+| p0     UNKNOWN          u0     931.51 GB   1953525168    QD020000041700      
+| p1     UNKNOWN          u0     931.51 GB   1953525168    QD020100041707      
+| p2     UNKNOWN          u0     931.51 GB   1953525168    QD020200041714      
+| p3     UNKNOWN          u0     931.51 GB   1953525168    QD020300041721      
+| p4     UNKNOWN          u0     931.51 GB   1953525168    QD020400041728      
+| p5     UNKNOWN          u0     931.51 GB   1953525168    QD020500041735      
+| p6     UNKNOWN          u1     931.51 GB   1953525168    QD020600041742      
+| p7     UNKNOWN          u1     931.51 GB   1953525168    QD020700041749      
+| p8     UNKNOWN          u1     931.51 GB   1953525168    QD020800041756      
+| p9     UNKNOWN          u1     931.51 GB   1953525168    QD020900041763      
+| p10    UNKNOWN          u1     931.51 GB   1953525168    QD021000041770      
+| p11    UNKNOWN          u1     931.51 GB   1953525168    QD021100041777      
+| p12    UNKNOWN          u2     931.51 GB   1953525168    QD021200041784      
+| p13    UNKNOWN          u2     931.51 GB   1953525168    QD021300041791      
+| p14    UNKNOWN          u2     931.51 GB   1953525168    QD021400041798      
+| p15    UNKNOWN          u3     931.51 GB   1953525168    QD021500041805      
+| p16    UNKNOWN          u3     931.51 GB   1953525168    QD021600041812      
+| p17    UNKNOWN          u3     931.51 GB   1953525168    QD021700041819      
+| p18    UNKNOWN          u4     931.51 GB   1953525168    QD021800041826      
+| p19    UNKNOWN          u5     931.51 GB   1953525168    QD021900041833      
+| p20    UNKNOWN          u6     931.51 GB   1953525168    QD022000041840      
+| p21    UNKNOWN          u7     931.51 GB   1953525168    QD022100041847      
+| p22    UNKNOWN          u?     931.51 GB   1953525168    QD022200041854      
+| p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -261,14 +293,14 @@ $ qv_cli_sim /c3 show all
 | /c3 PCHIP Version = 1.00
 | /c3 ACHIP Version = 1.00
 | /c3 Controller Phys = -
-| /c3 Connections = - of 128
+| /c3 Connections = 8 of 128
 | /c3 Drives = 8 of -
-| /c3 Units = - of -
+| /c3 Units = 2 of -
 | /c3 Active Drives = - of -
 | /c3 Active Units = - of -
 | /c3 Max Drives Per Unit = -
 | /c3 Total Optimal Units = 0
-| /c3 Not Optimal Units = 0 
+| /c3 Not Optimal Units = 2 
 | /c3 Disk Spinup Policy = Not Supported
 | /c3 Spinup Stagger Time Policy (sec) = Not Supported
 | /c3 Auto-Carving Policy = Not Supported.
@@ -280,17 +312,19 @@ $ qv_cli_sim /c3 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
+| u0    Migrator  MIGRATING      -       30%     -       279.397   -      -      
+| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    -      -      
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    -              -    -         -     -   -            -
-| p1    -              -    -         -     -   -            -
-| p2    -              -    -         -     -   -            -
-| p3    -              -    -         -     -   -            -
-| p4    -              -    -         -     -   -            -
-| p5    -              -    -         -     -   -            -
-| p6    -              -    -         -     -   -            -
-| p7    -              -    -         -     -   -            -
+| p0    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p1    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p2    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p3    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p4    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p5    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p6    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p7    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -305,7 +339,7 @@ exit 0
 $ qv_cli_sim /c1 show model firmware allunitstatus
 | /c1 Model = QV-HR4008
 | /c1 Firmware Version = FH4X 3.04.00.005
-| /c1 Total Optimal Units = 0
+| /c1 Total Optimal Units = 3
 | /c1 Not Optimal Units = 0 
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.

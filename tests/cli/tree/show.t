@@ -4,10 +4,10 @@ $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
-| c0    QV-LK7508    8         8        -       -       -       -      -        
-| c1    QV-HR4008    8         8        -       -       -       -      OK       
-| c2    QV-HR6024    24        24       -       -       -       -      WeakBat  
-| c3    QV-OS8008i   -         8        -       -       -       -      -        
+| c0    QV-LK7508    8         8        4       2       -       -      -        
+| c1    QV-HR4008    8         8        3       0       -       -      OK       
+| c2    QV-HR6024    24        24       8       4       -       -      WeakBat  
+| c3    QV-OS8008i   8         8        2       2       -       -      -        
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -22,7 +22,7 @@ env: QV_CLI_STYLE=old
 | Controller 0: QV-LK7508 (8)
 | Controller 1: QV-HR4008 (8)
 | Controller 2: QV-HR6024 (24)
-| Controller 3: QV-OS8008i (-)
+| Controller 3: QV-OS8008i (8)
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
