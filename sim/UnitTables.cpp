@@ -60,7 +60,7 @@ std::vector<std::uint8_t> UnitModel::portStatus() const
     bool classic = family_ == UnitFamily::Classic;
     std::vector<std::uint8_t> out(classic ? 16 : 128, 0);
     for (const Drive& d : drives_)
-        if (d.port < out.size()) out[d.port] = static_cast<std::uint8_t>(d.status ? *d.status : classic ? 0xFF : 0x81);
+        if (d.port < out.size()) out[d.port] = static_cast<std::uint8_t>(d.status ? *d.status : 0xFF);
     return out;
 }
 

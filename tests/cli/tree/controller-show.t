@@ -34,14 +34,14 @@ $ qv_cli_sim /c1 show
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     UNKNOWN          u0     465.76 GB   976773168     QD010000041700      
-| p1     UNKNOWN          u0     465.76 GB   976773168     QD010100041707      
-| p2     UNKNOWN          u0     465.76 GB   976773168     QD010200041714      
-| p3     UNKNOWN          u0     465.76 GB   976773168     QD010300041721      
-| p4     UNKNOWN          u1     465.76 GB   976773168     QD010400041728      
-| p5     UNKNOWN          u1     465.76 GB   976773168     QD010500041735      
-| p6     UNKNOWN          u2     465.76 GB   976773168     QD010600041742      
-| p7     UNKNOWN          -      465.76 GB   976773168     QD010700041749      
+| p0     OK               u0     465.76 GB   976773168     QD010000041700      
+| p1     OK               u0     465.76 GB   976773168     QD010100041707      
+| p2     OK               u0     465.76 GB   976773168     QD010200041714      
+| p3     OK               u0     465.76 GB   976773168     QD010300041721      
+| p4     OK               u1     465.76 GB   976773168     QD010400041728      
+| p5     OK               u1     465.76 GB   976773168     QD010500041735      
+| p6     OK               u2     465.76 GB   976773168     QD010600041742      
+| p7     OK               -      465.76 GB   976773168     QD010700041749      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -66,29 +66,29 @@ $ qv_cli_sim /c2 show
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     UNKNOWN          u0     931.51 GB   1953525168    QD020000041700      
-| p1     UNKNOWN          u0     931.51 GB   1953525168    QD020100041707      
-| p2     UNKNOWN          u0     931.51 GB   1953525168    QD020200041714      
-| p3     UNKNOWN          u0     931.51 GB   1953525168    QD020300041721      
-| p4     UNKNOWN          u0     931.51 GB   1953525168    QD020400041728      
-| p5     UNKNOWN          u0     931.51 GB   1953525168    QD020500041735      
-| p6     UNKNOWN          u1     931.51 GB   1953525168    QD020600041742      
-| p7     UNKNOWN          u1     931.51 GB   1953525168    QD020700041749      
-| p8     UNKNOWN          u1     931.51 GB   1953525168    QD020800041756      
-| p9     UNKNOWN          u1     931.51 GB   1953525168    QD020900041763      
-| p10    UNKNOWN          u1     931.51 GB   1953525168    QD021000041770      
-| p11    UNKNOWN          u1     931.51 GB   1953525168    QD021100041777      
-| p12    UNKNOWN          u2     931.51 GB   1953525168    QD021200041784      
-| p13    UNKNOWN          u2     931.51 GB   1953525168    QD021300041791      
-| p14    UNKNOWN          u2     931.51 GB   1953525168    QD021400041798      
-| p15    UNKNOWN          u3     931.51 GB   1953525168    QD021500041805      
-| p16    UNKNOWN          u3     931.51 GB   1953525168    QD021600041812      
-| p17    UNKNOWN          u3     931.51 GB   1953525168    QD021700041819      
-| p18    UNKNOWN          u4     931.51 GB   1953525168    QD021800041826      
-| p19    UNKNOWN          u5     931.51 GB   1953525168    QD021900041833      
-| p20    UNKNOWN          u6     931.51 GB   1953525168    QD022000041840      
-| p21    UNKNOWN          u7     931.51 GB   1953525168    QD022100041847      
-| p22    UNKNOWN          u?     931.51 GB   1953525168    QD022200041854      
+| p0     OK               u0     931.51 GB   1953525168    QD020000041700      
+| p1     OK               u0     931.51 GB   1953525168    QD020100041707      
+| p2     OK               u0     931.51 GB   1953525168    QD020200041714      
+| p3     OK               u0     931.51 GB   1953525168    QD020300041721      
+| p4     OK               u0     931.51 GB   1953525168    QD020400041728      
+| p5     OK               u0     931.51 GB   1953525168    QD020500041735      
+| p6     OK               u1     931.51 GB   1953525168    QD020600041742      
+| p7     OK               u1     931.51 GB   1953525168    QD020700041749      
+| p8     OK               u1     931.51 GB   1953525168    QD020800041756      
+| p9     OK               u1     931.51 GB   1953525168    QD020900041763      
+| p10    OK               u1     931.51 GB   1953525168    QD021000041770      
+| p11    DEGRADED         u1     931.51 GB   1953525168    QD021100041777      
+| p12    OK               u2     931.51 GB   1953525168    QD021200041784      
+| p13    OK               u2     931.51 GB   1953525168    QD021300041791      
+| p14    OK               u2     931.51 GB   1953525168    QD021400041798      
+| p15    OK               u3     931.51 GB   1953525168    QD021500041805      
+| p16    OK               u3     931.51 GB   1953525168    QD021600041812      
+| p17    OK               u3     931.51 GB   1953525168    QD021700041819      
+| p18    OK               u4     931.51 GB   1953525168    QD021800041826      
+| p19    OK               u5     931.51 GB   1953525168    QD021900041833      
+| p20    OK               u6     931.51 GB   1953525168    QD022000041840      
+| p21    OK               u7     931.51 GB   1953525168    QD022100041847      
+| p22    OK               u?     931.51 GB   1953525168    QD022200041854      
 | p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
@@ -108,14 +108,14 @@ $ qv_cli_sim /c3 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p1    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p2    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p3    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p4    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p5    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p6    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p7    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p5    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p6    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SATA  -   -            QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -192,14 +192,14 @@ $ qv_cli_sim /c1 show all
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     UNKNOWN          u0     465.76 GB   976773168     QD010000041700      
-| p1     UNKNOWN          u0     465.76 GB   976773168     QD010100041707      
-| p2     UNKNOWN          u0     465.76 GB   976773168     QD010200041714      
-| p3     UNKNOWN          u0     465.76 GB   976773168     QD010300041721      
-| p4     UNKNOWN          u1     465.76 GB   976773168     QD010400041728      
-| p5     UNKNOWN          u1     465.76 GB   976773168     QD010500041735      
-| p6     UNKNOWN          u2     465.76 GB   976773168     QD010600041742      
-| p7     UNKNOWN          -      465.76 GB   976773168     QD010700041749      
+| p0     OK               u0     465.76 GB   976773168     QD010000041700      
+| p1     OK               u0     465.76 GB   976773168     QD010100041707      
+| p2     OK               u0     465.76 GB   976773168     QD010200041714      
+| p3     OK               u0     465.76 GB   976773168     QD010300041721      
+| p4     OK               u1     465.76 GB   976773168     QD010400041728      
+| p5     OK               u1     465.76 GB   976773168     QD010500041735      
+| p6     OK               u2     465.76 GB   976773168     QD010600041742      
+| p7     OK               -      465.76 GB   976773168     QD010700041749      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -248,29 +248,29 @@ $ qv_cli_sim /c2 show all
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     UNKNOWN          u0     931.51 GB   1953525168    QD020000041700      
-| p1     UNKNOWN          u0     931.51 GB   1953525168    QD020100041707      
-| p2     UNKNOWN          u0     931.51 GB   1953525168    QD020200041714      
-| p3     UNKNOWN          u0     931.51 GB   1953525168    QD020300041721      
-| p4     UNKNOWN          u0     931.51 GB   1953525168    QD020400041728      
-| p5     UNKNOWN          u0     931.51 GB   1953525168    QD020500041735      
-| p6     UNKNOWN          u1     931.51 GB   1953525168    QD020600041742      
-| p7     UNKNOWN          u1     931.51 GB   1953525168    QD020700041749      
-| p8     UNKNOWN          u1     931.51 GB   1953525168    QD020800041756      
-| p9     UNKNOWN          u1     931.51 GB   1953525168    QD020900041763      
-| p10    UNKNOWN          u1     931.51 GB   1953525168    QD021000041770      
-| p11    UNKNOWN          u1     931.51 GB   1953525168    QD021100041777      
-| p12    UNKNOWN          u2     931.51 GB   1953525168    QD021200041784      
-| p13    UNKNOWN          u2     931.51 GB   1953525168    QD021300041791      
-| p14    UNKNOWN          u2     931.51 GB   1953525168    QD021400041798      
-| p15    UNKNOWN          u3     931.51 GB   1953525168    QD021500041805      
-| p16    UNKNOWN          u3     931.51 GB   1953525168    QD021600041812      
-| p17    UNKNOWN          u3     931.51 GB   1953525168    QD021700041819      
-| p18    UNKNOWN          u4     931.51 GB   1953525168    QD021800041826      
-| p19    UNKNOWN          u5     931.51 GB   1953525168    QD021900041833      
-| p20    UNKNOWN          u6     931.51 GB   1953525168    QD022000041840      
-| p21    UNKNOWN          u7     931.51 GB   1953525168    QD022100041847      
-| p22    UNKNOWN          u?     931.51 GB   1953525168    QD022200041854      
+| p0     OK               u0     931.51 GB   1953525168    QD020000041700      
+| p1     OK               u0     931.51 GB   1953525168    QD020100041707      
+| p2     OK               u0     931.51 GB   1953525168    QD020200041714      
+| p3     OK               u0     931.51 GB   1953525168    QD020300041721      
+| p4     OK               u0     931.51 GB   1953525168    QD020400041728      
+| p5     OK               u0     931.51 GB   1953525168    QD020500041735      
+| p6     OK               u1     931.51 GB   1953525168    QD020600041742      
+| p7     OK               u1     931.51 GB   1953525168    QD020700041749      
+| p8     OK               u1     931.51 GB   1953525168    QD020800041756      
+| p9     OK               u1     931.51 GB   1953525168    QD020900041763      
+| p10    OK               u1     931.51 GB   1953525168    QD021000041770      
+| p11    DEGRADED         u1     931.51 GB   1953525168    QD021100041777      
+| p12    OK               u2     931.51 GB   1953525168    QD021200041784      
+| p13    OK               u2     931.51 GB   1953525168    QD021300041791      
+| p14    OK               u2     931.51 GB   1953525168    QD021400041798      
+| p15    OK               u3     931.51 GB   1953525168    QD021500041805      
+| p16    OK               u3     931.51 GB   1953525168    QD021600041812      
+| p17    OK               u3     931.51 GB   1953525168    QD021700041819      
+| p18    OK               u4     931.51 GB   1953525168    QD021800041826      
+| p19    OK               u5     931.51 GB   1953525168    QD021900041833      
+| p20    OK               u6     931.51 GB   1953525168    QD022000041840      
+| p21    OK               u7     931.51 GB   1953525168    QD022100041847      
+| p22    OK               u?     931.51 GB   1953525168    QD022200041854      
 | p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
@@ -317,14 +317,14 @@ $ qv_cli_sim /c3 show all
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p1    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p2    UNKNOWN        u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p3    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p4    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p5    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p6    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p7    UNKNOWN        u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p5    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p6    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SATA  -   -            QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------

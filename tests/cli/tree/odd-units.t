@@ -9,9 +9,9 @@ $ qv_cli_sim /c0 show
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p0     UNKNOWN          u0     465.76 GB   976773168     QD000000041700      
-| p1     UNKNOWN          u0     465.76 GB   976773168     QD000100041707      
-| p2     UNKNOWN          u1     465.76 GB   976773168     QD000200041714      
+| p0     OK               u0     465.76 GB   976773168     QD000000041700      
+| p1     OK               u0     465.76 GB   976773168     QD000100041707      
+| p2     OK               u1     465.76 GB   976773168     QD000200041714      
 | p3     READ-TIMEOUT     -      465.76 GB   976773168     QD000300041721      
 | p4     NOT-PRESENT      -      -           -             -
 | p5     NOT-PRESENT      -      -           -             -

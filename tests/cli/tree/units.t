@@ -83,7 +83,7 @@ $ qv_cli_sim info c2 p22
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
-| p22    UNKNOWN          u?     931.51 GB   1953525168    QD022200041854      
+| p22    OK               u?     931.51 GB   1953525168    QD022200041854      
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -133,7 +133,7 @@ $ qv_cli_sim info c1 p3
 env: QV_CLI_STYLE=old
 | Controller 1, Port 3
 | ----------------------
-| Status:    UNKNOWN
+| Status:    OK
 | Model:     QV-SATA2 500GB
 | Size:      465.76 GB (976773168 blocks)
 | Serial #:  QD010300041721

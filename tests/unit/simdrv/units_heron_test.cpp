@@ -112,7 +112,7 @@ TEST(HeronUnits, StatusArraysCountsAndDriveUnitsAgree)
 {
     sim::installMachine(machine(std::string("{") + (kUnits + 1)));
     Bytes ports(128, 0);
-    for (unsigned p : {0, 1, 2, 6, 7, 8, 9, 10, 11}) ports[p] = 0x81;
+    for (unsigned p : {0, 1, 2, 6, 7, 8, 9, 10, 11}) ports[p] = 0xFF;
     ports[5] = 0x80;  // present, not usable
     EXPECT_EQ(get(0x0002, 3, 128), ports);
     EXPECT_EQ(get(0x0002, 2, 2), (Bytes{10, 0}));
