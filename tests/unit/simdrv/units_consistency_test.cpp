@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "api/qv_api.h"
@@ -213,19 +214,103 @@ void reloadState()
     sim::installMachine(sim::machineFromText(saved));
 }
 
+std::int32_t familyOf(const ObjectHandle& c)
+{
+    std::int32_t family = 0;
+    EXPECT_EQ(qv_get_controller_family(c, family), 0);
+    return family;
+}
+
+ObjectHandle firstUnit(const ObjectHandle& c)
+{
+    HandleList128 units;
+    EXPECT_EQ(qv_get_unit_list(c, units), 0);
+    EXPECT_GT(units.count, 0u);
+    return units.handles[0];
+}
+
+// The settings a controller and its first unit keep; -1 where the family has none.
 struct Settings {
-    std::int32_t stagger = -1, spinups = -1;
-    std::uint8_t jbod = 0, autoRebuild = 0;
+    std::int32_t stagger = -1, spinups = -1, jbod = -1, autoRebuild = -1;
+    std::int32_t rebuildRate = -1, verifyRate = -1;
+    std::int32_t writeCache = -1, readCache = -1, autoVerify = -1, queuing = -1;
+    bool operator==(const Settings& o) const
+    {
+        return std::tie(stagger, spinups, jbod, autoRebuild, rebuildRate, verifyRate, writeCache, readCache,
+                        autoVerify, queuing) == std::tie(o.stagger, o.spinups, o.jbod, o.autoRebuild, o.rebuildRate,
+                                                         o.verifyRate, o.writeCache, o.readCache, o.autoVerify,
+                                                         o.queuing);
+    }
 };
+
+std::int32_t byteOf(int (*get)(ObjectHandle, std::uint8_t&), const ObjectHandle& h)
+{
+    std::uint8_t v = 0;
+    EXPECT_EQ(get(h, v), 0);
+    return v;
+}
 
 Settings settingsOf(const ObjectHandle& c)
 {
+    const std::int32_t family = familyOf(c);
+    const ObjectHandle u = firstUnit(c);
     Settings s;
+    EXPECT_EQ(qv_get_rebuild_rate(c, s.rebuildRate), 0);
+    EXPECT_EQ(qv_get_verify_rate(c, s.verifyRate), 0);
+    s.writeCache = byteOf(qv_get_write_cache, u);
+    if (family == 3) return s;
     EXPECT_EQ(qv_get_stagger_time(c, s.stagger), 0);
     EXPECT_EQ(qv_get_number_spinups_allowed(c, s.spinups), 0);
-    EXPECT_EQ(qv_get_jbod_export_policy(c, s.jbod), 0);
-    EXPECT_EQ(qv_get_auto_rebuild(c, s.autoRebuild), 0);
+    s.jbod = byteOf(qv_get_jbod_export_policy, c);
+    s.autoRebuild = byteOf(qv_get_auto_rebuild, c);
+    s.autoVerify = byteOf(qv_get_auto_verify_policy, u);
+    s.queuing = byteOf(qv_get_unit_queuing, u);
+    s.readCache = byteOf(qv_get_read_cache, u);  // family 4 reads it but cannot switch it
     return s;
+}
+
+// Changes every setting to another value through the setters; returns what
+// the reads should give from now on.
+Settings changeSettings(const ObjectHandle& c, Settings s)
+{
+    const std::int32_t family = familyOf(c);
+    const ObjectHandle u = firstUnit(c);
+    std::uint32_t rebuild = s.rebuildRate == 5 ? 1 : 5, verify = s.verifyRate == 2 ? 4 : 2;
+    EXPECT_EQ(qv_set_rebuild_rate(c, &rebuild), 0);
+    s.rebuildRate = static_cast<std::int32_t>(rebuild);
+    if (family == 3) {
+        s.verifyRate = s.rebuildRate;  // one rate for both tasks
+    } else {
+        EXPECT_EQ(qv_set_verify_rate(c, &verify), 0);
+        s.verifyRate = static_cast<std::int32_t>(verify);
+    }
+    EXPECT_EQ(s.writeCache ? qv_disable_write_cache(u) : qv_enable_write_cache(u), 0);
+    s.writeCache = !s.writeCache;
+    if (family == 3) return s;
+    s.stagger = s.stagger == 7 ? 9 : 7;
+    s.spinups = s.spinups == 2 ? 3 : 2;
+    EXPECT_EQ(qv_set_stagger_time(c, s.stagger), 0);
+    EXPECT_EQ(qv_set_number_spinups_allowed(c, s.spinups), 0);
+    EXPECT_EQ(s.jbod ? qv_disable_jbod_export_policy(c) : qv_enable_jbod_export_policy(c), 0);
+    s.jbod = !s.jbod;
+    s.autoRebuild = s.autoRebuild == 1 ? 0 : 1;
+    EXPECT_EQ(qv_set_auto_rebuild(c, static_cast<std::uint8_t>(s.autoRebuild)), 0);
+    EXPECT_EQ(s.autoVerify ? qv_disable_auto_verify(u) : qv_enable_auto_verify(u), 0);
+    s.autoVerify = !s.autoVerify;
+    EXPECT_EQ(s.queuing ? qv_disable_unit_queuing(u) : qv_enable_unit_queuing(u), 0);
+    s.queuing = !s.queuing;
+    if (family != 4) {
+        EXPECT_EQ(s.readCache ? qv_disable_read_cache(u) : qv_enable_read_cache(u), 0);
+        s.readCache = !s.readCache;
+    }
+    return s;
+}
+
+std::vector<Settings> allSettings()
+{
+    std::vector<Settings> out;
+    for (const ObjectHandle& c : modelControllers()) out.push_back(settingsOf(c));
+    return out;
 }
 
 TEST(DemoConsistency, EveryReadAgreesBeforeAndAfterChangesAndAReload)
@@ -235,30 +320,19 @@ TEST(DemoConsistency, EveryReadAgreesBeforeAndAfterChangesAndAReload)
     const std::vector<std::string> before = readAll();
     ASSERT_FALSE(HasFailure());
 
-    // Controller settings of the newer families change nothing in the model.
-    for (const ObjectHandle& c : modelControllers()) {
-        std::int32_t family = 0;
-        ASSERT_EQ(qv_get_controller_family(c, family), 0);
-        if (family == 3) continue;
-        ASSERT_EQ(qv_set_stagger_time(c, 7), 0);
-        ASSERT_EQ(qv_set_number_spinups_allowed(c, 2), 0);
-        ASSERT_EQ(qv_enable_jbod_export_policy(c), 0);
-        ASSERT_EQ(qv_set_auto_rebuild(c, 1), 0);
-    }
+    // Controller and unit settings change nothing of the units and drives.
+    const std::vector<Settings> initial = allSettings();
+    std::vector<Settings> changed;
+    for (std::size_t i = 0; i < initial.size(); ++i)
+        changed.push_back(changeSettings(modelControllers()[i], initial[i]));
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(allSettings() == changed);
     EXPECT_EQ(readAll(), before);
 
+    // Saved and loaded again, the machine tells the same story with the new settings.
     reloadState();
     EXPECT_EQ(readAll(), before);
-    for (const ObjectHandle& c : modelControllers()) {
-        std::int32_t family = 0;
-        ASSERT_EQ(qv_get_controller_family(c, family), 0);
-        if (family == 3) continue;
-        const Settings s = settingsOf(c);
-        EXPECT_EQ(s.stagger, 7);
-        EXPECT_EQ(s.spinups, 2);
-        EXPECT_EQ(s.jbod, 1);
-        EXPECT_EQ(s.autoRebuild, 1);
-    }
+    EXPECT_TRUE(allSettings() == changed);
     EXPECT_EQ(sim::simPlatform().openCount(), 0u);
 }
 
