@@ -336,4 +336,27 @@ TEST(DemoConsistency, EveryReadAgreesBeforeAndAfterChangesAndAReload)
     EXPECT_EQ(sim::simPlatform().openCount(), 0u);
 }
 
+TEST(DemoConsistency, SettingsOfOtherFamiliesAreRefused)
+{
+    sim::installDemoMachine();
+    ControllerList list;
+    ASSERT_EQ(qv_get_controller_list(list), 0);
+    ASSERT_EQ(list.count, 5u);
+    LastErrorRecord record;
+    // Family 4 reads its read cache but cannot switch it; the older family has none.
+    std::uint8_t on = 0;
+    ASSERT_EQ(qv_get_read_cache(firstUnit(list.handles[1]), on), 0);
+    EXPECT_EQ(qv_enable_read_cache(firstUnit(list.handles[1])), -1);
+    ASSERT_EQ(qv_get_last_error(record), 0);
+    EXPECT_EQ(record.apiCode, 2u);
+    EXPECT_EQ(qv_get_unit_queuing(firstUnit(list.handles[0]), on), -1);
+    ASSERT_EQ(qv_get_last_error(record), 0);
+    EXPECT_EQ(record.apiCode, 2u);
+    // Family 9 is not served: -1 and the record left as it was.
+    std::int32_t level = 0;
+    EXPECT_EQ(qv_get_rebuild_rate(list.handles[4], level), -1);
+    ASSERT_EQ(qv_get_last_error(record), 0);
+    EXPECT_EQ(record.apiCode, 2u);
+}
+
 }  // namespace
