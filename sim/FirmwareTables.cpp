@@ -74,6 +74,8 @@ const std::vector<ParamSpec>& heronSchema()
         {kSettingsTable, 35, 1, N, "param35"},
         {kSettingsTable, 42, 1, N, "param42"},
         {kLbaTable, 5, 1, N, "lbaReordering"},
+        {kBackgroundTaskTable, 5, 1, N, "rebuildRate"},
+        {kBackgroundTaskTable, 6, 1, N, "verifyRate"},
     };
     return schema;
 }
@@ -143,6 +145,8 @@ void putDefaultIdentity(ParamStore& s, unsigned architectureId, unsigned host)
     s.putNumber(kSettingsTable, 35, 0);
     s.putNumber(kSettingsTable, 42, 6);
     s.putNumber(kLbaTable, 5, 1);
+    s.putNumber(kBackgroundTaskTable, 5, 120);  // level 3
+    s.putNumber(kBackgroundTaskTable, 6, 170);  // level 2
 }
 
 }  // namespace sim

@@ -19,6 +19,7 @@ enum : std::uint16_t {
     kInfoTable = 0x0402,
     kSettingsTable = 0x0403,
     kTaskRateTable = 0x0405,
+    kBackgroundTaskTable = 0x840C,
 };
 enum : std::uint16_t { kArchitectureIdParam = 14 };
 

@@ -81,6 +81,9 @@ public:
     static int setLbaReordering(ObjectHandle controller, std::uint8_t setting);
     static int setControllerParam35(ObjectHandle controller, std::uint8_t value);
     static int setAvMode(ObjectHandle controller, std::uint8_t mode);
+    // Unit policy bytes, each behind an enable and a disable entry.
+    static int setAutoVerifyPolicy(ObjectHandle unit, std::uint8_t policy);
+    static int setUnitQueuing(ObjectHandle unit, std::uint8_t on);
     // AV mode on and LBA reordering off.
     static int enableAvMode(ObjectHandle controller);
     // The family of the list's first handle answers for all of them.

@@ -30,6 +30,8 @@ QV_POLICY(setMultiLunPolicy, routing::Switch468, setMultiLunPolicy)
 QV_POLICY(setCacheOnDegradePolicy, routing::Switch468, setCacheOnDegradePolicy)
 QV_POLICY(setLbaReordering, routing::Switch468, setLbaReordering)
 QV_POLICY(setControllerParam35, routing::Switch468, setControllerParam35)
+QV_POLICY(setAutoVerifyPolicy, routing::Switch468, setAutoVerifyPolicy)
+QV_POLICY(setUnitQueuing, routing::Switch468, setUnitQueuing)
 #undef QV_POLICY
 
 int ApiDispatcher::setAvMode(ObjectHandle controller, std::uint8_t mode)
@@ -97,6 +99,10 @@ int qv_disable_controller_param35(ObjectHandle c) { return ApiDispatcher::setCon
 int qv_enable_av_mode(ObjectHandle c) { return ApiDispatcher::enableAvMode(c); }
 int qv_enable_av_mode_only(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 1); }
 int qv_disable_av_mode(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 0); }
+int qv_enable_auto_verify(ObjectHandle u) { return ApiDispatcher::setAutoVerifyPolicy(u, 1); }
+int qv_disable_auto_verify(ObjectHandle u) { return ApiDispatcher::setAutoVerifyPolicy(u, 0); }
+int qv_enable_unit_queuing(ObjectHandle u) { return ApiDispatcher::setUnitQueuing(u, 1); }
+int qv_disable_unit_queuing(ObjectHandle u) { return ApiDispatcher::setUnitQueuing(u, 0); }
 
 int qv_get_drive_status_list(std::uint8_t* statuses, std::uint32_t length, HandleList128 drives)
 {

@@ -137,6 +137,13 @@ int qv_enable_av_mode(ObjectHandle controller);
 int qv_enable_av_mode_only(ObjectHandle controller);
 int qv_disable_av_mode(ObjectHandle controller);
 
+// ---- Unit policies: enable writes 1, disable 0 (families 4, 6, 8) ----
+
+int qv_enable_auto_verify(ObjectHandle unit);
+int qv_disable_auto_verify(ObjectHandle unit);
+int qv_enable_unit_queuing(ObjectHandle unit);
+int qv_disable_unit_queuing(ObjectHandle unit);
+
 // ---- Drives ----
 
 // One status byte per listed drive (0 for a port of 0xFF); API error 122

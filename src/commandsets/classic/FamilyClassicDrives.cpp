@@ -174,7 +174,7 @@ int FamilyClassic::getTaskRate(ObjectHandle controller, std::int32_t& level)
 
 int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* level)
 {
-    if (*level == 0 || *level > 5) return failWithApiError(kApiInvalidTaskRate);
+    if (!level || *level == 0 || *level > 5) return failWithApiError(kApiInvalidTaskRate);
     const std::uint8_t p3 = kRateParam3[*level - 1], p4 = kRateParam4[*level - 1];
     if (setParameter(asController(controller), 0x405, 3, 1, &p3, 0) != 0) return -1;
     return setParameter(asController(controller), 0x405, 4, 1, &p4, 0);

@@ -154,6 +154,31 @@ public:
     int getVolumeSize(ObjectHandle volume, std::uint64_t& size);
     int getVolumeNumber(ObjectHandle volume, std::uint8_t& number);
 
+    // ---- Task rates (table 0x840C) ----
+
+    // Level 1 (fastest task) to 5 (fastest I/O); a stored byte above 220 reads as 0.
+    int getRebuildRate(ObjectHandle controller, std::int32_t& level);
+    int getVerifyRate(ObjectHandle controller, std::int32_t& level);
+    // A level outside 1 to 5 (or none) fails with API error 45 and sends nothing.
+    int setRebuildRate(ObjectHandle controller, const std::uint32_t* level);
+    int setVerifyRate(ObjectHandle controller, const std::uint32_t* level);
+
+    // ---- Unit settings (table 0x300 + unit) ----
+
+    // Parameter 13: read cache on while bit 0 is clear, write cache on while bit 2 is set.
+    int getReadCache(ObjectHandle unit, std::uint8_t& on);
+    int getWriteCache(ObjectHandle unit, std::uint8_t& on);
+    // Each changes its bit under the controller lock.
+    int enableReadCache(ObjectHandle unit);
+    int disableReadCache(ObjectHandle unit);
+    int enableWriteCache(ObjectHandle unit);
+    int disableWriteCache(ObjectHandle unit);
+    // One byte each (parameters 14 and 20); the setters send the low byte.
+    int getAutoVerifyPolicy(ObjectHandle unit, std::uint8_t& policy);
+    int setAutoVerifyPolicy(ObjectHandle unit, std::int32_t policy);
+    int getUnitQueuing(ObjectHandle unit, std::uint8_t& on);
+    int setUnitQueuing(ObjectHandle unit, std::int32_t on);
+
     // ---- Drives ----
 
     int getDriveCapacity(ObjectHandle drive, std::uint64_t& capacity);
@@ -224,6 +249,9 @@ protected:
     int getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value);
     int percentOfSubunits(ObjectHandle unit, std::int32_t& percent);
     int mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status);
+    int getTaskRate(ObjectHandle controller, int parameter, std::int32_t& level);
+    int setTaskRate(ObjectHandle controller, int parameter, const std::uint32_t* level);
+    int changeCacheBit(ObjectHandle unit, std::uint8_t bit, bool set);
 
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };

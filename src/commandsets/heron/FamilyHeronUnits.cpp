@@ -42,6 +42,18 @@ bool isBusy(std::uint8_t s)
     return s == kStatusVerifying || s == kStatusInitializing || s == kStatusRebuilding;
 }
 
+// The port of the drive a RAID-6 record names by its affected member index.
+// Byte 18 counts the RAID-6 records after this one, so the unit's drive
+// records begin one record past them; false when no drive record lies there.
+bool affectedDrivePort(const UnitArray& a, std::size_t position, std::uint8_t& port)
+{
+    const UnitRecord r = a.at(position);
+    const UnitRecord d = a.at(position + r.raid6Records() + 1 + r.port());
+    if (d.isEnd() || d.children() != 0 || d.type() != kTypeDrive) return false;
+    port = d.port();
+    return true;
+}
+
 // Types whose own record carries progress, initialisation and task state.
 bool isPlainType(std::int32_t t)
 {
@@ -607,10 +619,10 @@ int FamilyHeron::getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive)
     if (readUnitDescriptors(member, a) != 0 || getMemberRecordAt(member, a, pos) != 0) return -1;
     const UnitRecord r = a.at(pos);
     if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !isAffected(r.status())) return -1;
-    const UnitRecord target = a.at(pos + r.raid6Records() + r.port());
-    // Counts that point past the records name no drive.
-    if (target.isEnd()) return failWithApiError(kApiRetrievingDescriptor);
-    drive = driveHandle(member.controller(), target.port());
+    std::uint8_t port = 0;
+    // Counts that point past the drive records name no drive.
+    if (!affectedDrivePort(a, pos, port)) return failWithApiError(kApiRetrievingDescriptor);
+    drive = driveHandle(member.controller(), port);
     return 0;
 }
 
@@ -622,18 +634,21 @@ int FamilyHeron::getRaid6State(ObjectHandle unit, Raid6State& state)
     std::size_t pos = 0;
     if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
     Raid6State s;
+    std::uint8_t port = 0;
     const UnitRecord top = a.at(pos);
     if (top.type() == kTypeRaid6) {
         s.firstStatus = top.status();
-        if (s.firstStatus == kStatusDegraded || s.firstStatus == kStatusRebuilding) {
-            s.firstDrive = driveHandle(unit.controller(), top.port());
+        if ((s.firstStatus == kStatusDegraded || s.firstStatus == kStatusRebuilding) &&
+            affectedDrivePort(a, pos, port)) {
+            s.firstDrive = driveHandle(unit.controller(), port);
         }
     }
     const UnitRecord next = a.at(pos + 1);
     if (next.type() == kRecordRaid6Extra) {
         s.secondStatus = next.status();
-        if (s.secondStatus == kStatusDegraded || s.secondStatus == kStatusRebuilding) {
-            s.secondDrive = driveHandle(unit.controller(), next.port());
+        if ((s.secondStatus == kStatusDegraded || s.secondStatus == kStatusRebuilding) &&
+            affectedDrivePort(a, pos + 1, port)) {
+            s.secondDrive = driveHandle(unit.controller(), port);
         }
     }
     state = s;

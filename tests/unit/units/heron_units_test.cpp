@@ -186,7 +186,8 @@ TEST_F(Heron, Raid6MembersAndDrives)
 
     ObjectHandle rebuilding;
     ASSERT_EQ(qv_get_member_rebuild_drive(members.handles[0], rebuilding), 0);
-    EXPECT_EQ(rebuilding, drive(0, 5));  // one extra record and two records further on
+    // Affected index 2 is the third drive record, the one reported 239 above.
+    EXPECT_EQ(rebuilding, drive(0, 6));
     // A member index past byte 18 has no record.
     ObjectHandle m9 = m1;
     m9.bytes[2] = 9;
@@ -195,8 +196,19 @@ TEST_F(Heron, Raid6MembersAndDrives)
     Raid6State state;
     ASSERT_EQ(familyHeron().getRaid6State(heronUnitHandle(2), state), 0);
     EXPECT_EQ(state.firstStatus, 223);
-    EXPECT_EQ(state.firstDrive, drive(0, 2));
+    EXPECT_EQ(state.firstDrive, drive(0, 6));
     EXPECT_EQ(state.secondStatus, 255);
+
+    // The extra record counts the RAID-6 records after itself (none here).
+    std::vector<Rec> second = raid6(255, 0);
+    second[1].port = 3;  // the affected member index
+    second[1].status = 239;
+    heronUnit(2, second);
+    ASSERT_EQ(qv_get_member_rebuild_drive(m1, rebuilding), 0);
+    EXPECT_EQ(rebuilding, drive(0, 7));
+    ASSERT_EQ(familyHeron().getRaid6State(heronUnitHandle(2), state), 0);
+    EXPECT_EQ(state.secondStatus, 239);
+    EXPECT_EQ(state.secondDrive, drive(0, 7));
 
     // Not RAID-6: feature not supported.
     heronUnit(1, {{0, 11, 0, 5, 255}});
