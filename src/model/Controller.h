@@ -103,11 +103,17 @@ public:
     virtual int getNumDrives();
     virtual int getNumUnits();
     virtual int getNumNotOptimalUnits();
-    // The summary's rate column; "-" until the rate can be read.
-    virtual std::string getRebuildRateText();
+    virtual int getRebuildRate();
     std::uint32_t getAvailableMemory();
     std::string getAvailableMemoryText();
+    // Throws 24 below family 4.
+    std::uint8_t getAutoCarvePolicy();
+    // "showmessage" prints a failed read on standard error; any other mode is quiet.
     std::string getAutoCarvePolicyText(const std::string& mode);
+    // The drive policies; family 3 gives "Not Supported".
+    std::string getJbodExportPolicy();
+    std::string getSpinupPolicy();
+    std::string getStaggerPolicy();
 
     // ---- family operations ----
     virtual void showAlarms();

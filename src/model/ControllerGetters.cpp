@@ -47,11 +47,7 @@ std::string Controller::getPcbVersion() { return cachedText(pcbVersion, qv_get_p
 std::string Controller::getPchipVersion() { return cachedText(pchipVersion, qv_get_pchip_version, 32); }
 std::string Controller::getAchipVersion() { return cachedText(achipVersion, qv_get_achip_version, 32); }
 
-// The driver version query arrives with the controller policies.
-std::string Controller::getDriverVersion()
-{
-    return "Not Supported";
-}
+std::string Controller::getDriverVersion() { return cachedText(driverVersion, qv_get_driver_version, 128); }
 
 int Controller::getNumPorts()
 {
@@ -113,10 +109,11 @@ int Controller::getNumNotOptimalUnits()
     return count;
 }
 
-// The task rates arrive with the schedules.
-std::string Controller::getRebuildRateText()
+int Controller::getRebuildRate()
 {
-    return "-";
+    std::int32_t level = 0;
+    if (qv_get_rebuild_rate(handle, level) != 0) throwLastError();
+    return level;
 }
 
 std::uint32_t Controller::getAvailableMemory()
@@ -146,9 +143,55 @@ std::string Controller::getAvailableMemoryText()
     return std::to_string(kb) + "KB";
 }
 
-// The policy read arrives with the controller policies; until then every
-// family shows what family 3 shows.
-std::string Controller::getAutoCarvePolicyText(const std::string&)
+std::uint8_t Controller::getAutoCarvePolicy()
 {
-    return "Not Supported.";
+    if (familyCode < 4) throw QV_Exception(24);
+    std::uint8_t policy = 0;
+    if (qv_get_multi_lun_policy(handle, policy) != 0) throwLastError();
+    return policy;
+}
+
+std::string Controller::getAutoCarvePolicyText(const std::string& mode)
+{
+    if (familyCode < 4) return "Not Supported.";
+    try {
+        const std::uint8_t policy = getAutoCarvePolicy();
+        autoCarvePolicy = policy == 1 ? "on" : policy == 0 ? "off" : "";
+        return autoCarvePolicy;
+    } catch (const QV_Exception& e) {
+        if (mode == "showmessage") std::cerr << e.getMessage() << std::endl;
+        return "";
+    }
+}
+
+std::string Controller::getJbodExportPolicy()
+{
+    if (familyCode == 3) return "Not Supported";
+    std::uint8_t policy = 0;
+    if (qv_get_jbod_export_policy(handle, policy) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    return policy != 0 ? "on" : "off";
+}
+
+std::string Controller::getSpinupPolicy()
+{
+    if (familyCode == 3) return "Not Supported";
+    std::int32_t count = 0;
+    if (qv_get_number_spinups_allowed(handle, count) != 0) throwLastError();
+    if (count == 255) return "Disabled";
+    return std::to_string(count);
+}
+
+// Stagger time 0 means nothing only while spin-up control is off (255).
+std::string Controller::getStaggerPolicy()
+{
+    if (familyCode == 3) return "Not Supported";
+    std::int32_t time = 0;
+    if (qv_get_stagger_time(handle, time) != 0) throwLastError();
+    std::int32_t spinups = 0;
+    qv_get_number_spinups_allowed(handle, spinups);
+    if (time == 0 && spinups == 255) return "N/A";
+    return std::to_string(time);
 }

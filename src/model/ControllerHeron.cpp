@@ -1,7 +1,9 @@
 #include "model/ControllerHeron.h"
 
-// The ignore-FUA and cache-on-degrade reads of family 4 arrive with the
-// controller policies; until then both show "Not Supported", as family 6 does.
+#include <iostream>
+
+#include "api/qv_api.h"
+
 ControllerHeron::ControllerHeron(const std::string& name, int number, ObjectHandle handle)
     : ControllerSolvane(name, number, handle)
 {
@@ -12,4 +14,21 @@ ControllerHeronB::ControllerHeronB(const std::string& name, int number, ObjectHa
     : ControllerSolvane(name, number, handle)
 {
     familyCode = 6;
+}
+
+std::string ControllerHeron::getIgnoreFuaWrite()
+{
+    std::uint8_t policy = 0;
+    if (qv_get_ignore_fua_policy(getHandle(), policy) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    return policy == 1 ? "ON" : "OFF";
+}
+
+std::string ControllerHeron::getCacheOnDegrade()
+{
+    std::uint8_t policy = 0;
+    if (qv_get_cache_on_degrade_policy(getHandle(), policy) != 0) throwLastError();
+    return policy == 0 ? "Follow Unit Policy" : "Cache Off";
 }

@@ -5,6 +5,8 @@
 class ControllerHeron : public ControllerSolvane {
 public:
     ControllerHeron(const std::string& name, int number, ObjectHandle handle);
+    std::string getIgnoreFuaWrite() override;
+    std::string getCacheOnDegrade() override;
 };
 
 class ControllerHeronB : public ControllerSolvane {

@@ -1,5 +1,10 @@
 #include "model/ControllerOsprey.h"
 
+#include <cstring>
+#include <iostream>
+
+#include "api/qv_api.h"
+
 ControllerOsprey::ControllerOsprey(const std::string& name, int number, ObjectHandle handle)
     : ControllerSolvane(name, number, handle)
 {
@@ -8,15 +13,40 @@ ControllerOsprey::ControllerOsprey(const std::string& name, int number, ObjectHa
 
 std::string ControllerOsprey::getMaxConnections() { return "128"; }
 
-// The limits and counts of this generation arrive with its queries; until
-// then each shows "-".
+// The limits of this generation arrive with their queries; until then each
+// shows "-".
 std::string ControllerOsprey::getUnitLimit() { return "-"; }
 std::string ControllerOsprey::getMaxUnits() { return "-"; }
 std::string ControllerOsprey::getMaxDrives() { return "-"; }
 std::string ControllerOsprey::getMaxActiveUnits() { return "-"; }
 std::string ControllerOsprey::getMaxDrivesPerUnit() { return "-"; }
 std::string ControllerOsprey::getNumPhys() { return "-"; }
-std::string ControllerOsprey::getNumActiveDrives() { return "-"; }
 std::string ControllerOsprey::getSasLinkLimitInEnclosures() { return "-"; }
 std::string ControllerOsprey::getSataLinkLimitInEnclosures() { return "-"; }
-std::string ControllerOsprey::getNumActiveUnits() { return "-"; }
+
+std::string ControllerOsprey::getNumActiveDrives()
+{
+    std::int32_t count = 0;
+    if (qv_get_active_drive_count(getHandle(), count) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    return std::to_string(count);
+}
+
+// Spares and plain disks are not active units.
+std::string ControllerOsprey::getNumActiveUnits()
+{
+    HandleList128 list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    if (qv_get_unit_list(getHandle(), list) != 0) throwLastError();
+    if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
+    int count = 0;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        std::int32_t type = -1;
+        if (qv_get_unit_type(list.handles[i], type) != 0) throwLastError();
+        if (type != -1 && type != 12 && type != 13) ++count;
+    }
+    return std::to_string(count);
+}

@@ -141,11 +141,10 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "numports") return line(" Number of Ports = ", portCountText());
     if (keyword == "numunits") return line(" Number of Units = ", std::to_string(getNumUnits()));
     if (keyword == "numdrives") return line(" Number of Drives = ", std::to_string(getNumDrives()));
-    // The drive policies arrive with their commands.
-    if (keyword == "exportjbod") return line(" JBOD Export Policy = ", "Not Supported");
+    if (keyword == "exportjbod") return line(" JBOD Export Policy = ", getJbodExportPolicy());
     if (keyword == "ondegrade") return line(" Cache on Degrade Policy = ", getCacheOnDegrade());
-    if (keyword == "spinup") return line(" Disk Spinup Policy = ", "Not Supported");
-    if (keyword == "stagger") return line(" Spinup Stagger Time Policy (sec) = ", "Not Supported");
+    if (keyword == "spinup") return line(" Disk Spinup Policy = ", getSpinupPolicy());
+    if (keyword == "stagger") return line(" Spinup Stagger Time Policy (sec) = ", getStaggerPolicy());
     if (keyword == "ignorefuawrite") return line(" Ignore FUA on Write Policy = ", getIgnoreFuaWrite());
     if (keyword == "forcedrivecacheon") return line(" Force Drive Cache On       = ", getForceDriveCacheOn());
     if (keyword == "avmode") return line(" AV Mode Policy = ", getAvMode());

@@ -1,6 +1,10 @@
 #include "model/ControllerSolvane.h"
 
+#include <functional>
 #include <iostream>
+
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
 
 ControllerSolvane::ControllerSolvane(const std::string& name, int number, ObjectHandle handle)
     : Controller(name, number, handle)
@@ -8,18 +12,76 @@ ControllerSolvane::ControllerSolvane(const std::string& name, int number, Object
     // The battery unit reads the family code: a newer family from the start.
     familyCode = 4;
     createBBU();
-    // The policy read arrives with the controller policies; a policy that
-    // cannot be read is the empty text.
-    autoCarvePolicy = "";
+    getAutoCarvePolicyText("nomessage");
 }
 
-// The policy and bus reads arrive with the controller policies; until then
-// each shows what a controller that cannot report it shows.
-std::string ControllerSolvane::getAutoRebuild(const std::string&) { return "Not Supported"; }
-std::string ControllerSolvane::getCarveSize(const std::string&) { return "Not Supported"; }
-std::string ControllerSolvane::getForceDriveCacheOn() { return "Not Supported"; }
-std::string ControllerSolvane::getAvMode() { return "Not Supported"; }
-std::string ControllerSolvane::getLbaReordering() { return "Not Supported"; }
+namespace {
+
+// A read whose failure ends the show: "Failed." first, then the error.
+std::uint8_t readPolicy(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle handle, const char* failed)
+{
+    std::uint8_t value = 0;
+    if (read(handle, value) != 0) {
+        std::cout << failed << std::endl;
+        Controller::throwLastError();
+    }
+    return value;
+}
+
+// A read whose failure leaves the value empty and the show going on.
+std::string quietly(const std::string& mode, const std::function<std::string()>& read)
+{
+    try {
+        return read();
+    } catch (const QV_Exception& e) {
+        if (mode == "showmessage") std::cerr << e.getMessage() << "\n" << std::endl;
+        return "";
+    }
+}
+
+}  // namespace
+
+std::string ControllerSolvane::getForceDriveCacheOn()
+{
+    return readPolicy(qv_get_force_drive_cache_policy, getHandle(), "Failed.") == 1 ? "ON" : "OFF";
+}
+
+std::string ControllerSolvane::getAvMode()
+{
+    return readPolicy(qv_get_av_mode, getHandle(), "Failed.") == 0 ? "off" : "on";
+}
+
+std::string ControllerSolvane::getLbaReordering()
+{
+    return readPolicy(qv_get_lba_reordering, getHandle(), " ... Failed.") == 0 ? "off" : "on";
+}
+
+std::string ControllerSolvane::getAutoRebuild(const std::string& mode)
+{
+    if (familyCode < 6) return "Not Supported.";
+    return quietly(mode, [this] {
+        std::uint8_t policy = 0;
+        if (qv_get_auto_rebuild(getHandle(), policy) != 0) throwLastError();
+        return std::string(policy == 0 ? "off" : "on");
+    });
+}
+
+// The controller keeps the size in sectors less one.
+std::string ControllerSolvane::getCarveSize(const std::string& mode)
+{
+    return quietly(mode, [this] {
+        std::uint64_t size = 0;
+        if (qv_get_lun_size(getHandle(), size) != 0) throwLastError();
+        return std::to_string((size + 1) >> 21) + " GB";
+    });
+}
+
+std::string ControllerSolvane::getVerifyRate()
+{
+    std::int32_t level = 0;
+    if (qv_get_verify_rate(getHandle(), level) != 0) throwLastError();
+    return std::to_string(level);
+}
 
 void ControllerSolvane::showControllerBus()
 {

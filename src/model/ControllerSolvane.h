@@ -10,6 +10,7 @@ public:
     std::string getForceDriveCacheOn() override;
     std::string getAvMode() override;
     std::string getLbaReordering() override;
+    std::string getVerifyRate() override;
 
 protected:
     ControllerSolvane(const std::string& name, int number, ObjectHandle handle);

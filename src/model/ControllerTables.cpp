@@ -54,7 +54,7 @@ void Controller::showSummaryRow()
     std::cout << Shell::padColumn(getNumDrives(), 9);
     std::cout << Shell::padColumn(getNumUnits(), 8);
     std::cout << Shell::padColumn(getNumNotOptimalUnits(), 8);
-    std::cout << col(getRebuildRateText(), 8);
+    std::cout << Shell::padColumn(getRebuildRate(), 8);
     std::cout << col(getVerifyRate(), 7);
     std::cout << col(bbu->getSummaryText(), 9) << std::endl;
 }

@@ -210,18 +210,20 @@ std::string LogicalDisk::getSizeTextOf(ObjectHandle unit)
     return text.str();
 }
 
-// The write-cache read is not part of the access interface yet; the column
-// shows the dash of a value the unit cannot report rather than a guess.
 std::string LogicalDisk::getWriteCacheText()
 {
-    return "-";
+    std::uint8_t on = 0;
+    if (qv_get_write_cache(handle, on) != 0) Controller::throwLastError();
+    return on == 1 ? "ON" : "OFF";
 }
 
-// The older families have no auto-verify policy. The newer families' read is
-// not part of the access interface yet: a dash until it is.
+// The older families have no auto-verify policy.
 std::string LogicalDisk::getAutoVerifyText()
 {
-    return "-";
+    if (controller.getFamilyCode() == 3) return "-";
+    std::uint8_t policy = 0;
+    if (qv_get_auto_verify_policy(handle, policy) != 0) Controller::throwLastError();
+    return policy == 1 ? "ON" : "OFF";
 }
 
 void LogicalDisk::showRow()

@@ -4,9 +4,9 @@ $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-10   REBUILDING     75%     -       64K     465.772   -      -      
-| u1    RAID-1    DEGRADED       -       -       -       232.886   -      -      
-| u2    JBOD      OK             -       -       -       232.886   -      -      
+| u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
+| u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   ON     -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -28,9 +28,9 @@ $ qv_cli_sim /c1 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   -      -      
-| u1    RAID-1    OK             -       -       -       465.762   -      -      
-| u2    JBOD      OK             -       -       -       465.762   -      -      
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
+| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
@@ -55,14 +55,14 @@ $ qv_cli_sim /c2 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-6    OK             -       -       64K     3726.05   -      -      
-| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   -      -      
-| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   -      -      
-| u3    RAID-10   DEGRADED       -       -       64K     1863.03   -      -      
-| u4    SINGLE    OK             -       -       -       931.513   -      -      
-| u5    SPARE     OK             -       -       -       931.513   -      -      
-| u6    JBOD      OK             -       -       -       931.513   -      -      
-| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   -      -      
+| u0    RAID-6    OK             -       -       64K     3726.05   ON     OFF    
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   ON     OFF    
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   ON     OFF    
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   ON     OFF    
+| u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
+| u5    SPARE     OK             -       -       -       931.513   -      OFF    
+| u6    JBOD      OK             -       -       -       931.513   ON     OFF    
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
@@ -103,8 +103,8 @@ $ qv_cli_sim /c3 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    Migrator  MIGRATING      -       30%     -       279.397   -      -      
-| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    -      -      
+| u0    Migrator  MIGRATING      -       30%     -       279.397   ON     OFF    
+| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    ON     OFF    
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
@@ -128,7 +128,9 @@ exit 0
 
 # The attribute list of each family.
 $ qv_cli_sim /c0 show all
-| /c0 Driver Version = Not Supported
+| (0x0B:0x000C): Driver not loaded
+|
+| /c0 Driver Version = 
 | /c0 Model = QV-LK7508
 | /c0 Available Memory = 32MB
 | /c0 Firmware Version = FE7X 1.05.00.068
@@ -143,9 +145,9 @@ $ qv_cli_sim /c0 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-10   REBUILDING     75%     -       64K     465.772   -      -      
-| u1    RAID-1    DEGRADED       -       -       -       232.886   -      -      
-| u2    JBOD      OK             -       -       -       232.886   -      -      
+| u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
+| u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   ON     -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -164,7 +166,7 @@ $ qv_cli_sim /c0 show all
 !
 exit 0
 $ qv_cli_sim /c1 show all
-| /c1 Driver Version = Not Supported
+| /c1 Driver Version = 3.00.04.070
 | /c1 Model = QV-HR4008
 | /c1 Available Memory = 112MB
 | /c1 Firmware Version = FH4X 3.04.00.005
@@ -179,16 +181,16 @@ $ qv_cli_sim /c1 show all
 | /c1 Number of Units = 3
 | /c1 Total Optimal Units = 3
 | /c1 Not Optimal Units = 0 
-| /c1 JBOD Export Policy = Not Supported
-| /c1 Disk Spinup Policy = Not Supported
-| /c1 Spinup Stagger Time Policy (sec) = Not Supported
-| /c1 Cache on Degrade Policy = Not Supported
+| /c1 JBOD Export Policy = off
+| /c1 Disk Spinup Policy = 1
+| /c1 Spinup Stagger Time Policy (sec) = 2
+| /c1 Cache on Degrade Policy = Cache Off
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   -      -      
-| u1    RAID-1    OK             -       -       -       465.762   -      -      
-| u2    JBOD      OK             -       -       -       465.762   -      -      
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
+| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
@@ -210,7 +212,7 @@ $ qv_cli_sim /c1 show all
 !
 exit 0
 $ qv_cli_sim /c2 show all
-| /c2 Driver Version = Not Supported
+| /c2 Driver Version = 3.00.04.070
 | /c2 Model = QV-HR6024
 | /c2 Available Memory = 448MB
 | /c2 Firmware Version = FH6X 3.08.02.007
@@ -225,26 +227,26 @@ $ qv_cli_sim /c2 show all
 | /c2 Number of Units = 8
 | /c2 Total Optimal Units = 4
 | /c2 Not Optimal Units = 4 
-| /c2 JBOD Export Policy = Not Supported
-| /c2 Disk Spinup Policy = Not Supported
-| /c2 Spinup Stagger Time Policy (sec) = Not Supported
-| /c2 Auto-Carving Policy = Not Supported.
-| /c2 Auto-Carving Size = Not Supported
-| /c2 Auto-Rebuild Policy = Not Supported
+| /c2 JBOD Export Policy = off
+| /c2 Disk Spinup Policy = 1
+| /c2 Spinup Stagger Time Policy (sec) = 2
+| /c2 Auto-Carving Policy = off
+| /c2 Auto-Carving Size = 2048 GB
+| /c2 Auto-Rebuild Policy = on
 | /c2 Controller Bus Type = Not Supported
 | /c2 Controller Bus Width = Not Supported
 | /c2 Controller Bus Speed = Not Supported
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-6    OK             -       -       64K     3726.05   -      -      
-| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   -      -      
-| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   -      -      
-| u3    RAID-10   DEGRADED       -       -       64K     1863.03   -      -      
-| u4    SINGLE    OK             -       -       -       931.513   -      -      
-| u5    SPARE     OK             -       -       -       931.513   -      -      
-| u6    JBOD      OK             -       -       -       931.513   -      -      
-| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   -      -      
+| u0    RAID-6    OK             -       -       64K     3726.05   ON     OFF    
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   ON     OFF    
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   ON     OFF    
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   ON     OFF    
+| u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
+| u5    SPARE     OK             -       -       -       931.513   -      OFF    
+| u6    JBOD      OK             -       -       -       931.513   ON     OFF    
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
@@ -282,7 +284,7 @@ $ qv_cli_sim /c2 show all
 !
 exit 0
 $ qv_cli_sim /c3 show all
-| /c3 Driver Version = Not Supported
+| /c3 Driver Version = 4.00.01.012
 | /c3 Model = QV-OS8008i
 | /c3 Available Memory = 512MB
 | /c3 Firmware Version = FO8X 4.06.00.004
@@ -296,24 +298,24 @@ $ qv_cli_sim /c3 show all
 | /c3 Connections = 8 of 128
 | /c3 Drives = 8 of -
 | /c3 Units = 2 of -
-| /c3 Active Drives = - of -
-| /c3 Active Units = - of -
+| /c3 Active Drives = 8 of -
+| /c3 Active Units = 2 of -
 | /c3 Max Drives Per Unit = -
 | /c3 Total Optimal Units = 0
 | /c3 Not Optimal Units = 2 
-| /c3 Disk Spinup Policy = Not Supported
-| /c3 Spinup Stagger Time Policy (sec) = Not Supported
-| /c3 Auto-Carving Policy = Not Supported.
-| /c3 Auto-Carving Size = Not Supported
-| /c3 Auto-Rebuild Policy = Not Supported
+| /c3 Disk Spinup Policy = 1
+| /c3 Spinup Stagger Time Policy (sec) = 2
+| /c3 Auto-Carving Policy = off
+| /c3 Auto-Carving Size = 2048 GB
+| /c3 Auto-Rebuild Policy = on
 | /c3 Controller Bus Type = Not Supported
 | /c3 Controller Bus Width = Not Supported
 | /c3 Controller Bus Speed = Not Supported
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    Migrator  MIGRATING      -       30%     -       279.397   -      -      
-| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    -      -      
+| u0    Migrator  MIGRATING      -       30%     -       279.397   ON     OFF    
+| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    ON     OFF    
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------

@@ -5,7 +5,7 @@ $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
-| c1    QV-HR4008    8         0        0       0       -       -      -        
+| c1    QV-HR4008    8         0        0       0       3       2      -        
 |
 ! (0x03:0x010C): Parameter index does not exist 
 !

@@ -5,7 +5,7 @@ $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-1    UNKNOWN        -       -       -       465.762   -      -      
+| u0    RAID-1    UNKNOWN        -       -       -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------

@@ -5,8 +5,8 @@ $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
-| c10   QV-HR4008    8         0        0       0       -       -      -        
-| c2    QV-HR4008    8         0        0       0       -       -      -        
+| c10   QV-HR4008    8         0        0       0       3       2      -        
+| c2    QV-HR4008    8         0        0       0       3       2      -        
 |
 exit 0
 $ qv_cli_sim /c10 show model

@@ -4,10 +4,10 @@ $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
-| c0    QV-LK7508    8         8        4       2       -       -      -        
-| c1    QV-HR4008    8         8        3       0       -       -      OK       
-| c2    QV-HR6024    24        24       8       4       -       -      WeakBat  
-| c3    QV-OS8008i   8         8        2       2       -       -      -        
+| c0    QV-LK7508    8         8        4       2       3       -      -        
+| c1    QV-HR4008    8         8        3       0       3       2      OK       
+| c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
+| c3    QV-OS8008i   8         8        2       2       3       2      -        
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !

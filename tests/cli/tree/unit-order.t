@@ -5,8 +5,8 @@ $ qv_cli_sim /c0 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u2    RAID-1    OK             -       -       -       465.762   -      -      
-| u10   SINGLE    OK             -       -       -       465.762   -      -      
+| u2    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u10   SINGLE    OK             -       -       -       465.762   ON     OFF    
 |
 exit 0
 $ qv_cli_sim /c0 show allunitstatus

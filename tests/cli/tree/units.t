@@ -3,9 +3,9 @@ $ qv_cli_sim /c0 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-10   REBUILDING     75%     -       64K     465.772   -      -      
-| u1    RAID-1    DEGRADED       -       -       -       232.886   -      -      
-| u2    JBOD      OK             -       -       -       232.886   -      -      
+| u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
+| u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   ON     -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
@@ -18,9 +18,9 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   -      -      
-| u1    RAID-1    OK             -       -       -       465.762   -      -      
-| u2    JBOD      OK             -       -       -       465.762   -      -      
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
+| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -32,14 +32,14 @@ $ qv_cli_sim /c2 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-6    OK             -       -       64K     3726.05   -      -      
-| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   -      -      
-| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   -      -      
-| u3    RAID-10   DEGRADED       -       -       64K     1863.03   -      -      
-| u4    SINGLE    OK             -       -       -       931.513   -      -      
-| u5    SPARE     OK             -       -       -       931.513   -      -      
-| u6    JBOD      OK             -       -       -       931.513   -      -      
-| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   -      -      
+| u0    RAID-6    OK             -       -       64K     3726.05   ON     OFF    
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   ON     OFF    
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   ON     OFF    
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   ON     OFF    
+| u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
+| u5    SPARE     OK             -       -       -       931.513   -      OFF    
+| u6    JBOD      OK             -       -       -       931.513   ON     OFF    
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   ON     OFF    
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
@@ -51,8 +51,8 @@ $ qv_cli_sim /c3 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    Migrator  MIGRATING      -       30%     -       279.397   -      -      
-| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    -      -      
+| u0    Migrator  MIGRATING      -       30%     -       279.397   ON     OFF    
+| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    ON     OFF    
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !
