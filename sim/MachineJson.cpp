@@ -20,9 +20,9 @@ using nlohmann::json;
 namespace {
 
 const Driver kKnownDrivers[] = {
-    {"qv-classic", "qve", 252},
-    {"qv-heron", "qva", 251},
-    {"qv-nv", "qvn", 250},
+    {"qv-classic", "qve", 252, "1.26.02.002"},
+    {"qv-heron", "qva", 251, "3.00.04.070"},
+    {"qv-nv", "qvn", 250, "4.00.01.012"},
 };
 
 const Driver* knownDriver(const std::string& name)
@@ -80,6 +80,7 @@ void readDrivers(Fields& in, SimMachine& m, const json& controllers)
         if (d.device.empty()) f.fail("device", "expected a device name");
         d.major = static_cast<unsigned>(f.number("major", known ? known->major : 0, 4095));
         if (d.major == 0) f.fail("major", "expected a number from 1 to 4095");
+        d.version = f.text("version", known ? known->version : "1.00.00.000");
         f.finish();
         if (m.driverByName(d.name)) f.fail("name", "driver listed twice");
         if (m.driverByMajor(d.major)) f.fail("major", "major taken by another driver");
@@ -183,7 +184,10 @@ void readKernel(Fields& top, SimMachine& m)
             m.sysfsHosts.push_back(s);
         }
     } else if (m.kernelForm == "sysfs") {
-        for (const Controller& c : m.controllers) m.sysfsHosts.push_back({"host" + std::to_string(c.host), true, c.driver + "\n"});
+        for (const Controller& c : m.controllers) {
+            const Driver* d = m.driverByName(c.driver);
+            m.sysfsHosts.push_back({"host" + std::to_string(c.host), true, d ? sysfsStatsText(*d) : c.driver + "\n"});
+        }
     }
     m.hasSysfs = in.flag("sysfs", m.kernelForm == "sysfs" || hosts.is_array());
     m.hasProcScsiScsi = in.flag("procScsiScsi", m.kernelForm == "procfs");
@@ -390,7 +394,7 @@ json machineToJson(SimMachine& m)
     j["kernel"] = kernel;
 
     j["drivers"] = json::array();
-    for (const Driver& d : m.drivers) j["drivers"].push_back({{"name", d.name}, {"device", d.device}, {"major", d.major}});
+    for (const Driver& d : m.drivers) j["drivers"].push_back({{"name", d.name}, {"device", d.device}, {"major", d.major}, {"version", d.version}});
     j["controllers"] = json::array();
     for (const Controller& c : m.controllers) {
         j["controllers"].push_back({{"driver", c.driver}, {"host", c.host}, {"minor", c.minor},

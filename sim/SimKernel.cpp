@@ -81,6 +81,16 @@ const std::string kLogDir = "/var/log";
 
 }  // namespace
 
+std::string procHostText(const Driver& driver)
+{
+    return "Quvex storage controller (" + driver.name + ")\nDriver version: " + driver.version + "\n";
+}
+
+std::string sysfsStatsText(const Driver& driver)
+{
+    return driver.name + " Driver version: " + driver.version + "\n";
+}
+
 const Driver* SimMachine::driverByName(const std::string& name) const
 {
     for (const Driver& d : drivers)
@@ -146,7 +156,11 @@ int SimMachine::readFile(const std::string& path, std::string& out) const
     for (const auto& d : procScsiDirs) {
         if (!childOf(path, kProcScsi + "/" + d.first, name)) continue;
         if (std::find(d.second.begin(), d.second.end(), name) == d.second.end()) return ENOENT;
-        out.clear();
+        const Driver* driver = driverByName(d.first);
+        if (driver)
+            out = procHostText(*driver);
+        else
+            out.clear();
         return 0;
     }
     if (hasSysfs && leafOf(path, kScsiHost, "stats", name)) {

@@ -28,6 +28,7 @@ struct Driver {
     std::string name;    // SCSI driver name: "qv-classic", "qv-heron", "qv-nv"
     std::string device;  // character-device name and node prefix: "qve", "qva", "qvn"
     unsigned major = 0;
+    std::string version;  // what the driver's /proc and /sys texts report
 };
 
 struct Controller {
@@ -59,6 +60,13 @@ struct SysfsHost {
     bool hasStats = true;
     std::string stats;       // the stats file's text
 };
+
+// The text a driver's /proc/scsi/<driver>/<host> entry reads: a banner line,
+// then "Driver version: <version>".
+std::string procHostText(const Driver& driver);
+// The default text of a driver's sysfs stats file: it begins with the driver's
+// name, which is how the host is told apart from other drivers' hosts.
+std::string sysfsStatsText(const Driver& driver);
 
 class SimMachine {
 public:

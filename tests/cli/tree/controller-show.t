@@ -1,12 +1,12 @@
 
-# Each family's show: unit table, port table (family 8 in the virtual-port layout), battery table. The Cache column and, on the newer families, the AVrfy column show "-" until their reads exist; family 8 shows "-" for the phy and the enclosure slot for the same reason.
+# Each family's show: unit table, port table (family 8 in the virtual-port layout), battery table. Cache is ON or OFF ("-" for a spare); AVrfy is "-" on family 3, which has no auto-verify, and ON or OFF on the newer families. Family 8 shows "-" for the phy and the enclosure slot until their reads exist.
 $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
 | u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
 | u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
-| u2    JBOD      OK             -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   OFF    -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -28,8 +28,8 @@ $ qv_cli_sim /c1 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
-| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -128,9 +128,7 @@ exit 0
 
 # The attribute list of each family.
 $ qv_cli_sim /c0 show all
-| (0x0B:0x000C): Driver not loaded
-|
-| /c0 Driver Version = 
+| /c0 Driver Version = 1.26.02.002
 | /c0 Model = QV-LK7508
 | /c0 Available Memory = 32MB
 | /c0 Firmware Version = FE7X 1.05.00.068
@@ -147,7 +145,7 @@ $ qv_cli_sim /c0 show all
 | ------------------------------------------------------------------------------
 | u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
 | u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
-| u2    JBOD      OK             -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   OFF    -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -188,8 +186,8 @@ $ qv_cli_sim /c1 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
-| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
@@ -398,3 +396,40 @@ $ qv_cli_sim info c1 p1x
 !
 !
 exit 1
+
+# The old full report of an older-family controller: the driver version comes from the older driver's /proc entry.
+$ qv_cli_sim info c0
+env: QV_CLI_STYLE=old
+| Controller: c0
+| -------------
+| Driver:   1.26.02.002
+| Model:    QV-LK7508
+| FW:       FE7X 1.05.00.068
+| BIOS:     BE7X 1.08.00.048
+| Monitor:  ME7X 1.01.00.040
+| Serial #: LK0417A03912
+| PCB:      Rev5
+| PCHIP:    1.30-66
+| ACHIP:    1.1
+|
+|
+| # of units: 4
+| 	Unit 0: RAID 10 465.77 GB ( 976794336 blocks): REBUILDING (75%)
+| 	Unit 1: RAID 1 232.89 GB ( 488397168 blocks): DEGRADED
+| 	Unit 2: JBOD 232.89 GB ( 488397168 blocks): OK
+| 	Unit 3: SPARE 232.89 GB ( 488397168 blocks): OK
+|
+| # of ports: 8
+| 	Port 0: QV-ATA 250GB QD000000041700 232.89 GB (488397168 blocks): OK(unit 0)
+| 	Port 1: QV-ATA 250GB QD000100041707 232.89 GB (488397168 blocks): OK(unit 0)
+| 	Port 2: QV-ATA 250GB QD000200041714 232.89 GB (488397168 blocks): OK(unit 0)
+| 	Port 3: QV-ATA 250GB QD000300041721 232.89 GB (488397168 blocks): OK(unit 0)
+| 	Port 4: QV-ATA 250GB QD000400041728 232.89 GB (488397168 blocks): OK(unit 1)
+| 	Port 5: QV-ATA 250GB QD000500041735 232.89 GB (488397168 blocks): OK(unit 2)
+| 	Port 6: QV-ATA 250GB QD000600041742 232.89 GB (488397168 blocks): OK(unit 3)
+| 	Port 7: QV-ATA 250GB QD000700041749 232.89 GB (488397168 blocks): OK(NO UNIT)
+|
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+exit 0

@@ -5,7 +5,7 @@ $ qv_cli_sim /c0 show unitstatus
 | ------------------------------------------------------------------------------
 | u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
 | u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
-| u2    JBOD      OK             -       -       -       232.886   ON     -      
+| u2    JBOD      OK             -       -       -       232.886   OFF    -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
@@ -18,8 +18,8 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     OFF    
-| u1    RAID-1    OK             -       -       -       465.762   ON     OFF    
+| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.

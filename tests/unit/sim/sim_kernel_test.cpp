@@ -1,6 +1,7 @@
 // The simulated kernel's files and device nodes, as the product sees them.
 #include <gtest/gtest.h>
 
+#include "api/qv_api.h"
 #include "sim/TestSupport.h"
 
 #include <cerrno>
@@ -131,7 +132,7 @@ TEST(SimKernel, ProcfsFormListsEachDriversHostsInTheMachinesOrder)
     listing("/proc/scsi/qv-nv", ENOENT);
     listing("/sys/class/scsi_host", ENOENT);
     listing("/proc/devices", ENOTDIR);
-    EXPECT_EQ(contents("/proc/scsi/qv-heron/5"), "");
+    EXPECT_EQ(contents("/proc/scsi/qv-heron/5"), "Quvex storage controller (qv-heron)\nDriver version: 3.00.04.070\n");
     EXPECT_EQ(readErr("/proc/scsi/qv-heron/7"), ENOENT);
     EXPECT_EQ(readErr("/proc/scsi/qv-heron"), EISDIR);
 }
@@ -167,7 +168,29 @@ TEST(SimKernel, SysfsDefaultsNameEachControllersHostAfterItsDriver)
     sim::installMachine(R"({"kernel":{"form":"sysfs"},
         "controllers":[{"driver":"qv-nv","host":6},{"driver":"qv-classic","host":1}]})");
     EXPECT_EQ(listing("/sys/class/scsi_host"), (Names{".", "..", "host6", "host1"}));
-    EXPECT_EQ(contents("/sys/class/scsi_host/host1/stats"), "qv-classic\n");
+    EXPECT_EQ(contents("/sys/class/scsi_host/host1/stats"), "qv-classic Driver version: 1.26.02.002\n");
+}
+
+// The older driver's version is read from its kernel files, in both forms.
+TEST(SimKernel, TheOlderDriversVersionIsServedByBothKernelForms)
+{
+    const char* const machines[] = {
+        R"({"drivers":[{"name":"qv-classic","version":"1.30.00.007"}],
+            "controllers":[{"driver":"qv-classic","host":2}]})",
+        R"({"kernel":{"form":"sysfs"},"drivers":[{"name":"qv-classic","version":"1.30.00.007"}],
+            "controllers":[{"driver":"qv-classic","host":2}]})",
+    };
+    for (const char* machine : machines) {
+        sim::installMachine(machine);
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0) << machine;
+        ASSERT_EQ(list.count, 1u);
+        char version[128] = {};
+        EXPECT_EQ(qv_get_driver_version(list.handles[0], version), 0) << machine;
+        EXPECT_STREQ(version, "1.30.00.007") << machine;
+    }
+    sim::installMachine(R"({"controllers":[{"driver":"qv-classic","host":0}]})");
+    EXPECT_EQ(contents("/proc/scsi/qv-classic/0"), "Quvex storage controller (qv-classic)\nDriver version: 1.26.02.002\n");
 }
 
 TEST(SimKernel, PlainFilesLiveInVarLogAndTheState)
