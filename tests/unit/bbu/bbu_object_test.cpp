@@ -9,6 +9,7 @@
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
+#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 #include "sim/TestSupport.h"
 
@@ -220,6 +221,26 @@ TEST_F(BbuObject, ActionsAreLogged)
     ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
     EXPECT_NE(log.find("CLI [Disable BBU(controller=1): Success]"), std::string::npos);
     EXPECT_NE(log.find("CLI [Enable BBU(controller=1): Success]"), std::string::npos);
+}
+
+TEST_F(BbuObject, FailedTestIsLoggedAndNothingWhenLoggingIsOff)
+{
+    run(bbu(1), "test quiet");
+    failure(bbu(1), "test quiet");
+    std::string log;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
+    const std::string started = "CLI [Start BBU Battery Test(controller=1): Success]\n";
+    const std::string refused = "CLI [Start BBU Battery Test(controller=1): Failed]\n";
+    ASSERT_NE(log.find(started), std::string::npos);
+    EXPECT_NE(log.find(refused, log.find(started)), std::string::npos);
+
+    installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", false));
+    run(bbu(1), "disable quiet");
+    run(bbu(1), "enable");
+    std::string after;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, after), 0);
+    EXPECT_EQ(after, log);
+    EXPECT_EQ(bbu(1).getOnlineState(), "On");
 }
 
 }  // namespace
