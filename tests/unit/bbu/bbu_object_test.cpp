@@ -169,6 +169,13 @@ TEST_F(BbuObject, DisableQuestion)
     EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
     run(bbu(1), "disable", "");
     EXPECT_EQ(out(), warning + "The BBU is not disabled on controller /c1.\n");
+    // An answer longer than 254 characters is not taken, and the failed
+    // read that follows declines: the "y" on the next line is never read.
+    run(bbu(1), "disable", std::string(300, 'y') + "\ny\n");
+    EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
+    // 254 characters are still one answer.
+    run(bbu(1), "disable", std::string(254, 'x') + "\nn\n");
+    EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
     EXPECT_EQ(bbu(1).getOnlineState(), "On");
     run(bbu(1), "disable", "YES\n");
     EXPECT_EQ(out(), warning + "Sending disable BBU message to /c1/bbu ... done.\n"
