@@ -337,10 +337,14 @@ bool BBU::ask(const std::string& warning, const std::string& refusal)
 {
     for (;;) {
         std::cout << warning << "Do you want to continue ? Y|N [N]: " << std::flush;
-        std::string answer;
-        // The end of input declines.
-        if (!std::getline(std::cin, answer)) answer.clear();
-        if (answer.size() > 254) answer.resize(254);
+        // As the shell's own question: a line longer than 254 characters
+        // leaves the stream failed, so the question is asked again and the
+        // failed read declines, as the end of input does.
+        char buffer[255] = {};
+        std::cin.getline(buffer, sizeof buffer);
+        std::streamsize stored = std::cin.gcount();
+        if (std::cin.good() && stored > 0) --stored;  // the consumed line end
+        std::string answer(buffer, static_cast<std::size_t>(stored));
         if (answer.empty()) answer = "n";
         toLowerCase(answer);
         if (answer == "y" || answer == "yes") return true;

@@ -140,3 +140,86 @@ $ qv_cli_sim /c1/bbu show help
 |
 |
 exit 0
+
+# Codes without a name of their own: a unit status outside 0 to 9 and a
+# voltage field of 7 read as Unknown, as does the unnamed status 9; status 1
+# shows as "-".
+$ qv_cli_sim /c6/bbu show
+|
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           Yes       Unknown   Unknown  TooLow   255    2026/01/05   
+|
+exit 0
+
+$ qv_cli_sim /c7/bbu show
+|
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           No        Unknown   TooHigh  Low      12     2026/01/06   
+|
+exit 0
+
+$ qv_cli_sim /c8/bbu show
+|
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           Yes       -         TooLow   TooHigh  30     2026/01/07   
+|
+exit 0
+
+$ qv_cli_sim /c6/bbu show status volt temp ready
+| /c6/bbu BBU Status                = Unknown
+| /c6/bbu Battery Voltage           = Unknown
+| /c6/bbu Battery Temperature       = TooLow
+| /c6/bbu BBU Ready                 = Yes
+|
+exit 0
+
+# "all" anywhere among the words lists every attribute, whatever else is asked.
+$ qv_cli_sim /c2/bbu show fw all
+| /c2/bbu Firmware Version          = BBU 1.02.00.009
+| /c2/bbu Serial Number             = BB0611B00872
+| /c2/bbu Online State              = On
+| /c2/bbu BBU Ready                 = Yes
+| /c2/bbu BBU Status                = Failed Battery
+| /c2/bbu Battery Voltage           = High
+| /c2/bbu Battery Temperature       = High
+| /c2/bbu Estimated Backup Capacity = 0 Hours
+| /c2/bbu Last Capacity Test        = 2026/10/15
+| /c2/bbu Battery Installation Date = 2019/06/20
+| /c2/bbu Bootloader Version        = BL 0.02.00.003
+| /c2/bbu PCB Revision              = 64
+|
+exit 0
+
+# Help does not look at the unit: a unit switched off, an older controller.
+$ qv_cli_sim /c5/bbu help
+|
+|   /cx/bbu show                                             (Heron series)
+|   /cx/bbu show Attribute [Attribute ...]       where Attribute is:
+|           batinst|bootloader|cap|fw|lasttest|pcb|ready|serial|status
+|           temp|volt
+|   /cx/bbu show all                                         (Heron series)
+|
+|   /cx/bbu test [quiet]                                     (Heron series)
+|   /cx/bbu enable                                           (Heron series)
+|   /cx/bbu disable [quiet]                                  (Heron series)
+|
+|
+exit 0
+
+$ qv_cli_sim /c0/bbu ?
+|
+|   /cx/bbu show                                             (Heron series)
+|   /cx/bbu show Attribute [Attribute ...]       where Attribute is:
+|           batinst|bootloader|cap|fw|lasttest|pcb|ready|serial|status
+|           temp|volt
+|   /cx/bbu show all                                         (Heron series)
+|
+|   /cx/bbu test [quiet]                                     (Heron series)
+|   /cx/bbu enable                                           (Heron series)
+|   /cx/bbu disable [quiet]                                  (Heron series)
+|
+|
+exit 0

@@ -42,3 +42,25 @@ $ qv_cli_sim -f $WORK/no-such-file
 !
 !
 exit 1
+
+# QUIT is not lower-cased in a file: it runs as a command and fails.
+$ qv_cli_sim -f $TDIR/upper-quit.cmds
+| //node7> show ver
+| CLI Version = 2.00.08.008
+| API Version = 2.05.00.009
+|
+| //node7> QUIT
+! Error: (CLI:041) Invalid shell command.
+!
+!
+exit 1
+
+# The final line break leaves one more, empty line: its prompt is echoed
+# alone and nothing runs.
+$ qv_cli_sim -f $TDIR/final-break.cmds
+| //node7> show ver
+| CLI Version = 2.00.08.008
+| API Version = 2.05.00.009
+|
+| //node7> 
+exit 0

@@ -46,3 +46,40 @@ $ qv_cli_sim
 | //node7> 
 \
 exit 0
+
+# QUIT is lower-cased first and ends the loop.
+$ qv_cli_sim
+< QUIT
+< show
+| //node7> 
+\
+exit 0
+
+# The focus command's refusals leave the focus where it was; ".." at the
+# host object and "/" are no errors.
+$ qv_cli_sim
+< focus
+< focus c0 u1
+< focus //
+< focus /x
+< focus //other
+< focus ..
+< focus /
+< focus ./c0
+| //node7> //node7> //node7> //node7> //node7> //node7> 
+| //node7> 
+| //node7> //node7> 
+\
+! Error: (CLI:042) Invalid shell command URI specified.
+!
+! Error: (CLI:042) Invalid shell command URI specified.
+!
+! Error: (CLI:044) Invalid shell command value.
+!
+! Error: (CLI:044) Invalid shell command value.
+!
+! Error: (CLI:054) Remote services are not supported with this software.
+!
+! Error: (CLI:002) Syntax Error.
+!
+exit 0

@@ -80,3 +80,21 @@ $ qv_cli_sim help nosuchtopic
 !
 !
 exit 1
+
+# "#" alone is a comment; a word that merely begins with "#" is a command
+# word, refused in either input style.
+$ qv_cli_sim "#"
+exit 0
+
+$ qv_cli_sim "#x"
+! Error: (CLI:041) Invalid shell command.
+!
+!
+exit 1
+
+$ qv_cli_sim "#x"
+env: QV_CLI_INPUT_STYLE=old
+! Error: (CLI:041) Invalid shell command.
+!
+!
+exit 1

@@ -9,6 +9,7 @@
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
+#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 #include "sim/TestSupport.h"
 
@@ -168,6 +169,13 @@ TEST_F(BbuObject, DisableQuestion)
     EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
     run(bbu(1), "disable", "");
     EXPECT_EQ(out(), warning + "The BBU is not disabled on controller /c1.\n");
+    // An answer longer than 254 characters is not taken, and the failed
+    // read that follows declines: the "y" on the next line is never read.
+    run(bbu(1), "disable", std::string(300, 'y') + "\ny\n");
+    EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
+    // 254 characters are still one answer.
+    run(bbu(1), "disable", std::string(254, 'x') + "\nn\n");
+    EXPECT_EQ(out(), warning + warning + "The BBU is not disabled on controller /c1.\n");
     EXPECT_EQ(bbu(1).getOnlineState(), "On");
     run(bbu(1), "disable", "YES\n");
     EXPECT_EQ(out(), warning + "Sending disable BBU message to /c1/bbu ... done.\n"
@@ -220,6 +228,26 @@ TEST_F(BbuObject, ActionsAreLogged)
     ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
     EXPECT_NE(log.find("CLI [Disable BBU(controller=1): Success]"), std::string::npos);
     EXPECT_NE(log.find("CLI [Enable BBU(controller=1): Success]"), std::string::npos);
+}
+
+TEST_F(BbuObject, FailedTestIsLoggedAndNothingWhenLoggingIsOff)
+{
+    run(bbu(1), "test quiet");
+    failure(bbu(1), "test quiet");
+    std::string log;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
+    const std::string started = "CLI [Start BBU Battery Test(controller=1): Success]\n";
+    const std::string refused = "CLI [Start BBU Battery Test(controller=1): Failed]\n";
+    ASSERT_NE(log.find(started), std::string::npos);
+    EXPECT_NE(log.find(refused, log.find(started)), std::string::npos);
+
+    installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", false));
+    run(bbu(1), "disable quiet");
+    run(bbu(1), "enable");
+    std::string after;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, after), 0);
+    EXPECT_EQ(after, log);
+    EXPECT_EQ(bbu(1).getOnlineState(), "On");
 }
 
 }  // namespace
