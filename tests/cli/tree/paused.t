@@ -1,0 +1,60 @@
+# Paused background tasks: the newer families tell a paused task from a
+# running one and show the "-PAUSED" form; the older family shows the plain
+# status without asking for the task state.
+machine: paused.json
+
+$ qv_cli_sim /c0 show
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-5    REBUILDING     40%     -       64K     465.772   ON     -      
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     232.88 GB   488397168     QD000000041700      
+| p1     OK               u0     232.88 GB   488397168     QD000100041707      
+| p2     DEGRADED         u0     232.88 GB   488397168     QD000200041714      
+| p3     NOT-PRESENT      -      -           -             -
+| p4     NOT-PRESENT      -      -           -             -
+| p5     NOT-PRESENT      -      -           -             -
+| p6     NOT-PRESENT      -      -           -             -
+| p7     NOT-PRESENT      -      -           -             -
+|
+exit 0
+
+$ qv_cli_sim /c1 show
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-5    REBUILD-PAUSED 40%     -       64K     931.523   ON     OFF    
+| u1    RAID-5    VERIFY-PAUSED  -       25%     64K     931.523   ON     OFF    
+| u2    RAID-5    INIT-PAUSED    -       60%     64K     931.523   ON     OFF    
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     465.76 GB   976773168     QD010000041700      
+| p1     OK               u0     465.76 GB   976773168     QD010100041707      
+| p2     DEGRADED         u0     465.76 GB   976773168     QD010200041714      
+| p3     OK               u1     465.76 GB   976773168     QD010300041721      
+| p4     OK               u1     465.76 GB   976773168     QD010400041728      
+| p5     OK               u1     465.76 GB   976773168     QD010500041735      
+| p6     OK               u2     465.76 GB   976773168     QD010600041742      
+| p7     OK               u2     465.76 GB   976773168     QD010700041749      
+| p8     OK               u2     465.76 GB   976773168     QD010800041756      
+| p9     NOT-PRESENT      -      -           -             -
+| p10    NOT-PRESENT      -      -           -             -
+| p11    NOT-PRESENT      -      -           -             -
+| p12    NOT-PRESENT      -      -           -             -
+| p13    NOT-PRESENT      -      -           -             -
+| p14    NOT-PRESENT      -      -           -             -
+| p15    NOT-PRESENT      -      -           -             -
+| p16    NOT-PRESENT      -      -           -             -
+| p17    NOT-PRESENT      -      -           -             -
+| p18    NOT-PRESENT      -      -           -             -
+| p19    NOT-PRESENT      -      -           -             -
+| p20    NOT-PRESENT      -      -           -             -
+| p21    NOT-PRESENT      -      -           -             -
+| p22    NOT-PRESENT      -      -           -             -
+| p23    NOT-PRESENT      -      -           -             -
+|
+exit 0
