@@ -60,9 +60,10 @@ public:
     int rescanCommand(std::stringstream& words);
     int setCommand(std::stringstream& words);
 
-    // Stands in for the hardware until discovery reads the controllers
-    // through the access interface: when set, every new manager is filled
-    // by it. Cleared by the process reset.
+    // A seam for in-process tests of the executor and resolver: when set,
+    // every new manager is filled by it instead of discovery, so tests can
+    // hand it recording doubles. Nothing in the tool sets it; the process
+    // reset clears it.
     using Discovery = std::function<void(ControllerMgr&)>;
     static void setDiscovery(Discovery discovery);
 
