@@ -8,6 +8,7 @@
 #include "api/LastError.h"
 #include "api/os/OsInterface.h"
 #include "api/qv_api.h"
+#include "commandsets/CommandSetSupport.h"
 
 namespace {
 
@@ -23,27 +24,6 @@ constexpr std::uint8_t kDeleteUnit = 0x15;
 constexpr std::uint8_t kBackgroundTask = 0x17;
 constexpr std::uint32_t kErrorLogSize = 32768;
 constexpr std::uint32_t kApiScanInvalidPort = 24;
-
-bool allocateRecord(std::vector<std::uint8_t>& record, int size)
-{
-    if (size < 0 || static_cast<std::uint32_t>(size) > kMaxPassthroughData - ClassicParameterRecord::kHeadSize) {
-        recordApiError(kApiInvalidArgument);
-        return false;
-    }
-    try {
-        record.assign(static_cast<std::size_t>(size) + ClassicParameterRecord::kHeadSize, 0);
-    } catch (const std::bad_alloc&) {
-        recordApiError(7);
-        return false;
-    }
-    return true;
-}
-
-ObjectHandle asController(ObjectHandle handle)
-{
-    handle.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    return handle;
-}
 
 }  // namespace
 
@@ -75,7 +55,7 @@ int FamilyClassic::getParameter(ObjectHandle controller, std::uint16_t table, st
                                 void* out, std::uint8_t unit)
 {
     std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size)) return -1;
+    if (!allocateRecord(record, size, ClassicParameterRecord::kHeadSize)) return -1;
     ClassicParameterRecord::writeHead(record.data(), table, parameter, size);
     ClassicCommandPacket packet = makeCommand(kGetParameter, 4);
     packet.bytes[ClassicCommandPacket::kUnit] = unit;
@@ -89,7 +69,7 @@ int FamilyClassic::setParameter(ObjectHandle controller, std::uint16_t table, st
                                 const void* in, std::uint8_t unit)
 {
     std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size)) return -1;
+    if (!allocateRecord(record, size, ClassicParameterRecord::kHeadSize)) return -1;
     if (in) copyBytes(record.data() + ClassicParameterRecord::kHeadSize, in, static_cast<std::size_t>(size));
     ClassicParameterRecord::writeHead(record.data(), table, parameter, size);
     ClassicCommandPacket packet = makeCommand(kSetParameter, 4);

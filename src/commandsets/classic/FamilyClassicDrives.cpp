@@ -8,6 +8,7 @@
 #include "api/LastError.h"
 #include "api/os/OsLinux.h"
 #include "api/qv_api.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
 
@@ -28,12 +29,6 @@ constexpr std::uint32_t kWholeTransfer = 131072;
 // Parameter 3 and 4 of table 0x405 for levels 1 to 5.
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
-
-ObjectHandle asController(ObjectHandle h)
-{
-    h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    return h;
-}
 
 std::uint16_t driveTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
 

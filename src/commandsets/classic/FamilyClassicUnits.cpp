@@ -6,6 +6,7 @@
 #include "api/Bytes.h"
 #include "api/LastError.h"
 #include "api/qv_api.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
@@ -27,12 +28,6 @@ constexpr std::size_t kMembersAt = 12;   // in a unit of type 0, 1, 2, 5 and in 
 constexpr std::size_t kSubunitsAt = 24;  // in a RAID-10 unit
 constexpr std::size_t kSubunitStatusAt = 14;
 constexpr std::size_t kProgressValues = 8;
-
-ObjectHandle asController(ObjectHandle h)
-{
-    h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    return h;
-}
 
 std::uint8_t depthOf(const ObjectHandle& h) { return h.bytes[3]; }
 

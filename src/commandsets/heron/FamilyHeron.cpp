@@ -8,33 +8,12 @@
 #include "api/Bytes.h"
 #include "api/LastError.h"
 #include "api/os/OsInterface.h"
+#include "commandsets/CommandSetSupport.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr int kParameterBase = 2;
-
-// A zeroed parameter record, or false after recording why there is none.
-bool allocateRecord(std::vector<std::uint8_t>& record, int size)
-{
-    if (size < 0 || static_cast<std::uint32_t>(size) > kMaxPassthroughData - ParameterRecord::kHeadSize) {
-        recordApiError(kApiInvalidArgument);
-        return false;
-    }
-    try {
-        record.assign(static_cast<std::size_t>(size) + ParameterRecord::kHeadSize, 0);
-    } catch (const std::bad_alloc&) {
-        recordApiError(7);
-        return false;
-    }
-    return true;
-}
-
-ObjectHandle asController(ObjectHandle handle)
-{
-    handle.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    return handle;
-}
 
 }  // namespace
 
@@ -74,7 +53,7 @@ int FamilyHeron::sendRequest(ObjectHandle handle, std::uint32_t controlCode, Her
 int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int table, int parameter, int size)
 {
     std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size)) return -1;
+    if (!allocateRecord(record, size, ParameterRecord::kHeadSize)) return -1;
     int fd = -1;
     if (OsInterface::openController(handle, fd) != 0) return -1;
 
@@ -99,7 +78,7 @@ int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int
 int FamilyHeron::setParameter(ObjectHandle handle, const void* in, int, int table, int parameter, int size)
 {
     std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size)) return -1;
+    if (!allocateRecord(record, size, ParameterRecord::kHeadSize)) return -1;
     int fd = -1;
     if (OsInterface::openController(handle, fd) != 0) return -1;
 

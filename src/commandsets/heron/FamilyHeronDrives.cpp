@@ -5,6 +5,7 @@
 #include "api/LastError.h"
 #include "api/os/OsInterface.h"
 #include "api/os/OsLinux.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -18,12 +19,6 @@ constexpr std::uint32_t kSectorBytes = 512;
 constexpr std::uint32_t kWholeTransfer = 131072;
 
 int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
-
-ObjectHandle asController(ObjectHandle h)
-{
-    h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    return h;
-}
 
 }  // namespace
 

@@ -1,0 +1,22 @@
+#include "commandsets/CommandSetSupport.h"
+
+#include <new>
+
+#include "api/ApiErrors.h"
+#include "api/LastError.h"
+#include "api/os/OsLinux.h"
+
+bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t headSize)
+{
+    if (size < 0 || static_cast<std::uint32_t>(size) > kMaxPassthroughData - headSize) {
+        recordApiError(kApiInvalidArgument);
+        return false;
+    }
+    try {
+        record.assign(static_cast<std::size_t>(size) + headSize, 0);
+    } catch (const std::bad_alloc&) {
+        recordApiError(7);
+        return false;
+    }
+    return true;
+}
