@@ -24,7 +24,7 @@ bool isSes(const Enclosure& enclosure)
 
 }  // namespace
 
-Slot::Slot(Enclosure& enclosure, const std::string& name, int index)
+EnclosureElement::EnclosureElement(Enclosure& enclosure, const std::string& name, int index)
     : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
 {
 }
@@ -40,11 +40,6 @@ int Slot::command(std::stringstream& words)
     return 0;
 }
 
-Fan::Fan(Enclosure& enclosure, const std::string& name, int index)
-    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
-{
-}
-
 int Fan::command(std::stringstream& words)
 {
     if (isHelpVerb(words, 122, 123)) {
@@ -56,11 +51,6 @@ int Fan::command(std::stringstream& words)
     return 0;
 }
 
-TempSensor::TempSensor(Enclosure& enclosure, const std::string& name, int index)
-    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
-{
-}
-
 int TempSensor::command(std::stringstream& words)
 {
     if (isHelpVerb(words, 126, 127)) {
@@ -70,11 +60,6 @@ int TempSensor::command(std::stringstream& words)
             theShell->getHelp()->printTempSensorHelp("all");
     }
     return 0;
-}
-
-PowerSupply::PowerSupply(Enclosure& enclosure, const std::string& name, int index)
-    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
-{
 }
 
 int PowerSupply::command(std::stringstream& words)

@@ -8,62 +8,45 @@
 
 class Enclosure;
 
-class Slot : public Object {
+// What every element holds: its enclosure, its name ("slot3"), its path and
+// its index within the enclosure.
+class EnclosureElement : public Object {
 public:
-    Slot(Enclosure& enclosure, const std::string& name, int index);
-    int command(std::stringstream& words) override;
+    EnclosureElement(Enclosure& enclosure, const std::string& name, int index);
     std::string getName() const { return name; }
     std::string getPath() const { return path; }
     int getIndex() const { return index; }
 
-private:
+protected:
     Enclosure& enclosure;
+
+private:
     std::string name;
     std::string path;
     int index;
 };
 
-class Fan : public Object {
+class Slot : public EnclosureElement {
 public:
-    Fan(Enclosure& enclosure, const std::string& name, int index);
+    using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
-    std::string getName() const { return name; }
-    std::string getPath() const { return path; }
-    int getIndex() const { return index; }
-
-private:
-    Enclosure& enclosure;
-    std::string name;
-    std::string path;
-    int index;
 };
 
-class TempSensor : public Object {
+class Fan : public EnclosureElement {
 public:
-    TempSensor(Enclosure& enclosure, const std::string& name, int index);
+    using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
-    std::string getName() const { return name; }
-    std::string getPath() const { return path; }
-    int getIndex() const { return index; }
-
-private:
-    Enclosure& enclosure;
-    std::string name;
-    std::string path;
-    int index;
 };
 
-class PowerSupply : public Object {
+class TempSensor : public EnclosureElement {
 public:
-    PowerSupply(Enclosure& enclosure, const std::string& name, int index);
+    using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
-    std::string getName() const { return name; }
-    std::string getPath() const { return path; }
-    int getIndex() const { return index; }
-
-private:
-    Enclosure& enclosure;
-    std::string name;
-    std::string path;
-    int index;
 };
+
+class PowerSupply : public EnclosureElement {
+public:
+    using EnclosureElement::EnclosureElement;
+    int command(std::stringstream& words) override;
+};
+
