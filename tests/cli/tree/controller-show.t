@@ -294,9 +294,9 @@ $ qv_cli_sim /c3 show all
 | /c3 ACHIP Version = 1.00
 | /c3 Controller Phys = -
 | /c3 Connections = 8 of 128
-| /c3 Drives = 8 of -
+| /c3 Drives = 8 of 8
 | /c3 Units = 2 of -
-| /c3 Active Drives = 8 of -
+| /c3 Active Drives = 8 of 8
 | /c3 Active Units = 2 of -
 | /c3 Max Drives Per Unit = -
 | /c3 Total Optimal Units = 0

@@ -81,3 +81,19 @@ $ qv_cli_sim /c0 show phy
 !
 !
 exit 1
+
+# A page length beyond the int range is held at its end and never reached.
+$ qv_cli_sim /c0 show drivestatus pause lines=99999999999999999999
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+exit 0
