@@ -72,6 +72,12 @@ public:
     void showPortTable();
     void showPortTablePaged(int linesPerPage);
     void showUnitStatusSummary();
+    // Message 24 on the older families.
+    void showIostat();
+    // type: "inst", "ra", "ext" or "none".
+    void showPerfStats(const std::string& type);
+    void showEventCaptureSettings();
+    void showEventCaptureDebug(std::stringstream& words);
     // The old output style's reports.
     void showOldInfo();
     void showOldUnitList();

@@ -13,26 +13,33 @@ ControllerOsprey::ControllerOsprey(const std::string& name, int number, ObjectHa
 
 std::string ControllerOsprey::getMaxConnections() { return "128"; }
 
-// The limits of this generation arrive with their queries; until then each
-// shows "-".
+// The other limits of this generation arrive with their queries; until then
+// each shows "-".
 std::string ControllerOsprey::getUnitLimit() { return "-"; }
 std::string ControllerOsprey::getMaxUnits() { return "-"; }
-std::string ControllerOsprey::getMaxDrives() { return "-"; }
 std::string ControllerOsprey::getMaxActiveUnits() { return "-"; }
 std::string ControllerOsprey::getMaxDrivesPerUnit() { return "-"; }
 std::string ControllerOsprey::getNumPhys() { return "-"; }
 std::string ControllerOsprey::getSasLinkLimitInEnclosures() { return "-"; }
 std::string ControllerOsprey::getSataLinkLimitInEnclosures() { return "-"; }
 
-std::string ControllerOsprey::getNumActiveDrives()
+namespace {
+
+// A count or limit whose failed read ends the show: "Failed." first.
+std::string readCount(int (*read)(ObjectHandle, std::int32_t&), ObjectHandle handle)
 {
     std::int32_t count = 0;
-    if (qv_get_active_drive_count(getHandle(), count) != 0) {
+    if (read(handle, count) != 0) {
         std::cout << "Failed." << std::endl;
-        throwLastError();
+        Controller::throwLastError();
     }
     return std::to_string(count);
 }
+
+}  // namespace
+
+std::string ControllerOsprey::getMaxDrives() { return readCount(qv_get_max_drive_count, getHandle()); }
+std::string ControllerOsprey::getNumActiveDrives() { return readCount(qv_get_active_drive_count, getHandle()); }
 
 // Spares and plain disks are not active units.
 std::string ControllerOsprey::getNumActiveUnits()
@@ -40,7 +47,8 @@ std::string ControllerOsprey::getNumActiveUnits()
     HandleList128 list;
     std::memset(&list, 0xFF, sizeof list);
     list.count = 0;
-    if (qv_get_unit_list(getHandle(), list) != 0) throwLastError();
+    // An unreadable list counts no units.
+    if (qv_get_unit_list(getHandle(), list) != 0) return "0";
     if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {

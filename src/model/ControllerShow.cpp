@@ -1,4 +1,5 @@
 // The controller's show verb, its attribute lines and the old-style info.
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -25,7 +26,18 @@ int linesValue(const std::string& word)
 {
     const auto eq = word.find('=');
     if (eq == std::string::npos) return 0;
-    return std::atoi(word.c_str() + eq + 1);
+    // A typed number beyond the int range is held at its end, not wrapped.
+    const long value = std::strtol(word.c_str() + eq + 1, nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// The text after the first "="; a word without one is its own value.
+std::string valueOf(const std::string& word)
+{
+    const auto eq = word.find('=');
+    return eq == std::string::npos ? word : word.substr(eq + 1);
 }
 
 std::vector<std::string> attributeList(int family)
@@ -100,9 +112,21 @@ int Controller::showCommand(std::stringstream& words)
                 if (contains(option, "lines=")) lines = linesValue(option);
             }
             showPortTablePaged(lines);
+        } else if (word == "pmstat" || word == "dpmstat") {
+            std::string option;
+            words >> option;
+            std::string type = "none";
+            if (contains(whole, "type=")) type = valueOf(option);
+            if (type == "inst" || type == "ra" || type == "none" || type == "ext")
+                showPerfStats(type);
+            else
+                std::cout << "Invalid type or incorrect type syntax." << std::endl;
+            return 0;
+        } else if (word == "capture" || word == "capturemode") {
+            showEventCaptureSettings();
+        } else if (word == "capture=debug") {
+            showEventCaptureDebug(words);
         } else {
-            // The statistics and event-capture words arrive with their
-            // commands; until then they are attribute words like any other.
             showAttribute(word);
         }
     }
@@ -190,9 +214,34 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "rebuild") return showRebuildSchedule();
     if (keyword == "verify") return showVerifySchedule();
     if (keyword == "selftest") return showSelftestSchedule();
+    if (keyword == "iostat") return showIostat();
     if (keyword == "phy") throw QV_Exception(24);  // the phy table arrives with the phy queries
     if (keyword == "?" || keyword == "help") return theShell->getHelp()->printControllerHelp("show");
     throw QV_Exception(56);
+}
+
+// The older families have no iostat table; the newer families' table
+// arrives with the iostat query.
+void Controller::showIostat()
+{
+    throw QV_Exception(24);
+}
+
+// The drive statistics and the event capture settings arrive with their
+// queries; until then the controller refuses them.
+void Controller::showPerfStats(const std::string&)
+{
+    throw QV_Exception(24);
+}
+
+void Controller::showEventCaptureSettings()
+{
+    throw QV_Exception(24);
+}
+
+void Controller::showEventCaptureDebug(std::stringstream&)
+{
+    throw QV_Exception(24);
 }
 
 void Controller::showBatterySummary()

@@ -294,9 +294,9 @@ $ qv_cli_sim /c3 show all
 | /c3 ACHIP Version = 1.00
 | /c3 Controller Phys = -
 | /c3 Connections = 8 of 128
-| /c3 Drives = 8 of -
+| /c3 Drives = 8 of 8
 | /c3 Units = 2 of -
-| /c3 Active Drives = 8 of -
+| /c3 Active Drives = 8 of 8
 | /c3 Active Units = 2 of -
 | /c3 Max Drives Per Unit = -
 | /c3 Total Optimal Units = 0
@@ -428,6 +428,124 @@ env: QV_CLI_STYLE=old
 | 	Port 5: QV-ATA 250GB QD000500041735 232.89 GB (488397168 blocks): OK(unit 2)
 | 	Port 6: QV-ATA 250GB QD000600041742 232.89 GB (488397168 blocks): OK(unit 3)
 | 	Port 7: QV-ATA 250GB QD000700041749 232.89 GB (488397168 blocks): OK(NO UNIT)
+|
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+exit 0
+
+# The older families have no iostat table.
+$ qv_cli_sim /c0 show iostat
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+! Error: (CLI:024) Invalid operation(s) for the specified controller.
+!
+!
+exit 1
+$ qv_cli_sim /c1 show iostat
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+! Error: (CLI:024) Invalid operation(s) for the specified controller.
+!
+!
+exit 1
+
+# A statistics type outside inst, ra, ext and none is reported on standard output; the words after it are not read.
+$ qv_cli_sim /c2 show dpmstat type=lct bogus
+| Invalid type or incorrect type syntax.
+|
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+exit 0
+
+# "lines=" without a number never pauses, even over 24 rows.
+$ qv_cli_sim /c2 show drivestatus pause lines=x
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     931.51 GB   1953525168    QD020000041700      
+| p1     OK               u0     931.51 GB   1953525168    QD020100041707      
+| p2     OK               u0     931.51 GB   1953525168    QD020200041714      
+| p3     OK               u0     931.51 GB   1953525168    QD020300041721      
+| p4     OK               u0     931.51 GB   1953525168    QD020400041728      
+| p5     OK               u0     931.51 GB   1953525168    QD020500041735      
+| p6     OK               u1     931.51 GB   1953525168    QD020600041742      
+| p7     OK               u1     931.51 GB   1953525168    QD020700041749      
+| p8     OK               u1     931.51 GB   1953525168    QD020800041756      
+| p9     OK               u1     931.51 GB   1953525168    QD020900041763      
+| p10    OK               u1     931.51 GB   1953525168    QD021000041770      
+| p11    DEGRADED         u1     931.51 GB   1953525168    QD021100041777      
+| p12    OK               u2     931.51 GB   1953525168    QD021200041784      
+| p13    OK               u2     931.51 GB   1953525168    QD021300041791      
+| p14    OK               u2     931.51 GB   1953525168    QD021400041798      
+| p15    OK               u3     931.51 GB   1953525168    QD021500041805      
+| p16    OK               u3     931.51 GB   1953525168    QD021600041812      
+| p17    OK               u3     931.51 GB   1953525168    QD021700041819      
+| p18    OK               u4     931.51 GB   1953525168    QD021800041826      
+| p19    OK               u5     931.51 GB   1953525168    QD021900041833      
+| p20    OK               u6     931.51 GB   1953525168    QD022000041840      
+| p21    OK               u7     931.51 GB   1953525168    QD022100041847      
+| p22    OK               u?     931.51 GB   1953525168    QD022200041854      
+| p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
+|
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+exit 0
+
+# "p" takes the next word, whatever it is, as its option: unitstatus is consumed and the whole show pauses every 12 port rows, the last time after the last row; the battery table follows.
+$ qv_cli_sim /c2 show p unitstatus
+<
+< Q
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-6    OK             -       -       64K     3726.05   ON     OFF    
+| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   ON     OFF    
+| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   ON     OFF    
+| u3    RAID-10   DEGRADED       -       -       64K     1863.03   ON     OFF    
+| u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
+| u5    SPARE     OK             -       -       -       931.513   -      OFF    
+| u6    JBOD      OK             -       -       -       931.513   ON     OFF    
+| u7    RAID-0    INOPERABLE     -       -       64K     1863.03   ON     OFF    
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     931.51 GB   1953525168    QD020000041700      
+| p1     OK               u0     931.51 GB   1953525168    QD020100041707      
+| p2     OK               u0     931.51 GB   1953525168    QD020200041714      
+| p3     OK               u0     931.51 GB   1953525168    QD020300041721      
+| p4     OK               u0     931.51 GB   1953525168    QD020400041728      
+| p5     OK               u0     931.51 GB   1953525168    QD020500041735      
+| p6     OK               u1     931.51 GB   1953525168    QD020600041742      
+| p7     OK               u1     931.51 GB   1953525168    QD020700041749      
+| p8     OK               u1     931.51 GB   1953525168    QD020800041756      
+| p9     OK               u1     931.51 GB   1953525168    QD020900041763      
+| p10    OK               u1     931.51 GB   1953525168    QD021000041770      
+| p11    DEGRADED         u1     931.51 GB   1953525168    QD021100041777      
+|
+| <CR> to continue, q to quit...
+| p12    OK               u2     931.51 GB   1953525168    QD021200041784      
+| p13    OK               u2     931.51 GB   1953525168    QD021300041791      
+| p14    OK               u2     931.51 GB   1953525168    QD021400041798      
+| p15    OK               u3     931.51 GB   1953525168    QD021500041805      
+| p16    OK               u3     931.51 GB   1953525168    QD021600041812      
+| p17    OK               u3     931.51 GB   1953525168    QD021700041819      
+| p18    OK               u4     931.51 GB   1953525168    QD021800041826      
+| p19    OK               u5     931.51 GB   1953525168    QD021900041833      
+| p20    OK               u6     931.51 GB   1953525168    QD022000041840      
+| p21    OK               u7     931.51 GB   1953525168    QD022100041847      
+| p22    OK               u?     931.51 GB   1953525168    QD022200041854      
+| p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
+|
+| <CR> to continue, q to quit...
+|
+| Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
+| ---------------------------------------------------------------------------
+| bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   
 |
 ! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
 !

@@ -29,6 +29,7 @@ $ qv_cli_sim /c1 show
 | u0    RAID-5    REBUILD-PAUSED 40%     -       64K     931.523   ON     OFF    
 | u1    RAID-5    VERIFY-PAUSED  -       25%     64K     931.523   ON     OFF    
 | u2    RAID-5    INIT-PAUSED    -       60%     64K     931.523   ON     OFF    
+| u3    Migrator  MIGRATE-PAUSED -       30%     -       465.762   ON     OFF    
 |
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
@@ -41,9 +42,9 @@ $ qv_cli_sim /c1 show
 | p6     OK               u2     465.76 GB   976773168     QD010600041742      
 | p7     OK               u2     465.76 GB   976773168     QD010700041749      
 | p8     OK               u2     465.76 GB   976773168     QD010800041756      
-| p9     NOT-PRESENT      -      -           -             -
-| p10    NOT-PRESENT      -      -           -             -
-| p11    NOT-PRESENT      -      -           -             -
+| p9     OK               u3     465.76 GB   976773168     QD010900041763      
+| p10    OK               u3     465.76 GB   976773168     QD011000041770      
+| p11    OK               u3     465.76 GB   976773168     QD011100041777      
 | p12    NOT-PRESENT      -      -           -             -
 | p13    NOT-PRESENT      -      -           -             -
 | p14    NOT-PRESENT      -      -           -             -
@@ -58,3 +59,27 @@ $ qv_cli_sim /c1 show
 | p23    NOT-PRESENT      -      -           -             -
 |
 exit 0
+
+# A paused verify counts as optimal in both counts: the summary's status
+# texts (VERIFY-PAUSED) and the summary row's status codes (VERIFYING).
+$ qv_cli_sim /c1 show allunitstatus
+| /c1 Total Optimal Units = 1
+| /c1 Not Optimal Units = 3 
+|
+exit 0
+$ qv_cli_sim show
+|
+| Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
+| ------------------------------------------------------------------------
+| c0    QV-LK7508    8         3        1       1       3       -      -        
+| c1    QV-HR6024    24        12       4       3       3       2      -        
+|
+exit 0
+
+# The old output style's port report of a port without a drive.
+$ qv_cli_sim info c0 p5
+env: QV_CLI_STYLE=old
+! Error: (CLI:020) Invalid operation for the current state of the specified port.
+!
+!
+exit 1

@@ -144,6 +144,21 @@ env: QV_CLI_STYLE=old
 !
 !
 exit 0
+$ qv_cli_sim info c0 p7
+env: QV_CLI_STYLE=old
+| Controller 0, Port 7
+| ----------------------
+| Status:    OK
+| Model:     QV-ATA 250GB
+| Size:      232.89 GB (488397168 blocks)
+| Serial #:  QD000700041749
+| FW:        2.AAB
+| Unit:      NO UNIT
+|
+! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
+!
+!
+exit 0
 $ qv_cli_sim info c2 unitstatus
 env: QV_CLI_STYLE=old
 | # of units: 8
