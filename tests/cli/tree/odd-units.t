@@ -1,6 +1,6 @@
 machine: odd-units.json
 
-# A unit type without a class is reported with its path on standard error and left out; a unit status outside the table (17) reads UNKNOWN, and so does the newer firmware's present-and-usable drive status 0x81; 0xEE is READ-TIMEOUT.
+# A unit type without a class is reported with its path on standard error and left out; a unit status outside the table (17) reads UNKNOWN; 0xEE is READ-TIMEOUT.
 $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
