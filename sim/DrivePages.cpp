@@ -132,6 +132,9 @@ AtaResult runAta(const UnitModel& model, unsigned port, std::uint8_t* taskFile, 
     unsigned count = getU16(taskFile + 2);
     std::uint8_t command = taskFile[11];
     std::size_t wanted = count ? count * kSector : 131072;
+    // A drive aborts every SMART command that lacks the key in LBA mid and high.
+    if (command == 0xB0 && ((getU16(taskFile + 6) & 0xFF) != 0x4F || (getU16(taskFile + 8) & 0xFF) != 0xC2))
+        return AtaResult::Aborted;
 
     std::vector<std::uint8_t> page;
     if (command == 0xEC) page = model.identifyPage(*d);

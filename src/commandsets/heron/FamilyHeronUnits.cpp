@@ -635,6 +635,8 @@ int FamilyHeron::getRaid6State(ObjectHandle unit, Raid6State& state)
     if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
     Raid6State s;
     std::uint8_t port = 0;
+    // Byte 3 of a RAID-6 record is a member index, not a port: the drive
+    // handle is that of the member's drive record.
     const UnitRecord top = a.at(pos);
     if (top.type() == kTypeRaid6) {
         s.firstStatus = top.status();

@@ -173,8 +173,13 @@ TEST(HeronUnits, SmartAndIdentifyReadsAreBoundedByTheDataLength)
     EXPECT_EQ(get16(packet, 22), 0x010Eu);
     ata(0x11, 6, 0, 0, 0, 0, 0x99, 0, &packet);
     EXPECT_EQ(get16(packet, 22), 0x020Au);
+    // SMART without its key in LBA mid and high is aborted like on a drive.
+    ata(0xB1, 6, 0xD0, 1, 0, 0, 0xB0, 512, &packet);
+    EXPECT_EQ(get16(packet, 22), 0x020Au);
+    ata(0xB1, 6, 0xD0, 1, 0x4F, 0, 0xB0, 512, &packet);
+    EXPECT_EQ(get16(packet, 22), 0x020Au);
     // SMART RETURN STATUS answers in the LBA registers.
-    ata(0x11, 6, 0xDA, 0, 0, 0, 0xB0, 0, &packet);
+    ata(0x11, 6, 0xDA, 0, 0x4F, 0xC2, 0xB0, 0, &packet);
     EXPECT_EQ(packet[128 + 4], 0);
     EXPECT_EQ(get16(packet, 128 + 14), 0x4Fu);
     EXPECT_EQ(get16(packet, 128 + 16), 0xC2u);
