@@ -168,14 +168,22 @@ unsigned codeOf(ParamResult r)
     return 0;
 }
 
+// 0 when the data area holds a whole ParameterRecord, else the refusal.
+unsigned recordError(const std::uint8_t* data, std::size_t dataLen)
+{
+    if (dataLen < kRecordHead || getU16(data + 4) > dataLen - kRecordHead) return kErrSglSize;
+    if (!(getU16(data) & 0x8000)) return kErrNoTable;
+    return 0;
+}
+
 }  // namespace
 
 // The data area is a ParameterRecord: u16 table | 0x8000, u16 parameter,
-// u16 size, u16 0, then the value.
+// u16 size, u16 0, then the value. A table id without bit 15 names no table.
 void HeronFirmware::getParameter(Command& c)
 {
-    if (c.dataLen < kRecordHead || getU16(c.data + 4) > c.dataLen - kRecordHead) {
-        refuse(c, heronRefusal(kErrSglSize));
+    if (unsigned e = recordError(c.data, c.dataLen)) {
+        refuse(c, heronRefusal(e));
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
@@ -188,8 +196,8 @@ void HeronFirmware::getParameter(Command& c)
 
 void HeronFirmware::setParameter(Command& c)
 {
-    if (c.dataLen < kRecordHead || getU16(c.data + 4) > c.dataLen - kRecordHead) {
-        refuse(c, heronRefusal(kErrSglSize));
+    if (unsigned e = recordError(c.data, c.dataLen)) {
+        refuse(c, heronRefusal(e));
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,59 @@ TEST_F(Dispatch, EveryRoutingClassByFamily)
         EXPECT_EQ(run([&] { return qv_get_firmware_version(controller(r.index), version); }), r.mask) << int(r.index);
         EXPECT_EQ(run([&] { return qv_get_capability_level(controller(r.index), level); }), r.maskHeron) << int(r.index);
         EXPECT_EQ(run([&] { return qv_get_bios_version(controller(r.index), version); }), r.switchBoth) << int(r.index);
+    }
+}
+
+// Every controller information operation by the routing its row names:
+// mask rows serve family 9, switch rows leave it; two rows refuse family 3.
+TEST_F(Dispatch, EveryControllerInformationRow)
+{
+    for (unsigned host : {3u, 4u, 9u}) {
+        const unsigned table = host == 3 ? 0 : 0x8000;
+        for (unsigned param : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u})
+            script.set(host, table | 0x402, param, textBytes(std::string(param == 9 ? 20 : 16, 'v')));
+        script.set(host, table | 0x402, 10, os_test::u32Bytes(1 << 20));
+        script.set(host, table | 0x403, 3, {8});
+        script.set(host, table | 0x403, 15, {16, 0});
+        script.set(host, table | 0x403, 13, textBytes("error log"));
+        script.set(host, table | 0x403, 14, textBytes("controller log"));
+        script.set(host, table | 0x0002, 2, {2, 0});
+        script.set(host, table | 0x0003, 2, {1, 0});
+    }
+    char text[64] = {};
+    const char serial[32] = "SN 1";
+    std::vector<char> log(32768);
+    std::int32_t count = 0;
+    std::uint32_t value = 0;
+    struct Row {
+        const char* name;
+        std::function<int(ObjectHandle)> call;
+        bool maskRouted;
+        bool refusesFamily3;
+    };
+    const std::vector<Row> rows = {
+        {"model", [&](ObjectHandle c) { return qv_get_controller_model(c, text); }, true, false},
+        {"serial", [&](ObjectHandle c) { return qv_get_controller_serial_number(c, text); }, true, false},
+        {"set serial", [&](ObjectHandle c) { return qv_set_controller_serial_number(c, serial); }, true, false},
+        {"pcb", [&](ObjectHandle c) { return qv_get_pcb_version(c, text); }, true, false},
+        {"capability", [&](ObjectHandle c) { return qv_get_capability_level(c, value); }, true, true},
+        {"achip", [&](ObjectHandle c) { return qv_get_achip_version(c, text); }, false, false},
+        {"pchip", [&](ObjectHandle c) { return qv_get_pchip_version(c, text); }, true, false},
+        {"firmware", [&](ObjectHandle c) { return qv_get_firmware_version(c, text); }, true, false},
+        {"bios", [&](ObjectHandle c) { return qv_get_bios_version(c, text); }, false, false},
+        {"monitor", [&](ObjectHandle c) { return qv_get_monitor_version(c, text); }, true, false},
+        {"ports", [&](ObjectHandle c) { return qv_get_port_count(c, count); }, false, false},
+        {"drives", [&](ObjectHandle c) { return qv_get_drive_count(c, count); }, false, false},
+        {"units", [&](ObjectHandle c) { return qv_get_unit_count(c, count); }, false, false},
+        {"memory", [&](ObjectHandle c) { return qv_get_available_memory(c, value); }, true, false},
+        {"error log", [&](ObjectHandle c) { return qv_get_error_log(c, log.data()); }, true, false},
+        {"controller log", [&](ObjectHandle c) { return qv_get_controller_log(c, log.data()); }, true, true},
+    };
+    const Outcome served{0, true, "unchanged"}, silent{-1, false, "unchanged"}, refused{-1, false, kNotSupported};
+    for (const Row& r : rows) {
+        EXPECT_EQ(run([&] { return r.call(controller(3)); }), r.refusesFamily3 ? refused : served) << r.name;
+        EXPECT_EQ(run([&] { return r.call(controller(4)); }), served) << r.name;
+        EXPECT_EQ(run([&] { return r.call(controller(9)); }), r.maskRouted ? served : silent) << r.name;
     }
 }
 

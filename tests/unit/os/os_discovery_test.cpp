@@ -99,6 +99,34 @@ TEST(OsDiscovery, HostsBeyondTheDirectoryAndOddNamesUseNoNode)
     EXPECT_EQ(osLinux().devicePath(1), "/dev/qva15");
 }
 
+TEST(OsDiscovery, ProcfsNodeCounterRunsOutForLaterHosts)
+{
+    // Host 4, listed first, probes 15 down to 0 and takes the one node that
+    // opens; host 1 finds the counter spent.
+    sim::installMachine(R"({"kernel": {"procScsi": {"qv-heron": ["4", "1"]}},
+        "controllers": [{"driver": "qv-heron", "host": 1, "minor": 0}]})");
+    Script script;
+    script.arch(1, 4);
+    os_test::attach(script);
+    EXPECT_EQ(listedIndexes(), (std::vector<int>{4}));
+    EXPECT_EQ(osLinux().devicePath(4), "/dev/qva0");
+    EXPECT_EQ(osLinux().devicePath(1), "");
+}
+
+TEST(OsDiscovery, SysfsOnAnOldKernelCountsNodesDown)
+{
+    sim::installMachine(R"({"uname": {"release": "2.6.18-8", "machine": "x86_64"}, "kernel": {"form": "sysfs"},
+        "controllers": [{"driver": "qv-heron", "host": 2, "minor": 15}, {"driver": "qv-heron", "host": 5, "minor": 14}]})");
+    Script script;
+    script.arch(2, 4);
+    script.arch(5, 6);
+    os_test::attach(script);
+    EXPECT_TRUE(osLinux().oldKernel());
+    EXPECT_EQ(listedIndexes(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(osLinux().devicePath(2), "/dev/qva15");
+    EXPECT_EQ(osLinux().devicePath(5), "/dev/qva14");
+}
+
 TEST(OsDiscovery, NoDriverGivesAnEmptyListAndNoController)
 {
     sim::installMachine("{}");

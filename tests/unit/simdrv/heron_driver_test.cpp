@@ -69,6 +69,10 @@ TEST(HeronDriver, UnknownTablesParametersSizesAndOpcodesAreControllerErrors)
         const char* message;
     } cases[] = {
         {heronGet(0x999, 1, 4), 0x10B, "(0x03:0x010B): Parameter table does not exist"},
+        // Table ids go out with bit 15 set; one without it names no table.
+        {heronBuffer(0x108, {0x52, 5, 0, 0, 0, 0, 1, 0}, {0x02, 0x04, 8, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                          0, 0, 0, 0, 0, 0, 0, 0}),
+         0x10B, "(0x03:0x010B): Parameter table does not exist"},
         {heronGet(0x402, 99, 4), 0x10C, "(0x03:0x010C): Parameter index does not exist"},
         {heronGet(0x000A, 5, 1), 0x10C, "(0x03:0x010C): Parameter index does not exist"},
         {heronGet(0x402, 8, 4), 0x10F, "(0x03:0x010F): Parameter item size mismatch"},
