@@ -6,10 +6,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <tuple>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,21 @@ namespace sim {
 using nlohmann::json;
 
 namespace {
+
+// The release the product's discovery counts its sysfs nodes down for: each
+// of its first three numbers below 3, 7 and 24 respectively.
+bool isOldKernel(const std::string& release)
+{
+    const long limits[3] = {3, 7, 24};
+    std::size_t at = 0;
+    for (long limit : limits) {
+        long value = std::strtol(release.c_str() + at, nullptr, 10);
+        if (value >= limit) return false;
+        at = release.find('.', at);
+        at = at == std::string::npos ? release.size() : at + 1;
+    }
+    return true;
+}
 
 const Driver kKnownDrivers[] = {
     {"qv-classic", "qve", 252, "1.26.02.002"},
@@ -110,9 +126,9 @@ void readControllers(Fields& in, SimMachine& m, const std::string& form)
         m.controllers.push_back(std::move(c));
     }
     // Default minors: the nodes the discovery probes first (from 15 down in
-    // the procfs form, from 0 up in the sysfs form), so that each controller
-    // is found on its own node.
-    bool down = form == "procfs";
+    // the procfs form and on an old kernel, else from 0 up), so that each
+    // controller is found on its own node.
+    bool down = form == "procfs" || isOldKernel(m.release);
     for (const Driver& d : m.drivers) {
         std::set<unsigned> taken;
         for (std::size_t i = 0; i < m.controllers.size(); ++i)

@@ -1,6 +1,8 @@
 // The simulated kernel's files and device nodes, as the product sees them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "api/qv_api.h"
 #include "sim/TestSupport.h"
 
@@ -142,6 +144,20 @@ TEST(SimKernel, ProcfsDefaultsFollowTheControllers)
     sim::installDemoMachine();
     EXPECT_EQ(listing("/proc/scsi/qv-heron"), (Names{".", "..", "1", "2"}));
     EXPECT_EQ(listing("/proc/scsi/qv-nv"), (Names{".", "..", "3", "4"}));
+}
+
+// Discovery counts sysfs nodes down on an old kernel, so the default minors do too.
+TEST(SimKernel, DefaultMinorsFollowTheKernelsCountingOrder)
+{
+    const char* machine = R"({"kernel": {"form": "sysfs"}, "uname": {"release": "%s", "machine": "x86_64"},
+        "controllers": [{"driver": "qv-heron", "host": 1}, {"driver": "qv-heron", "host": 2}]})";
+    for (auto c : {std::make_pair("2.6.18", 15u), std::make_pair("2.6.24", 0u), std::make_pair("3.0.1", 0u)}) {
+        char text[512];
+        std::snprintf(text, sizeof text, machine, c.first);
+        sim::installMachine(text);
+        EXPECT_EQ(sim::simMachine().controllers[0].minor, c.second) << c.first;
+        EXPECT_EQ(sim::simMachine().controllers[1].minor, c.second == 15 ? 14u : 1u) << c.first;
+    }
 }
 
 TEST(SimKernel, SysfsFormHasHostDirectoriesWithStatsAndScanFiles)
