@@ -57,6 +57,9 @@ public:
 
     // Throws the access interface's last-error text.
     [[noreturn]] static void throwLastError();
+    // The controller's unit handles, the count held to the list's capacity;
+    // a failed read throws.
+    HandleList128 readUnitList() const;
 
     // ---- show and info ----
     int showCommand(std::stringstream& words);

@@ -69,24 +69,19 @@ int Controller::getNumDrives()
     return count;
 }
 
-namespace {
-
-// The controller's unit handles; a failed read throws.
-HandleList128 readUnitList(ObjectHandle controller)
+HandleList128 Controller::readUnitList() const
 {
     HandleList128 list;
     std::memset(&list, 0xFF, sizeof list);
     list.count = 0;
-    if (qv_get_unit_list(controller, list) != 0) Controller::throwLastError();
+    if (qv_get_unit_list(handle, list) != 0) throwLastError();
     if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
     return list;
 }
 
-}  // namespace
-
 int Controller::getNumUnits()
 {
-    const HandleList128 list = readUnitList(handle);
+    const HandleList128 list = readUnitList();
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         std::int32_t type = -1;
@@ -99,7 +94,7 @@ int Controller::getNumUnits()
 // A unit of type 12 counts here when its status is not optimal.
 int Controller::getNumNotOptimalUnits()
 {
-    const HandleList128 list = readUnitList(handle);
+    const HandleList128 list = readUnitList();
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         std::uint8_t status = 0;

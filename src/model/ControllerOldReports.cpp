@@ -11,16 +11,6 @@
 
 namespace {
 
-HandleList128 readUnitList(ObjectHandle controller)
-{
-    HandleList128 list;
-    std::memset(&list, 0xFF, sizeof list);
-    list.count = 0;
-    if (qv_get_unit_list(controller, list) != 0) Controller::throwLastError();
-    if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
-    return list;
-}
-
 std::int32_t readType(ObjectHandle unit)
 {
     std::int32_t type = -1;
@@ -86,7 +76,7 @@ void Controller::showOldInfo()
 
 void Controller::showOldUnitList()
 {
-    const HandleList128 list = readUnitList(handle);
+    const HandleList128 list = readUnitList();
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         const std::int32_t type = readType(list.handles[i]);

@@ -133,18 +133,9 @@ std::string Controller::getUnitTypeName(int typeCode)
 // thousandth only, so 0.996 MB reads 0.99 MB.
 std::string Controller::getCapacityText(std::uint64_t sectors)
 {
-    const std::uint64_t bytes = sectors * 512;
-    unsigned shift = 20;
-    const char* unit = "MB";
-    if (bytes >= (std::uint64_t(1) << 40)) {
-        shift = 40;
-        unit = "TB";
-    } else if (bytes >= (std::uint64_t(1) << 30)) {
-        shift = 30;
-        unit = "GB";
-    }
-    std::uint64_t whole = bytes >> shift;
-    std::uint64_t thousandths = ((bytes & ((std::uint64_t(1) << shift) - 1)) * 1000) >> shift;
+    Shell::CapacityParts parts = Shell::splitCapacity(sectors);
+    std::uint64_t whole = parts.whole;
+    std::uint64_t thousandths = parts.thousandths;
     if (thousandths % 10 >= 5) ++thousandths;
     std::uint64_t hundredths = 0;
     if (thousandths >= 1000)
@@ -152,7 +143,7 @@ std::string Controller::getCapacityText(std::uint64_t sectors)
     else
         hundredths = thousandths / 10;
     char text[64];
-    std::snprintf(text, sizeof text, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), unit);
+    std::snprintf(text, sizeof text, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), parts.unit);
     return text;
 }
 

@@ -92,6 +92,15 @@ public:
     static int getUnitStatusName(std::uint8_t status, char* name);
     // "%d.%02d %s" of a size in 512-byte sectors, in MB, GB or TB (powers of two).
     static int formatCapacity(std::uint64_t sectors, char* text);
+    // A size in 512-byte sectors split for display: the unit chosen by the
+    // byte count, the whole units and the thousandths below them (truncated).
+    // A size whose bytes do not fit 64 bits counts as the largest that does.
+    struct CapacityParts {
+        std::uint64_t whole;
+        std::uint64_t thousandths;
+        const char* unit;
+    };
+    static CapacityParts splitCapacity(std::uint64_t sectors);
 
     static void replaceCharWithBlank(std::string& text, char c);
 

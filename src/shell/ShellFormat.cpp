@@ -93,13 +93,12 @@ int Shell::getUnitStatusName(std::uint8_t status, char* name)
     return 0;
 }
 
-int Shell::formatCapacity(std::uint64_t sectors, char* text)
+Shell::CapacityParts Shell::splitCapacity(std::uint64_t sectors)
 {
-    if (text == nullptr) return -1;
     // A count whose byte size does not fit 64 bits shows as the largest size
     // that does, instead of wrapping round to a small one.
     const std::uint64_t maxSectors = std::numeric_limits<std::uint64_t>::max() >> 9;
-    std::uint64_t bytes = std::min(sectors, maxSectors) << 9;
+    const std::uint64_t bytes = std::min(sectors, maxSectors) << 9;
 
     unsigned shift = 20;
     const char* unit = "MB";
@@ -110,17 +109,22 @@ int Shell::formatCapacity(std::uint64_t sectors, char* text)
         shift = 30;
         unit = "GB";
     }
+    const std::uint64_t fraction = bytes & ((std::uint64_t(1) << shift) - 1);
+    return {bytes >> shift, (fraction * 1000) >> shift, unit};
+}
 
-    std::uint64_t whole = bytes >> shift;
-    std::uint64_t fraction = bytes & ((std::uint64_t(1) << shift) - 1);
-    std::uint64_t thousandths = (fraction * 1000) >> shift;
-    std::uint64_t hundredths = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+int Shell::formatCapacity(std::uint64_t sectors, char* text)
+{
+    if (text == nullptr) return -1;
+    CapacityParts parts = splitCapacity(sectors);
+    std::uint64_t whole = parts.whole;
+    std::uint64_t hundredths = parts.thousandths / 10 + (parts.thousandths % 10 >= 5 ? 1 : 0);
     if (hundredths >= 100) {
         ++whole;
         hundredths = 0;
     }
     // whole is at most 2^24 here, so the text never passes 14 characters.
-    std::snprintf(text, 15, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), unit);
+    std::snprintf(text, 15, "%d.%02d %s", static_cast<int>(whole), static_cast<int>(hundredths), parts.unit);
     return 0;
 }
 

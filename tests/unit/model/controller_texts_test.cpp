@@ -11,6 +11,8 @@ TEST(ControllerTexts, Capacity)
     } cases[] = {
         {2097152, "1.00 GB"}, {2048, "1.00 MB"}, {0, "0.00 MB"},
         {2147483648ULL, "1.00 TB"}, {2147483647ULL, "1024.00 GB"}, {2040, "0.99 MB"},
+        // A size beyond 64 bits of bytes shows as the largest one, not wrapped round.
+        {~0ULL, "16777216.00 TB"}, {1ULL << 55, "16777216.00 TB"},
     };
     for (const Case& c : cases) EXPECT_EQ(Controller::getCapacityText(c.sectors), c.text) << c.sectors;
 }
