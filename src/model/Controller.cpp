@@ -93,12 +93,8 @@ void Controller::throwLastError()
 
 void Controller::discoverUnits()
 {
-    HandleList128 list;
-    std::memset(&list, 0xFF, sizeof list);
-    list.count = 0;
-    if (qv_get_unit_list(handle, list) != 0) throwLastError();
-    const std::uint32_t count = list.count < HandleList128::kCapacity ? list.count : HandleList128::kCapacity;
-    for (std::uint32_t i = 0; i < count; ++i) {
+    const HandleList128 list = readUnitList();
+    for (std::uint32_t i = 0; i < list.count; ++i) {
         const ObjectHandle unit = list.handles[i];
         std::int32_t type = -1;
         if (qv_get_unit_type(unit, type) != 0) throwLastError();
