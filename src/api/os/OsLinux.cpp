@@ -157,7 +157,10 @@ int OsLinux::findMajor(const char* deviceName, unsigned& major)
     major = 0;
     while (in >> number >> name) {
         if (startsWith(name, deviceName)) {
-            major = static_cast<unsigned>(std::atoi(number.c_str()));
+            // Majors have 12 bits; anything else (or no number) counts as none.
+            char* end = nullptr;
+            const unsigned long value = std::strtoul(number.c_str(), &end, 10);
+            major = value <= 0xFFF ? static_cast<unsigned>(value) : 0;
             break;
         }
     }

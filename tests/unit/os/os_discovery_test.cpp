@@ -141,6 +141,15 @@ TEST(OsDiscovery, NoDriverGivesAnEmptyListAndNoController)
     EXPECT_EQ(lastErrorText(), "(0x0B:0x0001): No controller");
 }
 
+TEST(OsDiscovery, AMajorBeyondTwelveBitsCountsAsNone)
+{
+    sim::installMachine(R"({"kernel": {"procDevices": "Character devices:\n99999999999999999999 qva\n4096 qvn\n\nBlock devices:\n"},
+        "controllers": [{"driver": "qv-heron", "host": 1}]})");
+    EXPECT_EQ(listedIndexes(), (std::vector<int>{}));
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0001): No controller");
+    EXPECT_TRUE(sim::simPlatform().requests("mknod").empty());
+}
+
 TEST(OsDiscovery, EveryFailingPassAddsItsLine)
 {
     // The older driver's nodes cannot be made, the third driver is not loaded.
