@@ -1,6 +1,8 @@
 #include "api/os/OsLinux.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -62,10 +64,13 @@ bool parseHostDigits(const std::string& digits, unsigned& host)
     return true;
 }
 
-// Leading decimal digits as atoi reads them; a missing part counts as 0.
-int releasePart(const std::vector<std::string>& parts, std::size_t i)
+// Leading decimal digits as atoi reads them (held to the int range); a
+// missing part counts as 0.
+long releasePart(const std::vector<std::string>& parts, std::size_t i)
 {
-    return i < parts.size() ? std::atoi(parts[i].c_str()) : 0;
+    if (i >= parts.size()) return 0;
+    const long value = std::strtol(parts[i].c_str(), nullptr, 10);
+    return std::max<long>(INT_MIN, std::min<long>(INT_MAX, value));
 }
 
 int mapArchitecture(std::uint32_t arch)

@@ -179,7 +179,8 @@ TEST(OsDiscovery, ArchitectureMismatchSkipsDiscovery)
 TEST(OsDiscovery, OldKernelFlagFromTheRelease)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"2.6.18-8", true}, {"2.6.24", false}, {"3.0.0", false}, {"2.4.30", false}, {"2.6", true}, {"5.10.0-18-amd64", false}};
+        {"2.6.18-8", true}, {"2.6.24", false}, {"3.0.0", false}, {"2.4.30", false}, {"2.6", true}, {"5.10.0-18-amd64", false},
+        {"2.6.99999999999999999999", false}, {"-99999999999999999999.1.1", true}};
     for (const auto& c : cases) {
         sim::installMachine(R"({"uname": {"release": ")" + c.first + R"(", "machine": "x86_64"}})");
         EXPECT_EQ(osLinux().oldKernel(), c.second) << c.first;
