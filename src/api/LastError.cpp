@@ -44,7 +44,8 @@ void appendLine(LastErrorRecord& r, const std::string& line)
     std::size_t length = std::min<std::size_t>(r.textLength, kMaxErrorText);
     std::string addition;
     if (length > 0) {
-        // No room for any of the line: leave out the separator as well.
+        // No room for any of the line: leave out the separator as well, so
+        // the text never ends in a newline.
         if (kMaxErrorText - length < 2) return;
         addition = "\n";
     }
@@ -151,6 +152,8 @@ void setLastError(std::uint32_t mask, std::uint32_t apiCode, std::uint32_t osCod
             appendLine(r, classicControllerLine(controllerCode, std::string(), 0));
         } else if (!ownText.empty()) {
             // The controller's failure in its own words, without an identifier.
+            // An empty text from the controller would leave a line that names
+            // no cause; the table names it instead.
             appendLine(r, pick(ownText + " " + extra, true, heronControllerNotFound(controllerCode, extra)));
         } else {
             appendLine(r, heronControllerLine(controllerCode, extra, std::string(), 0));

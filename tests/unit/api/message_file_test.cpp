@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,30 @@ TEST_F(ApiMessageFile, RenderingAgainUsesTheStoredCodesOnly)
     setLastError(kErrorFamilyHeron | kErrorPartDriver, 0, 0, 0x1005, 0, nullptr, nullptr);
     qv_get_last_error_localized(rec, 2, "/msg");
     EXPECT_STREQ(rec.text, "(0x06:0x1005): Heron-family driver message not found ");
+}
+
+TEST_F(ApiMessageFile, RenderingAgainTakesTheFamilyFromTheFlagsAndSkipsZeroCodes)
+{
+    fake.files["/msg/qv_msg_fr"] = "#0x0E:1\n0x02C6:\"File de commandes pleine\"\n";
+    clearLastError();
+    setLastError(kErrorFamilyClassic | kErrorPartDriver, 0, 0, 7, 0, nullptr, nullptr);
+    setLastError(kErrorFamilyClassic | kErrorPartController, 0, 0, 0, 0x02C6, nullptr, nullptr);
+    LastErrorRecord rec;
+    qv_get_last_error_localized(rec, 5, "/msg");
+    EXPECT_STREQ(rec.text,
+                 "(0x11:0x0007): Lark driver message not found\n"
+                 "(0x0E:0x02C6): File de commandes pleine");
+    EXPECT_EQ(rec.textLength, std::strlen(rec.text));
+
+    // A part whose code is 0 leaves no line, flagged or not.
+    clearLastError();
+    setLastError(kErrorPartApi, 0, 0, 0, 0, nullptr, nullptr);
+    qv_get_last_error(rec);
+    ASSERT_STREQ(rec.text, "(0x0B:0x0000): No error");
+    qv_get_last_error_localized(rec, 5, "/msg");
+    EXPECT_STREQ(rec.text, "");
+    EXPECT_EQ(rec.textLength, 0u);
+    EXPECT_EQ(rec.flags, kErrorPartApi);
 }
 
 struct FileCase {

@@ -153,6 +153,16 @@ TEST(ApiMessageTables, QuirkyRowsAreKept)
         {0x0B, 116, "User buffer is too small."},
         {0x0B, 118, "power supply does not exist"},
         {0x0B, 132, ""},
+        {0x0B, 0xFFFFFFFF, ""},  // the end row's code as unsigned
+        // Shared texts keep a row per code.
+        {0x0B, 30, "Port empty"},
+        {0x0B, 39, "Port empty"},
+        {0x0B, 46, "Port empty"},
+        {0x0B, 43, "No unit"},
+        {0x0B, 63, "No unit"},
+        {0x0B, 51, "Unit busy"},
+        {0x0B, 32, "Drive error"},
+        {0x0B, 40, "Drive error"},
         {0x0C, 0, "NO ERROR"},
         {0x0D, 4, "Firmware not compatible, please make sure you are running corresponding firmware & software."},
         {0x0D, 20, "No controller detected.\nMake sure respective device drivers are loaded."},
@@ -160,6 +170,8 @@ TEST(ApiMessageTables, QuirkyRowsAreKept)
         {0x0D, 36, ""},
         {0x0E, 0x00C6, ""},
         {0x0E, 0x08C8, "PCI parity / abort error"},
+        {0x0E, 0x05C7, "SATA CRC error"},
+        {0x0E, 0x0CC7, "SATA CRC error"},
         {0x0E, 0x14C7, "SATA CRC error"},
         {0x0E, 0x14CB, "Invalid param in remove print"},
         {0x0E, 0x47C7, "Can't fill Sbuf with zeros"},
@@ -185,6 +197,8 @@ TEST(ApiMessageTables, QuirkyRowsAreKept)
         {0x04, 0x8035, ""},
         {0x04, 0x8046, "Enclosure power supply current status unknown"},
         {0x11, 0, ""},
+        {0x11, 1, ""},
+        {0x11, 0x1001, ""},
         {0x13, 364, ""},
     };
     for (const auto& c : cases) {
