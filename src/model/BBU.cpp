@@ -5,11 +5,11 @@
 #include <iostream>
 #include <vector>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "shell/Help.h"
-#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "api/ManagementLog.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
 #include "platform/ProcessState.h"
 #include "shell/EnvSwitch.h"
 #include "shell/Help.h"
-#include "shell/ManagementLog.h"
 
 Shell* theShell = nullptr;
 

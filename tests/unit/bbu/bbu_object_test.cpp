@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "api/ManagementLog.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
-#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 #include "sim/TestSupport.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "api/ManagementLog.h"
 #include "errors/QV_Exception.h"
-#include "shell/ManagementLog.h"
 #include "shell/Shell.h"
 #include "unit/shell/ShellTestSupport.h"
 

@@ -1,8 +1,8 @@
 // The logged battery backup unit operations.
 #include <cstdio>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
-#include "shell/ManagementLog.h"
 
 namespace {
 

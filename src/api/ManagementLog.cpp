@@ -1,4 +1,4 @@
-#include "shell/ManagementLog.h"
+#include "api/ManagementLog.h"
 
 #include <iostream>
 
