@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/MessageLookup.h"
-#include "api/MessageSource.h"
+#include "base/MessageLookup.h"
+#include "base/MessageSource.h"
 #include "api/qv_api.h"
 
 int qv_get_last_error(LastErrorRecord& record)

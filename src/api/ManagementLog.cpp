@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 ManagementLog* theManagementLog = nullptr;
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "api/LastError.h"
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "base/HeronPackets.h"
 
 // ---- Handle makers (checked against the object model's limits) ----
 

@@ -6,7 +6,7 @@
 
 #include "errors/MessageCatalogTexts.h"
 #include "errors/QV_Exception.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

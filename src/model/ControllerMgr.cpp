@@ -10,7 +10,7 @@
 #include "model/ControllerHeron.h"
 #include "model/ControllerLark.h"
 #include "model/ControllerOsprey.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

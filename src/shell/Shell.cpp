@@ -7,7 +7,7 @@
 #include "api/ManagementLog.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 #include "shell/EnvSwitch.h"
 #include "shell/Help.h"
 

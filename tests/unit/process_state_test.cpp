@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 TEST(ProcessState, ResetRunsNewestFirstAndOnce)
 {

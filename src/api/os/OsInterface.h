@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 #include "api/os/OsLinux.h"
 
 class OsInterface {

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <vector>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 #include "api/qv_api.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/LastError.h"
+#include "base/LastError.h"
 #include "api/os/OsLinux.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"

@@ -3,8 +3,8 @@
 // older driver, one request per parameter or command. No state.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/classic/ClassicPackets.h"
+#include "base/ObjectHandle.h"
+#include "base/ClassicPackets.h"
 
 class FamilyClassic {
 public:

@@ -1,6 +1,6 @@
 // What identifies an older controller: table 0x402, the port count and the
 // two summaries.
-#include "api/Bytes.h"
+#include "base/Bytes.h"
 #include "api/os/OsLinux.h"
 #include "commandsets/classic/FamilyClassic.h"
 

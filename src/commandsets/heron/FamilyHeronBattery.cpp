@@ -1,7 +1,7 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
-#include "api/Bytes.h"
-#include "api/LastError.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "api/os/OsLinux.h"
 #include "commandsets/heron/FamilyHeron.h"
 

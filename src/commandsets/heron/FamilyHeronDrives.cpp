@@ -1,8 +1,8 @@
 // What the newer controllers know of single drives, and the ATA and raw
 // firmware command pass-through.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "api/os/OsInterface.h"
 #include "api/os/OsLinux.h"
 #include "commandsets/CommandSetSupport.h"

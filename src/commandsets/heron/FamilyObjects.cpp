@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "commandsets/heron/FamilyExtensions.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "api/ApiDispatcher.h"
-#include "api/LastError.h"
+#include "base/LastError.h"
 #include "api/qv_api.h"
 #include "sim/TestSupport.h"
 

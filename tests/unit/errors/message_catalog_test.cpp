@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "errors/MessageCatalog.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 
