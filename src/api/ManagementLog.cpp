@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "platform/Platform.h"
 #include "base/ProcessState.h"
+#include "platform/Platform.h"
 
 ManagementLog* theManagementLog = nullptr;
 

@@ -8,7 +8,10 @@
 
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
-#include "base/HeronPackets.h"
+
+// The 1,024-byte packet of qv_send_firmware_command; its layout is in
+// base/HeronPackets.h.
+struct HeronCommandPacket;
 
 // ---- Handle makers (checked against the object model's limits) ----
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "base/MessageSource.h"
+#include "base/ProcessState.h"
 #include "base/messages/MessageTables.h"
 #include "platform/Platform.h"
-#include "base/ProcessState.h"
 
 namespace {
 

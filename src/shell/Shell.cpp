@@ -5,9 +5,9 @@
 #include <new>
 
 #include "api/ManagementLog.h"
+#include "base/ProcessState.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
-#include "base/ProcessState.h"
 #include "shell/EnvSwitch.h"
 #include "shell/Help.h"
 

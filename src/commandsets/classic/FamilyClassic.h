@@ -3,8 +3,8 @@
 // older driver, one request per parameter or command. No state.
 #include <cstdint>
 
-#include "base/ObjectHandle.h"
 #include "base/ClassicPackets.h"
+#include "base/ObjectHandle.h"
 
 class FamilyClassic {
 public:

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <string>
 
+#include "api/os/OsLinux.h"
+#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
-#include "api/os/OsLinux.h"
-#include "api/qv_api.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"

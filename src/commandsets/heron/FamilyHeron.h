@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/ObjectHandle.h"
 #include "base/HeronPackets.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
 // One enclosure's cached description (filled by enclosure discovery).

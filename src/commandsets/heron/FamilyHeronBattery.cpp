@@ -1,8 +1,8 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
+#include "api/os/OsLinux.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
-#include "api/os/OsLinux.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {

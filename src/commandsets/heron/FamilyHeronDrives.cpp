@@ -1,10 +1,10 @@
 // What the newer controllers know of single drives, and the ATA and raw
 // firmware command pass-through.
+#include "api/os/OsInterface.h"
+#include "api/os/OsLinux.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
-#include "api/os/OsInterface.h"
-#include "api/os/OsLinux.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/StubPlatform.h"
-#include "base/MessageLookup.h"
 #include "api/qv_api.h"
+#include "base/MessageLookup.h"
 #include "base/ProcessState.h"
 
 namespace {

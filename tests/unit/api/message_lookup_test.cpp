@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/MessageLookup.h"
-#include "base/messages/MessageTables.h"
 #include "base/ProcessState.h"
+#include "base/messages/MessageTables.h"
 
 namespace {
 

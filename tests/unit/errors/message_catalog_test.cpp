@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "errors/MessageCatalog.h"
 #include "base/ProcessState.h"
+#include "errors/MessageCatalog.h"
 
 namespace {
 
