@@ -43,6 +43,11 @@ void installShell(std::unique_ptr<Shell> shell)
     theShell = owner().get();
 }
 
+ShellServices* shellServices()
+{
+    return theShell;
+}
+
 Shell::Shell()
 {
     newOutputStyle = !envSwitchedTo("QV_CLI_STYLE", "OLD");
