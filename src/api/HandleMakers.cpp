@@ -1,5 +1,5 @@
-// The public handle makers, decoders and conversions: the checked way in
-// from outside to the handle vocabulary.
+// The public handle makers, decoders and conversions. They check against the
+// object model's limits; the handle layout itself is shared vocabulary.
 #include "api/EnclosureHooks.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
