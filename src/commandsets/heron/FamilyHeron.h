@@ -239,7 +239,7 @@ public:
     int stopBbuBatteryTest(ObjectHandle controller);
     int sendFirmwareSubcommand24(ObjectHandle controller);
 
-protected:
+private:
     int getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     int getLog(ObjectHandle controller, int parameter, char* log);
@@ -256,5 +256,5 @@ protected:
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };
 
-// The process's command-set objects, built on first use.
+// The process's command-set object, built on first use.
 FamilyHeron& familyHeron();
