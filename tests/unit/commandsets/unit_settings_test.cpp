@@ -2,7 +2,7 @@
 // the locked read-modify-write of the cache bits, and the refusals.
 #include <gtest/gtest.h>
 
-#include "unit/units/UnitScript.h"
+#include "unit/commandsets/UnitScript.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "unit/units/UnitScript.h"
+#include "unit/commandsets/UnitScript.h"
 
 namespace {
 

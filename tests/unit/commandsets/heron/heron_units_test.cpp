@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commandsets/heron/FamilyHeron.h"
-#include "unit/units/UnitScript.h"
+#include "unit/commandsets/UnitScript.h"
 
 namespace {
 

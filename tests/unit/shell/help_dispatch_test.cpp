@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "shell/Help.h"
-#include "unit/help/HelpTestSupport.h"
+#include "unit/shell/HelpTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
-#include "unit/os/ScriptedDevice.h"
+#include "support/ScriptedDevice.h"
 
 namespace unit_test {
 

@@ -7,7 +7,7 @@
 
 #include "api/ApiDispatcher.h"
 #include "api/qv_api.h"
-#include "unit/os/ScriptedDevice.h"
+#include "support/ScriptedDevice.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "api/os/OsInterface.h"
 #include "api/qv_api.h"
-#include "unit/os/ScriptedDevice.h"
+#include "support/ScriptedDevice.h"
 
 namespace {
 
