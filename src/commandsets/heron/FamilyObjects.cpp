@@ -9,12 +9,8 @@ namespace {
 template <class T>
 T& lazy()
 {
-    static auto* slot = new std::unique_ptr<T>();
-    if (!*slot) {
-        *slot = std::make_unique<T>();
-        registerProcessReset([] { slot->reset(); });
-    }
-    return **slot;
+    static auto* slot = new ProcessSlot<std::unique_ptr<T>>();
+    return slot->getOrBuild([] { return std::make_unique<T>(); });
 }
 
 }  // namespace
