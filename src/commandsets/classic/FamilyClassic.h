@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "api/ObjectHandle.h"
+#include "commandsets/ControllerInfo.h"
 #include "commandsets/classic/ClassicPackets.h"
 
 class FamilyClassic {
@@ -106,9 +107,8 @@ private:
     int getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out, std::size_t delivered);
     int writeCacheUnit(ObjectHandle unit);
     int setWriteCache(ObjectHandle unit, std::uint8_t on);
-    int getText(ObjectHandle controller, std::uint8_t parameter, int size, char* out, std::size_t delivered);
-    int getCount(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
-                 std::int32_t& count);
+    int getText(ObjectHandle controller, const TableParameter& text, char* out);
+    int getCount(ObjectHandle controller, const TableParameter& number, std::int32_t& count);
 };
 
 FamilyClassic& familyClassic();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "api/ObjectHandle.h"
+#include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/HeronPackets.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
@@ -240,8 +241,10 @@ public:
     int sendFirmwareSubcommand24(ObjectHandle controller);
 
 protected:
-    int getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered);
+    int getText(ObjectHandle controller, const TableParameter& text, char* out);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
+    // getNumber's value as a count; count is untouched on failure.
+    int getCount(ObjectHandle controller, int table, int parameter, int size, std::int32_t& count);
     int getLog(ObjectHandle controller, int parameter, char* log);
     int getBytePolicy(ObjectHandle controller, int table, int parameter, std::uint8_t& value);
     int setBytePolicy(ObjectHandle controller, int table, int parameter, std::int32_t value);
