@@ -245,6 +245,10 @@ protected:
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     // getNumber's value as a count; count is untouched on failure.
     int getCount(ObjectHandle controller, int table, int parameter, int size, std::int32_t& count);
+    int getCount(ObjectHandle controller, const TableParameter& number, std::int32_t& count)
+    {
+        return getCount(controller, number.table, number.parameter, number.size, count);
+    }
     int getLog(ObjectHandle controller, int parameter, char* log);
     int getBytePolicy(ObjectHandle controller, int table, int parameter, std::uint8_t& value);
     int setBytePolicy(ObjectHandle controller, int table, int parameter, std::int32_t value);

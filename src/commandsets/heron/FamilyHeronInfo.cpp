@@ -75,23 +75,9 @@ int FamilyHeron::getAvailableMemory(ObjectHandle c, std::uint32_t& memory)
     return getNumber(c, p.table, p.parameter, p.size, memory);
 }
 
-int FamilyHeron::getPortCount(ObjectHandle c, std::int32_t& count)
-{
-    const TableParameter& p = kPortCountInfo;
-    return getCount(c, p.table, p.parameter, p.size, count);
-}
-
-int FamilyHeron::getDriveCount(ObjectHandle c, std::int32_t& count)
-{
-    const TableParameter& p = kDriveCountInfo;
-    return getCount(c, p.table, p.parameter, p.size, count);
-}
-
-int FamilyHeron::getUnitCount(ObjectHandle c, std::int32_t& count)
-{
-    const TableParameter& p = kUnitCountInfo;
-    return getCount(c, p.table, p.parameter, p.size, count);
-}
+int FamilyHeron::getPortCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kPortCountInfo, count); }
+int FamilyHeron::getDriveCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kDriveCountInfo, count); }
+int FamilyHeron::getUnitCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kUnitCountInfo, count); }
 
 int FamilyHeron::getLog(ObjectHandle c, int parameter, char* log)
 {

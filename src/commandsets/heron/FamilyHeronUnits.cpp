@@ -42,6 +42,9 @@ bool isBusy(std::uint8_t s)
     return s == kStatusVerifying || s == kStatusInitializing || s == kStatusRebuilding;
 }
 
+// A member record: a RAID-6 set's top record or one of its extra records.
+bool isSetRecord(const UnitRecord& r) { return r.type() == kTypeRaid6 || r.type() == kRecordRaid6Extra; }
+
 // The port of the drive a RAID-6 record names by its affected member index.
 // Byte 18 counts the RAID-6 records after this one, so the unit's drive
 // records begin one record past them; false when no drive record lies there.
@@ -364,7 +367,7 @@ int FamilyHeron::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
     if (unit.isKind(HandleKind::Raid6Member)) {
         if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
         const UnitRecord r = a.at(pos);
-        status = r.type() == kTypeRaid6 || r.type() == kRecordRaid6Extra ? r.status() : kStatusUnknown;
+        status = isSetRecord(r) ? r.status() : kStatusUnknown;
         return 0;
     }
     std::int32_t type = 0;
@@ -422,7 +425,7 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
     if (unit.isKind(HandleKind::Raid6Member)) {
         if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
         const UnitRecord r = a.at(pos);
-        if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !percentOf(r, percent)) {
+        if (!isSetRecord(r) || !percentOf(r, percent)) {
             return failWithApiError(kApiPercentFailed);
         }
         return 0;
@@ -624,7 +627,7 @@ int FamilyHeron::getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive)
     std::size_t pos = 0;
     if (readUnitDescriptors(member, a) != 0 || getMemberRecordAt(member, a, pos) != 0) return -1;
     const UnitRecord r = a.at(pos);
-    if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !isAffected(r.status())) return -1;
+    if (!isSetRecord(r) || !isAffected(r.status())) return -1;
     std::uint8_t port = 0;
     // Counts that point past the drive records name no drive.
     if (!affectedDrivePort(a, pos, port)) return failWithApiError(kApiRetrievingDescriptor);
