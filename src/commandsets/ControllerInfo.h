@@ -1,6 +1,6 @@
 #pragma once
-// What identifies a controller and what it holds, where both command sets
-// read it.
+// What identifies a controller, its drives and what it holds, where both
+// command sets read it.
 #include <cstddef>
 #include <cstdint>
 
@@ -26,3 +26,14 @@ constexpr TableParameter kAvailableMemoryInfo{kControllerInfoTable, 10, 4, 4};
 constexpr TableParameter kPortCountInfo{0x403, 3, 1, 4};
 constexpr TableParameter kDriveCountInfo{0x0002, 2, 2, 4};
 constexpr TableParameter kUnitCountInfo{0x0003, 2, 2, 4};
+
+// The drive on a port keeps its texts in table 0x200 + port.
+constexpr TableParameter kDriveModelInfo{0x200, 3, 40, 64};
+constexpr TableParameter kDriveSerialNumberInfo{0x200, 4, 20, 32};
+constexpr TableParameter kDriveFirmwareVersionInfo{0x200, 14, 8, 32};
+
+constexpr TableParameter onPort(TableParameter driveText, std::uint8_t port)
+{
+    driveText.table = static_cast<std::uint16_t>(driveText.table + port);
+    return driveText;
+}

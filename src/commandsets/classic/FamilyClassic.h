@@ -104,7 +104,6 @@ private:
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
                      std::size_t& length);
-    int getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out, std::size_t delivered);
     int writeCacheUnit(ObjectHandle unit);
     int setWriteCache(ObjectHandle unit, std::uint8_t on);
     int getText(ObjectHandle controller, const TableParameter& text, char* out);

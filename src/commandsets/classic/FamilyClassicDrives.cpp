@@ -6,7 +6,6 @@
 #include "api/ApiErrors.h"
 #include "api/Bytes.h"
 #include "api/LastError.h"
-#include "api/os/OsLinux.h"
 #include "api/qv_api.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
@@ -55,15 +54,6 @@ bool scanWord(const std::string& text, const std::string& pattern, std::string& 
 
 }  // namespace
 
-int FamilyClassic::getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out,
-                                std::size_t delivered)
-{
-    fillBytes(out, 0, delivered);
-    const int result = getParameter(asController(drive), driveTable(drive), parameter, size, out, 0);
-    trimString(out);
-    return result;
-}
-
 int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 {
     std::uint8_t raw[4] = {};
@@ -72,9 +62,18 @@ int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
     return 0;
 }
 
-int FamilyClassic::getDriveModel(ObjectHandle d, char* model) { return getDriveText(d, 3, 40, model, 64); }
-int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial) { return getDriveText(d, 4, 20, serial, 32); }
-int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v) { return getDriveText(d, 14, 8, v, 32); }
+int FamilyClassic::getDriveModel(ObjectHandle d, char* model)
+{
+    return getText(asController(d), onPort(kDriveModelInfo, d.bytes[2]), model);
+}
+int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial)
+{
+    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+}
+int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v)
+{
+    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+}
 
 int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 {

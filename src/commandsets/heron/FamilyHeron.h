@@ -252,7 +252,6 @@ protected:
     int getLog(ObjectHandle controller, int parameter, char* log);
     int getBytePolicy(ObjectHandle controller, int table, int parameter, std::uint8_t& value);
     int setBytePolicy(ObjectHandle controller, int table, int parameter, std::int32_t value);
-    int getDriveText(ObjectHandle drive, int parameter, int size, char* out, std::size_t delivered);
     int getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value);
     int percentOfSubunits(ObjectHandle unit, std::int32_t& percent);
     int mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status);

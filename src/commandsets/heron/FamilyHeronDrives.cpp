@@ -1,10 +1,8 @@
 // What the newer controllers know of single drives, and the ATA and raw
 // firmware command pass-through.
 #include "api/ApiErrors.h"
-#include "api/Bytes.h"
 #include "api/LastError.h"
 #include "api/os/OsInterface.h"
-#include "api/os/OsLinux.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -13,22 +11,10 @@ namespace {
 
 constexpr int kPortTable = 0x0002;
 constexpr std::size_t kPorts = 128;
-constexpr std::size_t kTextLocal = 64;
 
 int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
 
 }  // namespace
-
-int FamilyHeron::getDriveText(ObjectHandle drive, int parameter, int size, char* out, std::size_t delivered)
-{
-    char local[kTextLocal];
-    fillBytes(local, 0, sizeof local);
-    // Parameters are at most 40 bytes, so the local text is always terminated.
-    if (getParameter(drive, local, size, driveTable(drive), parameter, size) != 0) return -1;
-    trimString(local);
-    copyBytes(out, local, delivered);
-    return 0;
-}
 
 int FamilyHeron::getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value)
 {
@@ -43,9 +29,18 @@ int FamilyHeron::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
     return 0;
 }
 
-int FamilyHeron::getDriveModel(ObjectHandle d, char* model) { return getDriveText(d, 3, 40, model, 64); }
-int FamilyHeron::getDriveSerialNumber(ObjectHandle d, char* serial) { return getDriveText(d, 4, 20, serial, 32); }
-int FamilyHeron::getDriveFirmwareVersion(ObjectHandle d, char* v) { return getDriveText(d, 14, 8, v, 32); }
+int FamilyHeron::getDriveModel(ObjectHandle d, char* model)
+{
+    return getText(d, onPort(kDriveModelInfo, d.bytes[2]), model);
+}
+int FamilyHeron::getDriveSerialNumber(ObjectHandle d, char* serial)
+{
+    return getText(d, onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+}
+int FamilyHeron::getDriveFirmwareVersion(ObjectHandle d, char* v)
+{
+    return getText(d, onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+}
 
 int FamilyHeron::getDriveFlags(ObjectHandle d, std::uint8_t& flags)
 {
