@@ -10,8 +10,8 @@
 // written by hand below the table.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "base/ObjectHandle.h"
+#include "base/HeronPackets.h"
 
 class FamilyClassic;
 class FamilyHeron;

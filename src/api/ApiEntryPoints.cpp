@@ -2,7 +2,7 @@
 // arguments to the dispatcher operation of the same name.
 #include "api/ApiDispatcher.h"
 #include "api/qv_api.h"
-#include "api/ApiErrors.h"
+#include "base/ApiErrors.h"
 #include "api/os/OsInterface.h"
 
 #define QV_OP(name, entry, routes, heronOp, classicOp, handle, params, args) \

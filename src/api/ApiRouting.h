@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "api/ApiDispatcher.h"
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
 #include "api/os/OsInterface.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "commandsets/heron/FamilyExtensions.h"
 

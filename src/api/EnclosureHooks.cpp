@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
-#include "platform/ProcessState.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/ProcessState.h"
 
 namespace {
 

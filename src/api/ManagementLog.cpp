@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "base/ProcessState.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 
 ManagementLog* theManagementLog = nullptr;
 

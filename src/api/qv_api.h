@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "api/LastError.h"
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+
+// The 1,024-byte packet of qv_send_firmware_command; its layout is in
+// base/HeronPackets.h.
+struct HeronCommandPacket;
 
 // ---- Handle makers (checked against the object model's limits) ----
 

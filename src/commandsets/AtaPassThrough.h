@@ -4,8 +4,8 @@
 // sector count, LBA low, mid and high as 16-bit words, device, command).
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/LittleEndian.h"
+#include "base/ObjectHandle.h"
+#include "base/LittleEndian.h"
 
 // Firmware opcodes of the pass-through.
 constexpr std::uint8_t kAtaNoData = 0x11;

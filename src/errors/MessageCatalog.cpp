@@ -4,9 +4,9 @@
 #include <iostream>
 #include <new>
 
+#include "base/ProcessState.h"
 #include "errors/MessageCatalogTexts.h"
 #include "errors/QV_Exception.h"
-#include "platform/ProcessState.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
 class BBU;

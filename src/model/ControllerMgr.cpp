@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/ProcessState.h"
 #include "model/Controller.h"
 #include "model/ControllerHeron.h"
 #include "model/ControllerLark.h"
 #include "model/ControllerOsprey.h"
-#include "platform/ProcessState.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::uint8_t unitNumberOf(ObjectHandle unit)
 std::string capacityText(std::uint64_t sectors)
 {
     char text[64] = {};
-    Shell::formatCapacity(sectors, text);
+    ShellServices::formatCapacity(sectors, text);
     return text;
 }
 
@@ -88,13 +88,13 @@ void Controller::showOldUnitList()
         const std::int32_t type = readType(unit);
         if (type == -1 || type == 12) continue;
         char typeText[64] = {};
-        Shell::getRaidTypeName(static_cast<unsigned>(type), typeText);
+        ShellServices::getRaidTypeName(static_cast<unsigned>(type), typeText);
         std::uint64_t sectors = 0;
         if (qv_get_unit_capacity(unit, sectors) != 0) throwLastError();
         std::uint8_t status = 0;
         if (qv_get_unit_status(unit, status) != 0) throwLastError();
         char statusText[32] = {};
-        Shell::getUnitStatusName(status, statusText);
+        ShellServices::getUnitStatusName(status, statusText);
         std::string progress;
         if (status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF) {
             std::int32_t percent = 0;

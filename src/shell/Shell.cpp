@@ -5,9 +5,9 @@
 #include <new>
 
 #include "api/ManagementLog.h"
+#include "base/ProcessState.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 #include "shell/EnvSwitch.h"
 #include "shell/Help.h"
 
@@ -27,6 +27,11 @@ void installShell(std::unique_ptr<Shell> shell)
 {
     owner().install(std::move(shell));
     theShell = owner().get().get();
+}
+
+ShellServices* shellServices()
+{
+    return theShell;
 }
 
 Shell::Shell()

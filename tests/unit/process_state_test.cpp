@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 TEST(ProcessState, ResetRunsNewestFirstAndOnce)
 {

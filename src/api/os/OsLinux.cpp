@@ -10,12 +10,12 @@
 #include <sstream>
 #include <vector>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
-#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/LittleEndian.h"
+#include "base/ProcessState.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
@@ -259,8 +259,7 @@ int OsLinux::identifyAllFamilies()
     }
     for (std::size_t i = 0; i < devicePath_.size(); ++i) {
         if (devicePath_[i].empty()) continue;
-        ObjectHandle controller;
-        qv_make_controller_handle(static_cast<std::uint8_t>(i), controller);
+        const ObjectHandle controller = blankHandle(HandleKind::Controller, static_cast<std::uint8_t>(i));
         int family = -1;
         if (identifyFamily(controller, family) != 0) {
             familiesKnown_ = false;
@@ -310,9 +309,7 @@ int OsLinux::getControllerList(ControllerList& list)
     clearHandleList(local);
     for (std::size_t i = 0; i < devicePath_.size(); ++i) {
         if (devicePath_[i].empty()) continue;
-        ObjectHandle h;
-        qv_make_controller_handle(static_cast<std::uint8_t>(i), h);
-        appendHandle(local, h);
+        appendHandle(local, blankHandle(HandleKind::Controller, static_cast<std::uint8_t>(i)));
     }
     list = local;
     return 0;

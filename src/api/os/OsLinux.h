@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 
 struct HeronDriverHeader;
 struct HeronCommandPacket;

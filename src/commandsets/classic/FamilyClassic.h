@@ -3,9 +3,9 @@
 // older driver, one request per parameter or command. No state.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
+#include "base/ClassicPackets.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/ControllerInfo.h"
-#include "commandsets/classic/ClassicPackets.h"
 
 class FamilyClassic {
 public:

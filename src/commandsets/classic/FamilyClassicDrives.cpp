@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string>
 
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"

@@ -1,7 +1,7 @@
 // What identifies an older controller: table 0x402, the port count and the
 // two summaries.
-#include "api/Bytes.h"
 #include "api/os/OsLinux.h"
+#include "base/Bytes.h"
 #include "commandsets/ControllerInfo.h"
 #include "commandsets/classic/FamilyClassic.h"
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
+#include "base/HeronPackets.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/ControllerInfo.h"
-#include "commandsets/heron/HeronPackets.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
 // One enclosure's cached description (filled by enclosure discovery).

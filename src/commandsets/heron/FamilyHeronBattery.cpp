@@ -1,6 +1,6 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
-#include "api/LastError.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // What the newer controllers know of single drives, and the ATA and raw
 // firmware command pass-through.
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
 #include "api/os/OsInterface.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"

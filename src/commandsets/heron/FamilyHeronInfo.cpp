@@ -2,8 +2,8 @@
 // information table 0x402, the settings table 0x403 and the two summaries.
 #include <cstring>
 
-#include "api/Bytes.h"
 #include "api/os/OsLinux.h"
+#include "base/Bytes.h"
 #include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/FamilyHeron.h"
 

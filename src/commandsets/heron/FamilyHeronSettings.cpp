@@ -1,8 +1,8 @@
 // The newer controllers' settings: table 0x403 and the derived counts.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The newer controllers' unit configuration model: the descriptor array of
 // each unit, the walk that finds a handle's record, and the queries on it.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The process's newer-family command-set objects, each built on first use.
 #include <memory>
 
+#include "base/ProcessState.h"
 #include "commandsets/heron/FamilyExtensions.h"
-#include "platform/ProcessState.h"
 
 namespace {
 

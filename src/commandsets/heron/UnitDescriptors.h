@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/LittleEndian.h"
+#include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
 
 constexpr std::size_t kUnitRecordSize = 20;
 constexpr std::size_t kUnitArrayBytes = 1980;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "api/qv_api.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

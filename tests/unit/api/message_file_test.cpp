@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/StubPlatform.h"
-#include "api/MessageLookup.h"
 #include "api/qv_api.h"
-#include "platform/ProcessState.h"
+#include "base/MessageLookup.h"
+#include "base/ProcessState.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "api/MessageLookup.h"
-#include "api/messages/MessageTables.h"
-#include "platform/ProcessState.h"
+#include "base/MessageLookup.h"
+#include "base/ProcessState.h"
+#include "base/messages/MessageTables.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "api/ApiDispatcher.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/LastError.h"
 #include "sim/TestSupport.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
-#include "commandsets/LittleEndian.h"
+#include "base/LittleEndian.h"
 #include "sim/TestSupport.h"
 
 namespace os_test {

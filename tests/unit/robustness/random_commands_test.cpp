@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 #include "shell/Main.h"
 #include "sim/TestSupport.h"
 

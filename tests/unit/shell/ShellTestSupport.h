@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/StubPlatform.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 #include "shell/Main.h"
 
 class FakeShellPlatform : public StubPlatform {

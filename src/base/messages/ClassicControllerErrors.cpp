@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Older controllers' errors (source 0x0E): flags byte * 256 + status byte.
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kClassicControllerErrorRows[] = {
     {0x00C4, "Invalid port map"},

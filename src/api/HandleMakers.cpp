@@ -1,9 +1,10 @@
-#include "api/ObjectHandle.h"
-
-#include "api/ApiErrors.h"
+// The public handle makers, decoders and conversions. They check against the
+// object model's limits; the handle layout itself is shared vocabulary.
 #include "api/EnclosureHooks.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
 
 namespace {
 
@@ -81,30 +82,6 @@ int elementLocation(ObjectHandle h, HandleKind kind, std::uint32_t error, std::u
 }
 
 }  // namespace
-
-ObjectHandle blankHandle(HandleKind kind, std::uint8_t controller)
-{
-    ObjectHandle h;
-    h.bytes.fill(kNoId);
-    h.bytes[0] = byteOf(kind);
-    h.bytes[1] = controller;
-    return h;
-}
-
-bool enclosureTargetOf(const ObjectHandle& h, std::uint8_t& controller, std::uint8_t& target)
-{
-    const std::uint8_t t = static_cast<std::uint8_t>(h.bytes[4] - kEnclosureTargetBase);
-    if (!isValidControllerIndex(h.bytes[1]) || t >= kEnclosureTargets) return false;
-    controller = h.bytes[1];
-    target = t;
-    return true;
-}
-
-std::uint8_t enclosureNumberOf(const ObjectHandle& h)
-{
-    if (h.bytes[4] == kNoId) return kNoId;
-    return static_cast<std::uint8_t>(h.bytes[1] * kEnclosureTargets + h.bytes[4] - kEnclosureTargetBase);
-}
 
 // ---- Makers ----
 

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Newer controllers' events (source 0x04).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kHeronControllerEventRows[] = {
     {0x0000, "AEN queue empty"},

@@ -1,12 +1,12 @@
-#include "api/MessageLookup.h"
+#include "base/MessageLookup.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "api/MessageSource.h"
-#include "api/messages/MessageTables.h"
+#include "base/MessageSource.h"
+#include "base/ProcessState.h"
+#include "base/messages/MessageTables.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 
 namespace {
 

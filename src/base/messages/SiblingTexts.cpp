@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Sibling product's interface texts (source 0x13); the codes only, no texts.
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kSiblingTextRows[] = {
     {0, ""},

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "commandsets/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 // Driver requests (also the ioctl request numbers).
 constexpr std::uint32_t kHeronCompatibilityRecord = 0x101;

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Older driver's statuses (source 0x11): none; only the end row.
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kClassicDriverStatusRows[] = {
     {-1, ""},

@@ -3,7 +3,7 @@
 // search; the caller then falls back to the built-in text.
 #include <string_view>
 
-#include "api/MessageLookup.h"
+#include "base/MessageLookup.h"
 
 namespace {
 

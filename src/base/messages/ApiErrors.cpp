@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Access interface errors (source 0x0B).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kApiErrorRows[] = {
     {0, "No error"},

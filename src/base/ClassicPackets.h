@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "commandsets/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 // Driver request numbers.
 constexpr std::uint8_t kClassicCommandRequest = 31;

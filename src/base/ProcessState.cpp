@@ -1,4 +1,4 @@
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 #include <utility>
 #include <vector>

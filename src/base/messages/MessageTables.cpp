@@ -1,6 +1,6 @@
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
-#include "api/MessageSource.h"
+#include "base/MessageSource.h"
 
 const MessageTableRow* messageTableFor(std::uint32_t source)
 {

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Sibling product's errors (source 0x0C); only code 0 carries a text.
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kSiblingErrorRows[] = {
     {0, "NO ERROR"},

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Newer driver's statuses (source 0x06).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kHeronDriverStatusRows[] = {
     {0x1001, "Not locked"},

@@ -1,14 +1,14 @@
-#include "api/LastError.h"
+#include "base/LastError.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "api/Bytes.h"
-#include "api/MessageLookup.h"
-#include "api/MessageSource.h"
-#include "platform/ProcessState.h"
+#include "base/Bytes.h"
+#include "base/MessageLookup.h"
+#include "base/MessageSource.h"
+#include "base/ProcessState.h"
 
 namespace {
 

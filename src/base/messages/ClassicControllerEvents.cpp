@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Older controllers' events (source 0x0F); each text is led by its severity digit.
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kClassicControllerEventRows[] = {
     {0x0000, "3AEN queue empty"},

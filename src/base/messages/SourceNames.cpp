@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Source names (source 0x01).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kSourceNameRows[] = {
     {0, "None"},

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Older command-line messages (source 0x0D).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kClassicCliMessageRows[] = {
     {0, "No error."},

@@ -1,6 +1,6 @@
 // Generated from the message texts; keep every text exactly as it stands.
 // Newer controllers' errors (source 0x03).
-#include "api/messages/MessageTables.h"
+#include "base/messages/MessageTables.h"
 
 const MessageTableRow kHeronControllerErrorRows[] = {
     {0x0100, "SGL entry contains zero data"},
