@@ -192,6 +192,8 @@ private:
     void discoverPhys();
     void discoverEnclosures();
     void showBatterySummary();
+    // The rows of both port tables; 0 or less never pauses.
+    void showPortRows(int linesPerPage);
     std::string cachedText(std::string& field, int (*read)(ObjectHandle, char*), std::size_t size);
 
     std::string name;

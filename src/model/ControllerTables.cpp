@@ -76,12 +76,19 @@ void Controller::showUnitTable()
 
 void Controller::showPortTable()
 {
-    showPortTablePaged(0);
+    printPortHeader(familyCode, false);
+    showPortRows(0);
 }
 
+// The paged form keeps its own header even when it never pauses.
 void Controller::showPortTablePaged(int linesPerPage)
 {
-    printPortHeader(familyCode, linesPerPage > 0);
+    printPortHeader(familyCode, true);
+    showPortRows(linesPerPage);
+}
+
+void Controller::showPortRows(int linesPerPage)
+{
     std::int32_t count = 0;
     if (qv_get_port_count(handle, count) != 0) count = 0;
     int rows = 0;

@@ -110,6 +110,7 @@ void OsLinux::start()
     archMismatch_ = false;
     familiesKnown_ = false;
     for (std::string& p : devicePath_) p.clear();
+    nodeError_.fill(0);
     for (const DriverRow& d : kDrivers) discoverControllers(d.device, d.driver);
     if (controllerCount() == 0) {
         recordApiError(kApiNoController);
@@ -141,6 +142,11 @@ int OsLinux::controllerCount() const
 std::string OsLinux::devicePath(std::size_t index) const
 {
     return index < devicePath_.size() ? devicePath_[index] : std::string();
+}
+
+int OsLinux::nodeError(std::size_t index) const
+{
+    return index < nodeError_.size() ? nodeError_[index] : 0;
 }
 
 int OsLinux::findMajor(const char* deviceName, unsigned& major)
@@ -190,14 +196,23 @@ int OsLinux::repairNodes(const char* deviceName, unsigned major)
     return 0;
 }
 
-int OsLinux::probeNode(const char* deviceName, int& counter, int step)
+int OsLinux::probeNode(const char* deviceName, int& counter, int step, int& err)
 {
+    err = 0;
     while (counter >= 0 && counter <= kLastMinor) {
         const int minor = counter;
         counter += step;
         int fd = -1;
-        if (platform().openDevice(nodePath(deviceName, minor), fd) == 0) {
+        const int e = platform().openDevice(nodePath(deviceName, minor), fd);
+        if (e == 0) {
             platform().closeDevice(fd);
+            return minor;
+        }
+        // Only a node with nothing behind it is passed over. Passing over one
+        // that failed otherwise (permissions, say) would hand this host the
+        // next host's controller, and every later host the one after.
+        if (e != ENODEV && e != ENXIO) {
+            err = e;
             return minor;
         }
     }
@@ -208,8 +223,11 @@ void OsLinux::storeHost(unsigned host, const char* deviceName, int& counter, int
 {
     // A host beyond the directory has no place in it and uses up no node.
     if (!isValidControllerIndex(host)) return;
-    const int minor = probeNode(deviceName, counter, step);
-    if (minor >= 0) devicePath_[host] = nodePath(deviceName, minor);
+    int err = 0;
+    const int minor = probeNode(deviceName, counter, step, err);
+    if (minor < 0) return;
+    devicePath_[host] = nodePath(deviceName, minor);
+    nodeError_[host] = err;
 }
 
 void OsLinux::discoverControllers(const char* deviceName, const char* driverName)
@@ -321,6 +339,13 @@ int OsLinux::openController(const ObjectHandle& controller, int& fd)
     // No directory entry, or an empty one: there is no node to open.
     if (!isValidControllerIndex(index) || devicePath_[index].empty()) {
         recordOsError(ENOENT);
+        return -1;
+    }
+    // The node this host was given at discovery did not open: its requests
+    // fail the same way for the life of the directory, and never reach
+    // another node.
+    if (nodeError_[index] != 0) {
+        recordOsError(nodeError_[index]);
         return -1;
     }
     int opened = -1;

@@ -60,6 +60,10 @@ public:
     // Level 1 to 5 (-1 for an unknown pair); one rate serves rebuild and verify.
     int getTaskRate(ObjectHandle controller, std::int32_t& level);
     int setTaskRate(ObjectHandle controller, const std::uint32_t* level);
+    int getRebuildRate(ObjectHandle controller, std::int32_t& level) { return getTaskRate(controller, level); }
+    int getVerifyRate(ObjectHandle controller, std::int32_t& level) { return getTaskRate(controller, level); }
+    int setRebuildRate(ObjectHandle controller, const std::uint32_t* level) { return setTaskRate(controller, level); }
+    int setVerifyRate(ObjectHandle controller, const std::uint32_t* level) { return setTaskRate(controller, level); }
     int getDriverVersion(ObjectHandle controller, char* version);  // 128 bytes
     int commitTransactions(ObjectHandle controller);
 

@@ -240,7 +240,7 @@ public:
     int stopBbuBatteryTest(ObjectHandle controller);
     int sendFirmwareSubcommand24(ObjectHandle controller);
 
-protected:
+private:
     int getText(ObjectHandle controller, const TableParameter& text, char* out);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     // getNumber's value as a count; count is untouched on failure.
@@ -262,5 +262,5 @@ protected:
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };
 
-// The process's command-set objects, built on first use.
+// The process's command-set object, built on first use.
 FamilyHeron& familyHeron();

@@ -113,6 +113,87 @@ TEST(OsDiscovery, ProcfsNodeCounterRunsOutForLaterHosts)
     EXPECT_EQ(osLinux().devicePath(1), "");
 }
 
+TEST(OsDiscovery, OnlyANodeWithNothingBehindItIsPassedOver)
+{
+    // Hosts 1 and 2 answer on /dev/qva15 and /dev/qva14; the first open of
+    // qva15 fails with the errno of the case.
+    struct Case {
+        int err;
+        const char* host1;
+        int host1Error;
+        const char* host2;
+    } cases[] = {
+        {ENODEV, "/dev/qva14", 0, ""},
+        {ENXIO, "/dev/qva14", 0, ""},
+        {EACCES, "/dev/qva15", EACCES, "/dev/qva14"},
+        {EIO, "/dev/qva15", EIO, "/dev/qva14"},
+        {ENOENT, "/dev/qva15", ENOENT, "/dev/qva14"},
+    };
+    for (const Case& c : cases) {
+        sim::installMachine(R"({"controllers": [{"driver": "qv-heron", "host": 1}, {"driver": "qv-heron", "host": 2}],
+            "faults": [{"call": "open", "path": "/dev/qva15", "errno": )" + std::to_string(c.err) + "}]}");
+        Script script;
+        script.arch(1, 4);
+        script.arch(2, 6);
+        os_test::attach(script);
+        osLinux();
+        EXPECT_EQ(osLinux().devicePath(1), c.host1) << c.err;
+        EXPECT_EQ(osLinux().nodeError(1), c.host1Error) << c.err;
+        EXPECT_EQ(osLinux().devicePath(2), c.host2) << c.err;
+        EXPECT_EQ(osLinux().nodeError(2), 0) << c.err;
+    }
+}
+
+TEST(OsDiscovery, AHostWhoseNodeFailedToOpenNeverReachesAnotherController)
+{
+    sim::installMachine(R"({"controllers": [{"driver": "qv-heron", "host": 1}, {"driver": "qv-heron", "host": 2}],
+        "faults": [{"call": "open", "path": "/dev/qva15", "errno": 13}]})");
+    Script script;
+    script.arch(1, 4);
+    script.arch(2, 6);
+    os_test::attach(script);
+
+    EXPECT_EQ(listedIndexes(), (std::vector<int>{1, 2}));
+    // Its node is not tried again: the fault would let a second open through.
+    int fd = -7;
+    EXPECT_EQ(OsInterface::openController(controller(1), fd), -1);
+    EXPECT_EQ(fd, -7);
+    EXPECT_EQ(lastErrorText(), "(0x09:0x000D): Permission denied");
+    // Its architecture read fails like any other, which fails the family fill.
+    std::int32_t family = 42;
+    EXPECT_EQ(qv_get_controller_family(controller(1), family), -1);
+    EXPECT_EQ(lastErrorText(), "(0x09:0x000D): Permission denied");
+    EXPECT_EQ(sim::trace("open"), (std::vector<std::string>{"open /dev/qva15 -> 13", "open /dev/qva14 fd=3 -> 0"}));
+    EXPECT_TRUE(sim::simPlatform().requests("ioctl").empty());
+}
+
+TEST(OsDiscovery, AnOlderControllerWhoseNodeFailedLeavesTheOthersUsable)
+{
+    // The older family needs no request to be known, so the fill succeeds.
+    sim::installMachine(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-classic", "host": 3},
+        {"driver": "qv-heron", "host": 1}],
+        "faults": [{"call": "open", "path": "/dev/qve15", "errno": 13}]})");
+    Script script;
+    script.arch(1, 4);
+    os_test::attach(script);
+
+    EXPECT_EQ(listedIndexes(), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(osLinux().devicePath(3), "/dev/qve14");
+    std::int32_t family = 0;
+    EXPECT_EQ(qv_get_controller_family(controller(0), family), 0);
+    EXPECT_EQ(family, 3);
+    EXPECT_EQ(qv_get_controller_family(controller(1), family), 0);
+    EXPECT_EQ(family, 4);
+    const std::size_t opens = sim::simPlatform().requests("open").size();
+    int fd = -1;
+    EXPECT_EQ(OsInterface::openController(controller(0), fd), -1);
+    EXPECT_EQ(lastErrorText(), "(0x09:0x000D): Permission denied");
+    EXPECT_EQ(sim::simPlatform().requests("open").size(), opens);
+    ASSERT_EQ(OsInterface::openController(controller(3), fd), 0);
+    EXPECT_EQ(sim::simPlatform().requests("open").back().path, "/dev/qve14");
+    EXPECT_EQ(OsInterface::closeController(fd), 0);
+}
+
 TEST(OsDiscovery, SysfsOnAnOldKernelCountsNodesDown)
 {
     sim::installMachine(R"({"uname": {"release": "2.6.18-8", "machine": "x86_64"}, "kernel": {"form": "sysfs"},
