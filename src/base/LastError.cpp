@@ -12,10 +12,10 @@
 
 namespace {
 
-std::unique_ptr<LastErrorRecord>& recordSlot()
+ProcessSlot<std::unique_ptr<LastErrorRecord>>& recordSlot()
 {
     // Never destroyed: failures may be recorded by code that runs at exit.
-    static auto* slot = new std::unique_ptr<LastErrorRecord>();
+    static auto* slot = new ProcessSlot<std::unique_ptr<LastErrorRecord>>();
     return *slot;
 }
 
@@ -103,13 +103,11 @@ std::string heronControllerLine(std::uint32_t code, const std::string& extra, co
 
 LastErrorRecord& lastErrorRecord()
 {
-    std::unique_ptr<LastErrorRecord>& slot = recordSlot();
-    if (!slot) {
-        slot = std::make_unique<LastErrorRecord>();
-        fillBytes(slot.get(), 0, sizeof(LastErrorRecord));
-        registerProcessReset([] { recordSlot().reset(); });
-    }
-    return *slot;
+    return recordSlot().getOrBuild([] {
+        auto record = std::make_unique<LastErrorRecord>();
+        fillBytes(record.get(), 0, sizeof(LastErrorRecord));
+        return record;
+    });
 }
 
 void clearLastError()

@@ -15,6 +15,11 @@ inline std::uint32_t getU32(const std::uint8_t* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+inline std::uint64_t getU64(const std::uint8_t* p)
+{
+    return getU32(p) | (std::uint64_t{getU32(p + 4)} << 32);
+}
+
 inline void putU16(std::uint8_t* p, std::uint16_t v)
 {
     p[0] = static_cast<std::uint8_t>(v);

@@ -10,10 +10,10 @@
 
 namespace {
 
-std::unique_ptr<MessageLookup>& ringSlot()
+ProcessSlot<std::unique_ptr<MessageLookup>>& ringSlot()
 {
     // Never destroyed: a text may still be read by code that runs at exit.
-    static auto* slot = new std::unique_ptr<MessageLookup>();
+    static auto* slot = new ProcessSlot<std::unique_ptr<MessageLookup>>();
     return *slot;
 }
 
@@ -58,12 +58,7 @@ std::string render(std::uint32_t source, std::uint32_t code, const std::string& 
 
 MessageLookup& messageLookup()
 {
-    std::unique_ptr<MessageLookup>& slot = ringSlot();
-    if (!slot) {
-        slot = std::make_unique<MessageLookup>();
-        registerProcessReset([] { ringSlot().reset(); });
-    }
-    return *slot;
+    return ringSlot().getOrBuild([] { return std::make_unique<MessageLookup>(); });
 }
 
 const char* messageLanguageName(std::uint8_t language)

@@ -15,32 +15,18 @@ Shell* theShell = nullptr;
 
 namespace {
 
-std::unique_ptr<Shell>& owner()
+ProcessSlot<std::unique_ptr<Shell>>& owner()
 {
-    static std::unique_ptr<Shell> shell;
+    static ProcessSlot<std::unique_ptr<Shell>> shell([] { theShell = nullptr; });
     return shell;
-}
-
-bool& resetRegistered()
-{
-    static bool registered = false;
-    return registered;
 }
 
 }  // namespace
 
 void installShell(std::unique_ptr<Shell> shell)
 {
-    if (!resetRegistered()) {
-        resetRegistered() = true;
-        registerProcessReset([] {
-            owner().reset();
-            theShell = nullptr;
-            resetRegistered() = false;
-        });
-    }
-    owner() = std::move(shell);
-    theShell = owner().get();
+    owner().install(std::move(shell));
+    theShell = owner().get().get();
 }
 
 ShellServices* shellServices()

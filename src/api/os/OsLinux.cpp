@@ -86,9 +86,9 @@ int mapArchitecture(std::uint32_t arch)
     }
 }
 
-std::unique_ptr<OsLinux>& slot()
+ProcessSlot<std::unique_ptr<OsLinux>>& slot()
 {
-    static auto* s = new std::unique_ptr<OsLinux>();
+    static auto* s = new ProcessSlot<std::unique_ptr<OsLinux>>();
     return *s;
 }
 
@@ -96,13 +96,7 @@ std::unique_ptr<OsLinux>& slot()
 
 OsLinux& osLinux()
 {
-    std::unique_ptr<OsLinux>& s = slot();
-    if (!s) {
-        s = std::make_unique<OsLinux>();
-        registerProcessReset([] { slot().reset(); });
-        s->start();
-    }
-    return *s;
+    return slot().getOrBuild([] { return std::make_unique<OsLinux>(); }, [](OsLinux& os) { os.start(); });
 }
 
 OsLinux::OsLinux() = default;

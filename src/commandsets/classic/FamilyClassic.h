@@ -5,6 +5,7 @@
 
 #include "base/ClassicPackets.h"
 #include "base/ObjectHandle.h"
+#include "commandsets/ControllerInfo.h"
 
 class FamilyClassic {
 public:
@@ -107,12 +108,10 @@ private:
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
                      std::size_t& length);
-    int getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out, std::size_t delivered);
     int writeCacheUnit(ObjectHandle unit);
     int setWriteCache(ObjectHandle unit, std::uint8_t on);
-    int getText(ObjectHandle controller, std::uint8_t parameter, int size, char* out, std::size_t delivered);
-    int getCount(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
-                 std::int32_t& count);
+    int getText(ObjectHandle controller, const TableParameter& text, char* out);
+    int getCount(ObjectHandle controller, const TableParameter& number, std::int32_t& count);
 };
 
 FamilyClassic& familyClassic();

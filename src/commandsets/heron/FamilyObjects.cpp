@@ -6,10 +6,6 @@
 
 FamilyHeron& familyHeron()
 {
-    static auto* slot = new std::unique_ptr<FamilyHeron>();
-    if (!*slot) {
-        *slot = std::make_unique<FamilyHeron>();
-        registerProcessReset([] { slot->reset(); });
-    }
-    return **slot;
+    static auto* slot = new ProcessSlot<std::unique_ptr<FamilyHeron>>();
+    return slot->getOrBuild([] { return std::make_unique<FamilyHeron>(); });
 }
