@@ -2,10 +2,10 @@
 
 namespace sim {
 
-// A controller of every family: the older one (family 3), two on the newer
-// driver (architecture ids 4 and 7: families 4 and 6) and two on the third
-// variant (ids 8 and 9). Battery units: a healthy one on host 1, a weak
-// battery on host 2, a unit without its pack on host 3, none on host 4. The
+// A controller of every family the tool can manage: the older one (family
+// 3), two on the newer driver (architecture ids 4 and 7: families 4 and 6)
+// and one on the third variant (id 8). Battery units: a healthy one on host
+// 1, a weak battery on host 2, a unit without its pack on host 3. The
 // minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
 // the families can report (sim/README.md).
@@ -108,16 +108,6 @@ const char* demoMachineText()
            {"type": "raid5", "drives": [0, 1, 2]}]},
         {"unit": 1, "type": "raid6", "status": "rebuilding", "percent": 20, "affected": 4, "drives": [3, 4, 5, 6, {"port": 7, "status": "rebuilding"}],
          "raid6": [{"status": "ok"}]}],
-      "driver": {"version": "4.00.01.012"}}},
-    {"driver": "qv-nv", "host": 4, "minor": 14, "firmware": {
-      "params": {"architectureId": 9, "model": "QV-NV9004", "serialNumber": "N91402E00027",
-                 "firmwareVersion": "FN9X 5.12.00.007", "biosVersion": "BN9X 5.12.00.003",
-                 "monitorVersion": "MN9X 5.10.00.001", "pcbVersion": "Rev 002", "achipVersion": "2.00",
-                 "pchipVersion": "2.10", "memory": 1073741824, "capabilityLevel": 44, "portCount": 4},
-      "drives": [
-                 {"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}],
-      "units": [
-        {"unit": 0, "type": "raid1", "drives": [0, 1]}],
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

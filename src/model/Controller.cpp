@@ -133,17 +133,6 @@ void Controller::discoverEnclosures()
 {
 }
 
-int Controller::command(std::stringstream& words)
-{
-    std::string verb;
-    if (!(words >> verb)) throw QV_Exception(32);
-    if (verb == "show") return showCommand(words);
-    if (verb == "help" || verb == "?") {
-        shellServices()->getHelp()->printControllerHelp("all");
-        return 0;
-    }
-    throw QV_Exception(31);
-}
 
 LogicalDisk* Controller::getUnit(const std::string& unitName) const
 {
@@ -212,10 +201,34 @@ int Controller::setVerifyRateCommand(std::stringstream&) { refuse(); }
 int Controller::schedRebuildCommand(std::stringstream&) { refuse(); }
 int Controller::schedVerifyCommand(std::stringstream&) { refuse(); }
 int Controller::schedSelftestCommand(std::stringstream&) { refuse(); }
-int Controller::updateCommand(std::stringstream&, bool) { refuse(); }
 int Controller::commit() { refuse(); }
 int Controller::rescan(bool) { refuse(); }
 void Controller::showDiag() { refuse(); }
 void Controller::showRebuildSchedule() { refuse(); }
 void Controller::showVerifySchedule() { refuse(); }
 void Controller::showSelftestSchedule() { refuse(); }
+
+void Controller::setJbodExportPolicy(const std::string&) { refuse(); }
+void Controller::setCacheOnDegrade(const std::string&) { refuse(); }
+void Controller::setSpinupPolicy(const std::string&) { refuse(); }
+void Controller::setStaggerPolicy(const std::string&) { refuse(); }
+void Controller::setAutoCarvePolicy(const std::string&) { refuse(); }
+void Controller::setCarveSize(const std::string&) { refuse(); }
+void Controller::setAutoRebuild(const std::string&) { refuse(); }
+void Controller::setRebuildPolicy(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setVerifyPolicy(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setSelftestPolicy(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setIgnoreFuaWrite(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setForceDriveCacheOn(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setAvMode(const std::string&) { refuse(); }
+void Controller::setAutoDetect(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setLbaReordering(const std::string&) { refuse(); }
+void Controller::setPerfMonitor(std::stringstream&, const std::string&) { refuse(); }
+void Controller::setEventCaptureMode(const std::string&) { refuse(); }
+void Controller::setEventCapture(std::stringstream&, const std::string&) { refuse(); }
+void Controller::saveEventCapture() { refuse(); }
+void Controller::updateFirmware(const std::string&, bool, bool) { refuse(); }
+void Controller::addScheduleSlot(const std::string&, const std::string&, bool) { refuse(); }
+void Controller::deleteScheduleSlot(int, const std::string&) { refuse(); }
+void Controller::createUnit(std::stringstream&, const std::string&, const std::string&) { refuse(); }
+void Controller::mediaScan(const std::string&) { refuse(); }

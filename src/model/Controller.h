@@ -164,10 +164,48 @@ public:
     virtual int schedRebuildCommand(std::stringstream& words);
     virtual int schedVerifyCommand(std::stringstream& words);
     virtual int schedSelftestCommand(std::stringstream& words);
-    // first: the firmware warning is shown only for the first controller updated.
-    virtual int updateCommand(std::stringstream& words, bool first);
     virtual int commit();
     virtual int rescan(bool scan);
+
+    // ---- verb handlers ----
+    int setCommand(std::stringstream& words);
+    int getCommand(std::stringstream& words);
+    int rescanCommand(std::stringstream& words);
+    // first: the firmware warning is shown only for the first controller updated.
+    int updateCommand(std::stringstream& words, bool first);
+    int addCommand(std::stringstream& words);
+    int delCommand(std::stringstream& words);
+    int startCommand(std::stringstream& words);
+    int stopCommand(std::stringstream& words);
+
+    // ---- receivers of the verbs; each refuses with message 24 until its
+    // family gives it a body ----
+    virtual void setJbodExportPolicy(const std::string& word);
+    virtual void setCacheOnDegrade(const std::string& word);
+    virtual void setSpinupPolicy(const std::string& word);
+    virtual void setStaggerPolicy(const std::string& word);
+    virtual void setAutoCarvePolicy(const std::string& word);
+    virtual void setCarveSize(const std::string& word);
+    virtual void setAutoRebuild(const std::string& word);
+    // The stream receivers may read the words after their own.
+    virtual void setRebuildPolicy(std::stringstream& words, const std::string& value);
+    virtual void setVerifyPolicy(std::stringstream& words, const std::string& value);
+    virtual void setSelftestPolicy(std::stringstream& words, const std::string& value);
+    virtual void setIgnoreFuaWrite(std::stringstream& words, const std::string& value);
+    virtual void setForceDriveCacheOn(std::stringstream& words, const std::string& value);
+    virtual void setAvMode(const std::string& word);
+    virtual void setAutoDetect(std::stringstream& words, const std::string& value);
+    virtual void setLbaReordering(const std::string& value);
+    virtual void setPerfMonitor(std::stringstream& words, const std::string& value);
+    virtual void setEventCaptureMode(const std::string& value);
+    virtual void setEventCapture(std::stringstream& words, const std::string& value);
+    virtual void saveEventCapture();
+    virtual void updateFirmware(const std::string& path, bool force, bool first);
+    virtual void addScheduleSlot(const std::string& slot, const std::string& task, bool report);
+    virtual void deleteScheduleSlot(int slot, const std::string& task);
+    virtual void createUnit(std::stringstream& words, const std::string& raidType, const std::string& style);
+    // word: "start" or "stop".
+    virtual void mediaScan(const std::string& word);
     virtual void showDiag();
     virtual void showRebuildSchedule();
     virtual void showVerifySchedule();

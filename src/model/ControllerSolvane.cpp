@@ -51,6 +51,19 @@ std::string ControllerSolvane::getAvMode()
     return readPolicy(qv_get_av_mode, getHandle(), "Failed.") == 0 ? "off" : "on";
 }
 
+// Only the two exact words: avmode=1 or a bare avmode is no setting.
+void ControllerSolvane::setAvMode(const std::string& word)
+{
+    const bool on = word == "avmode=on";
+    if (!on && word != "avmode=off") throw QV_Exception(33);
+    std::cout << (on ? "Enabling" : "Disabling") << " AV Mode Policy on /" << getName() << "... " << std::flush;
+    if ((on ? qv_enable_av_mode(getHandle()) : qv_disable_av_mode(getHandle())) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
+    std::cout << "Done." << std::endl;
+}
+
 std::string ControllerSolvane::getLbaReordering()
 {
     return readPolicy(qv_get_lba_reordering, getHandle(), " ... Failed.") == 0 ? "off" : "on";

@@ -9,6 +9,7 @@ public:
     void showControllerBus() override;
     std::string getForceDriveCacheOn() override;
     std::string getAvMode() override;
+    void setAvMode(const std::string& word) override;
     std::string getLbaReordering() override;
     std::string getVerifyRate() override;
 

@@ -155,7 +155,4 @@ $ qv_cli_sim show help
 |   show selftest                                             (Heron series)
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0

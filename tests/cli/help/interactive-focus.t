@@ -78,19 +78,7 @@ $ qv_cli_sim
 |
 | //demo-host.example.com> 
 \
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:003) Specified controller does not exist.
-!
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
 !
 ! Error: (CLI:013) Invalid argument to the help command.
 !
@@ -172,9 +160,6 @@ $ qv_cli_sim //demo-host help
 | For more detail information see qv_cli's documentation. 
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 $ qv_cli_sim //demo-host help quit
@@ -183,7 +168,4 @@ $ qv_cli_sim //demo-host help quit
 |     Synonyms: q exit
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0

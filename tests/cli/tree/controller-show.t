@@ -20,9 +20,6 @@ $ qv_cli_sim /c0 show
 | p6     OK               u3     232.88 GB   488397168     QD000600041742      
 | p7     OK               -      232.88 GB   488397168     QD000700041749      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c1 show
 |
@@ -47,9 +44,6 @@ $ qv_cli_sim /c1 show
 | ---------------------------------------------------------------------------
 | bbu   On           Yes       OK        OK       OK       72     2026/11/02   
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c2 show
 |
@@ -95,9 +89,6 @@ $ qv_cli_sim /c2 show
 | ---------------------------------------------------------------------------
 | bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c3 show
 |
@@ -121,9 +112,6 @@ $ qv_cli_sim /c3 show
 | ---------------------------------------------------------------------------
 | bbu   On           No        NoBattery -        -        -      -            
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # The attribute list of each family.
@@ -159,9 +147,6 @@ $ qv_cli_sim /c0 show all
 | p6     OK               u3     232.88 GB   488397168     QD000600041742      
 | p7     OK               -      232.88 GB   488397168     QD000700041749      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c1 show all
 | /c1 Driver Version = 3.00.04.070
@@ -205,9 +190,6 @@ $ qv_cli_sim /c1 show all
 | ---------------------------------------------------------------------------
 | bbu   On           Yes       OK        OK       OK       72     2026/11/02   
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c2 show all
 | /c2 Driver Version = 3.00.04.070
@@ -277,9 +259,6 @@ $ qv_cli_sim /c2 show all
 | ---------------------------------------------------------------------------
 | bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c3 show all
 | /c3 Driver Version = 4.00.01.012
@@ -330,9 +309,6 @@ $ qv_cli_sim /c3 show all
 | ---------------------------------------------------------------------------
 | bbu   On           No        NoBattery -        -        -      -            
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # Words are attributes, printed in order.
@@ -342,56 +318,35 @@ $ qv_cli_sim /c1 show model firmware allunitstatus
 | /c1 Total Optimal Units = 3
 | /c1 Not Optimal Units = 0 
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # Bad input: an unknown word, a family-8 count on family 4, missing units and ports, an extra info word.
 $ qv_cli_sim /c1 show bogus
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:056) Invalid argument to the show command.
 !
 !
 exit 1
 $ qv_cli_sim /c1 show connectioncnt
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:024) Invalid operation(s) for the specified controller.
 !
 !
 exit 1
 $ qv_cli_sim /c1/u7 show
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:006) Specified unit does not exist.
 !
 !
 exit 1
 $ qv_cli_sim /c1/p99 show
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:009) Invalid port specified.
 !
 !
 exit 1
 $ qv_cli_sim info c1 model extra
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:012) Invalid argument to the info command.
 !
 !
 exit 1
 $ qv_cli_sim info c1 p1x
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:009) Invalid port specified.
 !
 !
@@ -429,24 +384,15 @@ env: QV_CLI_STYLE=old
 | 	Port 6: QV-ATA 250GB QD000600041742 232.89 GB (488397168 blocks): OK(unit 3)
 | 	Port 7: QV-ATA 250GB QD000700041749 232.89 GB (488397168 blocks): OK(NO UNIT)
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # The older families have no iostat table.
 $ qv_cli_sim /c0 show iostat
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:024) Invalid operation(s) for the specified controller.
 !
 !
 exit 1
 $ qv_cli_sim /c1 show iostat
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:024) Invalid operation(s) for the specified controller.
 !
 !
@@ -456,9 +402,6 @@ exit 1
 $ qv_cli_sim /c2 show dpmstat type=lct bogus
 | Invalid type or incorrect type syntax.
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # "lines=" without a number never pauses, even over 24 rows.
@@ -491,9 +434,6 @@ $ qv_cli_sim /c2 show drivestatus pause lines=x
 | p22    OK               u?     931.51 GB   1953525168    QD022200041854      
 | p23    UNKNOWN          -      931.51 GB   1953525168    QD022300041861      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # "p" takes the next word, whatever it is, as its option: unitstatus is consumed and the whole show pauses every 12 port rows, the last time after the last row; the battery table follows.
@@ -547,7 +487,4 @@ $ qv_cli_sim /c2 show p unitstatus
 | ---------------------------------------------------------------------------
 | bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0

@@ -58,9 +58,6 @@ $ qv_cli_sim /c0 help
 |   /cx rescan [noscan] NOTE: Does not import non-JBOD on Lark/Wren models.
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c0/u0 help
 |
@@ -104,9 +101,6 @@ $ qv_cli_sim /c0/u0 help
 |                                                raid6 (Heron-C and Heron-D) }
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c0/p0 ?
 |
@@ -130,9 +124,6 @@ $ qv_cli_sim /c0/p0 ?
 |          (default: same as type=ra)
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c1/bbu help
 |
@@ -147,7 +138,4 @@ $ qv_cli_sim /c1/bbu help
 |   /cx/bbu disable [quiet]                                  (Heron series)
 |
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0

@@ -1,5 +1,5 @@
 
-# The controller summary of the demo machine in the new output style; the family-9 controller is reported on standard error and left out.
+# The controller summary of the demo machine in the new output style.
 $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
@@ -9,9 +9,6 @@ $ qv_cli_sim show
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
 | c3    QV-OS8008i   8         8        2       2       3       2      -        
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # The old output style: ports before model.
@@ -24,16 +21,10 @@ env: QV_CLI_STYLE=old
 | Controller 2: QV-HR6024 (24)
 | Controller 3: QV-OS8008i (8)
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
-# A path naming the left-out controller finds nothing.
+# A path naming a controller the machine does not have finds nothing.
 $ qv_cli_sim /c4 show
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:003) Specified controller does not exist.
 !
 !

@@ -8,9 +8,6 @@ $ qv_cli_sim /c0 show unitstatus
 | u2    JBOD      OK             -       -       -       232.886   OFF    -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # c1 (family 4): RAID-5 verifying 25 %.
@@ -22,9 +19,6 @@ $ qv_cli_sim /c1 show unitstatus
 | u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # c2 (family 6): RAID-6, RAID-50 rebuilding, RAID-5 initialising, RAID-10 degraded, single, spare, JBOD, RAID-0 inoperable; RAID-1, single, spare and JBOD have no stripe.
@@ -41,9 +35,6 @@ $ qv_cli_sim /c2 show unitstatus
 | u6    JBOD      OK             -       -       -       931.513   ON     OFF    
 | u7    RAID-0    INOPERABLE     -       -       64K     1863.03   ON     OFF    
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # c3 (family 8): the migrating unit (type name Migrator, no stripe) and a RAID-6 whose member rebuilds with its task running.
@@ -54,9 +45,6 @@ $ qv_cli_sim /c3 show unitstatus
 | u0    Migrator  MIGRATING      -       30%     -       279.397   ON     OFF    
 | u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    ON     OFF    
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # Optimal counts: OK and VERIFYING units are optimal.
@@ -64,18 +52,12 @@ $ qv_cli_sim /c1 show allunitstatus
 | /c1 Total Optimal Units = 3
 | /c1 Not Optimal Units = 0 
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim /c2 show allunitstatus numunits
 | /c2 Total Optimal Units = 4
 | /c2 Not Optimal Units = 4 
 | /c2 Number of Units = 8
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # The drive table of one port, and the empty-slot and absent-unit forms of c2 (p22 carries an absent unit's configuration).
@@ -85,9 +67,6 @@ $ qv_cli_sim info c2 p22
 | ---------------------------------------------------------------
 | p22    OK               u?     931.51 GB   1953525168    QD022200041854      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim info c0 p3
 |
@@ -95,9 +74,6 @@ $ qv_cli_sim info c0 p3
 | ---------------------------------------------------------------
 | p3     DEGRADED         u0     232.88 GB   488397168     QD000300041721      
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # The old output style: unit list, port list and the port report.
@@ -109,9 +85,6 @@ env: QV_CLI_STYLE=old
 | 	Unit 2: JBOD 232.89 GB ( 488397168 blocks): OK
 | 	Unit 3: SPARE 232.89 GB ( 488397168 blocks): OK
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim info c0 drivestatus
 env: QV_CLI_STYLE=old
@@ -125,9 +98,6 @@ env: QV_CLI_STYLE=old
 | 	Port 6: QV-ATA 250GB QD000600041742 232.89 GB (488397168 blocks): OK(unit 3)
 | 	Port 7: QV-ATA 250GB QD000700041749 232.89 GB (488397168 blocks): OK(NO UNIT)
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim info c1 p3
 env: QV_CLI_STYLE=old
@@ -140,9 +110,6 @@ env: QV_CLI_STYLE=old
 | FW:        3.AAE
 | Unit:      0
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim info c0 p7
 env: QV_CLI_STYLE=old
@@ -155,9 +122,6 @@ env: QV_CLI_STYLE=old
 | FW:        2.AAB
 | Unit:      NO UNIT
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 $ qv_cli_sim info c2 unitstatus
 env: QV_CLI_STYLE=old
@@ -171,49 +135,31 @@ env: QV_CLI_STYLE=old
 | 	Unit 6: JBOD 931.51 GB ( 1953525168 blocks): OK
 | 	Unit 7: RAID 0 1.82 TB ( 3907050336 blocks): INOPERABLE
 |
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 exit 0
 
 # Bad input: units and ports that do not exist.
 $ qv_cli_sim /c2/u8 show
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:006) Specified unit does not exist.
 !
 !
 exit 1
 $ qv_cli_sim /c2/p24 show
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:009) Invalid port specified.
 !
 !
 exit 1
 $ qv_cli_sim info c0 u9
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:006) Specified unit does not exist.
 !
 !
 exit 1
 $ qv_cli_sim info c1 p8
 env: QV_CLI_STYLE=old
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:009) Invalid port specified.
 !
 !
 exit 1
 $ qv_cli_sim info c1 p8
-! Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & software.
-!
-!
 ! Error: (CLI:009) Invalid port specified.
 !
 !

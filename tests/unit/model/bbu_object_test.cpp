@@ -24,7 +24,7 @@ public:
 };
 
 // Demo machine: c0 older, c1 healthy, c2 weak battery, c3 a unit without its
-// pack, c4 no unit.
+// pack; c4, added here, no unit.
 class BbuObject : public ::testing::Test {
 protected:
     void SetUp() override { start(""); }
@@ -32,6 +32,8 @@ protected:
     {
         std::string text = sim::demoMachineText();
         text.replace(text.find("\"files\""), 0, "\"faults\": [" + faults + "],\n  ");
+        text.replace(text.find("\n  ],\n  \"faults\""), 0,
+                     ",\n    {\"driver\": \"qv-heron\", \"host\": 4, \"firmware\": {\"params\": {\"architectureId\": 7}}}");
         sim::installMachine(text);
         installShell(std::make_unique<Shell>());
         savedIn_ = std::cin.rdbuf(in_.rdbuf());

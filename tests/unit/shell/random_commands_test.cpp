@@ -69,12 +69,6 @@ TEST(RandomCommands, EndCleanlyWithARenderedErrorOrNone)
         std::string err;
         int status = runOneShot(words, err);
         EXPECT_TRUE(status == 0 || status == 1) << line;
-        // The demo machine's family-9 controller is reported at every discovery.
-        const std::string family9 =
-            "Error: (CLI:004) Firmware not compatible, please make sure you are running corresponding firmware & "
-            "software.\n";
-        std::size_t at = 0;
-        while ((at = err.find(family9)) != std::string::npos) err.erase(at, family9.size());
         if (status == 1) {
             EXPECT_NE(err.find_first_not_of('\n'), std::string::npos) << line;
         }

@@ -31,9 +31,9 @@ std::pair<unsigned, std::string> identity(const std::string& path)
 
 using Ids = std::vector<std::pair<unsigned, std::string>>;
 
-// The identities behind the procfs form's first nodes: /dev/qve15, then
-// /dev/qva15 and /dev/qva14, then /dev/qvn15 and /dev/qvn14.
-Ids procfsIdentities()
+// The identities behind the procfs form's first count nodes: /dev/qve15,
+// then /dev/qva15 and /dev/qva14, then /dev/qvn15 and /dev/qvn14.
+Ids procfsIdentities(std::size_t count = 5)
 {
     struct Node {
         const char* path;
@@ -41,18 +41,18 @@ Ids procfsIdentities()
     } nodes[] = {{"/dev/qve15", 252, 15}, {"/dev/qva15", 251, 15}, {"/dev/qva14", 251, 14},
                  {"/dev/qvn15", 250, 15}, {"/dev/qvn14", 250, 14}};
     Ids ids;
-    for (const Node& n : nodes) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Node& n = nodes[i];
         EXPECT_EQ(sim::simMachine().mknod(n.path, 0600, n.major, n.minor), 0);
         ids.push_back(identity(n.path));
     }
     return ids;
 }
 
-TEST(DrvMachines, DemoMachineHasEveryFamily)
+TEST(DrvMachines, DemoMachineHasEveryManagedFamily)
 {
     sim::installDemoMachine();
-    EXPECT_EQ(procfsIdentities(),
-              (Ids{{0, "QV-LK7508"}, {4, "QV-HR4008"}, {7, "QV-HR6024"}, {8, "QV-OS8008i"}, {9, "QV-NV9004"}}));
+    EXPECT_EQ(procfsIdentities(4), (Ids{{0, "QV-LK7508"}, {4, "QV-HR4008"}, {7, "QV-HR6024"}, {8, "QV-OS8008i"}}));
 }
 
 TEST(DrvMachines, TestMachinesOfBothKernelFormsLoadAndSave)

@@ -143,7 +143,7 @@ TEST(SimKernel, ProcfsDefaultsFollowTheControllers)
 {
     sim::installDemoMachine();
     EXPECT_EQ(listing("/proc/scsi/qv-heron"), (Names{".", "..", "1", "2"}));
-    EXPECT_EQ(listing("/proc/scsi/qv-nv"), (Names{".", "..", "3", "4"}));
+    EXPECT_EQ(listing("/proc/scsi/qv-nv"), (Names{".", "..", "3"}));
 }
 
 // Discovery counts sysfs nodes down on an old kernel, so the default minors do too.

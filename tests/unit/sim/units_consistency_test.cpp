@@ -341,7 +341,7 @@ TEST(DemoConsistency, SettingsOfOtherFamiliesAreRefused)
     sim::installDemoMachine();
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
-    ASSERT_EQ(list.count, 5u);
+    ASSERT_EQ(list.count, 4u);
     LastErrorRecord record;
     // Family 4 reads its read cache but cannot switch it; the older family has none.
     std::uint8_t on = 0;
@@ -353,8 +353,12 @@ TEST(DemoConsistency, SettingsOfOtherFamiliesAreRefused)
     ASSERT_EQ(qv_get_last_error(record), 0);
     EXPECT_EQ(record.apiCode, 2u);
     // Family 9 is not served: -1 and the record left as it was.
+    sim::installMachineFile("family-nine.json");
+    ASSERT_EQ(qv_get_controller_list(list), 0);
+    ASSERT_EQ(list.count, 2u);
+    EXPECT_EQ(qv_enable_read_cache(firstUnit(list.handles[0])), -1);
     std::int32_t level = 0;
-    EXPECT_EQ(qv_get_rebuild_rate(list.handles[4], level), -1);
+    EXPECT_EQ(qv_get_rebuild_rate(list.handles[1], level), -1);
     ASSERT_EQ(qv_get_last_error(record), 0);
     EXPECT_EQ(record.apiCode, 2u);
 }

@@ -55,16 +55,13 @@ TEST(DemoUnits, EveryFamilyReadsTheUnitsOfItsModel)
     sim::installDemoMachine();
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
-    ASSERT_EQ(list.count, 5u);
+    ASSERT_EQ(list.count, 4u);
     // Older family: RAID-10 (one sub-unit rebuilding at 50 %), RAID-1, JBOD, spare.
     expectUnits(list.handles[0], {{6, 223, 75, 4}, {2, 239, 0, 2}, {15, 255, -1, 1}, {13, 255, -1, 1}});
     expectUnits(list.handles[1], {{5, 251, 25, 4}, {2, 255, 0, 2}, {15, 255, 0, 1}});
     expectUnits(list.handles[2], {{7, 255, 0, 6}, {8, 223, 70, 6}, {5, 247, 60, 3}, {6, 239, 100, 4},
                                   {11, 255, 0, 1}, {13, 255, 0, 1}, {15, 255, 0, 1}, {0, 0, 0, 2}});
     expectUnits(list.handles[3], {{32, 175, 30, 3}, {7, 223, 20, 5}});
-    // The unit queries are not routed to family 9.
-    HandleList128 none;
-    EXPECT_EQ(qv_get_unit_list(list.handles[4], none), -1);
 
     HandleList128 drives;
     ASSERT_EQ(qv_get_drive_list(list.handles[2], drives), 0);
@@ -91,6 +88,17 @@ TEST(DemoUnits, DrivesKnowTheirUnitsAndAnswerSmart)
         ASSERT_EQ(qv_get_drive_smart_data(drive, smart.data()), 0) << int(c.controller) << ":" << int(c.port);
         EXPECT_EQ(smart[0], 0x10);
     }
+}
+
+// The unit queries are not routed to family 9.
+TEST(DemoUnitsApi, FamilyNineHasNoUnitList)
+{
+    sim::installMachineFile("family-nine.json");
+    ControllerList list;
+    ASSERT_EQ(qv_get_controller_list(list), 0);
+    ASSERT_EQ(list.count, 2u);
+    HandleList128 none;
+    EXPECT_EQ(qv_get_unit_list(list.handles[1], none), -1);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(UnitMachine, DemoControllersHaveTheirUnits)
 {
     sim::installDemoMachine();
     auto& cs = sim::simMachine().controllers;
-    ASSERT_EQ(cs.size(), 5u);
+    ASSERT_EQ(cs.size(), 4u);
     sim::ClassicFirmware older(cs[0], "c0");
     EXPECT_EQ(older.units().unitStatus(),
               (Bytes{0xDD, 0xED, 0xFD, 0xFD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -61,7 +61,6 @@ TEST(UnitMachine, DemoControllersHaveTheirUnits)
         {1, {0xFB, 0xFF, 0xFF, 0}, 8},
         {2, {0xFF, 0xDF, 0xF7, 0xEF, 0xFF, 0xFF, 0xFF, 1, 0}, 24},
         {3, {0xAF, 0xDF, 0}, 8},
-        {4, {0xFF, 0}, 4},
     };
     for (const Expect& e : expect) {
         sim::HeronFirmware fw(cs[e.controller], "c");

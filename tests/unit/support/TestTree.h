@@ -69,9 +69,10 @@ public:
     int flushCommand(std::stringstream& w) override { return note("flush", w); }
     int mediaScanCommand(std::stringstream& w) override { return note("mediascan", w); }
     int setRebuildRateCommand(std::stringstream& w) override { return note("rebuildrate", w); }
-    int updateCommand(std::stringstream& w, bool first) override
+    void updateFirmware(const std::string& path, bool force, bool first) override
     {
-        return note(first ? "update first" : "update", w);
+        events_.calls.push_back(getName() + (first ? " update first: fw=" : " update: fw=") + path +
+                                (force ? " force" : ""));
     }
     int commit() override
     {
