@@ -69,11 +69,14 @@ void clearInheritedEnv()
     for (const std::string& n : names) ::unsetenv(n.c_str());
 }
 
+// The request log is for tests to read; kept, it would cost more than the run.
 template <class Call>
-int guarded(const char* name, Call call)
+int guarded(sim::SimPlatform& p, const char* name, Call call)
 {
     try {
-        return call();
+        int e = call();
+        p.clearRequests();
+        return e;
     } catch (const std::exception& e) {
         simulatorFault(name, e.what());
     } catch (...) {
@@ -116,99 +119,99 @@ std::string ConfinedPlatform::confine(const std::string& path)
 
 int ConfinedPlatform::uname(UnameInfo& out)
 {
-    return guarded("uname", [&] { return SimPlatform::uname(out); });
+    return guarded(*this, "uname", [&] { return SimPlatform::uname(out); });
 }
 
 int ConfinedPlatform::readFile(const std::string& path, std::size_t maxBytes, std::string& out)
 {
     std::string p = confine(path);
     if (p.empty()) return ENOENT;
-    return guarded("readFile", [&] { return SimPlatform::readFile(p, maxBytes, out); });
+    return guarded(*this, "readFile", [&] { return SimPlatform::readFile(p, maxBytes, out); });
 }
 
 int ConfinedPlatform::listDir(const std::string& path, std::vector<std::string>& names)
 {
     std::string p = confine(path);
     if (p.empty()) return ENOENT;
-    return guarded("listDir", [&] { return SimPlatform::listDir(p, names); });
+    return guarded(*this, "listDir", [&] { return SimPlatform::listDir(p, names); });
 }
 
 int ConfinedPlatform::statNode(const std::string& path, NodeInfo& out)
 {
-    return guarded("statNode", [&] { return SimPlatform::statNode(path, out); });
+    return guarded(*this, "statNode", [&] { return SimPlatform::statNode(path, out); });
 }
 
 int ConfinedPlatform::mknodChar(const std::string& path, unsigned mode, unsigned major, unsigned minor)
 {
-    return guarded("mknodChar", [&] { return SimPlatform::mknodChar(path, mode, major, minor); });
+    return guarded(*this, "mknodChar", [&] { return SimPlatform::mknodChar(path, mode, major, minor); });
 }
 
 int ConfinedPlatform::unlink(const std::string& path)
 {
-    return guarded("unlink", [&] { return SimPlatform::unlink(path); });
+    return guarded(*this, "unlink", [&] { return SimPlatform::unlink(path); });
 }
 
 int ConfinedPlatform::openDevice(const std::string& path, int& fd)
 {
-    return guarded("openDevice", [&] { return SimPlatform::openDevice(path, fd); });
+    return guarded(*this, "openDevice", [&] { return SimPlatform::openDevice(path, fd); });
 }
 
 int ConfinedPlatform::closeDevice(int fd)
 {
-    return guarded("closeDevice", [&] { return SimPlatform::closeDevice(fd); });
+    return guarded(*this, "closeDevice", [&] { return SimPlatform::closeDevice(fd); });
 }
 
 int ConfinedPlatform::ioctl(int fd, unsigned long request, std::uint8_t* buf, std::size_t len, int& result)
 {
-    return guarded("ioctl", [&] { return SimPlatform::ioctl(fd, request, buf, len, result); });
+    return guarded(*this, "ioctl", [&] { return SimPlatform::ioctl(fd, request, buf, len, result); });
 }
 
 int ConfinedPlatform::openWrite(const std::string& path, int& handle)
 {
-    return guarded("openWrite", [&] { return SimPlatform::openWrite(path, handle); });
+    return guarded(*this, "openWrite", [&] { return SimPlatform::openWrite(path, handle); });
 }
 
 int ConfinedPlatform::writeText(int handle, const std::string& text)
 {
-    return guarded("writeText", [&] { return SimPlatform::writeText(handle, text); });
+    return guarded(*this, "writeText", [&] { return SimPlatform::writeText(handle, text); });
 }
 
 int ConfinedPlatform::closeWrite(int handle)
 {
-    return guarded("closeWrite", [&] { return SimPlatform::closeWrite(handle); });
+    return guarded(*this, "closeWrite", [&] { return SimPlatform::closeWrite(handle); });
 }
 
 int ConfinedPlatform::appendFile(const std::string& path, const std::string& text)
 {
     std::string p = confine(path);
     if (p.empty()) return EACCES;
-    return guarded("appendFile", [&] { return SimPlatform::appendFile(p, text); });
+    return guarded(*this, "appendFile", [&] { return SimPlatform::appendFile(p, text); });
 }
 
 int ConfinedPlatform::writeFile(const std::string& path, const std::vector<std::uint8_t>& data)
 {
     std::string p = confine(path);
     if (p.empty()) return EACCES;
-    return guarded("writeFile", [&] { return SimPlatform::writeFile(p, data); });
+    return guarded(*this, "writeFile", [&] { return SimPlatform::writeFile(p, data); });
 }
 
 int ConfinedPlatform::statFile(const std::string& path, FileInfo& out)
 {
     std::string p = confine(path);
     if (p.empty()) return ENOENT;
-    return guarded("statFile", [&] { return SimPlatform::statFile(p, out); });
+    return guarded(*this, "statFile", [&] { return SimPlatform::statFile(p, out); });
 }
 
 int ConfinedPlatform::readBinaryFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out)
 {
     std::string p = confine(path);
     if (p.empty()) return ENOENT;
-    return guarded("readBinaryFile", [&] { return SimPlatform::readBinaryFile(p, maxBytes, out); });
+    return guarded(*this, "readBinaryFile", [&] { return SimPlatform::readBinaryFile(p, maxBytes, out); });
 }
 
 int ConfinedPlatform::hostName(std::string& out)
 {
-    return guarded("hostName", [&] { return SimPlatform::hostName(out); });
+    return guarded(*this, "hostName", [&] { return SimPlatform::hostName(out); });
 }
 
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
@@ -219,14 +222,20 @@ ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
         return true;
     }();
     (void)once;
-    resetProcessState();
-    for (const std::string& n : envNames()) ::unsetenv(n.c_str());
-    envNames().clear();
-    emptyScratch();
+    endProcess();
     auto p = std::make_unique<ConfinedPlatform>(std::move(machine), scratchDir());
     ConfinedPlatform& installed = *p;
     installPlatform(std::move(p));
     return installed;
+}
+
+void endProcess()
+{
+    resetProcessState();
+    installPlatform(nullptr);
+    for (const std::string& n : envNames()) ::unsetenv(n.c_str());
+    envNames().clear();
+    emptyScratch();
 }
 
 void setEnv(const std::string& name, const std::string& value)
@@ -275,3 +284,10 @@ int runTool(const std::vector<std::string>& words, const std::string& input)
 }
 
 }  // namespace fuzz
+
+// A run frees far more than the default quarantine's worth of small buffers
+// soon after use; with a smaller one memory is reused and runs are cheaper.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=32";
+}

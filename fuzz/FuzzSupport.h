@@ -41,9 +41,12 @@ private:
     std::string scratch_;
 };
 
-// Starts a fresh process on this machine: process-wide objects discarded,
-// environment variables of the last input unset, scratch directory emptied.
+// Starts a fresh process on this machine (ending the last one first).
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine);
+// Ends it: process-wide objects and the machine freed, the input's
+// environment variables unset, the scratch directory emptied. Ending every
+// input this way keeps libFuzzer from taking the objects for leaks.
+void endProcess();
 
 // Sets QV_* variables for the current input only.
 void setEnv(const std::string& name, const std::string& value);

@@ -60,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzz::runTool(words);
     }
+    fuzz::endProcess();
     return 0;
 }

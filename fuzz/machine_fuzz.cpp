@@ -161,5 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     install(std::move(machine), patched);
     fuzz::runTool(words(second));
+    fuzz::endProcess();
+    answers = Answers();
     return 0;
 }
