@@ -30,8 +30,6 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW* at)
     return 0;
 }
 
-void removeScratch();
-
 const std::string& scratchDir()
 {
     static const std::string dir = [] {
@@ -286,8 +284,9 @@ int runTool(const std::vector<std::string>& words, const std::string& input)
 }  // namespace fuzz
 
 // A run frees far more than the default quarantine's worth of small buffers
-// soon after use; with a smaller one memory is reused and runs are cheaper.
+// soon after use; with a smaller one memory is reused and runs are cheaper,
+// as they are with shorter allocation stacks.
 extern "C" const char* __asan_default_options()
 {
-    return "quarantine_size_mb=32";
+    return "quarantine_size_mb=32:malloc_context_size=10";
 }

@@ -7,12 +7,14 @@
 //   bit 7 clear: the rest is a machine file (JSON).
 //   bit 7 set:   the demo machine, whose answers the rest rewrites, in
 //                records of idx(u16 LE) op(u8) off(u16 LE) len(u8) bytes[len]
-//                on the idx-th ioctl of the input (counted from 0) at buffer
-//                offset off (modulo the buffer's length), by op % 4:
-//                0 the device's answer overwritten with the bytes,
-//                1 XORed with them, 2 the ioctl fails with errno off % 256
-//                (EIO for 0) before the device sees it, 3 the ioctl returns
-//                off as a signed 16-bit value.
+//                on the idx-th ioctl of the input (counted from 0). op % 4:
+//                0 the device's answer overwritten with the bytes, 1 XORed
+//                with them, 2 the ioctl fails with errno off % 256 (EIO for
+//                0) before the device sees it, 3 the ioctl returns off as a
+//                signed 16-bit value. For 0 and 1, off counts (modulo what
+//                is left of the buffer) from where op / 4 % 4 says: 0 the
+//                buffer's start, 1 the packet (512), 2 the data (1024 older
+//                driver, 1536 newer), 3 back from the buffer's end.
 #include "fuzz/FuzzSupport.h"
 #include "sim/Device.h"
 #include "sim/MachineJson.h"
@@ -57,7 +59,10 @@ Answers answers;
 
 class PatchingDevice : public sim::Device {
 public:
-    explicit PatchingDevice(std::unique_ptr<sim::Device> inner) : inner_(std::move(inner)) {}
+    PatchingDevice(std::unique_ptr<sim::Device> inner, std::size_t dataStart)
+        : inner_(std::move(inner)), dataStart_(dataStart)
+    {
+    }
 
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override
     {
@@ -71,8 +76,12 @@ public:
                 result = static_cast<std::int16_t>(p.off);
                 continue;
             }
-            for (std::size_t i = 0; len > 0 && i < p.bytes.size(); ++i) {
-                std::uint8_t& b = buf[(p.off + i) % len];
+            const std::size_t bases[] = {0, 512, dataStart_, 0};
+            const std::size_t base = bases[p.op / 4 % 4] < len ? bases[p.op / 4 % 4] : 0;
+            const std::size_t room = len - base;
+            for (std::size_t i = 0; room > 0 && i < p.bytes.size(); ++i) {
+                std::size_t at = (p.off + i) % room;
+                std::uint8_t& b = buf[p.op / 4 % 4 == 3 ? len - 1 - at : base + at];
                 b = p.op % 4 == 0 ? p.bytes[i] : static_cast<std::uint8_t>(b ^ p.bytes[i]);
             }
         }
@@ -83,6 +92,7 @@ public:
 
 private:
     std::unique_ptr<sim::Device> inner_;
+    std::size_t dataStart_;
 };
 
 void readPatches(const std::uint8_t* data, std::size_t size)
@@ -125,7 +135,7 @@ sim::SimMachine& install(std::unique_ptr<sim::SimMachine> machine, bool patched)
         p.setDeviceFactory([](sim::SimMachine& m, sim::Controller& c) -> std::unique_ptr<sim::Device> {
             std::unique_ptr<sim::Device> inner = sim::makeDevice(m, c);
             if (!inner) return nullptr;
-            return std::make_unique<PatchingDevice>(std::move(inner));
+            return std::make_unique<PatchingDevice>(std::move(inner), c.driver == "qv-classic" ? 1024 : 1536);
         });
     return p.machine();
 }
