@@ -1,6 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 #include "shell/Main.h"
 
 #include <cerrno>

@@ -117,8 +117,7 @@ void ClassicFirmware::getParameter(Command& c)
         return;
     }
     std::uint16_t table = getU16(c.data), param = c.data[2];
-    // A value the machine file sets for the model's tables overrides the model.
-    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+    ParamResult r = units_.answers(params_, table, param)
                         ? units_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead, c.packet[3])
                         : params_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
     if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
@@ -131,7 +130,7 @@ void ClassicFirmware::setParameter(Command& c)
         return;
     }
     std::uint16_t table = getU16(c.data), param = c.data[2];
-    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+    ParamResult r = units_.answers(params_, table, param)
                         ? units_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead)
                         : params_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
     if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));

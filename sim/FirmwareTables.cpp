@@ -37,14 +37,10 @@ const Identity kIdentities[] = {
     {9, "QV-NV9004       ", "FN9X 5.12.00.007", "BN9X 5.12.00.003", "MN9X 5.10.00.001", "Rev 002", "2.00", "2.10", 1024, 44, 4, "N9"},
 };
 
-const char* kErrorLog = "E0001 00:00:01 controller started\nE0002 00:00:02 drive scan complete\n";
-const char* kControllerLog = "C0001 00:00:01 firmware loaded\nC0002 00:00:01 self-test passed\n";
-
-}  // namespace
-
-const std::vector<ParamSpec>& heronSchema()
+// The identity rows both firmwares start their schema with, then their own.
+std::vector<ParamSpec> withIdentity(std::initializer_list<ParamSpec> own)
 {
-    static const std::vector<ParamSpec> schema = {
+    std::vector<ParamSpec> schema = {
         {kInfoTable, 2, 16, T, "monitorVersion"},
         {kInfoTable, 3, 16, T, "firmwareVersion"},
         {kInfoTable, 4, 16, T, "biosVersion"},
@@ -54,6 +50,19 @@ const std::vector<ParamSpec>& heronSchema()
         {kInfoTable, 8, 16, T, "model"},
         {kInfoTable, 9, 20, T, "serialNumber"},
         {kInfoTable, 10, 4, N, "memory"},
+    };
+    schema.insert(schema.end(), own);
+    return schema;
+}
+
+const char* kErrorLog = "E0001 00:00:01 controller started\nE0002 00:00:02 drive scan complete\n";
+const char* kControllerLog = "C0001 00:00:01 firmware loaded\nC0002 00:00:01 self-test passed\n";
+
+}  // namespace
+
+const std::vector<ParamSpec>& heronSchema()
+{
+    static const std::vector<ParamSpec> schema = withIdentity({
         {kInfoTable, 11, 4, N, "capabilityLevel"},
         {kInfoTable, kArchitectureIdParam, 4, N, "architectureId"},
         {kInfoTable, 21, 8, B, "features"},
@@ -76,26 +85,17 @@ const std::vector<ParamSpec>& heronSchema()
         {kLbaTable, 5, 1, N, "lbaReordering"},
         {kBackgroundTaskTable, 5, 1, N, "rebuildRate"},
         {kBackgroundTaskTable, 6, 1, N, "verifyRate"},
-    };
+    });
     return schema;
 }
 
 const std::vector<ParamSpec>& classicSchema()
 {
-    static const std::vector<ParamSpec> schema = {
-        {kInfoTable, 2, 16, T, "monitorVersion"},
-        {kInfoTable, 3, 16, T, "firmwareVersion"},
-        {kInfoTable, 4, 16, T, "biosVersion"},
-        {kInfoTable, 5, 8, T, "pcbVersion"},
-        {kInfoTable, 6, 8, T, "achipVersion"},
-        {kInfoTable, 7, 8, T, "pchipVersion"},
-        {kInfoTable, 8, 16, T, "model"},
-        {kInfoTable, 9, 20, T, "serialNumber"},
-        {kInfoTable, 10, 4, N, "memory"},
+    static const std::vector<ParamSpec> schema = withIdentity({
         {kSettingsTable, 3, 1, N, "portCount"},
         {kTaskRateTable, 3, 1, N, "taskRateA"},
         {kTaskRateTable, 4, 1, N, "taskRateB"},
-    };
+    });
     return schema;
 }
 

@@ -187,8 +187,7 @@ void HeronFirmware::getParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    // A value the machine file sets for the model's tables overrides the model.
-    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+    ParamResult r = units_.answers(params_, table, param)
                         ? units_.get(table, param, c.data + kRecordHead, getU16(c.data + 4))
                         : params_.get(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
@@ -201,7 +200,7 @@ void HeronFirmware::setParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    ParamResult r = !params_.has(table, param) && units_.owns(table, param)
+    ParamResult r = units_.answers(params_, table, param)
                         ? units_.set(table, param, c.data + kRecordHead, getU16(c.data + 4))
                         : params_.set(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));

@@ -348,13 +348,56 @@ std::unique_ptr<SimMachine> machineFromJson(const json& j)
     return m;
 }
 
+namespace {
+
+// Far deeper than any machine needs, and shallow enough that copying,
+// comparing, writing and freeing the tree (all recursive) cannot exhaust the
+// stack.
+constexpr int kMaxNesting = 100;
+
+// Counted on the text, before the tree is built; brackets inside strings do
+// not count.
+void checkNesting(const std::string& text)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    std::size_t line = 1, column = 0;
+    for (const char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw MachineError("parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                   ": nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<SimMachine> machineFromText(const std::string& text)
 {
+    checkNesting(text);
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double's range. Drop the
+        // library's "[json.exception.parse_error.101] " tag.
         std::string what = e.what();
         std::size_t tag = what.find("] ");
         throw MachineError(tag == std::string::npos ? what : what.substr(tag + 2));

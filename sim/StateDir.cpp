@@ -3,6 +3,7 @@
 #include "sim/MachineJson.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -96,8 +97,10 @@ std::unique_ptr<SimMachine> StateDir::load() const
 void StateDir::save(SimMachine& machine) const
 {
     std::string text = machineToJson(machine).dump(2) + "\n";
-    std::string temp = statePath() + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name made exclusively: a link or file planted at a name that
+    // could be guessed is never written through.
+    std::string temp = statePath() + ".tmp.XXXXXX";
+    int fd = ::mkostemp(&temp[0], O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) failErrno(temp, "cannot create: ", errno);
     writeAll(fd, text, temp);
     int e = ::fsync(fd) != 0 ? errno : 0;

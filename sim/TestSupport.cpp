@@ -1,6 +1,6 @@
 #include "sim/TestSupport.h"
 
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 #include <cstdlib>
 

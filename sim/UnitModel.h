@@ -106,6 +106,12 @@ public:
     // 0x200 + port, 0x300 + unit and (older family) 0x406. unitByte is the
     // older packet's byte 3.
     bool owns(std::uint16_t table, std::uint16_t param) const;
+    // Whether a firmware asks the model rather than its store: a value the
+    // machine file sets in the store for the model's tables overrides the model.
+    bool answers(const ParamStore& params, std::uint16_t table, std::uint16_t param) const
+    {
+        return !params.has(table, param) && owns(table, param);
+    }
     ParamResult get(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size,
                     unsigned unitByte = 0) const;
     ParamResult set(std::uint16_t table, std::uint16_t param, const std::uint8_t* in, std::size_t size);

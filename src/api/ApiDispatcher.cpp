@@ -15,16 +15,17 @@ int ApiDispatcher::getControllerFamily(ObjectHandle controller, std::int32_t& fa
     }
 }
 
-#define QV_OP(name, entry, routes, heronOp, classicOp, handle, params, args)       \
-    int ApiDispatcher::name params                                                \
-    {                                                                             \
-        return routing::route<routes>(handle, [&](auto& family) -> int {         \
-            if constexpr (routing::isClassic<decltype(family)>) {                 \
-                return family.classicOp args;                                     \
-            } else {                                                              \
-                return family.heronOp args;                                       \
-            }                                                                     \
-        });                                                                       \
+// Each row's operation calls the family method of its own name.
+#define QV_ROUTED(routes, name, ...)                                                                 \
+    int ApiDispatcher::name QV_PARAMS(__VA_ARGS__)                                                  \
+    {                                                                                               \
+        return routing::route<routing::routes>(                                                     \
+            QV_HANDLE(__VA_ARGS__), [&](auto& family) { return family.name QV_ARGS(__VA_ARGS__); }); \
     }
+#define QV_OP(routes, name, entry, ...) QV_ROUTED(routes, name, __VA_ARGS__)
+#define QV_POLICY(routes, name, onEntry, offEntry) \
+    QV_ROUTED(routes, name, (ObjectHandle, handle), (std::uint8_t, value))
 #include "api/ops/AllOps.def"
+#undef QV_POLICY
 #undef QV_OP
+#undef QV_ROUTED

@@ -1,61 +1,21 @@
 #pragma once
 // Routes every controller operation of the access interface to the command
 // set of the controller's family. The family code comes from the OS layer
-// (byte 1 of the first handle); each operation's routing names, per family
-// code, the command-set object that serves it or the refusal.
+// (byte 1 of the first handle); each operation's routing (api/ApiRouting.h)
+// names, per family code, the command-set object that serves it or the
+// refusal.
 //
-// Adding an operation: add one QV_OP row to the operation table of its topic
-// (api/ops/*.def). The row declares the dispatcher operation and the public
-// qv_ entry point and defines both. Operations with steps of their own are
-// written by hand below the table.
+// Adding an operation: add one QV_OP row to the table of its topic
+// (api/ops/*.def) and give each command set its routing reaches a method of
+// the operation's name with the row's parameters. The row declares and
+// defines the dispatcher operation and the public qv_ entry point. A policy
+// byte behind an enable and a disable entry is one QV_POLICY row. Operations
+// with steps of their own are written by hand below the tables.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
-
-class FamilyClassic;
-class FamilyHeron;
-
-// What a family code leads to.
-enum class Route {
-    Classic,      // the FamilyClassic operation
-    Heron,        // the FamilyHeron operation
-    HeronB,       // the FamilyHeronB operation
-    Osprey,       // the FamilyOsprey operation
-    Nine,         // the FamilyNine operation
-    Unsupported,  // clear the record, API error 2, -1
-    Silent,       // -1, the record left as it was
-};
-
-// The route of family codes 3, 4, 6, 8 and 9, and of every other code.
-template <Route F3, Route F4, Route F6, Route F8, Route F9, Route Other = Route::Silent>
-struct Routing {
-    static constexpr Route family3 = F3;
-    static constexpr Route family4 = F4;
-    static constexpr Route family6 = F6;
-    static constexpr Route family8 = F8;
-    static constexpr Route family9 = F9;
-    static constexpr Route other = Other;
-};
-
-namespace routing {
-using R = Route;
-// Mask routing: 4, 6, 8 and 9 to the newer command set; 3 to the older one
-// (MaskBoth) or refused (MaskHeron).
-using MaskBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Heron>;
-using MaskHeron = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Heron>;
-// Switch routing: the codes listed; 9 is not served unless listed.
-using SwitchBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Silent>;
-using Switch468 = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Silent>;
-using Switch4 = Routing<R::Unsupported, R::Heron, R::Unsupported, R::Unsupported, R::Silent>;
-using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Silent>;
-using Switch68B = Routing<R::Unsupported, R::Unsupported, R::HeronB, R::HeronB, R::Silent>;
-using Switch8 = Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Osprey, R::Silent>;
-using BusInfo = Routing<R::Unsupported, R::Unsupported, R::HeronB, R::HeronB, R::HeronB>;
-using NineOnly = Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Unsupported, R::Nine>;
-using ClassicOnly = Routing<R::Classic, R::Unsupported, R::Unsupported, R::Unsupported, R::Unsupported,
-                            R::Unsupported>;
-}  // namespace routing
+#include "api/ops/RowParams.h"
+#include "base/HeronPackets.h"
+#include "base/ObjectHandle.h"
 
 class ApiDispatcher {
 public:
@@ -66,24 +26,16 @@ public:
     // Battery: stops the capacity test; no public entry calls it.
     static int stopBbuBatteryTest(ObjectHandle controller);
 
-#define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) static int name params;
+#define QV_OP(routes, name, entry, ...) static int name QV_PARAMS(__VA_ARGS__);
+#define QV_POLICY(routes, name, onEntry, offEntry) static int name(ObjectHandle handle, std::uint8_t value);
 #include "api/ops/AllOps.def"
+#undef QV_POLICY
 #undef QV_OP
 
     // ---- Written by hand: one operation behind several entries, or steps of its own ----
 
-    // Controller policy bytes, each behind an enable and a disable entry.
-    static int setJbodExportPolicy(ObjectHandle controller, std::uint8_t policy);
-    static int setIgnoreFuaPolicy(ObjectHandle controller, std::uint8_t policy);
-    static int setForceDriveCachePolicy(ObjectHandle controller, std::uint8_t policy);
-    static int setMultiLunPolicy(ObjectHandle controller, std::uint8_t policy);
-    static int setCacheOnDegradePolicy(ObjectHandle controller, std::uint8_t policy);
-    static int setLbaReordering(ObjectHandle controller, std::uint8_t setting);
-    static int setControllerParam35(ObjectHandle controller, std::uint8_t value);
+    // The family's AV mode method takes the byte by address.
     static int setAvMode(ObjectHandle controller, std::uint8_t mode);
-    // Unit policy bytes, each behind an enable and a disable entry.
-    static int setAutoVerifyPolicy(ObjectHandle unit, std::uint8_t policy);
-    static int setUnitQueuing(ObjectHandle unit, std::uint8_t on);
     // AV mode on and LBA reordering off.
     static int enableAvMode(ObjectHandle controller);
     // The family of the list's first handle answers for all of them.

@@ -4,13 +4,41 @@
 #include <type_traits>
 
 #include "api/ApiDispatcher.h"
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
 #include "api/os/OsInterface.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 #include "commandsets/classic/FamilyClassic.h"
-#include "commandsets/heron/FamilyExtensions.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+// What a family code leads to.
+enum class Route {
+    Classic,      // the FamilyClassic operation
+    Heron,        // the FamilyHeron operation
+    Unsupported,  // clear the record, API error 2, -1
+    Silent,       // -1, the record left as it was
+};
+
+// The route of family codes 3, 4, 6, 8 and 9; every other code is Silent.
+template <Route F3, Route F4, Route F6, Route F8, Route F9>
+struct Routing {
+    static constexpr Route family3 = F3;
+    static constexpr Route family4 = F4;
+    static constexpr Route family6 = F6;
+    static constexpr Route family8 = F8;
+    static constexpr Route family9 = F9;
+};
 
 namespace routing {
+using R = Route;
+// Mask routing: 4, 6, 8 and 9 to the newer command set; 3 to the older one
+// (MaskBoth) or refused (MaskHeron).
+using MaskBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Heron>;
+using MaskHeron = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Heron>;
+// Switch routing: the codes listed; 9 is not served.
+using SwitchBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Silent>;
+using Switch468 = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Silent>;
+using Switch4 = Routing<R::Unsupported, R::Heron, R::Unsupported, R::Unsupported, R::Silent>;
+using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Silent>;
 
 template <Route R, class Call>
 int follow(Call& call)
@@ -19,12 +47,6 @@ int follow(Call& call)
         return call(familyClassic());
     } else if constexpr (R == Route::Heron) {
         return call(familyHeron());
-    } else if constexpr (R == Route::HeronB) {
-        return call(familyHeronB());
-    } else if constexpr (R == Route::Osprey) {
-        return call(familyOsprey());
-    } else if constexpr (R == Route::Nine) {
-        return call(familyNine());
     } else if constexpr (R == Route::Unsupported) {
         return failWithApiError(kApiFeatureNotSupported);
     } else {
@@ -42,7 +64,7 @@ int route(const ObjectHandle& handle, Call call)
     case 6: return follow<Routes::family6>(call);
     case 8: return follow<Routes::family8>(call);
     case 9: return follow<Routes::family9>(call);
-    default: return follow<Routes::other>(call);
+    default: return follow<Route::Silent>(call);
     }
 }
 

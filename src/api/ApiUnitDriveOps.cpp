@@ -1,38 +1,12 @@
-// Dispatcher operations behind several entries or with steps of their own:
-// the controller policy switches, AV mode, the drive status list and the
-// ATA pass-through.
+// Dispatcher operations with steps of their own: AV mode, the drive status
+// list and the ATA pass-through.
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
 
 namespace {
-
 constexpr std::uint32_t kParameterMissing = 0x10C;
-
-template <class Routes, class Setter>
-int setPolicy(ObjectHandle controller, std::uint8_t value, Setter setter)
-{
-    return routing::route<Routes>(controller, [&](auto& family) { return setter(family, controller, value); });
-}
-
 }  // namespace
-
-#define QV_POLICY(name, routes, op)                                                                    \
-    int ApiDispatcher::name(ObjectHandle controller, std::uint8_t value)                               \
-    {                                                                                                  \
-        return setPolicy<routes>(controller, value,                                                    \
-                                 [](auto& family, ObjectHandle c, std::uint8_t v) { return family.op(c, v); }); \
-    }
-QV_POLICY(setJbodExportPolicy, routing::Switch468, setJbodExportPolicy)
-QV_POLICY(setIgnoreFuaPolicy, routing::Switch4, setIgnoreFuaPolicy)
-QV_POLICY(setForceDriveCachePolicy, routing::Switch468, setForceDriveCachePolicy)
-QV_POLICY(setMultiLunPolicy, routing::Switch468, setMultiLunPolicy)
-QV_POLICY(setCacheOnDegradePolicy, routing::Switch468, setCacheOnDegradePolicy)
-QV_POLICY(setLbaReordering, routing::Switch468, setLbaReordering)
-QV_POLICY(setControllerParam35, routing::Switch468, setControllerParam35)
-QV_POLICY(setAutoVerifyPolicy, routing::Switch468, setAutoVerifyPolicy)
-QV_POLICY(setUnitQueuing, routing::Switch468, setUnitQueuing)
-#undef QV_POLICY
 
 int ApiDispatcher::setAvMode(ObjectHandle controller, std::uint8_t mode)
 {
@@ -82,27 +56,9 @@ int ApiDispatcher::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::u
 
 // ---- Entry points ----
 
-int qv_enable_jbod_export_policy(ObjectHandle c) { return ApiDispatcher::setJbodExportPolicy(c, 1); }
-int qv_disable_jbod_export_policy(ObjectHandle c) { return ApiDispatcher::setJbodExportPolicy(c, 0); }
-int qv_enable_ignore_fua_policy(ObjectHandle c) { return ApiDispatcher::setIgnoreFuaPolicy(c, 1); }
-int qv_disable_ignore_fua_policy(ObjectHandle c) { return ApiDispatcher::setIgnoreFuaPolicy(c, 0); }
-int qv_enable_force_drive_cache_policy(ObjectHandle c) { return ApiDispatcher::setForceDriveCachePolicy(c, 1); }
-int qv_disable_force_drive_cache_policy(ObjectHandle c) { return ApiDispatcher::setForceDriveCachePolicy(c, 0); }
-int qv_enable_multi_lun_policy(ObjectHandle c) { return ApiDispatcher::setMultiLunPolicy(c, 1); }
-int qv_disable_multi_lun_policy(ObjectHandle c) { return ApiDispatcher::setMultiLunPolicy(c, 0); }
-int qv_set_cache_off_on_degrade(ObjectHandle c) { return ApiDispatcher::setCacheOnDegradePolicy(c, 1); }
-int qv_set_cache_follow_on_degrade(ObjectHandle c) { return ApiDispatcher::setCacheOnDegradePolicy(c, 0); }
-int qv_enable_lba_reordering(ObjectHandle c) { return ApiDispatcher::setLbaReordering(c, 1); }
-int qv_disable_lba_reordering(ObjectHandle c) { return ApiDispatcher::setLbaReordering(c, 0); }
-int qv_enable_controller_param35(ObjectHandle c) { return ApiDispatcher::setControllerParam35(c, 1); }
-int qv_disable_controller_param35(ObjectHandle c) { return ApiDispatcher::setControllerParam35(c, 0); }
 int qv_enable_av_mode(ObjectHandle c) { return ApiDispatcher::enableAvMode(c); }
 int qv_enable_av_mode_only(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 1); }
 int qv_disable_av_mode(ObjectHandle c) { return ApiDispatcher::setAvMode(c, 0); }
-int qv_enable_auto_verify(ObjectHandle u) { return ApiDispatcher::setAutoVerifyPolicy(u, 1); }
-int qv_disable_auto_verify(ObjectHandle u) { return ApiDispatcher::setAutoVerifyPolicy(u, 0); }
-int qv_enable_unit_queuing(ObjectHandle u) { return ApiDispatcher::setUnitQueuing(u, 1); }
-int qv_disable_unit_queuing(ObjectHandle u) { return ApiDispatcher::setUnitQueuing(u, 0); }
 
 int qv_get_drive_status_list(std::uint8_t* statuses, std::uint32_t length, HandleList128 drives)
 {

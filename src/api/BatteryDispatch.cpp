@@ -4,11 +4,6 @@
 
 int ApiDispatcher::stopBbuBatteryTest(ObjectHandle controller)
 {
-    return routing::route<routing::MaskHeron>(controller, [&](auto& family) -> int {
-        if constexpr (routing::isClassic<decltype(family)>) {
-            return -1;
-        } else {
-            return family.stopBbuBatteryTest(controller);
-        }
-    });
+    return routing::route<routing::MaskHeron>(controller,
+                                              [&](auto& family) { return family.stopBbuBatteryTest(controller); });
 }

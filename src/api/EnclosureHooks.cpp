@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
-#include "platform/ProcessState.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/ProcessState.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ int unsupportedLocate(ObjectHandle&)
     return failWithApiError(kApiFeatureNotSupported);
 }
 
-std::unique_ptr<EnclosureHooks>& hooksSlot()
+ProcessSlot<std::unique_ptr<EnclosureHooks>>& hooksSlot()
 {
-    static auto* slot = new std::unique_ptr<EnclosureHooks>();
+    static auto* slot = new ProcessSlot<std::unique_ptr<EnclosureHooks>>();
     return *slot;
 }
 
@@ -34,10 +34,5 @@ EnclosureHooks defaultEnclosureHooks()
 
 EnclosureHooks& enclosureHooks()
 {
-    std::unique_ptr<EnclosureHooks>& slot = hooksSlot();
-    if (!slot) {
-        slot = std::make_unique<EnclosureHooks>(defaultEnclosureHooks());
-        registerProcessReset([] { hooksSlot().reset(); });
-    }
-    return *slot;
+    return hooksSlot().getOrBuild([] { return std::make_unique<EnclosureHooks>(defaultEnclosureHooks()); });
 }

@@ -4,7 +4,7 @@
 // operations can take them over without the makers changing.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 
 struct EnclosureHooks {
     // The enclosure protocol of the handle's controller (1 SES, 0 SAF-TE):

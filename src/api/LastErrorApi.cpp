@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/MessageLookup.h"
-#include "api/MessageSource.h"
 #include "api/qv_api.h"
+#include "base/MessageLookup.h"
+#include "base/MessageSource.h"
 
 int qv_get_last_error(LastErrorRecord& record)
 {

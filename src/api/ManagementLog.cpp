@@ -2,39 +2,25 @@
 
 #include <iostream>
 
+#include "base/ProcessState.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 
 ManagementLog* theManagementLog = nullptr;
 
 namespace {
 
-std::unique_ptr<ManagementLog>& owner()
+ProcessSlot<std::unique_ptr<ManagementLog>>& owner()
 {
-    static std::unique_ptr<ManagementLog> log;
+    static ProcessSlot<std::unique_ptr<ManagementLog>> log([] { theManagementLog = nullptr; });
     return log;
-}
-
-bool& resetRegistered()
-{
-    static bool registered = false;
-    return registered;
 }
 
 }  // namespace
 
 void installManagementLog(std::unique_ptr<ManagementLog> log)
 {
-    if (!resetRegistered()) {
-        resetRegistered() = true;
-        registerProcessReset([] {
-            owner().reset();
-            theManagementLog = nullptr;
-            resetRegistered() = false;
-        });
-    }
-    owner() = std::move(log);
-    theManagementLog = owner().get();
+    owner().install(std::move(log));
+    theManagementLog = owner().get().get();
 }
 
 ManagementLog::ManagementLog(const std::string& name, const std::string& path, bool enabled)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 
 class ManagementLog {
 public:

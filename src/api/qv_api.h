@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "api/LastError.h"
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "api/ops/RowParams.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+
+// The 1,024-byte packet of qv_send_firmware_command; its layout is in
+// base/HeronPackets.h.
+struct HeronCommandPacket;
 
 // ---- Handle makers (checked against the object model's limits) ----
 
@@ -111,38 +115,23 @@ int qv_initialize_bbu(ObjectHandle controller);
 
 // ---- Operations routed by family (the operation tables in api/ops) ----
 // Texts: model 64 bytes, the other texts 32 bytes, logs 32768 bytes.
-#define QV_OP(name, entry, routing, heronOp, classicOp, handle, params, args) int entry params;
+// A policy row gives two entries taking the handle: the first writes 1, the
+// second 0.
+#define QV_OP(routes, name, entry, ...) int entry QV_PARAMS(__VA_ARGS__);
+#define QV_POLICY(routes, name, onEntry, offEntry) \
+    int onEntry(ObjectHandle handle);              \
+    int offEntry(ObjectHandle handle);
 #include "api/ops/AllOps.def"
+#undef QV_POLICY
 #undef QV_OP
 
-// ---- Controller policies: enable writes 1, disable 0 ----
+// ---- AV mode ----
 
-int qv_enable_jbod_export_policy(ObjectHandle controller);
-int qv_disable_jbod_export_policy(ObjectHandle controller);
-int qv_enable_ignore_fua_policy(ObjectHandle controller);  // family 4 only
-int qv_disable_ignore_fua_policy(ObjectHandle controller);
-int qv_enable_force_drive_cache_policy(ObjectHandle controller);
-int qv_disable_force_drive_cache_policy(ObjectHandle controller);
-int qv_enable_multi_lun_policy(ObjectHandle controller);
-int qv_disable_multi_lun_policy(ObjectHandle controller);
-int qv_set_cache_off_on_degrade(ObjectHandle controller);     // 1
-int qv_set_cache_follow_on_degrade(ObjectHandle controller);  // 0
-int qv_enable_lba_reordering(ObjectHandle controller);
-int qv_disable_lba_reordering(ObjectHandle controller);
-int qv_enable_controller_param35(ObjectHandle controller);
-int qv_disable_controller_param35(ObjectHandle controller);
 // AV mode on and LBA reordering off; a controller without the reordering
 // parameter succeeds with the record cleared.
 int qv_enable_av_mode(ObjectHandle controller);
 int qv_enable_av_mode_only(ObjectHandle controller);
 int qv_disable_av_mode(ObjectHandle controller);
-
-// ---- Unit policies: enable writes 1, disable 0 (families 4, 6, 8) ----
-
-int qv_enable_auto_verify(ObjectHandle unit);
-int qv_disable_auto_verify(ObjectHandle unit);
-int qv_enable_unit_queuing(ObjectHandle unit);
-int qv_disable_unit_queuing(ObjectHandle unit);
 
 // ---- Drives ----
 

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
 #include "api/os/OsLinux.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 
 bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t headSize)
 {

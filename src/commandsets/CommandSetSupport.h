@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 
 // The controller handle of any handle: requests go to the controller's node.
 inline ObjectHandle asController(ObjectHandle handle)

@@ -2,8 +2,7 @@
 
 #include "enclosures/EnclosureElements.h"
 #include "errors/QV_Exception.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -36,9 +35,9 @@ int Enclosure::command(std::stringstream& words)
     if (!(words >> verb)) throw QV_Exception(115);
     if (verb == "help" || verb == "?") {
         if (familyCode == 6)
-            theShell->getHelp()->printEnclosureHelp("all");
+            shellServices()->getHelp()->printEnclosureHelp("all");
         else
-            theShell->getHelp()->printControllerEnclosureHelp("all");
+            shellServices()->getHelp()->printControllerEnclosureHelp("all");
         return 0;
     }
     throw QV_Exception(116);

@@ -2,8 +2,7 @@
 
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ int Slot::command(std::stringstream& words)
 {
     if (isHelpVerb(words, 120, 121)) {
         if (isSes(enclosure))
-            theShell->getHelp()->printControllerSlotHelp("all");
+            shellServices()->getHelp()->printControllerSlotHelp("all");
         else
-            theShell->getHelp()->printSlotHelp("all");
+            shellServices()->getHelp()->printSlotHelp("all");
     }
     return 0;
 }
@@ -44,9 +43,9 @@ int Fan::command(std::stringstream& words)
 {
     if (isHelpVerb(words, 122, 123)) {
         if (isSes(enclosure))
-            theShell->getHelp()->printControllerFanHelp("all");
+            shellServices()->getHelp()->printControllerFanHelp("all");
         else
-            theShell->getHelp()->printFanHelp("all");
+            shellServices()->getHelp()->printFanHelp("all");
     }
     return 0;
 }
@@ -55,15 +54,15 @@ int TempSensor::command(std::stringstream& words)
 {
     if (isHelpVerb(words, 126, 127)) {
         if (isSes(enclosure))
-            theShell->getHelp()->printControllerTempSensorHelp("all");
+            shellServices()->getHelp()->printControllerTempSensorHelp("all");
         else
-            theShell->getHelp()->printTempSensorHelp("all");
+            shellServices()->getHelp()->printTempSensorHelp("all");
     }
     return 0;
 }
 
 int PowerSupply::command(std::stringstream& words)
 {
-    if (isHelpVerb(words, 128, 129)) theShell->getHelp()->printPowerSupplyHelp("all");
+    if (isHelpVerb(words, 128, 129)) shellServices()->getHelp()->printPowerSupplyHelp("all");
     return 0;
 }

@@ -4,15 +4,15 @@
 #include <iostream>
 #include <new>
 
+#include "base/ProcessState.h"
 #include "errors/MessageCatalogTexts.h"
 #include "errors/QV_Exception.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
-std::unique_ptr<MessageCatalog>& theCatalog()
+ProcessSlot<std::unique_ptr<MessageCatalog>>& theCatalog()
 {
-    static std::unique_ptr<MessageCatalog> catalog;
+    static ProcessSlot<std::unique_ptr<MessageCatalog>> catalog;
     return catalog;
 }
 
@@ -27,17 +27,14 @@ std::string codeDigits(int code)
 
 MessageCatalog& MessageCatalog::instance()
 {
-    std::unique_ptr<MessageCatalog>& catalog = theCatalog();
-    if (!catalog) {
+    return theCatalog().getOrBuild([] {
         try {
-            catalog.reset(new MessageCatalog);
+            return std::unique_ptr<MessageCatalog>(new MessageCatalog);
         } catch (const std::bad_alloc&) {
             // Code 21 cannot come from the catalog that failed to build.
             throw QV_Exception(std::string("Error: (CLI:021) Failed to instantiate an object."));
         }
-        registerProcessReset([] { theCatalog().reset(); });
-    }
-    return *catalog;
+    });
 }
 
 MessageCatalog::MessageCatalog()

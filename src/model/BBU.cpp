@@ -9,8 +9,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ std::string statusText(std::int32_t status)
 
 void printHelp(const std::string& topic)
 {
-    theShell->getHelp()->printBbuHelp(topic);
+    shellServices()->getHelp()->printBbuHelp(topic);
 }
 
 }  // namespace
@@ -211,22 +210,22 @@ void BBU::showSummary()
     std::cout << "\n"
               << "Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n"
               << std::string(75, '-') << "\n";
-    std::string row = Shell::padColumn(std::string("bbu"), 6);
-    row += Shell::padColumn(getOnlineState(), 13);
-    row += Shell::padColumn(getReadyText(), 10);
+    std::string row = ShellServices::padColumn(std::string("bbu"), 6);
+    row += ShellServices::padColumn(getOnlineState(), 13);
+    row += ShellServices::padColumn(getReadyText(), 10);
     // Without a pack nothing about the battery itself is asked.
     if (hasBattery(false)) {
-        row += Shell::padColumn(getStatusText(), 10);
-        row += Shell::padColumn(getVoltageText(), 9);
-        row += Shell::padColumn(getTemperatureText(), 9);
-        row += Shell::padColumn(getBackupCapacityText(), 7);
-        row += Shell::padColumn(getLastCapacityTestText(), 13);
+        row += ShellServices::padColumn(getStatusText(), 10);
+        row += ShellServices::padColumn(getVoltageText(), 9);
+        row += ShellServices::padColumn(getTemperatureText(), 9);
+        row += ShellServices::padColumn(getBackupCapacityText(), 7);
+        row += ShellServices::padColumn(getLastCapacityTestText(), 13);
     } else {
-        row += Shell::padColumn(std::string("NoBattery"), 10);
-        row += Shell::padColumn(std::string("-"), 9);
-        row += Shell::padColumn(std::string("-"), 9);
-        row += Shell::padColumn(std::string("-"), 7);
-        row += Shell::padColumn(std::string("-"), 13);
+        row += ShellServices::padColumn(std::string("NoBattery"), 10);
+        row += ShellServices::padColumn(std::string("-"), 9);
+        row += ShellServices::padColumn(std::string("-"), 9);
+        row += ShellServices::padColumn(std::string("-"), 7);
+        row += ShellServices::padColumn(std::string("-"), 13);
     }
     std::cout << row << std::endl;
 }

@@ -9,8 +9,7 @@
 #include "model/BBU.h"
 #include "model/Phy.h"
 #include "model/Port.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 #include "units/LogicalDisk.h"
 #include "units/LogicalDiskTypes.h"
 
@@ -140,7 +139,7 @@ int Controller::command(std::stringstream& words)
     if (!(words >> verb)) throw QV_Exception(32);
     if (verb == "show") return showCommand(words);
     if (verb == "help" || verb == "?") {
-        theShell->getHelp()->printControllerHelp("all");
+        shellServices()->getHelp()->printControllerHelp("all");
         return 0;
     }
     throw QV_Exception(31);

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
 class BBU;
@@ -192,6 +192,8 @@ private:
     void discoverPhys();
     void discoverEnclosures();
     void showBatterySummary();
+    // The rows of both port tables; 0 or less never pauses.
+    void showPortRows(int linesPerPage);
     std::string cachedText(std::string& field, int (*read)(ObjectHandle, char*), std::size_t size);
 
     std::string name;

@@ -6,24 +6,18 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/ProcessState.h"
 #include "model/Controller.h"
 #include "model/ControllerHeron.h"
 #include "model/ControllerLark.h"
 #include "model/ControllerOsprey.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
-ControllerMgr::Discovery& standIn()
+ProcessSlot<ControllerMgr::Discovery>& standIn()
 {
-    static ControllerMgr::Discovery discovery;
+    static ProcessSlot<ControllerMgr::Discovery> discovery;
     return discovery;
-}
-
-bool& resetRegistered()
-{
-    static bool registered = false;
-    return registered;
 }
 
 template <class T>
@@ -37,14 +31,7 @@ void clearInKeyOrder(ControllerMgr::Registry<T>& registry)
 
 void ControllerMgr::setDiscovery(Discovery discovery)
 {
-    if (!resetRegistered()) {
-        resetRegistered() = true;
-        registerProcessReset([] {
-            standIn() = nullptr;
-            resetRegistered() = false;
-        });
-    }
-    standIn() = std::move(discovery);
+    standIn().install(std::move(discovery));
 }
 
 ControllerMgr::ControllerMgr()
@@ -83,8 +70,8 @@ std::unique_ptr<Controller> makeController(ObjectHandle handle)
 // cannot be built is reported and left out; the others are listed.
 void ControllerMgr::discover()
 {
-    if (standIn()) {
-        standIn()(*this);
+    if (standIn().get()) {
+        standIn().get()(*this);
         return;
     }
     ControllerList list;

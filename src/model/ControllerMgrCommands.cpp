@@ -7,8 +7,7 @@
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
@@ -37,7 +36,7 @@ int ControllerMgr::showControllers()
                   << "Make sure appropriate Velq/Quvex device driver(s) are loaded." << std::endl;
         return 0;
     }
-    if (theShell->isNewOutputStyle()) {
+    if (shellServices()->isNewOutputStyle()) {
         std::cout << std::endl
                   << "Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU" << std::endl
                   << std::string(72, '-') << std::endl;
@@ -83,7 +82,7 @@ void ControllerMgr::showAlarmsCommand(const std::string& word)
         if (word == "reverse") {
             entry.second->showAlarmsReverse();
         } else if (word == "help" || word == "?") {
-            theShell->getHelp()->printShellCommandHelp("show");
+            shellServices()->getHelp()->printShellCommandHelp("show");
             return;
         } else {
             throw QV_Exception(56);
@@ -226,7 +225,7 @@ int ControllerMgr::setCommand(std::stringstream& words)
     std::string item;
     words >> item;
     if (item == "?") {
-        theShell->getHelp()->printSetHelp();
+        shellServices()->getHelp()->printSetHelp();
         return 0;
     }
     std::string name;

@@ -7,7 +7,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::uint8_t unitNumberOf(ObjectHandle unit)
 std::string capacityText(std::uint64_t sectors)
 {
     char text[64] = {};
-    Shell::formatCapacity(sectors, text);
+    ShellServices::formatCapacity(sectors, text);
     return text;
 }
 
@@ -88,13 +88,13 @@ void Controller::showOldUnitList()
         const std::int32_t type = readType(unit);
         if (type == -1 || type == 12) continue;
         char typeText[64] = {};
-        Shell::getRaidTypeName(static_cast<unsigned>(type), typeText);
+        ShellServices::getRaidTypeName(static_cast<unsigned>(type), typeText);
         std::uint64_t sectors = 0;
         if (qv_get_unit_capacity(unit, sectors) != 0) throwLastError();
         std::uint8_t status = 0;
         if (qv_get_unit_status(unit, status) != 0) throwLastError();
         char statusText[32] = {};
-        Shell::getUnitStatusName(status, statusText);
+        ShellServices::getUnitStatusName(status, statusText);
         std::string progress;
         if (status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF) {
             std::int32_t percent = 0;
@@ -116,22 +116,24 @@ void Controller::showOldPortList()
         ObjectHandle drive;
         if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(p), drive) != 0)
             throwLastError();
-        const std::string model = readText(qv_get_drive_model, drive, 64, "N/A");
-        const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "N/A");
-        std::uint64_t sectors = 0;
-        if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
+        // The status comes first: the controller refuses the drive reads of
+        // a port without a drive, and such a port is no failure.
         std::uint8_t status = 0;
         if (qv_get_drive_status(drive, status) != 0) throwLastError();
-        ObjectHandle unit;
-        unit.bytes.fill(0xFF);
-        // A drive whose unit cannot be read is left out.
-        if (qv_get_drive_unit(drive, unit) != 0) continue;
-        const std::uint8_t unitNumber = unitNumberOf(unit);
         const std::string statusText = getDriveStatusText(status);
         if (status == 0) {
             std::cout << "\tPort " << p << ": " << statusText << std::endl;
             continue;
         }
+        const std::string model = readText(qv_get_drive_model, drive, 64, "N/A");
+        const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "N/A");
+        std::uint64_t sectors = 0;
+        if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
+        ObjectHandle unit;
+        unit.bytes.fill(0xFF);
+        // A drive whose unit cannot be read is left out.
+        if (qv_get_drive_unit(drive, unit) != 0) continue;
+        const std::uint8_t unitNumber = unitNumberOf(unit);
         std::cout << "\tPort " << p << ": " << model << " " << serial << " " << capacityText(sectors) << " "
                   << "(" << sectors << " blocks): " << statusText << std::flush;
         ObjectHandle made;

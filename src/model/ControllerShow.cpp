@@ -9,8 +9,7 @@
 #include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
@@ -145,7 +144,7 @@ void Controller::showAttribute(const std::string& keyword)
         const std::string a = count();
         std::cout << path << label << a << " of " << b << std::endl;
     };
-    const bool newStyle = theShell->isNewOutputStyle();
+    const bool newStyle = shellServices()->isNewOutputStyle();
 
     if (keyword == "driver") return line(" Driver Version = ", getDriverVersion());
     if (keyword == "model") return line(" Model = ", getModel());
@@ -216,7 +215,7 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "selftest") return showSelftestSchedule();
     if (keyword == "iostat") return showIostat();
     if (keyword == "phy") throw QV_Exception(24);  // the phy table arrives with the phy queries
-    if (keyword == "?" || keyword == "help") return theShell->getHelp()->printControllerHelp("show");
+    if (keyword == "?" || keyword == "help") return shellServices()->getHelp()->printControllerHelp("show");
     throw QV_Exception(56);
 }
 
@@ -272,7 +271,7 @@ int Controller::infoCommand(std::stringstream& words)
 {
     words >> std::ws;
     if (words.eof()) {
-        if (theShell->isNewOutputStyle())
+        if (shellServices()->isNewOutputStyle())
             showAll();
         else
             showOldInfo();
@@ -304,7 +303,7 @@ void Controller::showPortInfo(const std::string& portName, std::stringstream& wo
 {
     words >> std::ws;
     if (words.eof()) {
-        if (theShell->isNewOutputStyle())
+        if (shellServices()->isNewOutputStyle())
             getPort(portName)->showRow(true);
         else
             showPortReport(portName);

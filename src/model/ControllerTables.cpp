@@ -8,14 +8,14 @@
 #include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
 std::string col(const std::string& text, unsigned width)
 {
-    return Shell::padColumn(text, width);
+    return ShellServices::padColumn(text, width);
 }
 
 void printPortHeader(int family, bool paged)
@@ -39,7 +39,7 @@ bool pause()
     std::string answer;
     std::getline(std::cin, answer);
     if (answer.size() > 254) answer.resize(254);
-    Shell::lowerCaseToken(answer);
+    ShellServices::lowerCaseToken(answer);
     return answer == "quit" || answer == "exit" || answer == "q";
 }
 
@@ -51,10 +51,10 @@ void Controller::showSummaryRow()
     const std::string modelText = getModel();
     std::cout << col(modelText, 13);
     std::cout << col(portCountText(), 10);
-    std::cout << Shell::padColumn(getNumDrives(), 9);
-    std::cout << Shell::padColumn(getNumUnits(), 8);
-    std::cout << Shell::padColumn(getNumNotOptimalUnits(), 8);
-    std::cout << Shell::padColumn(getRebuildRate(), 8);
+    std::cout << ShellServices::padColumn(getNumDrives(), 9);
+    std::cout << ShellServices::padColumn(getNumUnits(), 8);
+    std::cout << ShellServices::padColumn(getNumNotOptimalUnits(), 8);
+    std::cout << ShellServices::padColumn(getRebuildRate(), 8);
     std::cout << col(getVerifyRate(), 7);
     std::cout << col(bbu->getSummaryText(), 9) << std::endl;
 }
@@ -76,12 +76,19 @@ void Controller::showUnitTable()
 
 void Controller::showPortTable()
 {
-    showPortTablePaged(0);
+    printPortHeader(familyCode, false);
+    showPortRows(0);
 }
 
+// The paged form keeps its own header even when it never pauses.
 void Controller::showPortTablePaged(int linesPerPage)
 {
-    printPortHeader(familyCode, linesPerPage > 0);
+    printPortHeader(familyCode, true);
+    showPortRows(linesPerPage);
+}
+
+void Controller::showPortRows(int linesPerPage)
+{
     std::int32_t count = 0;
     if (qv_get_port_count(handle, count) != 0) count = 0;
     int rows = 0;
@@ -133,7 +140,7 @@ std::string Controller::getUnitTypeName(int typeCode)
 // thousandth only, so 0.996 MB reads 0.99 MB.
 std::string Controller::getCapacityText(std::uint64_t sectors)
 {
-    Shell::CapacityParts parts = Shell::splitCapacity(sectors);
+    ShellServices::CapacityParts parts = ShellServices::splitCapacity(sectors);
     std::uint64_t whole = parts.whole;
     std::uint64_t thousandths = parts.thousandths;
     if (thousandths % 10 >= 5) ++thousandths;

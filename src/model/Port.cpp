@@ -7,8 +7,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 Port::Port(Controller& controller, const std::string& name, int number, ObjectHandle handle)
     : controller(controller), name(name), number(number), handle(handle),
@@ -27,7 +26,7 @@ int Port::command(std::stringstream& words)
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(36);
     if (verb == "help" || verb == "?") {
-        theShell->getHelp()->printPortHelp("all");
+        shellServices()->getHelp()->printPortHelp("all");
         return 0;
     }
     throw QV_Exception(35);
@@ -37,7 +36,7 @@ namespace {
 
 std::string col(const std::string& text, unsigned width)
 {
-    return Shell::padColumn(text, width);
+    return ShellServices::padColumn(text, width);
 }
 
 // Access-interface error codes of a unit type read that mean "no such unit".
@@ -97,7 +96,7 @@ void Port::showRow(bool withHeader)
         if (qv_get_drive_serial_number(handle, serial) != 0) serial[0] = '\0';
         serial[32] = '\0';
         std::cout << col(unitText, 7) << col(Controller::getCapacityText(sectors), 12)
-                  << Shell::padColumn(static_cast<unsigned long>(sectors), 14) << col(serial, 20) << std::endl;
+                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14) << col(serial, 20) << std::endl;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
 class Controller;

@@ -4,7 +4,9 @@
 #include <istream>
 #include <string>
 
-class Help {
+#include "shell/ShellServices.h"
+
+class Help : public HelpTopics {
 public:
     Help();
     virtual ~Help();
@@ -22,17 +24,17 @@ public:
     // Old-style verbs; the only topics that differ between output styles.
     void printInfoHelp();
     void printAlarmsHelp();
-    void printSetHelp();
+    void printSetHelp() override;
     void printMaintHelp();
     void printCreateUnitHelp();
     void printSchedHelp();
     void printQuitHelp();
 
     // /cx
-    void printControllerHelp(const std::string& word);
+    void printControllerHelp(const std::string& word) override;
 
     // /cx/ux
-    void printUnitHelp(const std::string& word);
+    void printUnitHelp(const std::string& word) override;
     void printUnitStartHelp(const std::string& word);
     void printUnitPauseHelp(const std::string& word);
     void printUnitResumeHelp(const std::string& word);
@@ -44,30 +46,30 @@ public:
     void printUnitMigrateHelp();
 
     // /cx/px. The show and set printers ignore words they do not know.
-    void printPortHelp(const std::string& word);
+    void printPortHelp(const std::string& word) override;
     void printPortShowHelp(const std::string& word);
     void printPortSetHelp(const std::string& word);
 
     // /cx/bbu, /cx/phyx (also /ex/phyx), and the host-level verbs.
-    void printBbuHelp(const std::string& word);
-    void printPhyHelp(const std::string& word);
-    void printShellCommandHelp(const std::string& verb);
+    void printBbuHelp(const std::string& word) override;
+    void printPhyHelp(const std::string& word) override;
+    void printShellCommandHelp(const std::string& verb) override;
 
     // Enclosures and their elements: the "Controller" printers write paths
     // below a controller (/cx/ex...), the others from the enclosure (/ex...).
-    void printEnclosureHelp(const std::string& word);
-    void printControllerEnclosureHelp(const std::string& word);
-    void printSlotHelp(const std::string& word);
-    void printControllerSlotHelp(const std::string& word);
+    void printEnclosureHelp(const std::string& word) override;
+    void printControllerEnclosureHelp(const std::string& word) override;
+    void printSlotHelp(const std::string& word) override;
+    void printControllerSlotHelp(const std::string& word) override;
     void printSlotShowHelp();
     void printSlotSetHelp();
     void printControllerSlotShowHelp();
     void printControllerSlotSetHelp();
-    void printFanHelp(const std::string& word);
-    void printControllerFanHelp(const std::string& word);
-    void printTempSensorHelp(const std::string& word);
-    void printControllerTempSensorHelp(const std::string& word);
-    void printPowerSupplyHelp(const std::string& word);
+    void printFanHelp(const std::string& word) override;
+    void printControllerFanHelp(const std::string& word) override;
+    void printTempSensorHelp(const std::string& word) override;
+    void printControllerTempSensorHelp(const std::string& word) override;
+    void printPowerSupplyHelp(const std::string& word) override;
 
     // False only when QV_CLI_STYLE is "OLD" in any letter case; fixed at construction.
     const bool newOutputStyle;

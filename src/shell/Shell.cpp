@@ -5,9 +5,9 @@
 #include <new>
 
 #include "api/ManagementLog.h"
+#include "base/ProcessState.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 #include "shell/EnvSwitch.h"
 #include "shell/Help.h"
 
@@ -15,32 +15,23 @@ Shell* theShell = nullptr;
 
 namespace {
 
-std::unique_ptr<Shell>& owner()
+ProcessSlot<std::unique_ptr<Shell>>& owner()
 {
-    static std::unique_ptr<Shell> shell;
+    static ProcessSlot<std::unique_ptr<Shell>> shell([] { theShell = nullptr; });
     return shell;
-}
-
-bool& resetRegistered()
-{
-    static bool registered = false;
-    return registered;
 }
 
 }  // namespace
 
 void installShell(std::unique_ptr<Shell> shell)
 {
-    if (!resetRegistered()) {
-        resetRegistered() = true;
-        registerProcessReset([] {
-            owner().reset();
-            theShell = nullptr;
-            resetRegistered() = false;
-        });
-    }
-    owner() = std::move(shell);
-    theShell = owner().get();
+    owner().install(std::move(shell));
+    theShell = owner().get().get();
+}
+
+ShellServices* shellServices()
+{
+    return theShell;
 }
 
 Shell::Shell()

@@ -79,21 +79,21 @@ bool Shell::checkRoot()
     throw QV_Exception(1);
 }
 
-int Shell::getRaidTypeName(unsigned type, char* name)
+int ShellServices::getRaidTypeName(unsigned type, char* name)
 {
     if (name == nullptr) return -1;
     copyZeroFilled(name, raidTypeName(type), 63);
     return 0;
 }
 
-int Shell::getUnitStatusName(std::uint8_t status, char* name)
+int ShellServices::getUnitStatusName(std::uint8_t status, char* name)
 {
     if (name == nullptr) return -1;
     copyZeroFilled(name, unitStatusName(status), 31);
     return 0;
 }
 
-Shell::CapacityParts Shell::splitCapacity(std::uint64_t sectors)
+ShellServices::CapacityParts ShellServices::splitCapacity(std::uint64_t sectors)
 {
     // A count whose byte size does not fit 64 bits shows as the largest size
     // that does, instead of wrapping round to a small one.
@@ -113,7 +113,7 @@ Shell::CapacityParts Shell::splitCapacity(std::uint64_t sectors)
     return {bytes >> shift, (fraction * 1000) >> shift, unit};
 }
 
-int Shell::formatCapacity(std::uint64_t sectors, char* text)
+int ShellServices::formatCapacity(std::uint64_t sectors, char* text)
 {
     if (text == nullptr) return -1;
     CapacityParts parts = splitCapacity(sectors);
@@ -133,12 +133,12 @@ void Shell::replaceCharWithBlank(std::string& text, char c)
     std::replace(text.begin(), text.end(), c, ' ');
 }
 
-bool Shell::confirm(std::stringstream& warning)
+bool ShellServices::confirm(std::stringstream& warning)
 {
     return confirm(warning.str());
 }
 
-bool Shell::confirm(const std::string& warning)
+bool ShellServices::confirm(const std::string& warning)
 {
     std::string answer = "any";
     for (;;) {
@@ -155,12 +155,12 @@ bool Shell::confirm(const std::string& warning)
     }
 }
 
-std::string Shell::padColumn(const char* text, unsigned width)
+std::string ShellServices::padColumn(const char* text, unsigned width)
 {
     return padColumn(std::string(text != nullptr ? text : ""), width);
 }
 
-std::string Shell::padColumn(const std::string& text, unsigned width)
+std::string ShellServices::padColumn(const std::string& text, unsigned width)
 {
     if (text.size() > width) {
         // A cut text keeps one blank before the next column.
@@ -170,17 +170,17 @@ std::string Shell::padColumn(const std::string& text, unsigned width)
     return text + std::string(width - text.size(), ' ');
 }
 
-std::string Shell::padColumn(int value, int width)
+std::string ShellServices::padColumn(int value, int width)
 {
     return padNumber(std::to_string(value), width);
 }
 
-std::string Shell::padColumn(unsigned value, int width)
+std::string ShellServices::padColumn(unsigned value, int width)
 {
     return padNumber(std::to_string(value), width);
 }
 
-std::string Shell::padColumn(unsigned long value, int width)
+std::string ShellServices::padColumn(unsigned long value, int width)
 {
     return padNumber(std::to_string(value), width);
 }

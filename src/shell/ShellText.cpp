@@ -69,7 +69,7 @@ void Shell::normaliseLine(std::string& line)
     line = rebuilt.substr(first, last - first + 1);
 }
 
-void Shell::lowerCaseToken(std::string& word)
+void ShellServices::lowerCaseToken(std::string& word)
 {
     if (word.size() >= 2 && (word[0] == 'f' || word[0] == 'F') && (word[1] == 'w' || word[1] == 'W')) {
         word[0] = 'f';

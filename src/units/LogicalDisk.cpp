@@ -2,8 +2,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/Help.h"
-#include "shell/Shell.h"
+#include "shell/ShellServices.h"
 
 LogicalDisk::LogicalDisk(Controller& controller, const std::string& name, int number)
     : controller(controller), id(name), number(number),
@@ -23,7 +22,7 @@ int LogicalDisk::command(std::stringstream& words)
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(39);
     if (verb == "help" || verb == "?") {
-        theShell->getHelp()->printUnitHelp("all");
+        shellServices()->getHelp()->printUnitHelp("all");
         return 0;
     }
     // Accepted and ignored.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
 class Controller;

@@ -39,15 +39,82 @@ syntax() {
   exit 1
 }
 
-# Splits text into words as the shell does (quotes, $TDIR, $WORK), without globbing.
+# Splits text into words without a shell: nothing in a transcript runs here.
+# Blanks separate words; '...' keeps everything; "..." keeps everything but
+# \" \\ \$ \` and the two variables; \c outside quotes is c. Only $TDIR,
+# $WORK, ${TDIR} and ${WORK} are replaced, never split; every other $ or `
+# stays in the word. Sets words, or split_error and returns 1.
 split_words() {
-  local text=$1
-  set -f
-  if ! eval "words=( $text )" 2>/dev/null; then
-    set +f
-    return 1
-  fi
-  set +f
+  local text=$1 n=${#1} i=0 c next skip quote= word= started=0
+  local plain='^\$(TDIR|WORK)([^A-Za-z0-9_]|$)' braced='^\$\{(TDIR|WORK)\}'
+  words=()
+  split_error=
+  while ((i < n)); do
+    c=${text:i:1}
+    if [[ $quote == "'" ]]; then
+      if [[ $c == "'" ]]; then quote=; else word+=$c; fi
+      i=$((i + 1))
+      continue
+    fi
+    case $c in
+      '\')
+        next=${text:i+1:1}
+        if [[ -z $quote ]]; then
+          ((i + 1 < n)) || { split_error="a backslash ends the line"; return 1; }
+          word+=$next
+          started=1
+          i=$((i + 2))
+        else
+          case $next in
+            '"' | '\' | '$' | '`') word+=$next; i=$((i + 2)) ;;
+            *) word+=$c; i=$((i + 1)) ;;
+          esac
+        fi
+        continue
+        ;;
+      '"')
+        if [[ -z $quote ]]; then quote='"'; started=1; else quote=; fi
+        ;;
+      "'")
+        if [[ -z $quote ]]; then quote="'"; started=1; else word+=$c; fi
+        ;;
+      ' ' | $'\t')
+        if [[ -n $quote ]]; then
+          word+=$c
+        elif [[ $started == 1 ]]; then
+          words+=("$word")
+          word=
+          started=0
+        fi
+        ;;
+      '$')
+        started=1
+        if [[ ${text:i} =~ $plain ]]; then
+          skip=$((1 + ${#BASH_REMATCH[1]}))
+        elif [[ ${text:i} =~ $braced ]]; then
+          skip=$((3 + ${#BASH_REMATCH[1]}))
+        else
+          word+=$c
+          i=$((i + 1))
+          continue
+        fi
+        if [[ ${BASH_REMATCH[1]} == TDIR ]]; then word+=$TDIR; else word+=$WORK; fi
+        i=$((i + skip))
+        continue
+        ;;
+      *)
+        word+=$c
+        started=1
+        ;;
+    esac
+    i=$((i + 1))
+  done
+  case $quote in
+    "'") split_error="a single quote is not closed"; return 1 ;;
+    '"') split_error="a double quote is not closed"; return 1 ;;
+  esac
+  [[ $started == 1 ]] && words+=("$word")
+  return 0
 }
 
 # A stream as transcript lines: "<prefix> text", "<prefix>" for an empty
@@ -83,7 +150,8 @@ start_step() {
 
 run_step() {
   local expected_status=$1 s=$tmp/step status failed=0
-  split_words "$step_text" || syntax "cannot split the command line"
+  local lineno=$step_line  # a split error points at the step's line
+  split_words "$step_text" || syntax "$split_error"
   [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]] || syntax "a step's command starts with qv_cli_sim"
   (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
      timeout 60 "$bin" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
@@ -139,8 +207,8 @@ while IFS= read -r line || [[ -n $line ]]; do
         ;;
       'env: '*)
         [[ $steps == 0 ]] || syntax "an env line between steps belongs inside a step"
-        split_words "${line#env: }" && [[ ${#words[@]} == 1 && ${words[0]} == [A-Za-z_]*=* ]] ||
-          syntax "expected env: NAME=value"
+        split_words "${line#env: }" || syntax "$split_error"
+        [[ ${#words[@]} == 1 && ${words[0]} == [A-Za-z_]*=* ]] || syntax "expected env: NAME=value"
         global_env+=("${words[0]}")
         ;;
       '$ '*)
@@ -164,8 +232,8 @@ while IFS= read -r line || [[ -n $line ]]; do
       last_stream=
       ;;
     'env: '*)
-      split_words "${line#env: }" && [[ ${#words[@]} == 1 && ${words[0]} == [A-Za-z_]*=* ]] ||
-        syntax "expected env: NAME=value"
+      split_words "${line#env: }" || syntax "$split_error"
+      [[ ${#words[@]} == 1 && ${words[0]} == [A-Za-z_]*=* ]] || syntax "expected env: NAME=value"
       step_env+=("${words[0]}")
       ;;
     'exit '*)

@@ -1,7 +1,7 @@
 #include "api/os/OsInterface.h"
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
 
 int OsInterface::getDeviceUnit(const std::string&, std::int32_t&, std::int32_t&)
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "api/ObjectHandle.h"
 #include "api/os/OsLinux.h"
+#include "base/ObjectHandle.h"
 
 class OsInterface {
 public:

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <vector>
 
-#include "api/ApiErrors.h"
-#include "api/LastError.h"
-#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/LittleEndian.h"
+#include "base/ProcessState.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ int mapArchitecture(std::uint32_t arch)
     }
 }
 
-std::unique_ptr<OsLinux>& slot()
+ProcessSlot<std::unique_ptr<OsLinux>>& slot()
 {
-    static auto* s = new std::unique_ptr<OsLinux>();
+    static auto* s = new ProcessSlot<std::unique_ptr<OsLinux>>();
     return *s;
 }
 
@@ -96,13 +96,7 @@ std::unique_ptr<OsLinux>& slot()
 
 OsLinux& osLinux()
 {
-    std::unique_ptr<OsLinux>& s = slot();
-    if (!s) {
-        s = std::make_unique<OsLinux>();
-        registerProcessReset([] { slot().reset(); });
-        s->start();
-    }
-    return *s;
+    return slot().getOrBuild([] { return std::make_unique<OsLinux>(); }, [](OsLinux& os) { os.start(); });
 }
 
 OsLinux::OsLinux() = default;
@@ -116,6 +110,7 @@ void OsLinux::start()
     archMismatch_ = false;
     familiesKnown_ = false;
     for (std::string& p : devicePath_) p.clear();
+    nodeError_.fill(0);
     for (const DriverRow& d : kDrivers) discoverControllers(d.device, d.driver);
     if (controllerCount() == 0) {
         recordApiError(kApiNoController);
@@ -147,6 +142,11 @@ int OsLinux::controllerCount() const
 std::string OsLinux::devicePath(std::size_t index) const
 {
     return index < devicePath_.size() ? devicePath_[index] : std::string();
+}
+
+int OsLinux::nodeError(std::size_t index) const
+{
+    return index < nodeError_.size() ? nodeError_[index] : 0;
 }
 
 int OsLinux::findMajor(const char* deviceName, unsigned& major)
@@ -196,14 +196,23 @@ int OsLinux::repairNodes(const char* deviceName, unsigned major)
     return 0;
 }
 
-int OsLinux::probeNode(const char* deviceName, int& counter, int step)
+int OsLinux::probeNode(const char* deviceName, int& counter, int step, int& err)
 {
+    err = 0;
     while (counter >= 0 && counter <= kLastMinor) {
         const int minor = counter;
         counter += step;
         int fd = -1;
-        if (platform().openDevice(nodePath(deviceName, minor), fd) == 0) {
+        const int e = platform().openDevice(nodePath(deviceName, minor), fd);
+        if (e == 0) {
             platform().closeDevice(fd);
+            return minor;
+        }
+        // Only a node with nothing behind it is passed over. Passing over one
+        // that failed otherwise (permissions, say) would hand this host the
+        // next host's controller, and every later host the one after.
+        if (e != ENODEV && e != ENXIO) {
+            err = e;
             return minor;
         }
     }
@@ -214,8 +223,11 @@ void OsLinux::storeHost(unsigned host, const char* deviceName, int& counter, int
 {
     // A host beyond the directory has no place in it and uses up no node.
     if (!isValidControllerIndex(host)) return;
-    const int minor = probeNode(deviceName, counter, step);
-    if (minor >= 0) devicePath_[host] = nodePath(deviceName, minor);
+    int err = 0;
+    const int minor = probeNode(deviceName, counter, step, err);
+    if (minor < 0) return;
+    devicePath_[host] = nodePath(deviceName, minor);
+    nodeError_[host] = err;
 }
 
 void OsLinux::discoverControllers(const char* deviceName, const char* driverName)
@@ -265,8 +277,7 @@ int OsLinux::identifyAllFamilies()
     }
     for (std::size_t i = 0; i < devicePath_.size(); ++i) {
         if (devicePath_[i].empty()) continue;
-        ObjectHandle controller;
-        qv_make_controller_handle(static_cast<std::uint8_t>(i), controller);
+        const ObjectHandle controller = blankHandle(HandleKind::Controller, static_cast<std::uint8_t>(i));
         int family = -1;
         if (identifyFamily(controller, family) != 0) {
             familiesKnown_ = false;
@@ -316,9 +327,7 @@ int OsLinux::getControllerList(ControllerList& list)
     clearHandleList(local);
     for (std::size_t i = 0; i < devicePath_.size(); ++i) {
         if (devicePath_[i].empty()) continue;
-        ObjectHandle h;
-        qv_make_controller_handle(static_cast<std::uint8_t>(i), h);
-        appendHandle(local, h);
+        appendHandle(local, blankHandle(HandleKind::Controller, static_cast<std::uint8_t>(i)));
     }
     list = local;
     return 0;
@@ -330,6 +339,13 @@ int OsLinux::openController(const ObjectHandle& controller, int& fd)
     // No directory entry, or an empty one: there is no node to open.
     if (!isValidControllerIndex(index) || devicePath_[index].empty()) {
         recordOsError(ENOENT);
+        return -1;
+    }
+    // The node this host was given at discovery did not open: its requests
+    // fail the same way for the life of the directory, and never reach
+    // another node.
+    if (nodeError_[index] != 0) {
+        recordOsError(nodeError_[index]);
         return -1;
     }
     int opened = -1;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "api/ObjectHandle.h"
+#include "base/ObjectHandle.h"
 
 struct HeronDriverHeader;
 struct HeronCommandPacket;
@@ -46,14 +46,19 @@ public:
     bool familiesKnown() const { return familiesKnown_; }
     int controllerCount() const;
     std::string devicePath(std::size_t index) const;
+    // The errno with which the node of a listed controller failed to open at
+    // discovery; 0 when it opened.
+    int nodeError(std::size_t index) const;
 
 private:
     bool checkRuntime();
     void discoverControllers(const char* deviceName, const char* driverName);
     int findMajor(const char* deviceName, unsigned& major);
     int repairNodes(const char* deviceName, unsigned major);
-    // The next node from the pass's counter that opens, or -1.
-    int probeNode(const char* deviceName, int& counter, int step);
+    // The next node from the pass's counter that opens, or that fails for
+    // another reason than having no device behind it (its errno in err);
+    // -1 when the counter runs out.
+    int probeNode(const char* deviceName, int& counter, int step, int& err);
     void storeHost(unsigned host, const char* deviceName, int& counter, int step);
     int identifyAllFamilies();
     int identifyFamily(const ObjectHandle& controller, int& family);
@@ -63,6 +68,7 @@ private:
     bool oldKernel_ = false;
     std::array<std::string, kControllerDirectorySize> devicePath_;
     std::array<int, kControllerDirectorySize> family_{};
+    std::array<int, kControllerDirectorySize> nodeError_{};
 };
 
 // The process's one OsLinux, built and started on first use.

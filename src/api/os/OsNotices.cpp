@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "api/LastError.h"
 #include "api/os/OsLinux.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
 

@@ -5,12 +5,12 @@
 #include <new>
 #include <vector>
 
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/os/OsLinux.h"
-#include "commandsets/classic/ClassicPackets.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/ClassicPackets.h"
+#include "base/HeronPackets.h"
+#include "base/LastError.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <new>
 #include <vector>
 
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/os/OsInterface.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 
 namespace {

@@ -3,8 +3,9 @@
 // older driver, one request per parameter or command. No state.
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/classic/ClassicPackets.h"
+#include "base/ClassicPackets.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/ControllerInfo.h"
 
 class FamilyClassic {
 public:
@@ -59,6 +60,10 @@ public:
     // Level 1 to 5 (-1 for an unknown pair); one rate serves rebuild and verify.
     int getTaskRate(ObjectHandle controller, std::int32_t& level);
     int setTaskRate(ObjectHandle controller, const std::uint32_t* level);
+    int getRebuildRate(ObjectHandle controller, std::int32_t& level) { return getTaskRate(controller, level); }
+    int getVerifyRate(ObjectHandle controller, std::int32_t& level) { return getTaskRate(controller, level); }
+    int setRebuildRate(ObjectHandle controller, const std::uint32_t* level) { return setTaskRate(controller, level); }
+    int setVerifyRate(ObjectHandle controller, const std::uint32_t* level) { return setTaskRate(controller, level); }
     int getDriverVersion(ObjectHandle controller, char* version);  // 128 bytes
     int commitTransactions(ObjectHandle controller);
 
@@ -103,12 +108,10 @@ private:
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
                      std::size_t& length);
-    int getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out, std::size_t delivered);
     int writeCacheUnit(ObjectHandle unit);
     int setWriteCache(ObjectHandle unit, std::uint8_t on);
-    int getText(ObjectHandle controller, std::uint8_t parameter, int size, char* out, std::size_t delivered);
-    int getCount(ObjectHandle controller, std::uint16_t table, std::uint8_t parameter, int size,
-                 std::int32_t& count);
+    int getText(ObjectHandle controller, const TableParameter& text, char* out);
+    int getCount(ObjectHandle controller, const TableParameter& number, std::int32_t& count);
 };
 
 FamilyClassic& familyClassic();

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <string>
 
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
-#include "api/os/OsLinux.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
@@ -21,10 +21,6 @@ constexpr std::uint32_t kApiWriteCacheNotSupported = 42;
 constexpr std::size_t kVersionBuffer = 128;
 constexpr std::size_t kFirstLineMax = 255;
 constexpr std::size_t kVersionFileMax = 4096;
-constexpr std::uint8_t kAtaNoData = 0x11;
-constexpr std::uint8_t kAtaWithData = 0xB1;
-constexpr std::uint32_t kSectorBytes = 512;
-constexpr std::uint32_t kWholeTransfer = 131072;
 
 // Parameter 3 and 4 of table 0x405 for levels 1 to 5.
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
@@ -58,15 +54,6 @@ bool scanWord(const std::string& text, const std::string& pattern, std::string& 
 
 }  // namespace
 
-int FamilyClassic::getDriveText(ObjectHandle drive, std::uint8_t parameter, int size, char* out,
-                                std::size_t delivered)
-{
-    fillBytes(out, 0, delivered);
-    const int result = getParameter(asController(drive), driveTable(drive), parameter, size, out, 0);
-    trimString(out);
-    return result;
-}
-
 int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 {
     std::uint8_t raw[4] = {};
@@ -75,9 +62,18 @@ int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
     return 0;
 }
 
-int FamilyClassic::getDriveModel(ObjectHandle d, char* model) { return getDriveText(d, 3, 40, model, 64); }
-int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial) { return getDriveText(d, 4, 20, serial, 32); }
-int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v) { return getDriveText(d, 14, 8, v, 32); }
+int FamilyClassic::getDriveModel(ObjectHandle d, char* model)
+{
+    return getText(asController(d), onPort(kDriveModelInfo, d.bytes[2]), model);
+}
+int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial)
+{
+    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+}
+int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v)
+{
+    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+}
 
 int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 {
@@ -204,49 +200,24 @@ int FamilyClassic::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::u
                                   std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
                                   std::uint8_t& command, std::uint8_t* data)
 {
-    const std::uint32_t length = sectorCount == 0 ? kWholeTransfer : std::uint32_t{sectorCount} * kSectorBytes;
+    AtaRegisters registers{features, sectorCount, lbaLow, lbaMid, lbaHigh, device, command};
     ClassicCommandPacket packet = data ? makeCommand(kAtaWithData, 7) : makeCommand(kAtaNoData, 5);
     std::uint8_t* cmd = packet.bytes.data();
     cmd[ClassicCommandPacket::kRequestId] = 0xFF;
     cmd[ClassicCommandPacket::kUnit] = drive.bytes[2];
     cmd[ClassicCommandPacket::kFlags] = static_cast<std::uint8_t>(flags & 3);
-    putU16(cmd + 6, data ? protocol : 8);
-    putU16(cmd + 8, features);
-    putU16(cmd + 10, sectorCount);
-    putU16(cmd + 12, lbaLow);
-    putU16(cmd + 14, lbaMid);
-    putU16(cmd + 16, lbaHigh);
-    cmd[18] = device;
-    cmd[19] = command;
-    const int result = sendCommand(asController(drive), packet, data, data ? length : 0);
-    features = getU16(cmd + 8);
-    sectorCount = getU16(cmd + 10);
-    lbaLow = getU16(cmd + 12);
-    lbaMid = getU16(cmd + 14);
-    lbaHigh = getU16(cmd + 16);
-    device = cmd[18];
-    command = cmd[19];
+    registers.pack(cmd, protocol, data != nullptr);
+    const int result = sendCommand(asController(drive), packet, data, data ? registers.transferLength() : 0);
+    registers.unpack(cmd);
     return result;
 }
 
-namespace {
-
-int ataRead(FamilyClassic& family, ObjectHandle drive, std::uint8_t* data, std::uint16_t features,
-            std::uint16_t lbaMid, std::uint16_t lbaHigh, std::uint8_t command)
-{
-    std::uint16_t count = 1, lbaLow = 0;
-    std::uint8_t device = 0;
-    return family.sendAtaCommand(drive, 1, 13, features, count, lbaLow, lbaMid, lbaHigh, device, command, data);
-}
-
-}  // namespace
-
 int FamilyClassic::getDriveSmartData(ObjectHandle drive, std::uint8_t* data)
 {
-    return ataRead(*this, drive, data, 0xD0, 0x4F, 0xC2, 0xB0);
+    return readAtaPage(*this, drive, kSmartReadData, data);
 }
 
 int FamilyClassic::getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data)
 {
-    return ataRead(*this, drive, data, 0, 0, 0, 0xEC);
+    return readAtaPage(*this, drive, kIdentifyDevice, data);
 }

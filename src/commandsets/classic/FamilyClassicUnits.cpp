@@ -2,10 +2,10 @@
 // handle of depth 1 to 3 selects in it, with the queries on them. Every
 // record position the controller's counts compute is checked against the
 // 512-byte descriptor before it is read.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
 

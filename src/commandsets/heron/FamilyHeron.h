@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/heron/HeronPackets.h"
+#include "base/HeronPackets.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
 // One enclosure's cached description (filled by enclosure discovery).
@@ -239,13 +240,18 @@ public:
     int stopBbuBatteryTest(ObjectHandle controller);
     int sendFirmwareSubcommand24(ObjectHandle controller);
 
-protected:
-    int getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered);
+private:
+    int getText(ObjectHandle controller, const TableParameter& text, char* out);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
+    // getNumber's value as a count; count is untouched on failure.
+    int getCount(ObjectHandle controller, int table, int parameter, int size, std::int32_t& count);
+    int getCount(ObjectHandle controller, const TableParameter& number, std::int32_t& count)
+    {
+        return getCount(controller, number.table, number.parameter, number.size, count);
+    }
     int getLog(ObjectHandle controller, int parameter, char* log);
     int getBytePolicy(ObjectHandle controller, int table, int parameter, std::uint8_t& value);
     int setBytePolicy(ObjectHandle controller, int table, int parameter, std::int32_t value);
-    int getDriveText(ObjectHandle drive, int parameter, int size, char* out, std::size_t delivered);
     int getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value);
     int percentOfSubunits(ObjectHandle unit, std::int32_t& percent);
     int mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status);
@@ -256,5 +262,5 @@ protected:
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };
 
-// The process's command-set objects, built on first use.
+// The process's command-set object, built on first use.
 FamilyHeron& familyHeron();

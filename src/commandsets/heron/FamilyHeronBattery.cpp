@@ -1,8 +1,6 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
-#include "api/Bytes.h"
-#include "api/LastError.h"
-#include "api/os/OsLinux.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -40,33 +38,11 @@ std::int32_t levelOf(std::uint32_t field)
     return field <= 4 ? static_cast<std::int32_t>(field) : -1;
 }
 
-// One- and two-byte parameters, widened without sign.
-int readSmall(FamilyHeron& heron, ObjectHandle controller, int parameter, int size, std::int32_t& value)
-{
-    std::uint8_t raw[4] = {0, 0, 0, 0};
-    if (heron.getParameter(controller, raw, size, kBbuTable, parameter, size) != 0) return -1;
-    value = static_cast<std::int32_t>(getU32(raw));
-    return 0;
-}
-
-// The text arrives in a zeroed buffer larger than the field, so it is
-// always terminated; delivered trimmed like every text parameter.
-int readText(FamilyHeron& heron, ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered)
-{
-    char local[64];  // the largest buffer a caller hands in
-    fillBytes(local, 0, sizeof local);
-    if (heron.getParameter(controller, local, static_cast<int>(delivered), kBbuTable, parameter, size) != 0)
-        return -1;
-    trimString(local);
-    copyBytes(out, local, delivered);
-    return 0;
-}
-
 }  // namespace
 
 int FamilyHeron::getBbuOnlineState(ObjectHandle controller, std::int32_t& state)
 {
-    return readSmall(*this, controller, kOnlineParam, 1, state);
+    return getCount(controller, kBbuTable, kOnlineParam, 1, state);
 }
 
 int FamilyHeron::getBbuStatusWord(ObjectHandle controller, std::uint32_t& word)
@@ -144,49 +120,49 @@ int FamilyHeron::getBbuSerialNumber(ObjectHandle controller, char* serial)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readText(*this, controller, 3, 20, serial, 32);
+    return getText(controller, {kBbuTable, 3, 20, 32}, serial);
 }
 
 int FamilyHeron::getBbuFirmwareVersion(ObjectHandle controller, char* version)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readText(*this, controller, 4, 16, version, 32);
+    return getText(controller, {kBbuTable, 4, 16, 32}, version);
 }
 
 int FamilyHeron::getBbuBootloaderVersion(ObjectHandle controller, char* version)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readText(*this, controller, 5, 16, version, 32);
+    return getText(controller, {kBbuTable, 5, 16, 32}, version);
 }
 
 int FamilyHeron::getBbuPcbRevision(ObjectHandle controller, std::int32_t& revision)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readSmall(*this, controller, 6, 1, revision);
+    return getCount(controller, kBbuTable, 6, 1, revision);
 }
 
 int FamilyHeron::getBbuParam7(ObjectHandle controller, char* value)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readText(*this, controller, 7, 32, value, 64);
+    return getText(controller, {kBbuTable, 7, 32, 64}, value);
 }
 
 int FamilyHeron::getBatteryInstallationDate(ObjectHandle controller, char* date)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
-    return readText(*this, controller, 8, 12, date, 16);
+    return getText(controller, {kBbuTable, 8, 12, 16}, date);
 }
 
 int FamilyHeron::getLastCapacityTestDate(ObjectHandle controller, char* date)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
-    return readText(*this, controller, 9, 12, date, 16);
+    return getText(controller, {kBbuTable, 9, 12, 16}, date);
 }
 
 int FamilyHeron::getEstimatedBackupCapacity(ObjectHandle controller, std::uint32_t& hours)
@@ -194,7 +170,7 @@ int FamilyHeron::getEstimatedBackupCapacity(ObjectHandle controller, std::uint32
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
     std::int32_t value = 0;
-    if (readSmall(*this, controller, 10, 1, value) != 0) return -1;
+    if (getCount(controller, kBbuTable, 10, 1, value) != 0) return -1;
     hours = static_cast<std::uint32_t>(value);
     return 0;
 }
@@ -203,14 +179,14 @@ int FamilyHeron::getBbuParam11(ObjectHandle controller, std::int32_t& value)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
-    return readSmall(*this, controller, 11, 1, value);
+    return getCount(controller, kBbuTable, 11, 1, value);
 }
 
 int FamilyHeron::getBbuParam16(ObjectHandle controller, std::int32_t& value)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return readSmall(*this, controller, 16, 2, value);
+    return getCount(controller, kBbuTable, 16, 2, value);
 }
 
 int FamilyHeron::getBbuStatus(ObjectHandle controller, std::int32_t& status)
@@ -218,7 +194,7 @@ int FamilyHeron::getBbuStatus(ObjectHandle controller, std::int32_t& status)
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
     std::int32_t value = 0;
-    if (readSmall(*this, controller, kStatusParam, 1, value) != 0) return -1;
+    if (getCount(controller, kBbuTable, kStatusParam, 1, value) != 0) return -1;
     status = value <= 9 ? value : -1;
     return 0;
 }

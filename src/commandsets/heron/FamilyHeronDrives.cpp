@@ -1,10 +1,9 @@
 // What the newer controllers know of single drives, and the ATA and raw
 // firmware command pass-through.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/os/OsInterface.h"
-#include "api/os/OsLinux.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
 
@@ -12,33 +11,14 @@ namespace {
 
 constexpr int kPortTable = 0x0002;
 constexpr std::size_t kPorts = 128;
-constexpr std::size_t kTextLocal = 64;
-constexpr std::uint8_t kAtaNoData = 0x11;
-constexpr std::uint8_t kAtaWithData = 0xB1;
-constexpr std::uint32_t kSectorBytes = 512;
-constexpr std::uint32_t kWholeTransfer = 131072;
 
 int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
 
 }  // namespace
 
-int FamilyHeron::getDriveText(ObjectHandle drive, int parameter, int size, char* out, std::size_t delivered)
-{
-    char local[kTextLocal];
-    fillBytes(local, 0, sizeof local);
-    // Parameters are at most 40 bytes, so the local text is always terminated.
-    if (getParameter(drive, local, size, driveTable(drive), parameter, size) != 0) return -1;
-    trimString(local);
-    copyBytes(out, local, delivered);
-    return 0;
-}
-
 int FamilyHeron::getDriveNumber(ObjectHandle drive, int parameter, int size, std::uint32_t& value)
 {
-    std::uint8_t raw[4] = {};
-    if (getParameter(drive, raw, size, driveTable(drive), parameter, size) != 0) return -1;
-    value = getU32(raw);
-    return 0;
+    return getNumber(drive, driveTable(drive), parameter, size, value);
 }
 
 int FamilyHeron::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
@@ -49,9 +29,18 @@ int FamilyHeron::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
     return 0;
 }
 
-int FamilyHeron::getDriveModel(ObjectHandle d, char* model) { return getDriveText(d, 3, 40, model, 64); }
-int FamilyHeron::getDriveSerialNumber(ObjectHandle d, char* serial) { return getDriveText(d, 4, 20, serial, 32); }
-int FamilyHeron::getDriveFirmwareVersion(ObjectHandle d, char* v) { return getDriveText(d, 14, 8, v, 32); }
+int FamilyHeron::getDriveModel(ObjectHandle d, char* model)
+{
+    return getText(d, onPort(kDriveModelInfo, d.bytes[2]), model);
+}
+int FamilyHeron::getDriveSerialNumber(ObjectHandle d, char* serial)
+{
+    return getText(d, onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+}
+int FamilyHeron::getDriveFirmwareVersion(ObjectHandle d, char* v)
+{
+    return getText(d, onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+}
 
 int FamilyHeron::getDriveFlags(ObjectHandle d, std::uint8_t& flags)
 {
@@ -69,26 +58,13 @@ int FamilyHeron::getDriveInterfaceType(ObjectHandle d, std::uint8_t& type)
     return 0;
 }
 
-namespace {
-
-template <class F>
-int asInt(F read, std::int32_t& out)
-{
-    std::uint32_t v = 0;
-    if (read(v) != 0) return -1;
-    out = static_cast<std::int32_t>(v);
-    return 0;
-}
-
-}  // namespace
-
 int FamilyHeron::getDriveReallocatedSectors(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 19, 2, v); }, n);
+    return getCount(d, driveTable(d), 19, 2, n);
 }
 int FamilyHeron::getDrivePowerOnHours(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 20, 2, v); }, n);
+    return getCount(d, driveTable(d), 20, 2, n);
 }
 int FamilyHeron::getDriveTemperature(ObjectHandle d, std::int32_t& t)
 {
@@ -99,23 +75,23 @@ int FamilyHeron::getDriveTemperature(ObjectHandle d, std::int32_t& t)
 }
 int FamilyHeron::getDrivePortCount(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 25, 1, v); }, n);
+    return getCount(d, driveTable(d), 25, 1, n);
 }
 int FamilyHeron::getDriveConnectionCount(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 26, 1, v); }, n);
+    return getCount(d, driveTable(d), 26, 1, n);
 }
 int FamilyHeron::getDriveParam30(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 30, 1, v); }, n);
+    return getCount(d, driveTable(d), 30, 1, n);
 }
 int FamilyHeron::getDriveParam31(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 31, 1, v); }, n);
+    return getCount(d, driveTable(d), 31, 1, n);
 }
 int FamilyHeron::getDriveSpindleSpeed(ObjectHandle d, std::int32_t& n)
 {
-    return asInt([&](std::uint32_t& v) { return getDriveNumber(d, 33, 2, v); }, n);
+    return getCount(d, driveTable(d), 33, 2, n);
 }
 
 int FamilyHeron::getPhyDeviceType(ObjectHandle phy, std::uint8_t& type)
@@ -156,7 +132,7 @@ int FamilyHeron::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uin
                                 std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
                                 std::uint8_t& command, std::uint8_t* data, std::uint32_t timeoutSeconds)
 {
-    const std::uint32_t length = sectorCount == 0 ? kWholeTransfer : std::uint32_t{sectorCount} * kSectorBytes;
+    AtaRegisters registers{features, sectorCount, lbaLow, lbaMid, lbaHigh, device, command};
     std::uint8_t timeoutCode = 0;
     if (timeoutSeconds > 9) timeoutCode = static_cast<std::uint8_t>((timeoutSeconds > 150 ? 150 : timeoutSeconds) / 10);
     HeronCommandPacket packet = data ? makeCommand(kAtaWithData, commandSize(5)) : makeCommand(kAtaNoData, 5);
@@ -164,45 +140,21 @@ int FamilyHeron::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uin
     cmd[HeronCommandPacket::kRequestId] = 0xFF;
     cmd[HeronCommandPacket::kTarget] = drive.bytes[2];
     cmd[HeronCommandPacket::kFlags] = static_cast<std::uint8_t>((flags & 3) | (timeoutCode << 4));
-    putU16(cmd + 6, data ? protocol : 8);
-    putU16(cmd + 8, features);
-    putU16(cmd + 10, sectorCount);
-    putU16(cmd + 12, lbaLow);
-    putU16(cmd + 14, lbaMid);
-    putU16(cmd + 16, lbaHigh);
-    cmd[18] = device;
-    cmd[19] = command;
-    const int result = sendRequest(asController(drive), kHeronFirmwareCommand, packet, data, data ? length : 0);
-    features = getU16(cmd + 8);
-    sectorCount = getU16(cmd + 10);
-    lbaLow = getU16(cmd + 12);
-    lbaMid = getU16(cmd + 14);
-    lbaHigh = getU16(cmd + 16);
-    device = cmd[18];
-    command = cmd[19];
+    registers.pack(cmd, protocol, data != nullptr);
+    const int result = sendRequest(asController(drive), kHeronFirmwareCommand, packet, data,
+                                   data ? registers.transferLength() : 0);
+    registers.unpack(cmd);
     return result;
 }
 
-namespace {
-
-int ataRead(FamilyHeron& family, ObjectHandle drive, std::uint8_t* data, std::uint16_t features,
-            std::uint16_t lbaMid, std::uint16_t lbaHigh, std::uint8_t command)
-{
-    std::uint16_t count = 1, lbaLow = 0;
-    std::uint8_t device = 0;
-    return family.sendAtaCommand(drive, 1, 13, features, count, lbaLow, lbaMid, lbaHigh, device, command, data, 0);
-}
-
-}  // namespace
-
 int FamilyHeron::getDriveSmartData(ObjectHandle drive, std::uint8_t* data)
 {
-    return ataRead(*this, drive, data, 0xD0, 0x4F, 0xC2, 0xB0);
+    return readAtaPage(*this, drive, kSmartReadData, data, std::uint32_t{0});
 }
 
 int FamilyHeron::getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data)
 {
-    return ataRead(*this, drive, data, 0, 0, 0, 0xEC);
+    return readAtaPage(*this, drive, kIdentifyDevice, data, std::uint32_t{0});
 }
 
 int FamilyHeron::sendFirmwareCommand(ObjectHandle c, std::uint8_t, HeronCommandPacket& packet, std::uint8_t* data,

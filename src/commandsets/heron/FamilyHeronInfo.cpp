@@ -2,30 +2,31 @@
 // information table 0x402, the settings table 0x403 and the two summaries.
 #include <cstring>
 
-#include "api/Bytes.h"
 #include "api/os/OsLinux.h"
+#include "base/Bytes.h"
+#include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
 
-constexpr int kInfoTable = 0x402;
 constexpr int kSettingsTable = 0x403;
-constexpr std::size_t kModelBuffer = 64;
-constexpr std::size_t kTextBuffer = 32;
+constexpr std::size_t kTextLocal = 64;
 constexpr int kLogBuffer = 32768;
 constexpr int kDefaultLogLength = 8192;
 
 }  // namespace
 
-int FamilyHeron::getText(ObjectHandle controller, int parameter, int size, char* out, std::size_t delivered)
+int FamilyHeron::getText(ObjectHandle controller, const TableParameter& text, char* out)
 {
-    char local[kModelBuffer];
+    char local[kTextLocal];
     fillBytes(local, 0, sizeof local);
-    // The parameter is at most 20 bytes and the buffer at least 32, so the
-    // text is always terminated.
-    if (getParameter(controller, local, static_cast<int>(delivered), kInfoTable, parameter, size) != 0) return -1;
+    // Every text parameter is shorter than its caller's buffer, so the text
+    // is always terminated.
+    if (getParameter(controller, local, static_cast<int>(text.buffer), text.table, text.parameter, text.size) != 0) {
+        return -1;
+    }
     trimString(local);
-    copyBytes(out, local, delivered);
+    copyBytes(out, local, text.buffer);
     return 0;
 }
 
@@ -37,56 +38,46 @@ int FamilyHeron::getNumber(ObjectHandle controller, int table, int parameter, in
     return 0;
 }
 
-int FamilyHeron::getControllerModel(ObjectHandle c, char* model) { return getText(c, 8, 16, model, kModelBuffer); }
+int FamilyHeron::getCount(ObjectHandle controller, int table, int parameter, int size, std::int32_t& count)
+{
+    std::uint32_t v = 0;
+    if (getNumber(controller, table, parameter, size, v) != 0) return -1;
+    count = static_cast<std::int32_t>(v);
+    return 0;
+}
+
+int FamilyHeron::getControllerModel(ObjectHandle c, char* model) { return getText(c, kModelInfo, model); }
 int FamilyHeron::getControllerSerialNumber(ObjectHandle c, char* serial)
 {
-    return getText(c, 9, 20, serial, kTextBuffer);
+    return getText(c, kSerialNumberInfo, serial);
 }
-int FamilyHeron::getPcbVersion(ObjectHandle c, char* v) { return getText(c, 5, 8, v, kTextBuffer); }
-int FamilyHeron::getAchipVersion(ObjectHandle c, char* v) { return getText(c, 6, 8, v, kTextBuffer); }
-int FamilyHeron::getPchipVersion(ObjectHandle c, char* v) { return getText(c, 7, 8, v, kTextBuffer); }
-int FamilyHeron::getFirmwareVersion(ObjectHandle c, char* v) { return getText(c, 3, 16, v, kTextBuffer); }
-int FamilyHeron::getBiosVersion(ObjectHandle c, char* v) { return getText(c, 4, 16, v, kTextBuffer); }
-int FamilyHeron::getMonitorVersion(ObjectHandle c, char* v) { return getText(c, 2, 16, v, kTextBuffer); }
+int FamilyHeron::getPcbVersion(ObjectHandle c, char* v) { return getText(c, kPcbVersionInfo, v); }
+int FamilyHeron::getAchipVersion(ObjectHandle c, char* v) { return getText(c, kAchipVersionInfo, v); }
+int FamilyHeron::getPchipVersion(ObjectHandle c, char* v) { return getText(c, kPchipVersionInfo, v); }
+int FamilyHeron::getFirmwareVersion(ObjectHandle c, char* v) { return getText(c, kFirmwareVersionInfo, v); }
+int FamilyHeron::getBiosVersion(ObjectHandle c, char* v) { return getText(c, kBiosVersionInfo, v); }
+int FamilyHeron::getMonitorVersion(ObjectHandle c, char* v) { return getText(c, kMonitorVersionInfo, v); }
 
 int FamilyHeron::setControllerSerialNumber(ObjectHandle c, const char* serial)
 {
-    return setParameter(c, serial, 20, kInfoTable, 9, 20);
+    const TableParameter& p = kSerialNumberInfo;
+    return setParameter(c, serial, p.size, p.table, p.parameter, p.size);
 }
 
 int FamilyHeron::getCapabilityLevel(ObjectHandle c, std::uint32_t& level)
 {
-    return getNumber(c, kInfoTable, 11, 4, level);
+    return getNumber(c, kControllerInfoTable, 11, 4, level);
 }
 
 int FamilyHeron::getAvailableMemory(ObjectHandle c, std::uint32_t& memory)
 {
-    return getNumber(c, kInfoTable, 10, 4, memory);
+    const TableParameter& p = kAvailableMemoryInfo;
+    return getNumber(c, p.table, p.parameter, p.size, memory);
 }
 
-int FamilyHeron::getPortCount(ObjectHandle c, std::int32_t& count)
-{
-    std::uint32_t v = 0;
-    if (getNumber(c, kSettingsTable, 3, 1, v) != 0) return -1;
-    count = static_cast<std::int32_t>(v);
-    return 0;
-}
-
-int FamilyHeron::getDriveCount(ObjectHandle c, std::int32_t& count)
-{
-    std::uint32_t v = 0;
-    if (getNumber(c, 0x0002, 2, 2, v) != 0) return -1;
-    count = static_cast<std::int32_t>(v);
-    return 0;
-}
-
-int FamilyHeron::getUnitCount(ObjectHandle c, std::int32_t& count)
-{
-    std::uint32_t v = 0;
-    if (getNumber(c, 0x0003, 2, 2, v) != 0) return -1;
-    count = static_cast<std::int32_t>(v);
-    return 0;
-}
+int FamilyHeron::getPortCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kPortCountInfo, count); }
+int FamilyHeron::getDriveCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kDriveCountInfo, count); }
+int FamilyHeron::getUnitCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kUnitCountInfo, count); }
 
 int FamilyHeron::getLog(ObjectHandle c, int parameter, char* log)
 {

@@ -1,8 +1,8 @@
 // The newer controllers' settings: table 0x403 and the derived counts.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -40,10 +40,7 @@ int FamilyHeron::getControllerFeatures(ObjectHandle c, std::uint8_t* features)
 
 int FamilyHeron::getNumberSpinupsAllowed(ObjectHandle c, std::int32_t& count)
 {
-    std::uint32_t v = 0;
-    if (getNumber(c, kSettingsTable, 7, 1, v) != 0) return -1;
-    count = static_cast<std::int32_t>(v);
-    return 0;
+    return getCount(c, kSettingsTable, 7, 1, count);
 }
 
 int FamilyHeron::setNumberSpinupsAllowed(ObjectHandle c, std::int32_t count)
@@ -56,10 +53,7 @@ int FamilyHeron::setNumberSpinupsAllowed(ObjectHandle c, std::int32_t count)
 
 int FamilyHeron::getStaggerTime(ObjectHandle c, std::int32_t& time)
 {
-    std::uint32_t v = 0;
-    if (getNumber(c, kSettingsTable, 8, 1, v) != 0) return -1;
-    time = static_cast<std::int32_t>(v);
-    return 0;
+    return getCount(c, kSettingsTable, 8, 1, time);
 }
 
 int FamilyHeron::setStaggerTime(ObjectHandle c, std::int32_t time)
@@ -70,10 +64,7 @@ int FamilyHeron::setStaggerTime(ObjectHandle c, std::int32_t time)
 
 int FamilyHeron::getControllerParam42(ObjectHandle c, std::int32_t& value)
 {
-    std::uint32_t v = 0;
-    if (getNumber(c, kSettingsTable, 42, 1, v) != 0) return -1;
-    value = static_cast<std::int32_t>(v);
-    return 0;
+    return getCount(c, kSettingsTable, 42, 1, value);
 }
 
 int FamilyHeron::setControllerParam42(ObjectHandle c, std::int32_t value)
@@ -86,7 +77,7 @@ int FamilyHeron::getLunSize(ObjectHandle c, std::uint64_t& size)
 {
     std::uint8_t raw[8] = {};
     if (getParameter(c, raw, sizeof raw, kSettingsTable, 29, 8) != 0) return -1;
-    size = getU32(raw) | (std::uint64_t{getU32(raw + 4)} << 32);
+    size = getU64(raw);
     return 0;
 }
 

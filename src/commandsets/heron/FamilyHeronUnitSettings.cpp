@@ -1,6 +1,6 @@
 // The newer controllers' background-task rates (table 0x840C) and the
 // per-unit cache, auto-verify and queuing settings (table 0x300 + unit).
-#include "api/LastError.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The newer controllers' unit configuration model: the descriptor array of
 // each unit, the walk that finds a handle's record, and the queries on it.
-#include "api/ApiErrors.h"
-#include "api/Bytes.h"
-#include "api/LastError.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -42,6 +42,9 @@ bool isBusy(std::uint8_t s)
     return s == kStatusVerifying || s == kStatusInitializing || s == kStatusRebuilding;
 }
 
+// A member record: a RAID-6 set's top record or one of its extra records.
+bool isSetRecord(const UnitRecord& r) { return r.type() == kTypeRaid6 || r.type() == kRecordRaid6Extra; }
+
 // The port of the drive a RAID-6 record names by its affected member index.
 // Byte 18 counts the RAID-6 records after this one, so the unit's drive
 // records begin one record past them; false when no drive record lies there.
@@ -52,6 +55,21 @@ bool affectedDrivePort(const UnitArray& a, std::size_t position, std::uint8_t& p
     if (d.isEnd() || d.children() != 0 || d.type() != kTypeDrive) return false;
     port = d.port();
     return true;
+}
+
+// The first record of the RAID-6 set at setPos (the set's own record and
+// the byte-18 records after it) that accept takes; false when none does.
+template <class Accept>
+bool findSetRecord(const UnitArray& a, std::size_t setPos, Accept accept, std::size_t& position)
+{
+    const unsigned records = a.at(setPos).raid6Records();
+    for (unsigned k = 0; k <= records; ++k) {
+        if (accept(a.at(setPos + k))) {
+            position = setPos + k;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Types whose own record carries progress, initialisation and task state.
@@ -135,6 +153,23 @@ private:
     std::size_t cursor_ = 0;
     ObjectHandle built_;
 };
+
+// The record of a drive position's RAID-6 parent set that rebuilds it:
+// 0 with its position; 1 when the parent is no RAID-6 set; -1 after a
+// failed read, or with API error 112 when nothing of the set rebuilds the
+// drive (the percent and the task query alike).
+int findRebuildRecord(FamilyHeron& family, ObjectHandle drive, UnitArray& a, std::size_t& position)
+{
+    std::size_t parentPos = 0;
+    if (family.readUnitDescriptors(drive, a) != 0) return -1;
+    if (family.findUnitRecord(parentUnitHandle(drive), a, parentPos) != 0) return -1;
+    if (a.at(parentPos).type() != kTypeRaid6) return 1;
+    const std::uint8_t index = lastLevel(drive);
+    const bool found = findSetRecord(
+        a, parentPos, [&](const UnitRecord& r) { return r.status() == kStatusRebuilding && r.port() == index; },
+        position);
+    return found ? 0 : failWithApiError(kApiNotRebuilding);
+}
 
 }  // namespace
 
@@ -332,7 +367,7 @@ int FamilyHeron::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
     if (unit.isKind(HandleKind::Raid6Member)) {
         if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
         const UnitRecord r = a.at(pos);
-        status = r.type() == kTypeRaid6 || r.type() == kRecordRaid6Extra ? r.status() : kStatusUnknown;
+        status = isSetRecord(r) ? r.status() : kStatusUnknown;
         return 0;
     }
     std::int32_t type = 0;
@@ -346,19 +381,13 @@ int FamilyHeron::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
         const std::uint8_t index = lastLevel(unit);
         const UnitRecord parent = a.at(parentPos);
         if (parent.type() == kTypeRaid6) {
-            std::uint8_t result = kStatusOk;
-            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
-                const UnitRecord r = a.at(parentPos + k);
-                if (r.status() == 0) {
-                    result = own;
-                    break;
-                }
-                if (isAffected(r.status()) && r.port() == index) {
-                    result = kStatusDegraded;
-                    break;
-                }
-            }
-            status = result;
+            // A record of status 0 ends the scan and leaves the drive's own status.
+            std::size_t hit = 0;
+            const bool found = findSetRecord(
+                a, parentPos,
+                [&](const UnitRecord& r) { return r.status() == 0 || (isAffected(r.status()) && r.port() == index); },
+                hit);
+            status = !found ? kStatusOk : a.at(hit).status() == 0 ? own : kStatusDegraded;
         } else if (isAffected(parent.status())) {
             status = parent.port() == index ? kStatusDegraded : kStatusOk;
         } else {
@@ -396,7 +425,7 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
     if (unit.isKind(HandleKind::Raid6Member)) {
         if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
         const UnitRecord r = a.at(pos);
-        if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !percentOf(r, percent)) {
+        if (!isSetRecord(r) || !percentOf(r, percent)) {
             return failWithApiError(kApiPercentFailed);
         }
         return 0;
@@ -412,20 +441,9 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
         return 0;
     }
     if (type == kTypeDrive && unitDepth(unit) >= 2) {
-        std::size_t parentPos = 0;
-        if (readUnitDescriptors(unit, a) != 0) return -1;
-        if (findUnitRecord(parentUnitHandle(unit), a, parentPos) != 0) return -1;
-        const UnitRecord parent = a.at(parentPos);
-        if (parent.type() == kTypeRaid6) {
-            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
-                const UnitRecord r = a.at(parentPos + k);
-                if (r.status() == kStatusRebuilding && r.port() == lastLevel(unit)) {
-                    if (!percentOf(r, percent)) return failWithApiError(kApiPercentFailed);
-                    return 0;
-                }
-            }
-            return failWithApiError(kApiNotRebuilding);
-        }
+        const int found = findRebuildRecord(*this, unit, a, pos);
+        if (found < 0) return -1;
+        if (found == 0) return percentOf(a.at(pos), percent) ? 0 : failWithApiError(kApiPercentFailed);
     }
     return failWithApiError(kApiPercentInvalidConfig);
 }
@@ -436,7 +454,7 @@ int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
         if (unit.bytes[4] >= kMaxUnits) return failWithApiError(kApiNoUnit);
         std::uint8_t raw[8] = {};
         if (getParameter(unit, raw, 8, unitTable(unit), 12, 8) != 0) return -1;
-        capacity = getU32(raw) | (std::uint64_t{getU32(raw + 4)} << 32);
+        capacity = getU64(raw);
         return 0;
     }
     UnitArray a;
@@ -446,7 +464,7 @@ int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
     if (a.at(0).type() == kTypeMigrating && unitDepth(unit) == 2 && lastLevel(unit) <= 1) {
         std::uint8_t raw[8] = {};
         if (getParameter(unit, raw, 8, unitTable(unit), lastLevel(unit) == 0 ? 12 : 19, 8) != 0) return -1;
-        capacity = getU32(raw) | (std::uint64_t{getU32(raw + 4)} << 32);
+        capacity = getU64(raw);
         return 0;
     }
     capacity = a.at(pos).capacity();
@@ -535,20 +553,11 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
         return 0;
     }
     if (type == kTypeDrive && unitDepth(unit) >= 2) {
-        std::size_t parentPos = 0;
-        if (readUnitDescriptors(unit, a) != 0) return -1;
-        if (findUnitRecord(parentUnitHandle(unit), a, parentPos) != 0) return -1;
-        const UnitRecord parent = a.at(parentPos);
-        if (parent.type() == kTypeRaid6) {
-            for (unsigned k = 0; k <= parent.raid6Records(); ++k) {
-                const UnitRecord r = a.at(parentPos + k);
-                if (r.status() == kStatusRebuilding && r.port() == lastLevel(unit)) {
-                    active = r.taskRunning() ? 1 : 0;
-                    return 0;
-                }
-            }
-            // As the percent query: nothing of the set rebuilds this drive.
-            return failWithApiError(kApiNotRebuilding);
+        const int found = findRebuildRecord(*this, unit, a, pos);
+        if (found < 0) return -1;
+        if (found == 0) {
+            active = a.at(pos).taskRunning() ? 1 : 0;
+            return 0;
         }
     }
     return failWithApiError(kApiTaskInvalidConfig);
@@ -618,7 +627,7 @@ int FamilyHeron::getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive)
     std::size_t pos = 0;
     if (readUnitDescriptors(member, a) != 0 || getMemberRecordAt(member, a, pos) != 0) return -1;
     const UnitRecord r = a.at(pos);
-    if ((r.type() != kTypeRaid6 && r.type() != kRecordRaid6Extra) || !isAffected(r.status())) return -1;
+    if (!isSetRecord(r) || !isAffected(r.status())) return -1;
     std::uint8_t port = 0;
     // Counts that point past the drive records name no drive.
     if (!affectedDrivePort(a, pos, port)) return failWithApiError(kApiRetrievingDescriptor);

@@ -1,25 +1,11 @@
-// The process's newer-family command-set objects, each built on first use.
+// The process's newer-family command-set object, built on first use.
 #include <memory>
 
-#include "commandsets/heron/FamilyExtensions.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
+#include "commandsets/heron/FamilyHeron.h"
 
-namespace {
-
-template <class T>
-T& lazy()
+FamilyHeron& familyHeron()
 {
-    static auto* slot = new std::unique_ptr<T>();
-    if (!*slot) {
-        *slot = std::make_unique<T>();
-        registerProcessReset([] { slot->reset(); });
-    }
-    return **slot;
+    static auto* slot = new ProcessSlot<std::unique_ptr<FamilyHeron>>();
+    return slot->getOrBuild([] { return std::make_unique<FamilyHeron>(); });
 }
-
-}  // namespace
-
-FamilyHeron& familyHeron() { return lazy<FamilyHeron>(); }
-FamilyHeronB& familyHeronB() { return lazy<FamilyHeronB>(); }
-FamilyOsprey& familyOsprey() { return lazy<FamilyOsprey>(); }
-FamilyNine& familyNine() { return lazy<FamilyNine>(); }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "api/ObjectHandle.h"
-#include "commandsets/LittleEndian.h"
+#include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
 
 constexpr std::size_t kUnitRecordSize = 20;
 constexpr std::size_t kUnitArrayBytes = 1980;
@@ -52,7 +52,7 @@ public:
     bool taskRunning() const { return (getU16(p_ + 6) & 0x8000) != 0; }
     std::uint32_t progress() const { return getU16(p_ + 6) & 0x7FFF; }  // 1024ths
     std::uint32_t capacity() const { return getU32(p_ + 12); }
-    std::uint64_t volumeSize() const { return getU32(p_ + 12) | (std::uint64_t{getU32(p_ + 16)} << 32); }
+    std::uint64_t volumeSize() const { return getU64(p_ + 12); }
     std::uint8_t raid6Records() const { return p_[18]; }
     bool initialized() const { return (p_[19] & 0x80) != 0; }
     bool isEnd() const { return p_[1] == kRecordEnd; }

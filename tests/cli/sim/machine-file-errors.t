@@ -22,6 +22,18 @@ env: QV_SIM_MACHINE=$TDIR
 ! qv_cli_sim: $TDIR: Is a directory
 exit 2
 
+# A number no double holds, and nesting deeper than the limit, are refused
+# like any other error, before anything is built from them.
+$ qv_cli_sim show
+env: QV_SIM_MACHINE=$TDIR/../../machines/number-overflow.json
+! qv_cli_sim: $TDIR/../../machines/number-overflow.json: number overflow parsing '1e400'
+exit 2
+
+$ qv_cli_sim show
+env: QV_SIM_MACHINE=$TDIR/../../machines/deep-nesting.json
+! qv_cli_sim: $TDIR/../../machines/deep-nesting.json: parse error at line 5, column 96: nested deeper than 100 levels
+exit 2
+
 $ qv_cli_sim "#"
 env: QV_SIM_MACHINE=$TDIR/../../machines/procfs-two-heron.json
 exit 0

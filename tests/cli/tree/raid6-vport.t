@@ -75,6 +75,107 @@ $ qv_cli_sim /c0 show drivestatus pause lines=7
 |
 exit 0
 
+# The paged table keeps its own header whatever the page length: the
+# default 12, 0, a text that is no number and a negative length (the last
+# three never pause). The empty ports 8 to 11 print nothing but still count
+# as rows, so 12 a page pauses after port 11 and 5 a page after port 9.
+$ qv_cli_sim /c0 show pause
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-6    REBUILDING     30%(A)  -       64K     931.523   ON     OFF    
+| u1    RAID-6    DEGRADED-RBLD  50%(P)  -       64K     931.523   ON     OFF    
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+| <CR> to continue, q to quit...
+|
+exit 0
+$ qv_cli_sim /c0 show pause lines=0
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-6    REBUILDING     30%(A)  -       64K     931.523   ON     OFF    
+| u1    RAID-6    DEGRADED-RBLD  50%(P)  -       64K     931.523   ON     OFF    
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+exit 0
+$ qv_cli_sim /c0 show drivestatus pause lines=abc
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+exit 0
+$ qv_cli_sim /c0 show p lines=-3
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-6    REBUILDING     30%(A)  -       64K     931.523   ON     OFF    
+| u1    RAID-6    DEGRADED-RBLD  50%(P)  -       64K     931.523   ON     OFF    
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+exit 0
+$ qv_cli_sim /c0 show pause lines=5
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-6    REBUILDING     30%(A)  -       64K     931.523   ON     OFF    
+| u1    RAID-6    DEGRADED-RBLD  50%(P)  -       64K     931.523   ON     OFF    
+|
+| Port Status         Unit Size      Type  Phy  Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+| <CR> to continue, q to quit...
+| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+|
+| <CR> to continue, q to quit...
+|
+exit 0
+
 # Family 8 has a phy table; until the phy queries exist it refuses.
 $ qv_cli_sim /c0 show phy
 ! Error: (CLI:024) Invalid operation(s) for the specified controller.

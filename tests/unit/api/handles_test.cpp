@@ -8,7 +8,7 @@
 
 #include "api/EnclosureHooks.h"
 #include "api/qv_api.h"
-#include "platform/ProcessState.h"
+#include "base/ProcessState.h"
 
 namespace {
 

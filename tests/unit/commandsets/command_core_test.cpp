@@ -8,7 +8,7 @@
 #include "api/qv_api.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "commandsets/heron/FamilyHeron.h"
-#include "unit/os/ScriptedDevice.h"
+#include "support/ScriptedDevice.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ProcessState.h"
 #include "errors/MessageCatalog.h"
-#include "platform/ProcessState.h"
 
 namespace {
 

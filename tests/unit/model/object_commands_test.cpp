@@ -9,8 +9,8 @@
 #include "model/BBU.h"
 #include "shell/Help.h"
 #include "shell/Shell.h"
-#include "unit/shell/ShellTestSupport.h"
-#include "unit/shell/TestTree.h"
+#include "support/ShellTestSupport.h"
+#include "support/TestTree.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "errors/QV_Exception.h"
 #include "model/ControllerMgr.h"
 #include "shell/Shell.h"
-#include "unit/shell/ShellTestSupport.h"
-#include "unit/shell/TestTree.h"
+#include "support/ShellTestSupport.h"
+#include "support/TestTree.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "errors/QV_Exception.h"
 #include "shell/Shell.h"
-#include "unit/shell/ShellTestSupport.h"
-#include "unit/shell/TestTree.h"
+#include "support/ShellTestSupport.h"
+#include "support/TestTree.h"
 
 namespace {
 

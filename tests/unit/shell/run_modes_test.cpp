@@ -9,7 +9,7 @@
 #include "errors/MessageCatalog.h"
 #include "model/ControllerMgr.h"
 #include "shell/Shell.h"
-#include "unit/shell/ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "api/ManagementLog.h"
 #include "errors/QV_Exception.h"
 #include "shell/Shell.h"
-#include "unit/shell/ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 namespace {
 

@@ -67,8 +67,23 @@ TEST(SimMachineJson, ErrorsSayWhatAndWhere)
         {R"({"files":{"var/log/x":""}})", "files.var/log/x: expected an absolute path"},
         {R"({"files":{"/x":{"hex":"0g"}}})", "files./x.hex: expected pairs of hexadecimal digits"},
         {R"({"clock":{"now":"today"}})", "clock.now: expected a number from 0 to 253402300799"},
+        {R"({"clock":{"now":1e400}})", "number overflow parsing '1e400'"},
+        {R"({"clock":{"now":-1e400}})", "number overflow parsing '-1e400'"},
     };
     for (const Case& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
+}
+
+TEST(SimMachineJson, NestingIsBoundedOnTheTextAndStringsDoNotCount)
+{
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    // The top object is one level; "comment" takes any value.
+    EXPECT_EQ(errorOf(R"({"comment":)" + nested(99) + "}"), "(no error)");
+    EXPECT_EQ(errorOf(R"({"comment":)" + nested(100) + "}"),
+              "parse error at line 1, column 111: nested deeper than 100 levels");
+    // An escaped quote does not end the string its brackets are in.
+    EXPECT_EQ(errorOf(R"({"comment": "\"{[\\)" + std::string(200, '[') + R"("})"), "(no error)");
+    EXPECT_EQ(errorOf("{\n\"comment\":\n " + nested(200000) + "}"),
+              "parse error at line 3, column 101: nested deeper than 100 levels");
 }
 
 TEST(SimMachineJson, SeventeenControllersOfOneDriverNeedExplicitMinors)

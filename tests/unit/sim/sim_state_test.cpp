@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -99,6 +100,68 @@ TEST_F(SimState, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(old.str(), before);
     EXPECT_NE(slurp(dir.statePath()).find("\"renamed\""), std::string::npos);
     EXPECT_EQ(entries(path("state")), (std::vector<std::string>{"lock", "machine.json"}));
+}
+
+TEST_F(SimState, SaveNeverWritesThroughALinkPlantedAtAGuessableName)
+{
+    sim::StateDir dir(path("state"));
+    dir.lock();
+    std::ofstream(path("victim")) << "keep me\n";
+    // The names a pid-based scheme would pick, and the plain one.
+    const std::vector<std::string> planted = {dir.statePath() + ".tmp." + std::to_string(::getpid()),
+                                              dir.statePath() + ".tmp"};
+    for (const std::string& name : planted) ASSERT_EQ(::symlink(path("victim").c_str(), name.c_str()), 0);
+    dir.save(*sim::machineFromText(R"({"hostName":"saved"})"));
+    EXPECT_EQ(slurp(path("victim")), "keep me\n");
+    EXPECT_EQ(dir.load()->hostName, "saved");
+    struct stat st;
+    for (const std::string& name : planted) {
+        ASSERT_EQ(::lstat(name.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    ASSERT_EQ(::stat(dir.statePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(entries(path("state")).size(), 2u + planted.size());
+}
+
+TEST_F(SimState, AFailedSaveRemovesItsTemporaryFile)
+{
+    sim::StateDir dir(path("state"));
+    dir.lock();
+    // A directory in the state's place: the rename fails.
+    ASSERT_EQ(::mkdir(dir.statePath().c_str(), 0755), 0);
+    std::ofstream(dir.statePath() + "/x") << "x";
+    try {
+        dir.save(*sim::machineFromText("{}"));
+        ADD_FAILURE();
+    } catch (const sim::MachineError& e) {
+        EXPECT_EQ(std::string(e.what()).find(dir.statePath() + ": cannot replace: "), 0u) << e.what();
+    }
+    EXPECT_EQ(entries(path("state")), (std::vector<std::string>{"lock", "machine.json"}));
+}
+
+TEST_F(SimState, AStateThatCannotBeReadIsRefusedAndLeftAsItIs)
+{
+    const std::string deep = "{\"controllers\":[{\"driver\":\"qv-heron\",\"host\":1,\"firmware\":{\"params\":" +
+                             std::string(50000, '[') + std::string(50000, ']') + "}}]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"clock":{"now":1e400}})", "number overflow parsing '1e400'"},
+        {deep, "parse error at line 1, column 164: nested deeper than 100 levels"},
+    };
+    for (const auto& c : cases) {
+        sim::StateDir dir(path("state"));
+        dir.lock();
+        std::ofstream(dir.statePath()) << c.first;
+        dir.unlock();
+        sim::Session session;
+        try {
+            session.open({path("state"), ""});
+            ADD_FAILURE();
+        } catch (const sim::MachineError& e) {
+            EXPECT_EQ(std::string(e.what()), dir.statePath() + ": " + c.second);
+        }
+        EXPECT_EQ(slurp(dir.statePath()), c.first);
+    }
 }
 
 TEST_F(SimState, ASecondRunWaitsForTheFirstToSave)

@@ -1,0 +1,38 @@
+// Generated from the message texts; keep every text exactly as it stands.
+// Older controllers' events (source 0x0F); each text is led by its severity digit.
+#include "base/messages/MessageTables.h"
+
+const MessageTableRow kClassicControllerEventRows[] = {
+    {0x0000, "3AEN queue empty"},
+    {0x0001, "3Soft reset occurred"},
+    {0x0002, "1Unit degraded: Unit #"},
+    {0x0003, "1Controller error"},
+    {0x0004, "1Rebuild failed: Unit #"},
+    {0x0005, "3Rebuild complete: Unit #"},
+    {0x0006, "1Incomplete unit detected: Unit #"},
+    {0x0007, "3Initialization complete: Unit #"},
+    {0x0008, "2Unclean shutdown detected: Unit #"},
+    {0x0009, "2ATA port timeout: Port #"},
+    {0x000A, "1Drive error: Port #"},
+    {0x000B, "3Rebuild started: Unit #"},
+    {0x000C, "3Initialization started: Unit #"},
+    {0x000D, "1Logical unit deleted: Unit #"},
+    {0x000F, "2SMART threshold exceeded: Port #"},
+    {0x0021, "2ATA UDMA downgrade: Port #"},
+    {0x0022, "2ATA UDMA upgrade: Port #"},
+    {0x0023, "2Sector repair occurred: Port #"},
+    {0x0024, "1SBUF integrity check failure"},
+    {0x0025, "1Lost cached write: Port #"},
+    {0x0026, "1Drive ECC error detected: Port #"},
+    {0x0027, "1DCB checksum error: Port #"},
+    {0x0028, "1DCB unsupported version: Port #"},
+    {0x0029, "3Verify started: Unit #"},
+    {0x002A, "1Verify failed: Port #"},
+    {0x002B, "3Verify complete: Unit #"},
+    {0x002C, "2Overwrote bad sector during rebuild: Port #"},
+    {0x002D, "1Encountered bad sector during rebuild: Port #"},
+    {0x002E, "1Replacement drive is too small: Port #"},
+    {0x002F, "2Verify error: Unit not previously initialized: Unit #"},
+    {0x0030, "1Drive not supported: Port #"},
+    {-1, ""},
+};

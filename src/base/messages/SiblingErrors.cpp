@@ -1,0 +1,37 @@
+// Generated from the message texts; keep every text exactly as it stands.
+// Sibling product's errors (source 0x0C); only code 0 carries a text.
+#include "base/messages/MessageTables.h"
+
+const MessageTableRow kSiblingErrorRows[] = {
+    {0, "NO ERROR"},
+    {1, ""},
+    {2, ""},
+    {3, ""},
+    {4, ""},
+    {5, ""},
+    {6, ""},
+    {7, ""},
+    {8, ""},
+    {9, ""},
+    {10, ""},
+    {11, ""},
+    {12, ""},
+    {13, ""},
+    {14, ""},
+    {15, ""},
+    {16, ""},
+    {17, ""},
+    {18, ""},
+    {19, ""},
+    {20, ""},
+    {21, ""},
+    {22, ""},
+    {23, ""},
+    {24, ""},
+    {25, ""},
+    {26, ""},
+    {27, ""},
+    {28, ""},
+    {29, ""},
+    {-1, ""},
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/os/OsInterface.h"
+#include "api/qv_api.h"
+#include "support/ScriptedDevice.h"
+
+namespace {
+
+using os_test::lastErrorText;
+using os_test::Script;
+
+ObjectHandle controller(std::uint8_t index)
+{
+    ObjectHandle h;
+    qv_make_controller_handle(index, h);
+    return h;
+}
+
+ObjectHandle unit(std::uint8_t c, std::uint8_t u)
+{
+    ObjectHandle h;
+    qv_make_unit_handle(c, 0xFF, u, 0xFF, 0xFF, h);
+    return h;
+}
+
+std::vector<std::string> writes()
+{
+    std::vector<std::string> w;
+    for (const sim::Request& r : sim::simPlatform().requests("write")) w.push_back(r.path + ": " + r.text);
+    return w;
+}
+
+class UnitNotice : public ::testing::Test {
+protected:
+    void install(const std::string& machine)
+    {
+        sim::installMachine(machine);
+        os_test::attach(script);
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+        sim::simPlatform().clearRequests();
+    }
+    void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
+    Script script;
+};
+
+TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
+{
+    script.arch(5, 4);
+    script.set(5, 0x8302, 16, {2});  // unit 2 has two volumes
+    install(R"({"controllers": [{"driver": "qv-heron", "host": 5}],
+        "scsiDevices": [{"host": 5, "id": 2, "lun": 0}, {"host": 5, "id": 2, "lun": 1}, {"host": 5, "id": 3, "lun": 0}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 0), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi remove-single-device 5 0 2 0",
+                                                  "/proc/scsi/scsi: scsi remove-single-device 5 0 2 1"}));
+    EXPECT_FALSE(sim::simMachine().scsiPresent(5, 0, 2, 1));
+    EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 3, 0));
+
+    // LUN 0 already gone: nothing to write.
+    sim::simPlatform().clearRequests();
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 0), 0);
+    EXPECT_TRUE(writes().empty());
+
+    // Adding stops at the first LUN already present.
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 1), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 5 0 2 0",
+                                                  "/proc/scsi/scsi: scsi add-single-device 5 0 2 1"}));
+    EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 2, 1));
+}
+
+TEST_F(UnitNotice, OlderFamilyHasOneLunAndAVolumeCountFailureMeansOne)
+{
+    script.arch(1, 6);
+    install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 4), 1), 0);
+    EXPECT_TRUE(sim::simPlatform().requests("ioctl").empty());
+    // No volume count parameter on controller 1: one LUN.
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0",
+                                                  "/proc/scsi/scsi: scsi add-single-device 1 0 0 0"}));
+}
+
+TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
+{
+    script.arch(3, 8);
+    script.set(3, 0x8301, 16, {2});
+    install(R"({"kernel": {"form": "sysfs"}, "controllers": [{"driver": "qv-heron", "host": 3}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 1), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/sys/class/scsi_host/host3/scan: 0 1 0",
+                                                  "/sys/class/scsi_host/host3/scan: 0 1 1"}));
+    sim::simPlatform().clearRequests();
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 0), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/sys/bus/scsi/devices/3:0:1:0/delete: 1",
+                                                  "/sys/bus/scsi/devices/3:0:1:1/delete: 1"}));
+    EXPECT_FALSE(sim::simMachine().scsiPresent(3, 0, 1, 0));
+    // Removing what is not there fails.
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 0), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 2), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0015): Failed to notify OS of unit change");
+}
+
+TEST_F(UnitNotice, Failures)
+{
+    script.arch(0, 4);
+    script.arch(1, 10);
+    install(R"({"controllers": [{"driver": "qv-heron", "host": 0}, {"driver": "qv-heron", "host": 1}],
+        "kernel": {"procScsiScsiExtra": "Host: scsiX Channel: 00\n"},
+        "faults": [{"call": "write", "path": "/proc/scsi/scsi", "errno": 5, "count": -1}]})");
+    // A family no notice serves: -1, the record as it was.
+    recordApiError(9);
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0009): Invalid unit ID");
+    // A malformed line of /proc/scsi/scsi.
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 0), 1), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0015): Failed to notify OS of unit change");
+}
+
+TEST_F(UnitNotice, FailedWriteIsReported)
+{
+    script.arch(0, 4);
+    install(R"({"controllers": [{"driver": "qv-heron", "host": 0}],
+        "faults": [{"call": "write", "path": "/proc/scsi/scsi", "errno": 5}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 0), 1), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0046): Failed to add device node for new unit");
+}
+
+}  // namespace
