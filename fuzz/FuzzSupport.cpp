@@ -24,35 +24,35 @@ std::vector<std::string>& envNames()
     return names;
 }
 
-int removeEntry(const char* path, const struct stat*, int, struct FTW* at)
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 {
-    if (at->level > 0) ::remove(path);
+    ::remove(path);
     return 0;
 }
 
-const std::string& scratchDir()
+// The current input's scratch directory; "" between inputs.
+std::string& scratchDir()
 {
-    static const std::string dir = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qv-fuzz-XXXXXX";
-        if (!::mkdtemp(&pattern[0])) {
-            std::perror("qv fuzz: mkdtemp");
-            std::abort();
-        }
-        return pattern;
-    }();
+    static std::string dir;
     return dir;
 }
 
-void emptyScratch()
+void makeScratch()
 {
-    ::nftw(scratchDir().c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qv-fuzz-XXXXXX";
+    if (!::mkdtemp(&pattern[0])) {
+        std::perror("qv fuzz: mkdtemp");
+        std::abort();
+    }
+    scratchDir() = pattern;
 }
 
 void removeScratch()
 {
-    emptyScratch();
-    ::rmdir(scratchDir().c_str());
+    if (scratchDir().empty()) return;
+    ::nftw(scratchDir().c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
+    scratchDir().clear();
 }
 
 // An inherited QV_CLI_STYLE and the like would change every run.
@@ -216,11 +216,11 @@ ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
 {
     static const bool once = [] {
         clearInheritedEnv();
-        std::atexit(removeScratch);
         return true;
     }();
     (void)once;
     endProcess();
+    makeScratch();
     auto p = std::make_unique<ConfinedPlatform>(std::move(machine), scratchDir());
     ConfinedPlatform& installed = *p;
     installPlatform(std::move(p));
@@ -233,7 +233,7 @@ void endProcess()
     installPlatform(nullptr);
     for (const std::string& n : envNames()) ::unsetenv(n.c_str());
     envNames().clear();
-    emptyScratch();
+    removeScratch();
 }
 
 void setEnv(const std::string& name, const std::string& value)

@@ -12,7 +12,7 @@
 namespace fuzz {
 
 // Paths the simulation does not own go to the real file system; here only
-// relative ones do, and they land in a scratch directory emptied per input.
+// relative ones do, and they land in a scratch directory made for each run.
 class ConfinedPlatform : public sim::SimPlatform {
 public:
     ConfinedPlatform(std::unique_ptr<sim::SimMachine> machine, std::string scratch);
@@ -44,7 +44,7 @@ private:
 // Starts a fresh process on this machine (ending the last one first).
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine);
 // Ends it: process-wide objects and the machine freed, the input's
-// environment variables unset, the scratch directory emptied. Ending every
+// environment variables unset, the scratch directory removed. Ending every
 // input this way keeps libFuzzer from taking the objects for leaks.
 void endProcess();
 
