@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -36,10 +38,14 @@ void requireWords(std::stringstream& words)
 }
 
 // A value that does not start with a number names no slot; 0 is outside
-// every schedule, so the receiver refuses it as an invalid slot.
+// every schedule, so the receiver refuses it as an invalid slot. So does a
+// number beyond the int range, which must not wrap onto a real slot.
 int slotNumber(const std::string& value)
 {
-    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+    errno = 0;
+    const long number = std::strtol(value.c_str(), nullptr, 10);
+    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) return 0;
+    return static_cast<int>(number);
 }
 
 }  // namespace

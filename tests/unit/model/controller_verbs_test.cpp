@@ -93,6 +93,8 @@ TEST(ControllerVerbs, WordsReachTheirReceiversInOrder)
         {"add disk=0-3 type=raid1 type=raid10", {"create raid10 new [ disk=0-3]"}, 0},
         {"add rebuild=sun:2:3 disk=0-3", {"add rebuild sun:2:3 report"}, 57},
         {"del verify=3 rebuild=2x selftest=x", {"del verify 3", "del rebuild 2", "del selftest 0"}, 0},
+        // Beyond the int range: no slot, never a wrapped one (2^32 + 2 would be 2).
+        {"del rebuild=4294967298 verify=99999999999999999999", {"del rebuild 0", "del verify 0"}, 0},
         {"start mediascan", {"mediascan start"}, 0},
         {"stop mediascan bogus", {"mediascan stop"}, 33},
         {"   ", {}, 32},
