@@ -78,10 +78,12 @@ const std::vector<ParamSpec>& heronSchema()
         {kSettingsTable, 22, 1, N, "ignoreFuaPolicy"},
         {kSettingsTable, 23, 1, N, "forceDriveCachePolicy"},
         {kSettingsTable, 24, 1, N, "multiLunPolicy"},
+        {kSettingsTable, 26, 4, N, "busInfo"},
         {kSettingsTable, 28, 1, N, "autoRebuild"},
         {kSettingsTable, 29, 8, N, "lunSize"},
         {kSettingsTable, 35, 1, N, "param35"},
         {kSettingsTable, 42, 1, N, "param42"},
+        {kSettingsTable, kAutoDetectOffParam, 32, B, "autoDetectOff"},
         {kLbaTable, 5, 1, N, "lbaReordering"},
         {kBackgroundTaskTable, 5, 1, N, "rebuildRate"},
         {kBackgroundTaskTable, 6, 1, N, "verifyRate"},
@@ -141,6 +143,11 @@ void putDefaultIdentity(ParamStore& s, unsigned architectureId, unsigned host)
     s.putNumber(kSettingsTable, 23, 0);
     s.putNumber(kSettingsTable, 24, 0);
     s.putNumber(kSettingsTable, 28, 0xFF);
+    // Only the later generations report their bus: PCI-X 64 bits at 133 MHz,
+    // then PCIe with 8 lanes at 2.5 and 5.0 Gbps.
+    if (architectureId == 6 || architectureId == 7) s.putNumber(kSettingsTable, 26, 0x84);
+    if (architectureId == 8) s.putNumber(kSettingsTable, 26, 0x2100);
+    if (architectureId == 9) s.putNumber(kSettingsTable, 26, 0x2200);
     s.putNumber(kSettingsTable, 29, 0x100000000ull);  // 2 TB in sectors
     s.putNumber(kSettingsTable, 35, 0);
     s.putNumber(kSettingsTable, 42, 6);

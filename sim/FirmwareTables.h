@@ -22,6 +22,10 @@ enum : std::uint16_t {
     kBackgroundTaskTable = 0x840C,
 };
 enum : std::uint16_t { kArchitectureIdParam = 14 };
+// The simulation's own record of the ports whose drive auto-detection is
+// switched off (settings table, 32-byte port mask); a real firmware keeps it
+// out of sight.
+enum : std::uint16_t { kAutoDetectOffParam = 250 };
 
 const std::vector<ParamSpec>& heronSchema();
 const std::vector<ParamSpec>& classicSchema();

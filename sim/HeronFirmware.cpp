@@ -129,6 +129,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x1E, &HeronFirmware::batteryTest},
         {0x11, &HeronFirmware::ataCommand},
         {0xB1, &HeronFirmware::ataCommand},
+        {0x06, &HeronFirmware::autoDetect},
     };
     return table;
 }

@@ -84,6 +84,7 @@ private:
     void setParameter(Command& c);
     void batteryTest(Command& c);  // HeronBattery.cpp
     void ataCommand(Command& c);   // FirmwareAta.cpp
+    void autoDetect(Command& c);   // HeronAutoDetect.cpp
 
     ParamStore params_;
     UnitModel units_;

@@ -38,6 +38,8 @@ public:
     static int setAvMode(ObjectHandle controller, std::uint8_t mode);
     // AV mode on and LBA reordering off.
     static int enableAvMode(ObjectHandle controller);
+    // Drive auto-detection of the listed ports; mode 0 on, 1 off.
+    static int setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode);
     // The family of the list's first handle answers for all of them.
     static int getDriveStatusList(std::uint8_t* statuses, const HandleList128& drives);
     // The older family takes no time-out.

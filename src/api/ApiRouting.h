@@ -39,6 +39,8 @@ using SwitchBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Silent>;
 using Switch468 = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Silent>;
 using Switch4 = Routing<R::Unsupported, R::Heron, R::Unsupported, R::Unsupported, R::Silent>;
 using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Silent>;
+// Mask routing of the later generations: 6, 8 and 9; 3 and 4 refused.
+using Mask689 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Heron>;
 
 template <Route R, class Call>
 int follow(Call& call)

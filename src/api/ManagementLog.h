@@ -3,6 +3,7 @@
 // operation appended to a plain text file, opened and closed for every line.
 // The operation wrappers join it together with the controller access
 // interface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,18 @@ public:
     int enableBbu(ObjectHandle controller);
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
+
+    // Controller setting wrappers.
+    int setLunSize(ObjectHandle controller, std::uint64_t size);
+    int setNumberSpinupsAllowed(ObjectHandle controller, std::int32_t count);
+    int setStaggerTime(ObjectHandle controller, std::int32_t time);
+    int enableMultiLunPolicy(ObjectHandle controller);
+    int disableMultiLunPolicy(ObjectHandle controller);
+    int setAutoRebuild(ObjectHandle controller, std::uint8_t policy);
+    int setRebuildRate(ObjectHandle controller, const std::uint32_t* level);
+    int setVerifyRate(ObjectHandle controller, const std::uint32_t* level);
+    // "OFF", "ALL" or the names of bits 0 to 2 joined by ", "; "UNKNOWN" for none of them.
+    static std::string autoRebuildPolicyText(std::uint8_t policy);
 
 private:
     std::string name;

@@ -133,6 +133,14 @@ int qv_enable_av_mode(ObjectHandle controller);
 int qv_enable_av_mode_only(ObjectHandle controller);
 int qv_disable_av_mode(ObjectHandle controller);
 
+// ---- Drive auto-detection ----
+
+// The ports must be port handles of one controller, below port 128.
+int qv_enable_auto_detect(ObjectHandle controller, const HandleList128& ports);
+int qv_disable_auto_detect(ObjectHandle controller, const HandleList128& ports);
+// The newer families answer 0 without asking the controller.
+int qv_get_auto_detect(ObjectHandle controller, const HandleList128& ports, std::uint8_t& setting);
+
 // ---- Drives ----
 
 // One status byte per listed drive (0 for a port of 0xFF); API error 122

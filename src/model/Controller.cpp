@@ -196,8 +196,6 @@ int Controller::deleteUnitCommand(std::stringstream&) { refuse(); }
 int Controller::createUnitCommand(std::stringstream&) { refuse(); }
 int Controller::flushCommand(std::stringstream&) { refuse(); }
 int Controller::mediaScanCommand(std::stringstream&) { refuse(); }
-int Controller::setRebuildRateCommand(std::stringstream&) { refuse(); }
-int Controller::setVerifyRateCommand(std::stringstream&) { refuse(); }
 int Controller::schedRebuildCommand(std::stringstream&) { refuse(); }
 int Controller::schedVerifyCommand(std::stringstream&) { refuse(); }
 int Controller::schedSelftestCommand(std::stringstream&) { refuse(); }
@@ -208,11 +206,7 @@ void Controller::showRebuildSchedule() { refuse(); }
 void Controller::showVerifySchedule() { refuse(); }
 void Controller::showSelftestSchedule() { refuse(); }
 
-void Controller::setJbodExportPolicy(const std::string&) { refuse(); }
 void Controller::setCacheOnDegrade(const std::string&) { refuse(); }
-void Controller::setSpinupPolicy(const std::string&) { refuse(); }
-void Controller::setStaggerPolicy(const std::string&) { refuse(); }
-void Controller::setAutoCarvePolicy(const std::string&) { refuse(); }
 void Controller::setCarveSize(const std::string&) { refuse(); }
 void Controller::setAutoRebuild(const std::string&) { refuse(); }
 void Controller::setRebuildPolicy(std::stringstream&, const std::string&) { refuse(); }
@@ -221,7 +215,6 @@ void Controller::setSelftestPolicy(std::stringstream&, const std::string&) { ref
 void Controller::setIgnoreFuaWrite(std::stringstream&, const std::string&) { refuse(); }
 void Controller::setForceDriveCacheOn(std::stringstream&, const std::string&) { refuse(); }
 void Controller::setAvMode(const std::string&) { refuse(); }
-void Controller::setAutoDetect(std::stringstream&, const std::string&) { refuse(); }
 void Controller::setLbaReordering(const std::string&) { refuse(); }
 void Controller::setPerfMonitor(std::stringstream&, const std::string&) { refuse(); }
 void Controller::setEventCaptureMode(const std::string&) { refuse(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
@@ -195,6 +196,13 @@ public:
     virtual void setForceDriveCacheOn(std::stringstream& words, const std::string& value);
     virtual void setAvMode(const std::string& word);
     virtual void setAutoDetect(std::stringstream& words, const std::string& value);
+    // "p" and a port list such as 0:2-4:7; adds to autoDetectPorts.
+    int parseAutoDetectPorts(const std::string& text);
+    // Port handles of autoDetectPorts; prints which are empty ports and which hold disks.
+    HandleList128 buildAutoDetectPortList();
+    // Family code below 4: message 24; a failed call throws the last-error text.
+    void enableAutoCarve();
+    void disableAutoCarve();
     virtual void setLbaReordering(const std::string& value);
     virtual void setPerfMonitor(std::stringstream& words, const std::string& value);
     virtual void setEventCaptureMode(const std::string& value);
@@ -223,6 +231,8 @@ protected:
 
     int familyCode = 0;
     std::string autoCarvePolicy;
+    // Port numbers named by the auto-detect words of this command.
+    std::vector<int> autoDetectPorts;
 
 private:
     void discoverUnits();

@@ -7,6 +7,10 @@ public:
     ControllerHeron(const std::string& name, int number, ObjectHandle handle);
     std::string getIgnoreFuaWrite() override;
     std::string getCacheOnDegrade() override;
+    void setIgnoreFuaWrite(std::stringstream& words, const std::string& value) override;
+    void setCacheOnDegrade(const std::string& word) override;
+    void enableIgnoreFuaWrite();
+    void disableIgnoreFuaWrite();
 };
 
 class ControllerHeronB : public ControllerSolvane {

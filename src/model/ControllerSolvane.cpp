@@ -95,11 +95,3 @@ std::string ControllerSolvane::getVerifyRate()
     if (qv_get_verify_rate(getHandle(), level) != 0) throwLastError();
     return std::to_string(level);
 }
-
-void ControllerSolvane::showControllerBus()
-{
-    const std::string path = "/" + getName();
-    std::cout << path << " Controller Bus Type = Not Supported" << std::endl;
-    std::cout << path << " Controller Bus Width = Not Supported" << std::endl;
-    std::cout << path << " Controller Bus Speed = Not Supported" << std::endl;
-}

@@ -112,6 +112,11 @@ public:
     int getPortList(ObjectHandle controller, HandleList128& ports);
     int getDriverVersion(ObjectHandle controller, char* version);  // 128 bytes
     int commitTransactions(ObjectHandle controller);
+    // Command 0x06 with the listed ports' bit mask; mode 0 on, 1 off. An empty
+    // list sends nothing.
+    int setAutoDetect(const HandleList128& ports, std::uint8_t mode);
+    // Table 0x403 parameter 26: the host bus flags.
+    int getControllerBusInfo(ObjectHandle controller, std::uint32_t& info);
 
     // ---- Unit configuration model ----
 

@@ -213,9 +213,9 @@ $ qv_cli_sim /c2 show all
 | /c2 Auto-Carving Policy = off
 | /c2 Auto-Carving Size = 2048 GB
 | /c2 Auto-Rebuild Policy = on
-| /c2 Controller Bus Type = Not Supported
-| /c2 Controller Bus Width = Not Supported
-| /c2 Controller Bus Speed = Not Supported
+| /c2 Controller Bus Type = PCIX
+| /c2 Controller Bus Width = 64 bits
+| /c2 Controller Bus Speed = 133 Mhz
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
@@ -285,9 +285,9 @@ $ qv_cli_sim /c3 show all
 | /c3 Auto-Carving Policy = off
 | /c3 Auto-Carving Size = 2048 GB
 | /c3 Auto-Rebuild Policy = on
-| /c3 Controller Bus Type = Not Supported
-| /c3 Controller Bus Width = Not Supported
-| /c3 Controller Bus Speed = Not Supported
+| /c3 Controller Bus Type = PCIe
+| /c3 Controller Bus Width = 8 lanes
+| /c3 Controller Bus Speed = 2.5 Gbps/lane
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------

@@ -1,0 +1,29 @@
+// Drive auto-detection: two entries over one dispatcher operation that adds
+// the mode, and the query the newer families answer without the controller.
+#include "api/ApiDispatcher.h"
+#include "api/ApiRouting.h"
+#include "api/qv_api.h"
+
+int ApiDispatcher::setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode)
+{
+    return routing::route<routing::Switch468>(controller,
+                                              [&](auto& family) { return family.setAutoDetect(ports, mode); });
+}
+
+int qv_enable_auto_detect(ObjectHandle controller, const HandleList128& ports)
+{
+    return ApiDispatcher::setAutoDetect(controller, ports, 0);
+}
+
+int qv_disable_auto_detect(ObjectHandle controller, const HandleList128& ports)
+{
+    return ApiDispatcher::setAutoDetect(controller, ports, 1);
+}
+
+int qv_get_auto_detect(ObjectHandle controller, const HandleList128&, std::uint8_t& setting)
+{
+    return routing::route<routing::Switch468>(controller, [&](auto&) {
+        setting = 0;
+        return 0;
+    });
+}

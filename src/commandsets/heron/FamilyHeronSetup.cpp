@@ -1,0 +1,50 @@
+// The newer controllers' drive auto-detection switch and bus information.
+#include "base/Bytes.h"
+#include "base/HeronPackets.h"
+#include "base/LastError.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+namespace {
+
+constexpr std::uint32_t kApiScanInvalidPort = 24;
+constexpr std::uint8_t kAddDrivesOpcode = 0x06;
+constexpr std::uint8_t kAddDrivesSize = 3;
+constexpr std::size_t kModeByte = 6;
+constexpr std::size_t kMaskOffset = 8;
+constexpr std::size_t kMaskBytes = 32;
+constexpr unsigned kPortLimit = 128;
+constexpr int kSettingsTable = 0x403;
+constexpr int kBusInfoParam = 26;
+
+}  // namespace
+
+int FamilyHeron::setAutoDetect(const HandleList128& ports, std::uint8_t mode)
+{
+    if (ports.count == 0) return 0;
+    // The count comes from the caller: a list cannot hold more than its capacity.
+    if (ports.count > HandleList128::kCapacity) return failWithApiError(kApiScanInvalidPort);
+    const ObjectHandle first = ports.handles[0];
+    std::uint8_t mask[kMaskBytes] = {};
+    for (std::uint32_t i = 0; i < ports.count; ++i) {
+        const ObjectHandle& port = ports.handles[i];
+        if (!port.isKind(HandleKind::DrivePort) || port.controller() != first.controller() ||
+            port.bytes[2] >= kPortLimit) {
+            return failWithApiError(kApiScanInvalidPort);
+        }
+        mask[port.bytes[2] / 8] |= static_cast<std::uint8_t>(1u << (port.bytes[2] % 8));
+    }
+    ObjectHandle controller = first;
+    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    HeronCommandPacket packet = makeCommand(kAddDrivesOpcode, kAddDrivesSize);
+    packet.command()[kModeByte] = mode;
+    copyBytes(&packet.command()[kMaskOffset], mask, sizeof mask);
+    return sendRequest(controller, kHeronFirmwareCommand, packet, nullptr, 0);
+}
+
+int FamilyHeron::getControllerBusInfo(ObjectHandle controller, std::uint32_t& info)
+{
+    std::uint8_t raw[4] = {};
+    if (getParameter(controller, raw, sizeof raw, kSettingsTable, kBusInfoParam, sizeof raw) != 0) return -1;
+    info = getU32(raw);
+    return 0;
+}
