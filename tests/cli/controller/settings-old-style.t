@@ -79,3 +79,10 @@ $ qv_cli_sim -f $TDIR/upper-case.cmd
 !
 !
 exit 1
+
+$ qv_cli_sim -f $TDIR/upper-case-fua.cmd
+| //demo-host> /c1 set ignorefuawrite=ON
+! Error: (CLI:062) Invalid set command.
+!
+!
+exit 1

@@ -1,0 +1,1 @@
+/c1 set ignorefuawrite=ON
