@@ -256,6 +256,13 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     std::uint8_t replacementUnit = owner.bytes[4];
     if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
     if (sendReplaceDriveCommand(asController(unit), unit.bytes[4], static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
+        // A drive made a unit here goes back to being free; the reason stays
+        // the controller's.
+        if (free) {
+            const LastErrorRecord reason = lastErrorRecord();
+            deleteUnit(unitHandle(unit.controller(), replacementUnit, kNoId), 0, 128);
+            lastErrorRecord() = reason;
+        }
         return -1;
     }
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, ignoreEcc ? 3 : 2,

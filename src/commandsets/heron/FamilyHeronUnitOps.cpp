@@ -258,7 +258,8 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
     std::uint8_t number = owner.bytes[4];
-    if (number == kNoId) {
+    const bool made = number == kNoId;
+    if (made) {
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
         std::int32_t ownerType = 0;
@@ -266,7 +267,18 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
             return failWithApiError(kApiReplacementInvalid);
         }
     }
-    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) return -1;
+    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
+        // The controller refused the drive (too small, say): it goes back to
+        // being a free drive, and the reason stays the controller's.
+        if (made) {
+            const LastErrorRecord reason = lastErrorRecord();
+            ObjectHandle cbod = unit;
+            cbod.bytes[4] = number;
+            deleteUnit(cbod, 0, 128);
+            lastErrorRecord() = reason;
+        }
+        return -1;
+    }
     return sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0);
 }
 
