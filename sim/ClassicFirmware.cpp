@@ -36,6 +36,8 @@ ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where)
     putDefaultIdentity(params_, 0, c.host);
     params_.load(in.raw("params"), in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
+    taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));
+    units_.advanceTasks(taskStep_);
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
     for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
@@ -56,6 +58,7 @@ json ClassicFirmware::save() const
     j["params"] = params_.save();
     j["drives"] = units_.saveDrives();
     j["units"] = units_.saveUnits();
+    if (taskStep_) j["taskStep"] = taskStep_;
     j["events"] = json::array();
     for (const ClassicEvent& e : events_) j["events"].push_back({{"code", e.code}, {"parameter", e.parameter}});
     j["errorLog"] = errorLog_;
@@ -99,6 +102,7 @@ void ClassicFirmware::execute(Faults& faults, const json& key, std::uint8_t* pac
             return;
         }
     }
+    if (unitCommand(c)) return;
     refuse(c, classicRefusal(kClassicUnsupportedOpcode));
 }
 

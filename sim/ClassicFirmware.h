@@ -63,10 +63,14 @@ private:
     void setParameter(Command& c);
     void readErrorLog(Command& c);
     void fetchEvent(Command& c);
-    void ataCommand(Command& c);  // FirmwareAta.cpp
+    void ataCommand(Command& c);
+    // The unit commands (ClassicUnitMaintenance.cpp); false for another opcode.
+    bool unitCommand(Command& c);  // FirmwareAta.cpp
 
     ParamStore params_;
     UnitModel units_;
+    // Percent each running task moves on by when the firmware starts.
+    unsigned taskStep_ = 0;
     std::deque<ClassicEvent> events_;
     std::string errorLog_ = "E0001 controller started\n";
 };

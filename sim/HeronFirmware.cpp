@@ -31,6 +31,8 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     putDefaultBattery(params_);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
+    taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));
+    units_.advanceTasks(taskStep_);
 
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
@@ -72,6 +74,7 @@ json HeronFirmware::save() const
     j["params"] = params_.save();
     j["drives"] = units_.saveDrives();
     j["units"] = units_.saveUnits();
+    if (taskStep_) j["taskStep"] = taskStep_;
     j["events"] = json::array();
     for (const HeronEvent& e : events_) {
         j["events"].push_back({{"sequence", e.sequence}, {"time", e.time}, {"code", e.code},
@@ -148,6 +151,7 @@ void HeronFirmware::execute(Faults& faults, const json& key, std::uint8_t* packe
             return;
         }
     }
+    if (unitCommand(c)) return;
     refuse(c, heronRefusal(kErrInvalidOpcode));
 }
 

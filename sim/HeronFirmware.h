@@ -85,9 +85,13 @@ private:
     void batteryTest(Command& c);  // HeronBattery.cpp
     void ataCommand(Command& c);   // FirmwareAta.cpp
     void autoDetect(Command& c);   // HeronAutoDetect.cpp
+    // The unit commands (HeronUnitMaintenance.cpp); false for another opcode.
+    bool unitCommand(Command& c);
 
     ParamStore params_;
     UnitModel units_;
+    // Percent each running task moves on by when the firmware starts.
+    unsigned taskStep_ = 0;
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";
     unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;

@@ -234,7 +234,7 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
         Drive d;
         if (!f.has("port")) f.fail("port", "required");
         d.port = static_cast<unsigned>(f.number("port", 0, lim.ports - 1));
-        if (drive(d.port)) f.fail("port", "a second drive on port " + std::to_string(d.port));
+        if (drive(d.port) || offline(d.port)) f.fail("port", "a second drive on port " + std::to_string(d.port));
         char serial[24];
         std::snprintf(serial, sizeof serial, "QD%02u%02u%08u", host_ % 100, d.port, 41700 + d.port * 7);
         if (f.has("status")) d.status = static_cast<unsigned>(f.number("status", 0, 255));
@@ -262,8 +262,17 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
         d.smartFailing = f.flag("smartFailing", false);
         if (f.has("smart")) d.smart = bytesFromJson(f.raw("smart"), f.at("smart"));
         if (f.has("identify")) d.identify = bytesFromJson(f.raw("identify"), f.at("identify"));
+        const bool inserted = f.flag("inserted", false);
+        const json& config = f.raw("config");
+        if (!config.is_null() && !config.is_object()) f.fail("config", "expected a unit");
+        d.config = config;
         f.finish();
-        drives_.push_back(std::move(d));
+        if (inserted) {
+            if (offline(d.port)) f.fail("port", "a second drive on port " + std::to_string(d.port));
+            offline_.push_back(std::move(d));
+        } else {
+            drives_.push_back(std::move(d));
+        }
     }
     std::sort(drives_.begin(), drives_.end(), [](const Drive& a, const Drive& b) { return a.port < b.port; });
 
@@ -330,7 +339,11 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
 json UnitModel::saveDrives() const
 {
     json out = json::array();
-    for (const Drive& d : drives_) {
+    std::vector<const Drive*> all;
+    for (const Drive& d : drives_) all.push_back(&d);
+    for (const Drive& d : offline_) all.push_back(&d);
+    for (const Drive* drive : all) {
+        const Drive& d = *drive;
         json j = {{"port", d.port}, {"model", d.model}, {"serial", d.serial}, {"firmware", d.firmware},
                   {"capacity", d.capacity}, {"flags", d.flags}, {"reallocated", d.reallocated},
                   {"powerOnHours", d.powerOnHours}, {"temperature", d.temperature}, {"spindle", d.spindle},
@@ -343,6 +356,8 @@ json UnitModel::saveDrives() const
         if (d.unit) j["unit"] = *d.unit;
         if (!d.smart.empty()) j["smart"] = bytesToJson(d.smart, false);
         if (!d.identify.empty()) j["identify"] = bytesToJson(d.identify, false);
+        if (!d.config.is_null()) j["config"] = d.config;
+        if (drive >= offline_.data() && drive < offline_.data() + offline_.size()) j["inserted"] = true;
         out.push_back(j);
     }
     return out;

@@ -80,6 +80,9 @@ struct Drive {
     std::uint64_t wwn = 0;
     bool smartFailing = false;
     std::vector<std::uint8_t> smart, identify;  // overrides of the rendered pages
+    // The configuration of the unit the drive belonged to when that unit was
+    // exported (a unit as in "units"); null: none.
+    nlohmann::json config;
 };
 
 class UnitModel {
@@ -132,6 +135,39 @@ public:
     unsigned affectedOf(const UnitNode& n) const;
     std::uint8_t classicRawStatus(const Unit& u) const;
 
+    // ---- maintenance (UnitMaintenance.cpp) ----
+
+    // Drives in their slots that the controller has not scanned yet (newly
+    // inserted, or removed by command): absent from every table.
+    Drive* offline(unsigned port);
+    // Scans the port: a waiting drive becomes present. False when none waits.
+    bool bringOnline(unsigned port);
+    // The drive leaves the controller (and its unit's position); false when
+    // the port has none.
+    bool takeOffline(unsigned port);
+    // keepConfig: an export, whose drives carry the unit for a later import.
+    bool removeUnit(unsigned number, bool keepConfig);
+    // Units rebuilt from the configurations the listed drives carry; the new
+    // unit numbers.
+    std::vector<unsigned> importDrives(const std::vector<unsigned>& ports);
+    // A single-drive unit of the record type on a free drive; -1 when the
+    // port has no free drive or no unit number is left.
+    int createSingle(unsigned port, unsigned code);
+    // The replacement unit's drive takes the failed position of the degraded
+    // record (member: the older family's member index; absent: the first
+    // failed one); the replacement unit goes. "" or what refused it:
+    // "unit", "replacement", "degraded", "small".
+    std::string attachReplacement(unsigned number, unsigned replacement, std::optional<unsigned> member);
+    // Rebuild, verify: the task starts on the unit's records that need it.
+    bool startRebuild(unsigned number);
+    bool startVerify(unsigned number);
+    bool stopVerify(unsigned number);
+    // Pauses or resumes the unit's running tasks.
+    bool setRunning(unsigned number, bool running);
+    // Every running task moves on by percent; a finished one leaves its
+    // records OK.
+    void advanceTasks(unsigned percent);
+
 private:
     ParamResult getDrive(const Drive& d, std::uint16_t param, std::uint8_t* out, std::size_t size) const;
     ParamResult getUnit(const Unit& u, std::uint16_t param, std::uint8_t* out, std::size_t size) const;
@@ -141,6 +177,7 @@ private:
     unsigned host_;
     std::vector<Drive> drives_;
     std::vector<Unit> units_;
+    std::vector<Drive> offline_;
 };
 
 // Unit type names of the machine file and their newer record types.

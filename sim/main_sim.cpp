@@ -4,8 +4,10 @@
 #include "sim/SimPlatform.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,20 @@ int main(int argc, char** argv)
     theSession = &session;
     installPlatform(std::move(platform));
     std::atexit(saveAtExit);
+
+    // For the transcripts: what the machine's file holds (the kernel's view
+    // of its SCSI devices, the management log), instead of running the tool.
+    if (argc == 3 && std::strcmp(argv[1], "--sim-cat") == 0) {
+        std::string text;
+        if (::platform().readFile(argv[2], 1 << 20, text) != 0) {
+            std::cerr << "qv_cli_sim: " << argv[2] << ": cannot be read" << std::endl;
+            saveState();
+            return 1;
+        }
+        std::cout << text;
+        std::cout.flush();
+        return saveState() ? 0 : 2;
+    }
 
     int status = qvMain(argc, argv);
     std::cout.flush();

@@ -47,4 +47,16 @@ public:
                               std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
                               std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
                               std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds);
+    // ---- Unit maintenance (ApiUnitMaintenance.cpp) ----
+    static int deleteUnit(ObjectHandle unit, std::uint8_t notify);
+    static int exportUnit(ObjectHandle unit, std::uint8_t notify);
+    static int removeUnit(ObjectHandle unit, std::uint8_t notify);
+    static int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+    // stop: 0 start, 1 stop.
+    static int verifyUnit(ObjectHandle unit, std::uint8_t stop);
+    static int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
+    static int pauseRebuild(ObjectHandle unit);
+    static int resumeRebuild(ObjectHandle unit);
+    static int startMediaScan(ObjectHandle controller);
+    static int stopMediaScan(ObjectHandle controller);
 };

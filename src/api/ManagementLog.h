@@ -3,6 +3,7 @@
 // operation appended to a plain text file, opened and closed for every line.
 // The operation wrappers join it together with the controller access
 // interface.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,21 @@ public:
     int setVerifyRate(ObjectHandle controller, const std::uint32_t* level);
     // "OFF", "ALL" or the names of bits 0 to 2 joined by ", "; "UNKNOWN" for none of them.
     static std::string autoRebuildPolicyText(std::uint8_t policy);
+    // Unit maintenance wrappers (ManagementLogUnitMaint.cpp).
+    int flushWriteCache(ObjectHandle unit);
+    int verifyUnit(ObjectHandle unit);
+    int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
+    int removeUnit(ObjectHandle unit, std::uint8_t notify);
+    int deleteUnit(ObjectHandle unit, std::uint8_t notify);
+    int exportUnit(ObjectHandle unit, std::uint8_t notify);
+    int removeDrive(ObjectHandle drive);
+    int addDrive(ObjectHandle drive, ObjectHandle& added);
+    // One line for the rescan, then one per unit and drive found.
+    int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+    // The log's names of unit types; 1 for a null buffer.
+    static int unitTypeText(unsigned type, char* out, std::size_t size);
+    // Port numbers separated by blanks.
+    static int driveListText(const HandleList128& drives, char* out, std::size_t size);
 
 private:
     std::string name;

@@ -125,6 +125,26 @@ int qv_initialize_bbu(ObjectHandle controller);
 #undef QV_POLICY
 #undef QV_OP
 
+// ---- Unit maintenance (api/ApiUnitMaintenance.cpp) ----
+
+// The make-OS-aware byte asks the family to tell the operating system about
+// units that appear or go.
+int qv_delete_unit(ObjectHandle unit, std::uint8_t notify);
+int qv_export_unit(ObjectHandle unit, std::uint8_t notify);
+// Export, then remove every drive of the unit; -1 when any removal failed.
+int qv_remove_unit(ObjectHandle unit, std::uint8_t notify);
+// The family of the list's first drive answers; an empty list is API error 36.
+int qv_import_unit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+int qv_verify_unit(ObjectHandle unit);
+int qv_stop_verify_unit(ObjectHandle unit);
+// One drive at a time; a failure undoes the drives used so far.
+int qv_rebuild_unit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
+// The older family only; the others report API error 2.
+int qv_pause_rebuild(ObjectHandle unit);
+int qv_resume_rebuild(ObjectHandle unit);
+int qv_start_media_scan(ObjectHandle controller);
+int qv_stop_media_scan(ObjectHandle controller);
+
 // ---- AV mode ----
 
 // AV mode on and LBA reordering off; a controller without the reordering

@@ -191,16 +191,10 @@ std::string Controller::getNumActiveUnits() { refuse(); }
 
 void Controller::showAlarms() { refuse(); }
 void Controller::showAlarmsReverse() { refuse(); }
-int Controller::removeCommand(std::stringstream&) { refuse(); }
-int Controller::deleteUnitCommand(std::stringstream&) { refuse(); }
 int Controller::createUnitCommand(std::stringstream&) { refuse(); }
-int Controller::flushCommand(std::stringstream&) { refuse(); }
-int Controller::mediaScanCommand(std::stringstream&) { refuse(); }
 int Controller::schedRebuildCommand(std::stringstream&) { refuse(); }
 int Controller::schedVerifyCommand(std::stringstream&) { refuse(); }
 int Controller::schedSelftestCommand(std::stringstream&) { refuse(); }
-int Controller::commit() { refuse(); }
-int Controller::rescan(bool) { refuse(); }
 void Controller::showDiag() { refuse(); }
 void Controller::showRebuildSchedule() { refuse(); }
 void Controller::showVerifySchedule() { refuse(); }
@@ -224,4 +218,3 @@ void Controller::updateFirmware(const std::string&, bool, bool) { refuse(); }
 void Controller::addScheduleSlot(const std::string&, const std::string&, bool) { refuse(); }
 void Controller::deleteScheduleSlot(int, const std::string&) { refuse(); }
 void Controller::createUnit(std::stringstream&, const std::string&, const std::string&) { refuse(); }
-void Controller::mediaScan(const std::string&) { refuse(); }

@@ -168,6 +168,15 @@ public:
     virtual int commit();
     virtual int rescan(bool scan);
 
+    // ---- unit removal and flush lists (ControllerMaintenance.cpp) ----
+    // One word "u" + numbers separated by ":"; adds to flushUnitNames.
+    void parseUnitList(const std::string& word);
+    // quiet asks no question. The unit object is gone when these return
+    // normally after a removal or deletion.
+    void removeUnit(const std::string& unitName, bool rescan, bool quiet);
+    void deleteUnit(const std::string& unitName, bool rescan, bool quiet);
+    void dropUnit(const std::string& unitName);
+
     // ---- verb handlers ----
     int setCommand(std::stringstream& words);
     int getCommand(std::stringstream& words);
@@ -266,4 +275,6 @@ private:
     Registry<Port> ports;
     Registry<Phy> phys;
     Registry<Enclosure> enclosures;
+    // The units a flush command named, in text order without repeats.
+    std::vector<std::string> flushUnitNames;
 };

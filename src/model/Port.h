@@ -34,6 +34,8 @@ public:
     // 0: the drive type text, 1: the interface type text ("" for an unknown code).
     std::string getInterfaceText(int which);
     std::string getEnclosureSlotText();
+    // Unless quiet, asks first (PortRemoval.cpp).
+    void removeDrive(bool quiet);
 
 private:
     std::string getRowUnitText(int family);

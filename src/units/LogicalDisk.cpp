@@ -17,21 +17,6 @@ LogicalDisk::LogicalDisk(Controller& controller, const std::string& id, int numb
 {
 }
 
-int LogicalDisk::command(std::stringstream& words)
-{
-    std::string verb;
-    if (!(words >> verb)) throw QV_Exception(39);
-    if (verb == "help" || verb == "?") {
-        shellServices()->getHelp()->printUnitHelp("all");
-        return 0;
-    }
-    // Accepted and ignored.
-    if (verb == "import") return 0;
-    throw QV_Exception(38);
-}
-
-int LogicalDisk::rebuildCommand(std::stringstream&) { throw QV_Exception(24); }
-int LogicalDisk::verifyCommand(std::stringstream&) { throw QV_Exception(24); }
 int LogicalDisk::setWriteCache(const std::string&, const std::string&) { throw QV_Exception(24); }
 int LogicalDisk::setAutoVerify(const std::string&) { throw QV_Exception(24); }
 int LogicalDisk::setIgnoreEcc(const std::string&) { throw QV_Exception(24); }

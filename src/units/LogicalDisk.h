@@ -33,6 +33,37 @@ public:
     // their bodies; this class refuses each with catalog message 24.
     virtual int rebuildCommand(std::stringstream& words);
     virtual int verifyCommand(std::stringstream& words);
+
+    // ---- maintenance (LogicalDiskMaintenance.cpp); the unit types that
+    // refuse an operation are told apart by their type code there ----
+    virtual void flushWriteCache();
+    virtual void startRebuild(bool ignoreEcc);
+    virtual void pauseRebuild();
+    virtual void resumeRebuild();
+    void startVerify();
+    void stopVerify();
+    int flushCommand(std::stringstream& words);
+    int startCommand(std::stringstream& words);
+    int startRebuildCommand(std::stringstream& words);
+    int startVerifyCommand(std::stringstream& words);
+    int stopCommand(std::stringstream& words);
+    int stopVerifyCommand(std::stringstream& words);
+    int pauseCommand(std::stringstream& words);
+    int pauseRebuildCommand(std::stringstream& words);
+    int resumeCommand(std::stringstream& words);
+    int resumeRebuildCommand(std::stringstream& words);
+    // export/remove and del: the controller takes the unit away and destroys
+    // this object; the handlers return at once.
+    int removeCommand(std::stringstream& words);
+    int delCommand(std::stringstream& words);
+    // "/c0/u1".
+    std::string getPath() const;
+
+    // ---- drive lists (LogicalDiskDrives.cpp) ----
+    // word: "p" + the list; adds to the unit's ports (8, 142).
+    int parseDriveList(const std::string& word);
+    // Every port of the list must name a usable drive (137, 138, 139, 142).
+    int checkDrives();
     // value "on" or "off"; mode "quiet" asks no question.
     virtual int setWriteCache(const std::string& value, const std::string& mode);
     virtual int setAutoVerify(const std::string& value);
@@ -79,6 +110,19 @@ protected:
     std::vector<std::uint32_t> ports;
 
 private:
+    // The task verbs' shared reading: the verb's task words, its message, the
+    // help topic; false when help was printed.
+    struct TaskVerb {
+        const char* name;
+        int message;
+        const char* firstTask;
+        const char* secondTask;
+    };
+    bool readTaskWords(std::stringstream& words, const TaskVerb& verb, std::string& task,
+                       std::stringstream& gathered);
+    // The rebuild's ignore-ECC default: the controller's setting of a
+    // redundant unit of the newer families, else off.
+    bool currentIgnoreEcc();
     bool isSingleDrive() const { return typeCode == 15 || typeCode == 13 || typeCode == 11; }
     std::uint8_t readStatus(ObjectHandle unit);
     std::int32_t readPercent(ObjectHandle unit);

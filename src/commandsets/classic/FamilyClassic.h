@@ -104,7 +104,27 @@ public:
     int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);     // 512 bytes
     int getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data);  // 512 bytes
 
+    // ---- Unit maintenance (FamilyClassicUnitOps.cpp) ----
+
+    // mode: 128 delete, 0 export.
+    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode);
+    int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+    // The first drive of the list replaces the failed member.
+    int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
+    int pauseRebuild(ObjectHandle unit);
+    int resumeRebuild(ObjectHandle unit);
+    // stop: 0 start, 1 stop.
+    int verifyUnit(ObjectHandle unit, std::uint8_t stop);
+    int flushWriteCache(ObjectHandle unit);
+    int startMediaScan(ObjectHandle controller);
+    int stopMediaScan(ObjectHandle controller);
+    int addDrive(ObjectHandle drive, ObjectHandle& added);
+    int removeDrive(ObjectHandle drive);
+    // Always 0.
+    int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+
 private:
+    int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
                      std::size_t& length);

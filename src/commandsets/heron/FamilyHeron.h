@@ -215,6 +215,22 @@ public:
     int sendFirmwareCommand(ObjectHandle controller, std::uint8_t unused, HeronCommandPacket& packet,
                             std::uint8_t* data, std::uint32_t length);
 
+    // ---- Unit maintenance (FamilyHeronUnitOps.cpp) ----
+
+    // mode: 128 delete, 64 export, 0 for internal callers.
+    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode);
+    int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+    // stop: 0 start, 1 stop.
+    int verifyUnit(ObjectHandle unit, std::uint8_t stop);
+    int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement);
+    int flushWriteCache(ObjectHandle unit);
+    // Parameter 15; redundant unit types only (API error 82).
+    int getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy);
+    int setIgnoreEccPolicy(ObjectHandle unit, std::uint8_t policy);
+    int addDrive(ObjectHandle drive, ObjectHandle& added);
+    int removeDrive(ObjectHandle drive);
+    int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+
     // ---- Battery backup unit (table 0x8006) ----
 
     // Parameter 64, without looking at the status word.
@@ -263,6 +279,8 @@ private:
     int getTaskRate(ObjectHandle controller, int parameter, std::int32_t& level);
     int setTaskRate(ObjectHandle controller, int parameter, const std::uint32_t* level);
     int changeCacheBit(ObjectHandle unit, std::uint8_t bit, bool set);
+    // A free drive made a CBOD unit for a rebuild; number is the new unit's.
+    int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
 
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };

@@ -1,0 +1,160 @@
+// Unit maintenance operations with steps of their own: the mode a family's
+// delete is sent with, the family of a drive list's first entry, the remove
+// (export, then free every drive) and the rebuild (one drive at a time,
+// undone on failure).
+#include <algorithm>
+
+#include "api/ApiDispatcher.h"
+#include "api/ApiRouting.h"
+#include "api/qv_api.h"
+
+namespace {
+
+constexpr std::uint32_t kApiNoDrivesSpecified = 36;
+constexpr std::uint32_t kApiUnitIsRebuilding = 50;
+
+// The controller of a drive list: its first handle as a controller handle.
+ObjectHandle controllerOfList(const HandleList128& drives)
+{
+    ObjectHandle controller = drives.handles[0];
+    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    return controller;
+}
+
+// Only the older family has these; every other code is refused.
+template <class Call>
+int classicOnly(ObjectHandle handle, Call call)
+{
+    if (OsInterface::getControllerFamily(handle) == 3) return call(familyClassic());
+    return failWithApiError(kApiFeatureNotSupported);
+}
+
+// A count above the list's capacity names handles that are not there.
+std::uint32_t countOf(const HandleList128& list)
+{
+    return std::min<std::uint32_t>(list.count, static_cast<std::uint32_t>(HandleList128::kCapacity));
+}
+
+}  // namespace
+
+int ApiDispatcher::deleteUnit(ObjectHandle unit, std::uint8_t notify)
+{
+    return routing::route<routing::SwitchBoth>(unit, [&](auto& family) { return family.deleteUnit(unit, notify, 128); });
+}
+
+int ApiDispatcher::exportUnit(ObjectHandle unit, std::uint8_t notify)
+{
+    return routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
+        if constexpr (routing::isClassic<decltype(family)>) {
+            return family.deleteUnit(unit, notify, 0);
+        } else {
+            return family.deleteUnit(unit, notify, 64);
+        }
+    });
+}
+
+int ApiDispatcher::removeUnit(ObjectHandle unit, std::uint8_t notify)
+{
+    const int family = OsInterface::getControllerFamily(unit);
+    if (family != 3 && family != 4 && family != 6 && family != 8) return -1;
+    HandleList128 drives;
+    clearHandleList(drives);
+    if (getUnitDriveList(unit, drives) != 0) return -1;
+    if (exportUnit(unit, notify) != 0) return -1;
+    int result = 0;
+    for (std::uint32_t i = 0; i < countOf(drives); ++i) {
+        std::uint8_t controller = 0;
+        std::uint8_t port = 0;
+        if (qv_parse_drive_handle(drives.handles[i], controller, port) != 0) return -1;
+        if (port == kNoId) continue;
+        if (removeDrive(drives.handles[i]) != 0) result = -1;
+    }
+    return result;
+}
+
+int ApiDispatcher::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+{
+    if (static_cast<std::int32_t>(drives.count) <= 0) return failWithApiError(kApiNoDrivesSpecified);
+    return routing::route<routing::SwitchBoth>(controllerOfList(drives), [&](auto& family) {
+        return family.importUnit(drives, notify, units);
+    });
+}
+
+int ApiDispatcher::verifyUnit(ObjectHandle unit, std::uint8_t stop)
+{
+    return routing::route<routing::SwitchBoth>(unit, [&](auto& family) { return family.verifyUnit(unit, stop); });
+}
+
+int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
+{
+    int result = -1;
+    HandleList128 used;
+    clearHandleList(used);
+    for (std::uint32_t i = 0; i < countOf(drives); ++i) {
+        HandleList128 one;
+        clearHandleList(one);
+        appendHandle(one, drives.handles[i]);
+        result = routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
+            if constexpr (routing::isClassic<decltype(family)>) {
+                return family.rebuildUnit(unit, one, ignoreEcc);
+            } else {
+                if (family.setIgnoreEccPolicy(unit, ignoreEcc) != 0) return -1;
+                return family.rebuildUnit(unit, &one.handles[0]);
+            }
+        });
+        if (result == 0) {
+            appendHandle(used, drives.handles[i]);
+            continue;
+        }
+        LastErrorRecord record;
+        qv_get_last_error(record);
+        if ((record.flags & kErrorPartApi) != 0 && record.apiCode == kApiUnitIsRebuilding && used.count > 0) return 0;
+        for (std::uint32_t u = 0; u < used.count; ++u) {
+            ObjectHandle added = used.handles[u];
+            removeDrive(used.handles[u]);
+            addDrive(used.handles[u], added);
+        }
+        return -1;
+    }
+    return result;
+}
+
+int ApiDispatcher::pauseRebuild(ObjectHandle unit)
+{
+    return classicOnly(unit, [&](FamilyClassic& f) { return f.pauseRebuild(unit); });
+}
+
+int ApiDispatcher::resumeRebuild(ObjectHandle unit)
+{
+    return classicOnly(unit, [&](FamilyClassic& f) { return f.resumeRebuild(unit); });
+}
+
+int ApiDispatcher::startMediaScan(ObjectHandle controller)
+{
+    return classicOnly(controller, [&](FamilyClassic& f) { return f.startMediaScan(controller); });
+}
+
+int ApiDispatcher::stopMediaScan(ObjectHandle controller)
+{
+    return classicOnly(controller, [&](FamilyClassic& f) { return f.stopMediaScan(controller); });
+}
+
+// ---- Entry points ----
+
+int qv_delete_unit(ObjectHandle unit, std::uint8_t notify) { return ApiDispatcher::deleteUnit(unit, notify); }
+int qv_export_unit(ObjectHandle unit, std::uint8_t notify) { return ApiDispatcher::exportUnit(unit, notify); }
+int qv_remove_unit(ObjectHandle unit, std::uint8_t notify) { return ApiDispatcher::removeUnit(unit, notify); }
+int qv_import_unit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+{
+    return ApiDispatcher::importUnit(drives, notify, units);
+}
+int qv_verify_unit(ObjectHandle unit) { return ApiDispatcher::verifyUnit(unit, 0); }
+int qv_stop_verify_unit(ObjectHandle unit) { return ApiDispatcher::verifyUnit(unit, 1); }
+int qv_rebuild_unit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
+{
+    return ApiDispatcher::rebuildUnit(unit, drives, ignoreEcc);
+}
+int qv_pause_rebuild(ObjectHandle unit) { return ApiDispatcher::pauseRebuild(unit); }
+int qv_resume_rebuild(ObjectHandle unit) { return ApiDispatcher::resumeRebuild(unit); }
+int qv_start_media_scan(ObjectHandle controller) { return ApiDispatcher::startMediaScan(controller); }
+int qv_stop_media_scan(ObjectHandle controller) { return ApiDispatcher::stopMediaScan(controller); }

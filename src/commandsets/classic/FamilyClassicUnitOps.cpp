@@ -1,0 +1,408 @@
+// The older controllers' unit maintenance: delete and export, import,
+// rebuild with its pause and resume, verify, flush, the media scan, single
+// drives and the controller rescan.
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "api/os/OsInterface.h"
+#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/classic/FamilyClassic.h"
+
+namespace {
+
+constexpr std::uint8_t kVerifyOpcode = 0x05;
+constexpr std::uint8_t kFlushOpcode = 0x0E;
+constexpr std::uint8_t kMediaScanOpcode = 0x18;
+
+constexpr std::uint32_t kApiPortInUse = 23;
+constexpr std::uint32_t kApiPortEmpty30 = 30;
+constexpr std::uint32_t kApiNoDrives = 36;
+constexpr std::uint32_t kApiNotSameController = 38;
+constexpr std::uint32_t kApiPortEmpty39 = 39;
+constexpr std::uint32_t kApiDriveError40 = 40;
+constexpr std::uint32_t kApiDriveInUse = 41;
+constexpr std::uint32_t kApiCacheNotSupported = 42;
+constexpr std::uint32_t kApiPortEmpty46 = 46;
+constexpr std::uint32_t kApiPortBusy = 47;
+constexpr std::uint32_t kApiRemoveInvalid = 48;
+constexpr std::uint32_t kApiUnitIsOk = 49;
+constexpr std::uint32_t kApiUnitIsRebuilding = 50;
+constexpr std::uint32_t kApiRebuildInvalidConfig = 52;
+constexpr std::uint32_t kApiReplacementInvalid = 53;
+constexpr std::uint32_t kApiReplacementTooSmall = 54;
+constexpr std::uint32_t kApiNoSuchUnit = 59;
+constexpr std::uint32_t kApiNotRebuilding = 64;
+constexpr std::uint32_t kApiDuplicateImport = 65;
+constexpr std::uint32_t kApiInvalidVerify = 72;
+constexpr std::uint32_t kApiVerifyInvalidConfig = 73;
+
+constexpr std::uint8_t kOk = 255;
+constexpr std::uint8_t kVerifying = 251;
+constexpr std::uint8_t kInitializing = 247;
+constexpr std::uint8_t kRebuilding = 223;
+constexpr std::uint8_t kPorts = 16;
+constexpr std::size_t kMemberSize = 12;
+constexpr std::size_t kSubunitSize = 36;
+constexpr std::size_t kMembersAt = 12;
+constexpr std::size_t kSubunitsAt = 24;
+constexpr std::size_t kSubunitStatusAt = 14;
+constexpr std::size_t kFaultMaskAt = 3;
+// Sectors a drive keeps for the controller's own use.
+constexpr std::uint64_t kReservedSectors = 2048;
+
+std::uint32_t countOf(const HandleList128& list)
+{
+    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
+}
+
+ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::uint8_t subunit)
+{
+    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
+    h.bytes[3] = 1;
+    h.bytes[4] = unit;
+    if (subunit != kNoId) {
+        h.bytes[3] = 2;
+        h.bytes[5] = subunit;
+    }
+    return h;
+}
+
+// The lowest set bit of a fault mask below limit, or -1.
+int lowestFault(std::uint16_t mask, unsigned limit)
+{
+    for (unsigned bit = 0; bit < 16 && bit < limit; ++bit) {
+        if (mask & (1u << bit)) return static_cast<int>(bit);
+    }
+    return -1;
+}
+
+int sendUnitCommand(FamilyClassic& classic, ObjectHandle unit, std::uint8_t opcode, std::uint8_t byte7)
+{
+    ClassicCommandPacket packet = FamilyClassic::makeCommand(opcode, 2);
+    packet.bytes[ClassicCommandPacket::kUnit] = unit.bytes[4];
+    packet.bytes[7] = byte7;
+    return classic.sendCommand(asController(unit), packet);
+}
+
+bool announces(int type, std::uint8_t flags) { return type != 12 && type != 13 && (flags & 0x01) != 0; }
+
+}  // namespace
+
+int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
+{
+    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiNoSuchUnit);
+    std::int32_t type = 0;
+    std::uint8_t flags = 0;
+    if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
+    const bool announced = notify != 0 && announces(type, flags);
+    if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
+    if (sendDeleteUnitCommand(unit, mode) == 0) return 0;
+    // The unit is still there: give its device back to the operating system,
+    // keeping the reason the controller gave.
+    if (announced) {
+        const LastErrorRecord reason = lastErrorRecord();
+        OsInterface::notifyUnitChange(asController(unit), unit, 1);
+        lastErrorRecord() = reason;
+    }
+    return -1;
+}
+
+int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+{
+    const std::uint32_t count = countOf(drives);
+    if (count == 0) return failWithApiError(kApiNoDrives);
+    const ObjectHandle controller = asController(drives.handles[0]);
+    HandleList128 before;
+    clearHandleList(before);
+    getUnitList(controller, before);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const ObjectHandle& drive = drives.handles[i];
+        const std::uint8_t port = drive.bytes[2];
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
+        for (std::uint32_t j = 0; j < count; ++j) {
+            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
+        }
+        std::uint8_t status = 0;
+        if (getDriveStatus(drive, status) != 0) return -1;
+        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
+        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        if (getDriveUnit(drive, owner) != 0) return -1;
+        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+        if (port >= 32) return failWithApiError(kApiPortEmpty39);
+        if (sendImportDrivesCommand(controller, 1u << port) != 0) return -1;
+    }
+    HandleList128 after;
+    clearHandleList(after);
+    getUnitList(controller, after);
+    HandleList128 found;
+    clearHandleList(found);
+    for (std::uint32_t i = 0; i < countOf(after); ++i) {
+        bool old = false;
+        for (std::uint32_t j = 0; j < countOf(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
+        if (!old) appendHandle(found, after.handles[i]);
+    }
+    if (notify) {
+        for (std::uint32_t i = 0; i < countOf(found); ++i) {
+            std::uint8_t flags = 0;
+            if (getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
+                OsInterface::notifyUnitChange(controller, found.handles[i], 1);
+            }
+        }
+    }
+    units = found;
+    return 0;
+}
+
+// A free drive made a single-drive unit of type 12 for a rebuild, as the
+// create operation would: a good drive, its capacity, no OS notice.
+int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
+{
+    std::uint8_t status = 0;
+    if (getDriveStatus(drive, status) != 0) return -1;
+    if (status != 0xFF) return failWithApiError(kApiPortEmpty30);
+    std::uint64_t capacity = 0;
+    if (getDriveCapacity(drive, capacity) != 0) return -1;
+    std::vector<std::uint8_t> descriptor(ClassicUnitDescriptor::kSize, 0);
+    descriptor[1] = 12;
+    descriptor[2] = drive.bytes[2];
+    putU32(&descriptor[8], capacity > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(capacity));
+    ObjectHandle unit;
+    if (sendCreateUnitCommand(asController(drive), static_cast<int>(descriptor.size()), descriptor.data(), 12, unit) != 0) {
+        return -1;
+    }
+    enableWriteCache(unit);
+    std::uint8_t flags = 0;
+    if (getUnitFlags(unit, flags) != 0) return -1;
+    number = unit.bytes[4];
+    return 0;
+}
+
+int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
+{
+    std::uint8_t status = 0;
+    if (getUnitStatus(unit, status) != 0) return -1;
+    if (status == kOk) return failWithApiError(kApiUnitIsOk);
+    ClassicUnitDescriptor d;
+    if (getUnitDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId), d.bytes.data()) != 0) return -1;
+    const int type = d.bytes[1];
+    int failed = -1;
+    std::uint8_t subunit = 0;
+    ObjectHandle target = unitHandle(unit.controller(), unit.bytes[4], kNoId);
+    if (type == 1 || type == 2 || type == 5) {
+        if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
+        failed = lowestFault(getU16(&d.bytes[kFaultMaskAt]), 16);
+        if (failed < 0) return failWithApiError(kApiUnitIsOk);
+    } else if (type == 6) {
+        const unsigned subunits = d.bytes[0];
+        int degraded = -1;
+        bool rebuilding = false;
+        for (unsigned s = 0; s < subunits && kSubunitStatusAt + s < kSubunitsAt; ++s) {
+            const std::uint8_t raw = static_cast<std::uint8_t>(d.bytes[kSubunitStatusAt + s] | 0x03);
+            if (raw == 0xEF && degraded < 0) degraded = static_cast<int>(s);
+            if (raw == 0xDF) rebuilding = true;
+        }
+        if (degraded < 0) return failWithApiError(rebuilding ? kApiUnitIsRebuilding : kApiUnitIsOk);
+        const std::size_t record = kSubunitsAt + kSubunitSize * static_cast<std::size_t>(degraded);
+        if (record + kSubunitSize > ClassicUnitDescriptor::kSize) return failWithApiError(kApiUnitIsOk);
+        const unsigned members = d.bytes[record];
+        const int m = lowestFault(getU16(&d.bytes[record + kFaultMaskAt]), members);
+        if (m < 0) return failWithApiError(kApiUnitIsOk);
+        failed = m + degraded * static_cast<int>(members);
+        subunit = static_cast<std::uint8_t>(degraded);
+        target = unitHandle(unit.controller(), unit.bytes[4], subunit);
+    } else {
+        return failWithApiError(kApiRebuildInvalidConfig);
+    }
+    if (countOf(drives) == 0) return failWithApiError(kApiInvalidArgument);
+
+    // Every check comes before the replacement is touched, so a refused
+    // rebuild leaves a free drive free.
+    const ObjectHandle replacement = drives.handles[0];
+    ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+    if (getDriveUnit(replacement, owner) != 0) return -1;
+    const bool free = owner.bytes[4] == kNoId;
+    if (!free) {
+        std::int32_t ownerType = 0;
+        if (owner.bytes[3] != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+            return failWithApiError(kApiReplacementInvalid);
+        }
+    }
+    std::uint64_t capacity = 0;
+    if (getDriveCapacity(replacement, capacity) != 0) return -1;
+    HandleList128 members;
+    clearHandleList(members);
+    if (getUnitDriveList(target, members) != 0) return -1;
+    std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
+    bool anyMember = false;
+    for (std::uint32_t i = 0; i < countOf(members); ++i) {
+        if (members.handles[i].bytes[2] == kNoId) continue;
+        ObjectHandle member;
+        std::uint64_t size = 0;
+        if (getDriveUnit(members.handles[i], member) != 0 || getUnitCapacity(member, size) != 0) return -1;
+        if (size < smallest) smallest = size;
+        anyMember = true;
+    }
+    // Compared without subtracting, so a drive under the reserved sectors
+    // cannot wrap round into a pass.
+    if (!anyMember || capacity < smallest || capacity - smallest < kReservedSectors) {
+        return failWithApiError(kApiReplacementTooSmall);
+    }
+    std::uint8_t replacementUnit = owner.bytes[4];
+    if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
+    if (sendReplaceDriveCommand(asController(unit), unit.bytes[4], static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
+        // A drive made a unit here goes back to being free; the reason stays
+        // the controller's.
+        if (free) {
+            const LastErrorRecord reason = lastErrorRecord();
+            deleteUnit(unitHandle(unit.controller(), replacementUnit, kNoId), 0, 128);
+            lastErrorRecord() = reason;
+        }
+        return -1;
+    }
+    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, ignoreEcc ? 3 : 2,
+                                     type == 6 ? subunit : 0);
+}
+
+int FamilyClassic::pauseRebuild(ObjectHandle unit)
+{
+    std::uint8_t status = 0;
+    if (getUnitStatus(unit, status) != 0) return -1;
+    if (status != kRebuilding) return failWithApiError(kApiNotRebuilding);
+    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 2, 0, 0);
+}
+
+int FamilyClassic::resumeRebuild(ObjectHandle unit)
+{
+    std::uint8_t status = 0;
+    if (getUnitStatus(unit, status) != 0) return -1;
+    if (status != kRebuilding) return failWithApiError(kApiNotRebuilding);
+    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
+}
+
+int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != 1 && type != 2 && type != 5 && type != 6) return failWithApiError(kApiVerifyInvalidConfig);
+    std::uint8_t status = 0;
+    if (getUnitStatus(unit, status) != 0) return -1;
+    if (stop ? status != kVerifying : status != kOk) return failWithApiError(kApiInvalidVerify);
+    if (sendUnitCommand(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
+    if (stop) return 0;
+    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
+}
+
+int FamilyClassic::flushWriteCache(ObjectHandle unit)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type == 12 || type == 13) return failWithApiError(kApiCacheNotSupported);
+    return sendUnitCommand(*this, unit, kFlushOpcode, 0);
+}
+
+namespace {
+
+int sendMediaScan(FamilyClassic& classic, ObjectHandle controller, std::uint8_t on)
+{
+    ClassicCommandPacket packet = FamilyClassic::makeCommand(kMediaScanOpcode, 2);
+    packet.bytes[5] = 4;
+    packet.bytes[6] = on;
+    return classic.sendCommand(asController(controller), packet);
+}
+
+}  // namespace
+
+int FamilyClassic::startMediaScan(ObjectHandle controller) { return sendMediaScan(*this, controller, 1); }
+int FamilyClassic::stopMediaScan(ObjectHandle controller) { return sendMediaScan(*this, controller, 0); }
+
+int FamilyClassic::addDrive(ObjectHandle drive, ObjectHandle& added)
+{
+    const std::uint8_t port = drive.bytes[2];
+    if (isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortInUse);
+    if (sendScanPortCommand(drive) != 0) return -1;
+    return qv_make_drive_handle(drive.controller(), port, added);
+}
+
+int FamilyClassic::removeDrive(ObjectHandle drive)
+{
+    const std::uint8_t port = drive.bytes[2];
+    const ObjectHandle controller = asController(drive);
+    if (!isDrivePresent(controller, port)) return failWithApiError(kApiPortEmpty46);
+    ObjectHandle position = blankHandle(HandleKind::Unit, kNoId);
+    if (getDriveUnit(drive, position) != 0) return -1;
+    if (position.bytes[4] != kNoId) {
+        std::int32_t type = 0;
+        if (getUnitType(position, type) != 0) return -1;
+        if (position.bytes[3] == 1) {
+            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiPortBusy);
+            if (deleteUnit(position, 0, 0) != 0) return -1;
+        } else {
+            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            ObjectHandle parent = position;
+            for (std::size_t i = 3u + position.bytes[3]; i < parent.bytes.size(); ++i) parent.bytes[i] = kNoId;
+            parent.bytes[3] = static_cast<std::uint8_t>(position.bytes[3] - 1);
+            std::int32_t parentType = 0;
+            if (getUnitType(parent, parentType) != 0) return -1;
+            if (parentType != 1 && parentType != 2 && parentType != 5) return failWithApiError(kApiRemoveInvalid);
+            std::uint8_t parentStatus = 0;
+            std::uint8_t own = 0;
+            if (getUnitStatus(parent, parentStatus) != 0 || getUnitStatus(position, own) != 0) return -1;
+            const bool busy = parentStatus != kOk && parentStatus != kVerifying && parentStatus != kInitializing;
+            if (busy && own == kOk) return failWithApiError(kApiRemoveInvalid);
+        }
+    }
+    return sendRemoveDriveCommand(controller, 0, port, 0);
+}
+
+int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
+                                    HandleList128& drives)
+{
+    units.count = 0;
+    drives.count = 0;
+    HandleList128 ports;
+    clearHandleList(ports);
+    getPortList(controller, ports);
+    std::vector<ObjectHandle> found;
+    for (std::uint32_t i = 0; i < countOf(ports) && i < kPorts; ++i) {
+        ObjectHandle drive;
+        if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) continue;
+        std::uint8_t status = 0;
+        if (getDriveStatus(drive, status) != 0 || status != 0) continue;
+        ObjectHandle added;
+        if (addDrive(drive, added) != 0) continue;
+        if (getDriveStatus(drive, status) == 0 && status == 0xFF) found.push_back(drive);
+    }
+    if (found.empty()) return 0;
+    for (const ObjectHandle& drive : found) {
+        HandleList128 one;
+        HandleList128 imported;
+        clearHandleList(one);
+        clearHandleList(imported);
+        appendHandle(one, drive);
+        if (importUnit(one, notify, imported) == 0 && imported.count > 0 && units.count < HandleList128::kCapacity) {
+            units.handles[units.count++] = imported.handles[0];
+        }
+    }
+    std::vector<std::uint8_t> used;
+    for (std::uint32_t i = 0; i < countOf(units); ++i) {
+        HandleList128 members;
+        clearHandleList(members);
+        if (getUnitDriveList(units.handles[i], members) != 0) continue;
+        for (std::uint32_t m = 0; m < countOf(members); ++m) used.push_back(members.handles[m].bytes[2]);
+    }
+    HandleList128 list;
+    clearHandleList(list);
+    for (const ObjectHandle& drive : found) {
+        bool inUnit = false;
+        for (std::uint8_t p : used) inUnit = inUnit || p == drive.bytes[2];
+        if (!inUnit) appendHandle(list, drive);
+    }
+    drives = list;
+    return 0;
+}

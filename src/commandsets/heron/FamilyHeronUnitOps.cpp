@@ -1,0 +1,439 @@
+// The newer families' unit maintenance: delete and export, import, verify,
+// rebuild, flush, single drives, the ignore-ECC policy and the controller
+// rescan.
+#include <vector>
+
+#include "api/os/OsInterface.h"
+#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+namespace {
+
+constexpr std::uint8_t kVerifyOpcode = 0x05;
+constexpr std::uint8_t kAddDrivesOpcode = 0x06;
+constexpr std::uint8_t kImportOpcode = 0x07;
+constexpr std::uint8_t kAttachOpcode = 0x09;
+constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
+constexpr std::uint8_t kFlushOpcode = 0x0E;
+constexpr std::uint8_t kDeleteOpcode = 0x15;
+constexpr std::uint8_t kRebuildOpcode = 0x17;
+constexpr std::uint8_t kCreateOpcode = 0x74;
+
+constexpr std::uint32_t kApiFailedToRemoveDrive = 20;
+constexpr std::uint32_t kApiPortInUse = 23;
+constexpr std::uint32_t kApiScanInvalidPort = 24;
+constexpr std::uint32_t kApiPortEmpty30 = 30;
+constexpr std::uint32_t kApiDriveError32 = 32;
+constexpr std::uint32_t kApiUnitIdFailed = 34;
+constexpr std::uint32_t kApiNoDrives = 36;
+constexpr std::uint32_t kApiNotSameController = 38;
+constexpr std::uint32_t kApiPortEmpty39 = 39;
+constexpr std::uint32_t kApiDriveError40 = 40;
+constexpr std::uint32_t kApiDriveInUse = 41;
+constexpr std::uint32_t kApiPortEmpty46 = 46;
+constexpr std::uint32_t kApiPortBusy = 47;
+constexpr std::uint32_t kApiRemoveInvalid = 48;
+constexpr std::uint32_t kApiUnitIsOk = 49;
+constexpr std::uint32_t kApiUnitIsRebuilding = 50;
+constexpr std::uint32_t kApiUnitBusy = 51;
+constexpr std::uint32_t kApiReplacementInvalid = 53;
+constexpr std::uint32_t kApiRemoveDuringVerify = 56;
+constexpr std::uint32_t kApiNoSuchUnit = 59;
+constexpr std::uint32_t kApiDuplicateImport = 65;
+constexpr std::uint32_t kApiInvalidVerify = 72;
+constexpr std::uint32_t kApiEccInvalidConfig = 82;
+constexpr std::uint32_t kApiRemoveDuringRecovery = 85;
+
+constexpr std::uint8_t kOk = 0xFF;
+constexpr std::uint8_t kVerifying = 0xFB;
+constexpr std::uint8_t kInitializing = 0xF7;
+constexpr std::uint8_t kDegraded = 0xEF;
+constexpr std::uint8_t kRebuilding = 0xDF;
+constexpr std::uint8_t kRecovery = 0xBF;
+constexpr std::uint8_t kMaxPorts = 128;
+constexpr std::uint8_t kMaxUnits = 32;
+constexpr std::size_t kZeroData = 512;
+constexpr std::size_t kRecordBytes = 20;
+constexpr int kEccParam = 15;
+
+int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
+
+std::uint32_t countOf(const HandleList128& list)
+{
+    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
+}
+
+// A two-word command with its 512 zero bytes of data.
+int sendUnitCommand(FamilyHeron& heron, ObjectHandle handle, std::uint8_t opcode, std::uint8_t byte3,
+                    std::uint8_t byte6, std::uint8_t byte7)
+{
+    HeronCommandPacket packet = FamilyHeron::makeCommand(opcode, 2);
+    packet.command()[3] = byte3;
+    packet.command()[6] = byte6;
+    packet.command()[7] = byte7;
+    std::vector<std::uint8_t> data(kZeroData, 0);
+    return heron.sendRequest(asController(handle), kHeronFirmwareCommand, packet, data.data(),
+                             static_cast<std::uint32_t>(data.size()));
+}
+
+// Command 0x06 or 0x07 with a 32-byte port bit mask from byte 8.
+int sendPortMaskCommand(FamilyHeron& heron, ObjectHandle controller, std::uint8_t opcode, std::uint8_t byte6,
+                        const std::uint8_t (&mask)[32])
+{
+    HeronCommandPacket packet = FamilyHeron::makeCommand(opcode, 3);
+    packet.command()[6] = byte6;
+    for (std::size_t i = 0; i < sizeof mask; ++i) packet.command()[8 + i] = mask[i];
+    return heron.sendRequest(asController(controller), kHeronFirmwareCommand, packet, nullptr, 0);
+}
+
+bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
+{
+    std::uint8_t features[8] = {};
+    return heron.getControllerFeatures(asController(handle), features) == 0 && (features[0] & 0x02) != 0;
+}
+
+bool isBusyForRemoval(std::uint8_t status) { return status != kOk && status != kInitializing && status != kVerifying; }
+
+// The unit numbers of a unit list.
+std::vector<std::uint8_t> unitNumbers(const HandleList128& units)
+{
+    std::vector<std::uint8_t> numbers;
+    for (std::uint32_t i = 0; i < countOf(units); ++i) numbers.push_back(units.handles[i].bytes[4]);
+    return numbers;
+}
+
+bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
+{
+    for (std::uint8_t v : values) {
+        if (v == value) return true;
+    }
+    return false;
+}
+
+// Tells the operating system about each new unit it presents; the outcomes
+// do not change the result.
+void announceUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& units)
+{
+    for (std::uint32_t i = 0; i < countOf(units); ++i) {
+        std::uint8_t flags = 0;
+        if (heron.getUnitFlags(units.handles[i], flags) == 0 && (flags & 0x01) != 0) {
+            OsInterface::notifyUnitChange(asController(controller), units.handles[i], 1);
+        }
+    }
+}
+
+}  // namespace
+
+int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
+{
+    const std::uint8_t number = unit.bytes[4];
+    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnit);
+    std::int32_t type = 0;
+    std::uint8_t flags = 0;
+    if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
+    const bool announced = notify != 0 && type != 12 && type != 13 && (flags & 0x01) != 0;
+    if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
+    if (sendUnitCommand(*this, unit, kDeleteOpcode, number, 0, mode) == 0) return 0;
+    // The unit is still there: give its device back to the operating system,
+    // keeping the reason the controller gave.
+    if (announced) {
+        const LastErrorRecord reason = lastErrorRecord();
+        OsInterface::notifyUnitChange(asController(unit), unit, 1);
+        lastErrorRecord() = reason;
+    }
+    return -1;
+}
+
+int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+{
+    const std::uint32_t count = countOf(drives);
+    if (count == 0) return failWithApiError(kApiNoDrives);
+    const ObjectHandle controller = asController(drives.handles[0]);
+    HandleList128 before;
+    clearHandleList(before);
+    if (getUnitList(controller, before) != 0) return -1;
+    std::uint8_t mask[32] = {};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const ObjectHandle& drive = drives.handles[i];
+        const std::uint8_t port = drive.bytes[2];
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
+        for (std::uint32_t j = 0; j < count; ++j) {
+            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
+        }
+        std::uint8_t status = 0;
+        if (getDriveStatus(drive, status) != 0) return -1;
+        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
+        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
+        ObjectHandle owner;
+        if (getDriveUnit(drive, owner) != 0) return -1;
+        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+        if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
+        mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
+    }
+    if (sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask) != 0) return -1;
+    HandleList128 after;
+    clearHandleList(after);
+    if (getUnitList(controller, after) != 0) return -1;
+    const std::vector<std::uint8_t> old = unitNumbers(before);
+    HandleList128 found;
+    clearHandleList(found);
+    for (std::uint32_t i = 0; i < countOf(after); ++i) {
+        std::int32_t type = 0;
+        if (contains(old, after.handles[i].bytes[4])) continue;
+        if (getUnitType(after.handles[i], type) == 0 && type == 12) continue;
+        appendHandle(found, after.handles[i]);
+    }
+    if (notify) announceUnits(*this, controller, found);
+    units = found;
+    return 0;
+}
+
+int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    bool allowed = false;
+    if (type == 7) {
+        if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
+        Raid6State state;
+        if (getRaid6State(unit, state) != 0) return -1;
+        const std::uint8_t wanted = stop ? kVerifying : kOk;
+        allowed = state.firstStatus == wanted || state.secondStatus == wanted;
+    } else {
+        std::uint8_t status = 0;
+        if (getUnitStatus(unit, status) != 0) return -1;
+        allowed = stop ? status == kVerifying : status == kOk;
+    }
+    if (!allowed) return failWithApiError(kApiInvalidVerify);
+    return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
+}
+
+int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
+{
+    std::uint8_t status = 0;
+    if (getDriveStatus(drive, status) != 0) return -1;
+    if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty30);
+    if ((status & 0x01) == 0) return failWithApiError(kApiDriveError32);
+    std::uint8_t record[kRecordBytes] = {};
+    record[1] = 12;
+    record[3] = drive.bytes[2];
+    HeronCommandPacket packet = makeCommand(kCreateOpcode, commandSize(3));
+    putU16(&packet.command()[6], static_cast<std::uint16_t>(sizeof record));
+    packet.command()[8] = 1;
+    if (sendRequest(asController(drive), kHeronFirmwareCommand, packet, record, sizeof record) != 0) return -1;
+    number = packet.command()[3];
+    ObjectHandle unit;
+    if (qv_make_unit_handle(drive.controller(), kNoId, number, kNoId, kNoId, unit) != 0) {
+        return failWithApiError(kApiUnitIdFailed);
+    }
+    std::uint8_t flags = 0;
+    return getUnitFlags(unit, flags);
+}
+
+int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
+{
+    if (!replacement) return failWithApiError(kApiInvalidArgument);
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type == 7) {
+        if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
+        Raid6State state;
+        if (getRaid6State(unit, state) != 0) return -1;
+        if (state.firstStatus == kOk && state.secondStatus == kOk) return failWithApiError(kApiUnitIsOk);
+        if (state.firstStatus == kRebuilding && state.secondStatus == kRebuilding) {
+            return failWithApiError(kApiUnitIsRebuilding);
+        }
+        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy);
+    } else {
+        std::uint8_t status = 0;
+        if (getUnitStatus(unit, status) != 0) return -1;
+        if (status == kOk) return failWithApiError(kApiUnitIsOk);
+        if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
+        if (status != kDegraded) return failWithApiError(kApiUnitBusy);
+    }
+    ObjectHandle owner;
+    if (getDriveUnit(*replacement, owner) != 0) return -1;
+    std::uint8_t number = owner.bytes[4];
+    const bool made = number == kNoId;
+    if (made) {
+        if (makeReplacementUnit(*replacement, number) != 0) return -1;
+    } else {
+        std::int32_t ownerType = 0;
+        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+            return failWithApiError(kApiReplacementInvalid);
+        }
+    }
+    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
+        // The controller refused the drive (too small, say): it goes back to
+        // being a free drive, and the reason stays the controller's.
+        if (made) {
+            const LastErrorRecord reason = lastErrorRecord();
+            ObjectHandle cbod = unit;
+            cbod.bytes[4] = number;
+            deleteUnit(cbod, 0, 128);
+            lastErrorRecord() = reason;
+        }
+        return -1;
+    }
+    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0);
+}
+
+int FamilyHeron::flushWriteCache(ObjectHandle unit)
+{
+    return sendUnitCommand(*this, unit, kFlushOpcode, unit.bytes[4], 0, 0);
+}
+
+int FamilyHeron::getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != 1 && type != 2 && type != 5 && type != 6 && type != 7 && type != 8 && type != 32) {
+        return failWithApiError(kApiEccInvalidConfig);
+    }
+    return getParameter(unit, &policy, 1, unitTable(unit), kEccParam, 1);
+}
+
+int FamilyHeron::setIgnoreEccPolicy(ObjectHandle unit, std::uint8_t policy)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != 1 && type != 2 && type != 5 && type != 6 && type != 7 && type != 8 && type != 32) {
+        return failWithApiError(kApiEccInvalidConfig);
+    }
+    return setParameter(unit, &policy, 1, unitTable(unit), kEccParam, 1);
+}
+
+int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
+{
+    const std::uint8_t port = drive.bytes[2];
+    if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
+    if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
+    std::uint8_t mask[32] = {};
+    mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
+    if (sendPortMaskCommand(*this, drive, kAddDrivesOpcode, 0, mask) != 0) return -1;
+    return qv_make_drive_handle(drive.controller(), port, added);
+}
+
+int FamilyHeron::removeDrive(ObjectHandle drive)
+{
+    const std::uint8_t port = drive.bytes[2];
+    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty46);
+    ObjectHandle position;
+    if (getDriveUnit(drive, position) != 0) return -1;
+    if (position.bytes[4] != kNoId) {
+        std::int32_t type = 0;
+        if (getUnitType(position, type) != 0) return -1;
+        if (unitDepth(position) == 1) {
+            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
+            if (deleteUnit(position, 0, 0) != 0) return -1;
+        } else {
+            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            const ObjectHandle parent = parentUnitHandle(position);
+            std::int32_t parentType = 0;
+            if (getUnitType(parent, parentType) != 0) return -1;
+            if (parentType != 1 && parentType != 2 && parentType != 5 && parentType != 7) {
+                return failWithApiError(kApiRemoveInvalid);
+            }
+            std::uint8_t own = 0;
+            if (getUnitStatus(position, own) != 0) return -1;
+            if (parentType == 7) {
+                Raid6State state;
+                if (getRaid6State(parent, state) != 0) return -1;
+                if (isBusyForRemoval(state.firstStatus) && isBusyForRemoval(state.secondStatus) && own == kOk) {
+                    return failWithApiError(kApiRemoveInvalid);
+                }
+            } else {
+                std::uint8_t parentStatus = 0;
+                if (getUnitStatus(parent, parentStatus) != 0) return -1;
+                if (parentStatus == kRecovery) return failWithApiError(kApiRemoveDuringRecovery);
+                if (isBusyForRemoval(parentStatus)) {
+                    if (own == kVerifying) return failWithApiError(kApiRemoveDuringVerify);
+                    if (own == kOk) return failWithApiError(kApiRemoveInvalid);
+                }
+            }
+        }
+    }
+    return sendUnitCommand(*this, drive, kRemoveDriveOpcode, 0, 0, port);
+}
+
+int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
+                                  HandleList128& drives)
+{
+    HandleList128 present;
+    clearHandleList(present);
+    getDriveList(controller, present);
+    std::uint8_t mask[32] = {};
+    for (std::uint32_t i = 0; i < countOf(present); ++i) {
+        const std::uint8_t port = present.handles[i].bytes[2];
+        if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
+    }
+    sendPortMaskCommand(*this, controller, kAddDrivesOpcode, 0, mask);
+
+    HandleList128 unitList;
+    HandleList128 portList;
+    clearHandleList(unitList);
+    clearHandleList(portList);
+    getUnitList(controller, unitList);
+    getPortList(controller, portList);
+    units.count = 0;
+    drives.count = 0;
+
+    // Units the controller flags as not in use go, and their drives with them.
+    for (std::uint32_t i = 0; i < countOf(unitList); ++i) {
+        const ObjectHandle unit = unitList.handles[i];
+        std::uint8_t flags = 0;
+        HandleList128 members;
+        clearHandleList(members);
+        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) continue;
+        if (flags == 0 || (flags & 0x83) != 0) continue;
+        if (deleteUnit(unit, 0, 0) != 0) continue;
+        for (std::uint32_t m = 0; m < countOf(members); ++m) {
+            if (members.handles[m].bytes[2] != kNoId) removeDrive(members.handles[m]);
+        }
+    }
+
+    HandleList128 candidates;
+    clearHandleList(candidates);
+    for (std::uint32_t i = 0; i < countOf(portList); ++i) {
+        const ObjectHandle drive = driveHandle(controller.controller(), portList.handles[i].bytes[2]);
+        std::uint8_t status = 0;
+        if (getDriveStatus(drive, status) != 0) continue;
+        if ((status & 0x80) != 0) {
+            std::uint8_t flags = 0;
+            ObjectHandle owner;
+            if (getDriveFlags(drive, flags) != 0 || (flags & 0x01) == 0) continue;
+            if (getDriveUnit(drive, owner) != 0 || owner.bytes[4] != kNoId) continue;
+            appendHandle(candidates, drive);
+        } else {
+            ObjectHandle added;
+            if (addDrive(drive, added) != 0) continue;
+            if (getDriveStatus(drive, status) == 0 && (status & 0x80) != 0) appendHandle(candidates, drive);
+        }
+    }
+    if (candidates.count == 0) return 0;
+
+    HandleList128 imported;
+    clearHandleList(imported);
+    if (importUnit(candidates, notify, imported) != 0) return -1;
+    units = imported;
+    std::vector<std::uint8_t> used;
+    for (std::uint32_t i = 0; i < countOf(imported); ++i) {
+        HandleList128 members;
+        clearHandleList(members);
+        if (getUnitDriveList(imported.handles[i], members) != 0) continue;
+        for (std::uint32_t m = 0; m < countOf(members); ++m) {
+            if (members.handles[m].bytes[2] != kNoId) used.push_back(members.handles[m].bytes[2]);
+        }
+    }
+    HandleList128 found;
+    clearHandleList(found);
+    for (std::uint32_t i = 0; i < countOf(candidates); ++i) {
+        if (!contains(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
+    }
+    drives = found;
+    return 0;
+}

@@ -1,0 +1,164 @@
+// The unit maintenance operations on simulated controllers: the rebuild's
+// drive at a time, the OS notices of a delete, the rescan's deletion of units
+// not in use, and the checks that come before a drive is changed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/qv_api.h"
+#include "sim/SimMachine.h"
+#include "sim/SimPlatform.h"
+#include "sim/TestSupport.h"
+
+namespace {
+
+// c0: a newer controller (host 0), c1: an older one (host 1).
+const char* kMachine = R"({
+  "kernel": {"form": "procfs"},
+  "controllers": [
+    {"driver": "qv-heron", "host": 0, "firmware": {
+      "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}, {"port": 4}, {"port": 5, "capacity": 1000},
+                 {"port": 6}],
+      "units": [{"unit": 0, "type": "raid5", "status": "degraded", "drives": [0, 1, null]},
+                {"unit": 1, "type": "raid0", "drives": [2], "flags": 4},
+                {"unit": 2, "type": "raid1", "drives": [3, 4]}]}},
+    {"driver": "qv-classic", "host": 1, "firmware": {
+      "drives": [{"port": 0}, {"port": 1}, {"port": 2, "capacity": 1000}, {"port": 3}],
+      "units": [{"unit": 0, "type": "raid1", "status": "degraded", "drives": [0, null]}]}}
+  ],
+  "scsiDevices": [{"host": 0, "id": 0, "lun": 0}, {"host": 0, "id": 2, "lun": 0}],
+  "faults": [FAULTS]
+})";
+
+class UnitMaintenance : public ::testing::Test {
+protected:
+    void start(const std::string& faults = "")
+    {
+        std::string text = kMachine;
+        text.replace(text.find("FAULTS"), 6, faults);
+        sim::installMachine(text);
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+    }
+    void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
+
+    static ObjectHandle unit(std::uint8_t controller, std::uint8_t number)
+    {
+        ObjectHandle h;
+        qv_make_unit_handle(controller, 0xFF, number, 0xFF, 0xFF, h);
+        return h;
+    }
+    static HandleList128 drives(std::uint8_t controller, std::initializer_list<std::uint8_t> ports)
+    {
+        HandleList128 list;
+        clearHandleList(list);
+        for (std::uint8_t p : ports) {
+            ObjectHandle h;
+            qv_make_drive_handle(controller, p, h);
+            appendHandle(list, h);
+        }
+        return list;
+    }
+    // The unit number drive parameter 11 names; 0xFF none.
+    static unsigned unitOfDrive(std::uint8_t controller, std::uint8_t port)
+    {
+        ObjectHandle owner;
+        ObjectHandle drive = drives(controller, {port}).handles[0];
+        if (qv_get_drive_unit(drive, owner) != 0) return 1000;
+        return owner.bytes[4];
+    }
+    static bool scsiPresent(unsigned host, unsigned id) { return sim::simMachine().scsiPresent(host, 0, id, 0); }
+    static std::uint32_t apiCode()
+    {
+        LastErrorRecord record;
+        qv_get_last_error(record);
+        return record.apiCode;
+    }
+};
+
+TEST_F(UnitMaintenance, RebuildStopsAtTheSecondDriveWhenTheUnitIsAlreadyRebuilding)
+{
+    start();
+    ASSERT_EQ(qv_rebuild_unit(unit(0, 0), drives(0, {6, 4}), 0), 0);
+    std::uint8_t status = 0;
+    ASSERT_EQ(qv_get_unit_status(unit(0, 0), status), 0);
+    EXPECT_EQ(status, 0xDF);
+    EXPECT_EQ(unitOfDrive(0, 6), 0u);
+    EXPECT_EQ(unitOfDrive(0, 4), 2u);  // still the mirror's
+}
+
+TEST_F(UnitMaintenance, RebuildWithNoDriveFailsAndLeavesTheRecord)
+{
+    start();
+    ASSERT_EQ(qv_pause_rebuild(unit(0, 0)), -1);  // API error 2 on a newer controller
+    ASSERT_EQ(apiCode(), 2u);
+    EXPECT_EQ(qv_rebuild_unit(unit(0, 0), drives(0, {}), 0), -1);
+    EXPECT_EQ(apiCode(), 2u);
+}
+
+// A replacement the controller finds too small goes back to being a free drive.
+TEST_F(UnitMaintenance, RefusedReplacementLeavesTheDriveFree)
+{
+    start();
+    EXPECT_EQ(qv_rebuild_unit(unit(0, 0), drives(0, {5}), 0), -1);
+    EXPECT_EQ(unitOfDrive(0, 5), 0xFFu);
+    HandleList128 units;
+    ASSERT_EQ(qv_get_unit_list(ObjectHandle{{1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, units), 0);
+    EXPECT_EQ(units.count, 3u);
+}
+
+// The older family checks the size before it makes the free drive a unit; a
+// drive under the controller's reserved sectors does not wrap into a pass.
+TEST_F(UnitMaintenance, OlderRebuildChecksTheSizeBeforeTouchingTheDrive)
+{
+    start();
+    EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {2}), 0), -1);
+    EXPECT_EQ(apiCode(), 54u);
+    EXPECT_EQ(unitOfDrive(1, 2), 0xFFu);
+    // The same size as the member is 2048 sectors short.
+    EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {3}), 0), -1);
+    EXPECT_EQ(apiCode(), 54u);
+    EXPECT_EQ(unitOfDrive(1, 3), 0xFFu);
+}
+
+TEST_F(UnitMaintenance, DeleteTellsTheKernelFirstAndGivesTheDeviceBackWhenRefused)
+{
+    start(R"({"call": "controller", "host": 0, "opcode": 21, "error": 266})");
+    ASSERT_TRUE(scsiPresent(0, 0));
+    EXPECT_EQ(qv_delete_unit(unit(0, 0), 1), -1);
+    EXPECT_TRUE(scsiPresent(0, 0));
+    std::uint8_t status = 0;
+    EXPECT_EQ(qv_get_unit_status(unit(0, 0), status), 0);
+    // The fault fired once: now it goes, and so does its device.
+    EXPECT_EQ(qv_delete_unit(unit(0, 0), 1), 0);
+    EXPECT_FALSE(scsiPresent(0, 0));
+}
+
+TEST_F(UnitMaintenance, DeleteIsNotSentWhenTheKernelCannotBeTold)
+{
+    start(R"({"call": "openWrite", "path": "/proc/scsi/scsi", "errno": 13})");
+    EXPECT_EQ(qv_delete_unit(unit(0, 2), 1), -1);
+    EXPECT_TRUE(scsiPresent(0, 2));
+    EXPECT_EQ(unitOfDrive(0, 3), 2u);
+}
+
+// u1 is flagged as not in use (flags 4): the rescan deletes it, unless its
+// flags cannot be read.
+TEST_F(UnitMaintenance, RescanDeletesUnitsNotInUseOnlyWhenTheirFlagsWereRead)
+{
+    const ObjectHandle c0{{1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    HandleList128 units;
+    HandleList128 found;
+    start(R"({"call": "controller", "host": 0, "opcode": 82, "table": 769, "param": 3, "count": -1})");
+    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), 0);
+    EXPECT_EQ(unitOfDrive(0, 2), 1u);
+
+    start();
+    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), 0);
+    EXPECT_EQ(units.count, 0u);
+    ASSERT_EQ(found.count, 1u);
+    EXPECT_EQ(found.handles[0].bytes[2], 2u);
+    EXPECT_EQ(unitOfDrive(0, 2), 0xFFu);
+}
+
+}  // namespace
