@@ -45,4 +45,13 @@ public:
                               std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
                               std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
                               std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds);
+
+    // ---- Unit properties of the later generations (ApiUnitPropsOps.cpp) ----
+
+    // Families 6 and 8 above capability level 35; 3 and 4, or a lower level:
+    // API error 2; other codes -1 without an error.
+    static int getFastmendSetting(ObjectHandle unit, std::uint8_t& setting);
+    static int setFastmendSetting(ObjectHandle unit, std::uint8_t setting);
+    static int getWriteDpoPolicy(ObjectHandle unit, std::uint8_t& policy);
+    static int setWriteDpoPolicy(ObjectHandle unit, std::uint8_t policy);
 };

@@ -3,6 +3,7 @@
 // operation appended to a plain text file, opened and closed for every line.
 // The operation wrappers join it together with the controller access
 // interface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,18 @@ public:
     int enableBbu(ObjectHandle controller);
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
+
+    // Unit setting wrappers (ManagementLogUnitSettings.cpp).
+    int setHoldfastMode(ObjectHandle unit, std::uint8_t mode);
+    int setUnitName(ObjectHandle unit, const char* name);
+    int enableUnitQueuing(ObjectHandle unit);
+    int disableUnitQueuing(ObjectHandle unit);
+    int continueOnEccErrorsOnRebuild(ObjectHandle unit);
+    int haltOnEccErrorsOnRebuild(ObjectHandle unit);
+    int enableAutoVerify(ObjectHandle unit);
+    int disableAutoVerify(ObjectHandle unit);
+    int enableWriteCache(ObjectHandle unit);
+    int disableWriteCache(ObjectHandle unit);
 
 private:
     std::string name;

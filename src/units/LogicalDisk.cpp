@@ -25,15 +25,12 @@ int LogicalDisk::command(std::stringstream& words)
         shellServices()->getHelp()->printUnitHelp("all");
         return 0;
     }
+    if (verb == "show") return showCommand(words);
     // Accepted and ignored.
     if (verb == "import") return 0;
+    if (verb == "set") return setCommand(words);
     throw QV_Exception(38);
 }
 
 int LogicalDisk::rebuildCommand(std::stringstream&) { throw QV_Exception(24); }
 int LogicalDisk::verifyCommand(std::stringstream&) { throw QV_Exception(24); }
-int LogicalDisk::setWriteCache(const std::string&, const std::string&) { throw QV_Exception(24); }
-int LogicalDisk::setAutoVerify(const std::string&) { throw QV_Exception(24); }
-int LogicalDisk::setIgnoreEcc(const std::string&) { throw QV_Exception(24); }
-// The unit detail arrives with the unit's show verb.
-int LogicalDisk::show(std::stringstream&) { throw QV_Exception(24); }
