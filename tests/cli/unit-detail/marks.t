@@ -4,7 +4,8 @@
 # shows WARNING; a unit with two volumes lists both. A unit without volumes
 # fails its volume list after the lines already printed, which stay on
 # standard output while the error goes to standard error. Odd values: a
-# 20-character name fills its column but one blank; a mixed Holdfast triple
+# 20-character name fills its column but one blank, and a name record of 21
+# characters without its terminating zero shows its first 20; a mixed Holdfast triple
 # and a Fastmend value of 2 read "unknown"; a controller at capability level
 # 35 has neither Fastmend nor write DPO, and its full listing leaves Fastmend out.
 machine: odd-units.json
@@ -71,8 +72,9 @@ $ qv_cli_sim /c0/u3 show name serial holdfast fastmend
 |
 exit 0
 
-$ qv_cli_sim /c0/u4 show fastmend
+$ qv_cli_sim /c0/u4 show fastmend name
 | /c0/u4 Fastmend setting = disable
+| /c0/u4 name = name-of-21-character 
 |
 exit 0
 
