@@ -124,6 +124,8 @@ public:
     virtual std::string getStripeTextOf(ObjectHandle unit);
     std::string getSizeTextOf(ObjectHandle unit);
     std::string getSizeText() { return getSizeTextOf(handle); }
+    // 512-byte blocks in GB, in the output streams' default format.
+    static std::string gbText(std::uint64_t blocks);
     virtual std::string getWriteCacheText();
     std::string getAutoVerifyText();
     // The unit's row of the controller's unit table.

@@ -289,36 +289,56 @@ bool isSupported(int (*query)(ObjectHandle, std::int32_t&), ObjectHandle control
 
 }  // namespace
 
-void LogicalDisk::showWriteDpoPolicy()
+namespace {
+
+// A setting only some controllers have: the line "<path><label><name of the
+// value>", or the refusal alone.
+void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
+                          int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
+                          int (*read)(ObjectHandle, std::uint8_t&), const char* label,
+                          std::string (*name)(std::uint8_t))
 {
-    if (!isSupported(qv_is_write_dpo_supported, controller.getHandle())) {
-        std::cout << "Write DPO is not supported." << std::endl;
+    if (!isSupported(supported, controller)) {
+        std::cout << refusal << std::endl;
         return;
     }
-    std::string value;
-    switch (readByte(qv_get_write_dpo_policy, handle)) {
-    case 0: value = "ignore"; break;
-    case 1: value = "force"; break;
-    case 2: value = "honor"; break;
-    default: value = "unknown"; break;
+    const std::string value = name(readByte(read, unit));
+    std::cout << path << label << value << std::endl;
+}
+
+std::string writeDpoName(std::uint8_t value)
+{
+    switch (value) {
+    case 0: return "ignore";
+    case 1: return "force";
+    case 2: return "honor";
+    default: return "unknown";
     }
-    std::cout << unitPath() << " Write DPO policy setting = " << value << std::endl;
+}
+
+std::string fastmendName(std::uint8_t value)
+{
+    switch (value) {
+    case 0: return "disable";
+    case 1: return "rebuild";
+    case 3: return "all";
+    default: return "unknown";
+    }
+}
+
+}  // namespace
+
+void LogicalDisk::showWriteDpoPolicy()
+{
+    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_write_dpo_supported,
+                         "Write DPO is not supported.", qv_get_write_dpo_policy, " Write DPO policy setting = ",
+                         writeDpoName);
 }
 
 void LogicalDisk::showFastmendSetting()
 {
-    if (!isSupported(qv_is_fastmend_supported, controller.getHandle())) {
-        std::cout << "Fastmend is not supported." << std::endl;
-        return;
-    }
-    std::string value;
-    switch (readByte(qv_get_fastmend_setting, handle)) {
-    case 0: value = "disable"; break;
-    case 1: value = "rebuild"; break;
-    case 3: value = "all"; break;
-    default: value = "unknown"; break;
-    }
-    std::cout << unitPath() << " Fastmend setting = " << value << std::endl;
+    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_fastmend_supported,
+                         "Fastmend is not supported.", qv_get_fastmend_setting, " Fastmend setting = ", fastmendName);
 }
 
 int LogicalDisk::getParityNumber()

@@ -229,9 +229,7 @@ std::string LogicalDisk::getVolumeSizeText(ObjectHandle volume)
 {
     std::uint64_t blocks = 0;
     if (qv_get_volume_size(volume, blocks) != 0) Controller::throwLastError();
-    std::ostringstream text;
-    text << static_cast<double>(blocks) / 2097152.0;
-    return text.str();
+    return gbText(blocks);
 }
 
 void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)

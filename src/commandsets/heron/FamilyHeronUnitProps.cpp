@@ -90,34 +90,43 @@ std::uint8_t readComponent(std::uint16_t stored) { return static_cast<std::uint8
 
 }  // namespace
 
-int FamilyHeron::getHoldfastComponent2(ObjectHandle unit, std::uint8_t& value)
+namespace {
+
+int getComponent(FamilyHeron& family, ObjectHandle unit, int parameter, std::uint8_t& value)
 {
     std::uint8_t bytes[2] = {};
-    if (getParameter(unit, bytes, 2, unitTable(unit), kHoldfast2Param, 2) != 0) return -1;
+    if (family.getParameter(unit, bytes, 2, unitTable(unit), parameter, 2) != 0) return -1;
     value = readComponent(getU16(bytes));
     return 0;
+}
+
+int setComponent(FamilyHeron& family, ObjectHandle unit, int parameter, std::int32_t value)
+{
+    std::uint8_t bytes[2] = {};
+    putU16(bytes, storedComponent(value));
+    return family.setParameter(unit, bytes, 2, unitTable(unit), parameter, 2);
+}
+
+}  // namespace
+
+int FamilyHeron::getHoldfastComponent2(ObjectHandle unit, std::uint8_t& value)
+{
+    return getComponent(*this, unit, kHoldfast2Param, value);
 }
 
 int FamilyHeron::setHoldfastComponent2(ObjectHandle unit, std::int32_t value)
 {
-    std::uint8_t bytes[2] = {};
-    putU16(bytes, storedComponent(value));
-    return setParameter(unit, bytes, 2, unitTable(unit), kHoldfast2Param, 2);
+    return setComponent(*this, unit, kHoldfast2Param, value);
 }
 
 int FamilyHeron::getHoldfastComponent3(ObjectHandle unit, std::uint8_t& value)
 {
-    std::uint8_t bytes[2] = {};
-    if (getParameter(unit, bytes, 2, unitTable(unit), kHoldfast3Param, 2) != 0) return -1;
-    value = readComponent(getU16(bytes));
-    return 0;
+    return getComponent(*this, unit, kHoldfast3Param, value);
 }
 
 int FamilyHeron::setHoldfastComponent3(ObjectHandle unit, std::int32_t value)
 {
-    std::uint8_t bytes[2] = {};
-    putU16(bytes, storedComponent(value));
-    return setParameter(unit, bytes, 2, unitTable(unit), kHoldfast3Param, 2);
+    return setComponent(*this, unit, kHoldfast3Param, value);
 }
 
 int FamilyHeron::getFastmendSetting(ObjectHandle unit, std::uint8_t& setting)

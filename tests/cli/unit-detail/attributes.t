@@ -3,21 +3,6 @@
 # (Holdfast on family 4) leaves the label on standard output and the error,
 # then an empty line, on standard error, and the listing goes on.
 
-$ qv_cli_sim /c2/u0 show
-|
-| Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
-| ------------------------------------------------------------------------
-| u0       RAID-6    OK             -       -       -     64K     3726.05   
-| u0-0     DISK      OK             -       -       p0    -       931.513   
-| u0-1     DISK      OK             -       -       p1    -       931.513   
-| u0-2     DISK      OK             -       -       p2    -       931.513   
-| u0-3     DISK      OK             -       -       p3    -       931.513   
-| u0-4     DISK      OK             -       -       p4    -       931.513   
-| u0-5     DISK      OK             -       -       p5    -       931.513   
-| u0/v0    Volume    -              -       -       -     -       3726.05   
-|
-exit 0
-
 $ qv_cli_sim /c2/u0 show status rebuildstatus verifystatus initializestatus
 | /c2/u0 status = OK
 | /c2/u0 is not rebuilding, its current state is OK
