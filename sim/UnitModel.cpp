@@ -293,7 +293,7 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
         u.queuing = static_cast<std::uint8_t>(f.number("queuing", 1, 255));
         u.param20 = static_cast<std::uint8_t>(f.number("param20", 0, 255));
         u.writeDpo = static_cast<std::uint8_t>(f.number("writeDpo", 0, 255));
-        u.fastmend = static_cast<std::uint8_t>(f.number("fastmend", 0, 255));
+        u.fastmend = static_cast<std::uint8_t>(f.number("fastmend", 3, 255));
         u.holdfast1 = static_cast<std::uint8_t>(f.number("holdfast1", 0, 255));
         u.holdfast2 = static_cast<std::uint16_t>(f.number("holdfast2", 256, 0xFFFF));
         u.holdfast3 = static_cast<std::uint16_t>(f.number("holdfast3", 256, 0xFFFF));

@@ -56,7 +56,8 @@ struct Unit : UnitNode {
     unsigned number = 0;
     std::uint8_t flags = 0x05;
     std::uint8_t cache = 0x04;  // bit 0 read cache off, bit 2 write cache on
-    std::uint8_t autoVerify = 0, ignoreEcc = 0, queuing = 1, param20 = 0, writeDpo = 0, fastmend = 0;
+    std::uint8_t autoVerify = 0, ignoreEcc = 0, queuing = 1, param20 = 0, writeDpo = 0;
+    std::uint8_t fastmend = 3;  // "all", as the controllers that have it ship
     std::uint8_t holdfast1 = 0;
     std::uint16_t holdfast2 = 256, holdfast3 = 256;
     std::string name, serial;

@@ -59,4 +59,13 @@ public:
     static int resumeRebuild(ObjectHandle unit);
     static int startMediaScan(ObjectHandle controller);
     static int stopMediaScan(ObjectHandle controller);
+
+    // ---- Unit properties of the later generations (ApiUnitPropsOps.cpp) ----
+
+    // Families 6 and 8 above capability level 35; 3 and 4, or a lower level:
+    // API error 2; other codes -1 without an error.
+    static int getFastmendSetting(ObjectHandle unit, std::uint8_t& setting);
+    static int setFastmendSetting(ObjectHandle unit, std::uint8_t setting);
+    static int getWriteDpoPolicy(ObjectHandle unit, std::uint8_t& policy);
+    static int setWriteDpoPolicy(ObjectHandle unit, std::uint8_t policy);
 };

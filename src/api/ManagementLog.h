@@ -54,6 +54,17 @@ public:
     static int unitTypeText(unsigned type, char* out, std::size_t size);
     // Port numbers separated by blanks.
     static int driveListText(const HandleList128& drives, char* out, std::size_t size);
+    // Unit setting wrappers (ManagementLogUnitSettings.cpp).
+    int setHoldfastMode(ObjectHandle unit, std::uint8_t mode);
+    int setUnitName(ObjectHandle unit, const char* name);
+    int enableUnitQueuing(ObjectHandle unit);
+    int disableUnitQueuing(ObjectHandle unit);
+    int continueOnEccErrorsOnRebuild(ObjectHandle unit);
+    int haltOnEccErrorsOnRebuild(ObjectHandle unit);
+    int enableAutoVerify(ObjectHandle unit);
+    int disableAutoVerify(ObjectHandle unit);
+    int enableWriteCache(ObjectHandle unit);
+    int disableWriteCache(ObjectHandle unit);
 
 private:
     std::string name;

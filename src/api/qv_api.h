@@ -144,6 +144,29 @@ int qv_pause_rebuild(ObjectHandle unit);
 int qv_resume_rebuild(ObjectHandle unit);
 int qv_start_media_scan(ObjectHandle controller);
 int qv_stop_media_scan(ObjectHandle controller);
+// ---- Holdfast, Fastmend and write DPO ----
+
+// Components 2 and 3 to their default (2).
+int qv_default_holdfast_component2(ObjectHandle unit);
+int qv_default_holdfast_component3(ObjectHandle unit);
+// 0 protect (1, 2, 1), 1 balance (0, 2, 2), 2 perform (0, 1, 0), 255 any
+// other triple of the three components.
+int qv_get_holdfast_mode(ObjectHandle unit, std::uint8_t& mode);
+// Writes components 1, 2, 3 in order and stops at the first failure; a mode
+// above 2 writes nothing and succeeds.
+int qv_set_holdfast_mode(ObjectHandle unit, std::uint8_t mode);
+int qv_set_holdfast_protect(ObjectHandle unit);
+int qv_set_holdfast_balance(ObjectHandle unit);
+int qv_set_holdfast_perform(ObjectHandle unit);
+// Only controllers of families 6 and 8 above capability level 35.
+int qv_get_fastmend_setting(ObjectHandle unit, std::uint8_t& setting);
+int qv_set_fastmend_setting(ObjectHandle unit, std::uint8_t setting);
+int qv_get_write_dpo_policy(ObjectHandle unit, std::uint8_t& policy);
+int qv_set_write_dpo_policy(ObjectHandle unit, std::uint8_t policy);
+// 1 above capability level 35, else 0; supported untouched on failure.
+int qv_is_fastmend_supported(ObjectHandle controller, std::int32_t& supported);
+int qv_is_write_dpo_supported(ObjectHandle controller, std::int32_t& supported);
+int qv_is_extended_drive_statistics_supported(ObjectHandle controller, std::int32_t& supported);
 
 // ---- AV mode ----
 

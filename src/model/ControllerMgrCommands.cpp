@@ -243,16 +243,19 @@ int ControllerMgr::setCommand(std::stringstream& words)
     if (value != "on" && value != "off") throw QV_Exception(14);
     if (!exhausted(words)) throw QV_Exception(14);
 
-    if (item == "cache") return getController(name)->getUnit(unit)->setWriteCache(value, "quiet");
+    if (item == "cache") {
+        getController(name)->getUnit(unit)->setWriteCache(value == "on", "quiet");
+        return 0;
+    }
 
     const bool autoVerify = item == "autoverify";
     std::cout << (autoVerify ? "Setting AutoVerify Policy on /" : "Setting Overwrite ECC Policy on /") << name << "/"
               << unit << " to " << value << " ... " << std::flush;
     LogicalDisk* disk = getController(name)->getUnit(unit);
     if (autoVerify)
-        disk->setAutoVerify(value);
+        disk->setAutoVerify(value == "on");
     else
-        disk->setIgnoreEcc(value);
+        disk->setIgnoreEcc(value == "on");
     std::cout << "Done." << std::endl;
     return 0;
 }

@@ -17,8 +17,3 @@ LogicalDisk::LogicalDisk(Controller& controller, const std::string& id, int numb
 {
 }
 
-int LogicalDisk::setWriteCache(const std::string&, const std::string&) { throw QV_Exception(24); }
-int LogicalDisk::setAutoVerify(const std::string&) { throw QV_Exception(24); }
-int LogicalDisk::setIgnoreEcc(const std::string&) { throw QV_Exception(24); }
-// The unit detail arrives with the unit's show verb.
-int LogicalDisk::show(std::stringstream&) { throw QV_Exception(24); }

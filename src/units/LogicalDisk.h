@@ -64,11 +64,76 @@ public:
     int parseDriveList(const std::string& word);
     // Every port of the list must name a usable drive (137, 138, 139, 142).
     int checkDrives();
-    // value "on" or "off"; mode "quiet" asks no question.
-    virtual int setWriteCache(const std::string& value, const std::string& mode);
-    virtual int setAutoVerify(const std::string& value);
-    virtual int setIgnoreEcc(const std::string& value);
+    // ---- detail display (LogicalDiskShow.cpp) ----
+
+    // The old-style info command on a unit: the detail, the old-style report
+    // or the attributes named.
     virtual int show(std::stringstream& words);
+    // The detail table: flat, nested or one line, by type.
+    virtual void showDetail(bool withHeader);
+    void showDetailHeader();
+    void showFlatDetail(bool withHeader);
+    void showNestedDetail(bool withHeader);
+    void showVolumeLines();
+    // The flag byte's bit 2 clear marks the status with "*" (never on family 3).
+    bool isStatusMarked();
+    int getTypeCodeOf(ObjectHandle unit);
+    void showOldStyleReport(ObjectHandle controllerHandle, ObjectHandle unit);
+    std::string getVolumeSizeText(ObjectHandle volume);
+
+    // ---- show verb and attributes (LogicalDiskAttributes.cpp) ----
+
+    int showCommand(std::stringstream& words);
+    // One attribute line, or message 66 for an unknown word.
+    void showAttribute(const std::string& word);
+    void showStatus();
+    void showRebuildStatus();
+    void showVerifyStatus();
+    void showInitializeStatus();
+    void showVolumeCount();
+    void showName();
+    void showSerialNumber();
+    void showQueuingPolicy();
+    void showIdentify();
+    std::string getIdentifyText();
+    void showParityNumber();
+    void showIgnoreEccPolicy();
+    void showAutoVerifyPolicy();
+    void showCacheState();
+    void showWriteDpoPolicy();
+    void showFastmendSetting();
+    virtual void showHoldfastPolicy();
+    std::string getHoldfastPolicyText();
+
+    // ---- set verb and setters (LogicalDiskSettings.cpp) ----
+
+    int setCommand(std::stringstream& words);
+    void applyWriteCache(const std::string& value, const std::string& confirmation);
+    void applyAutoVerify(const std::string& value);
+    void applyIgnoreEcc(const std::string& value);
+    void applyName(const std::string& name);
+    void applyQueuingPolicy(const std::string& value);
+    void applyHoldfastPolicy(const std::string& value, const std::string& confirmation);
+    void applyIdentify(const std::string& value);
+    void applyFastmend(const std::string& value, const std::string& confirmation);
+    // confirmation "q", "quiet" or "quiet_no_message" asks nothing; the last
+    // also prints nothing.
+    virtual void setWriteCache(bool on, const std::string& confirmation);
+    virtual bool getWriteCache(bool cached);
+    bool getAutoVerify(bool cached);
+    virtual bool getIgnoreEcc(bool cached);
+    virtual void setIgnoreEcc(bool on);
+    virtual void setHoldfastPolicy(const std::string& value);
+    bool setAutoVerify(bool on);
+    bool setName(const std::string& name);
+    // Message 101 for a name longer than 20 characters.
+    static void checkNameLength(const std::string& name);
+    bool setQueuingPolicy(const std::string& value);
+    bool setIdentify(const std::string& value);
+    void setWriteDpoPolicy(const std::string& value);
+    // code: 2 all, 3 rebuild, 4 disable.
+    void setFastmendSetting(int code, const std::string& confirmation);
+    virtual int getParityNumber();
 
     // ---- texts of the reports (the reads throw the last-error text) ----
 
@@ -89,6 +154,8 @@ public:
     virtual std::string getStripeTextOf(ObjectHandle unit);
     std::string getSizeTextOf(ObjectHandle unit);
     std::string getSizeText() { return getSizeTextOf(handle); }
+    // 512-byte blocks in GB, in the output streams' default format.
+    static std::string gbText(std::uint64_t blocks);
     virtual std::string getWriteCacheText();
     std::string getAutoVerifyText();
     // The unit's row of the controller's unit table.
@@ -107,6 +174,12 @@ protected:
     std::string typeName;
     // Log2 of the stripe in KB plus 1; 0 for no stripe.
     int stripeCode = 0;
+    // The last values read by the getters of the policies.
+    bool writeCache = false;
+    bool autoVerify = false;
+    bool ignoreEcc = false;
+    // 0 none, 1 not applicable, 2 all, 3 rebuild, 4 disable.
+    int fastmend = 0;
     std::vector<std::uint32_t> ports;
 
 private:
@@ -123,6 +196,18 @@ private:
     // The rebuild's ignore-ECC default: the controller's setting of a
     // redundant unit of the newer families, else off.
     bool currentIgnoreEcc();
+    // The line prefix of the attribute lines: "/c0/u1".
+    std::string unitPath() const;
+    std::uint32_t firstDrivePort(ObjectHandle unit);
+    static std::uint32_t portOf(ObjectHandle drive);
+    void showDetailLine(const std::vector<std::string>& columns);
+    void showMemberLine(const std::string& name, ObjectHandle member);
+    std::string unitLineStatus();
+    // The redundant types, whose Fastmend setting can change.
+    bool isFastmendType() const
+    {
+        return typeCode == 1 || typeCode == 2 || typeCode == 5 || typeCode == 6 || typeCode == 7 || typeCode == 8;
+    }
     bool isSingleDrive() const { return typeCode == 15 || typeCode == 13 || typeCode == 11; }
     std::uint8_t readStatus(ObjectHandle unit);
     std::int32_t readPercent(ObjectHandle unit);

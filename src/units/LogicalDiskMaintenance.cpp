@@ -56,10 +56,9 @@ int LogicalDisk::command(std::stringstream& words)
         printHelp("all");
         return 0;
     }
-    // Creation's migration and the unit settings are their own commands;
-    // until they arrive they refuse.
+    // Migration is its own command; until it arrives it refuses.
     if (verb == "migrate") throw QV_Exception(24);
-    if (verb == "show") return show(words);
+    if (verb == "show") return showCommand(words);
     if (verb == "flush") return flushCommand(words);
     if (verb == "export" || verb == "remove") return removeCommand(words);
     // Accepted and ignored.
@@ -67,7 +66,7 @@ int LogicalDisk::command(std::stringstream& words)
     if (verb == "del") return delCommand(words);
     if (verb == "resume") return resumeCommand(words);
     if (verb == "pause") return pauseCommand(words);
-    if (verb == "set") throw QV_Exception(24);
+    if (verb == "set") return setCommand(words);
     if (verb == "start") return startCommand(words);
     if (verb == "stop") return stopCommand(words);
     throw QV_Exception(38);

@@ -1,6 +1,7 @@
 #include "units/LogicalDiskMigrator.h"
 
 #include <cstring>
+#include <iostream>
 
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
@@ -31,4 +32,21 @@ LogicalDiskMigrator::LogicalDiskMigrator(Controller& controller, const std::stri
         (side == 0 ? source : destination) = std::move(built);
     }
     if (destination) redundant = destination->isRedundant();
+}
+
+void LogicalDiskMigrator::showDetail(bool withHeader)
+{
+    if (withHeader) showDetailHeader();
+    std::string rebuild, other;
+    getPercentTexts(rebuild, other);
+    const std::string row = padRight(getId(), 9) + padRight("Migrator", 10) + padRight(getStatusText(), 15) +
+                            padRight(rebuild, 8) + padRight(other, 8) + padRight("-", 6) + padRight(getStripeText(), 8) +
+                            padRight("-", 10);
+    std::cout << row << std::endl;
+    // A side the controller reports without a type stays out of the display.
+    for (LogicalDisk* side : {source.get(), destination.get()}) {
+        std::cout << "\n";
+        if (side) side->showDetail(false);
+    }
+    std::cout << std::flush;
 }

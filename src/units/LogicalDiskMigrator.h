@@ -10,6 +10,8 @@ public:
     LogicalDiskMigrator(Controller& controller, const std::string& id, int number, ObjectHandle handle);
 
     std::string getStripeText() override { return "-"; }
+    // Its own row, then the source's and the destination's detail.
+    void showDetail(bool withHeader) override;
 
     LogicalDisk* getSource() const { return source.get(); }
     LogicalDisk* getDestination() const { return destination.get(); }

@@ -205,6 +205,11 @@ std::string LogicalDisk::getSizeTextOf(ObjectHandle unit)
 {
     std::uint64_t blocks = 0;
     if (qv_get_unit_capacity(unit, blocks) != 0) Controller::throwLastError();
+    return gbText(blocks);
+}
+
+std::string LogicalDisk::gbText(std::uint64_t blocks)
+{
     std::ostringstream text;
     text << static_cast<double>(blocks) / 2097152.0;
     return text.str();

@@ -185,6 +185,28 @@ public:
     int getUnitQueuing(ObjectHandle unit, std::uint8_t& on);
     int setUnitQueuing(ObjectHandle unit, std::int32_t on);
 
+    // ---- Unit properties (table 0x300 + unit; FamilyHeronUnitProps.cpp) ----
+
+    // Parameter 15; both refuse a unit type without redundancy (API error 82).
+    int getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy);
+    int setIgnoreEccPolicy(ObjectHandle unit, std::int32_t policy);
+    int getUnitName(ObjectHandle unit, char* name);            // 21 bytes
+    int setUnitName(ObjectHandle unit, const char* name);      // 21 bytes
+    int getUnitSerialNumber(ObjectHandle unit, char* serial);  // 21 bytes, the last one zero
+    // The later generations' write-cache policy components (parameters 21,
+    // 22, 23), Fastmend setting (28) and write DPO policy (27). Components
+    // 2 and 3 store any value but 0 and 1 as 256 and read it back as 2.
+    int getHoldfastComponent1(ObjectHandle unit, std::uint8_t& value);
+    int setHoldfastComponent1(ObjectHandle unit, std::int32_t value);
+    int getHoldfastComponent2(ObjectHandle unit, std::uint8_t& value);
+    int setHoldfastComponent2(ObjectHandle unit, std::int32_t value);
+    int getHoldfastComponent3(ObjectHandle unit, std::uint8_t& value);
+    int setHoldfastComponent3(ObjectHandle unit, std::int32_t value);
+    int getFastmendSetting(ObjectHandle unit, std::uint8_t& setting);
+    int setFastmendSetting(ObjectHandle unit, std::int32_t setting);
+    int getWriteDpoPolicy(ObjectHandle unit, std::uint8_t& policy);
+    int setWriteDpoPolicy(ObjectHandle unit, std::int32_t policy);
+
     // ---- Drives ----
 
     int getDriveCapacity(ObjectHandle drive, std::uint64_t& capacity);

@@ -1,0 +1,151 @@
+// Operations with steps of their own over the unit properties: the Holdfast
+// modes made of three components, and the Fastmend and write DPO settings
+// that only controllers above capability level 35 have.
+#include "api/ApiDispatcher.h"
+#include "api/ApiRouting.h"
+#include "api/qv_api.h"
+
+namespace {
+
+constexpr std::uint32_t kFeatureLevel = 35;
+// What a reader assumes before the controller answers.
+constexpr std::uint32_t kPresetLevel = 30;
+
+struct HoldfastPattern {
+    std::uint8_t mode, first, second, third;
+};
+constexpr HoldfastPattern kPatterns[] = {
+    {0, 1, 2, 1},  // protect
+    {1, 0, 2, 2},  // balance
+    {2, 0, 1, 0},  // perform
+};
+constexpr std::uint8_t kMixedMode = 255;
+
+// Each component write stops the mode at its first failure; the ones written
+// before keep their new values.
+int writePattern(ObjectHandle unit, const HoldfastPattern& p)
+{
+    if (ApiDispatcher::setHoldfastComponent1(unit, p.first) != 0) return -1;
+    if (ApiDispatcher::setHoldfastComponent2(unit, p.second) != 0) return -1;
+    if (ApiDispatcher::setHoldfastComponent3(unit, p.third) != 0) return -1;
+    return 0;
+}
+
+// The later generations' unit settings: families 6 and 8, and only above
+// the capability level.
+template <class Call>
+int aboveFeatureLevel(const ObjectHandle& unit, Call call)
+{
+    std::uint32_t level = kPresetLevel;
+    switch (OsInterface::getControllerFamily(unit)) {
+    case 3:
+    case 4: return failWithApiError(kApiFeatureNotSupported);
+    case 6:
+    case 8: break;
+    default: return -1;
+    }
+    FamilyHeron& family = familyHeron();
+    if (family.getCapabilityLevel(unit, level) != 0) return -1;
+    if (level <= kFeatureLevel) return failWithApiError(kApiFeatureNotSupported);
+    return call(family);
+}
+
+int isAboveFeatureLevel(ObjectHandle controller, std::int32_t& supported)
+{
+    std::uint32_t level = kPresetLevel;
+    if (ApiDispatcher::getCapabilityLevel(controller, level) != 0) return -1;
+    supported = level > kFeatureLevel ? 1 : 0;
+    return 0;
+}
+
+}  // namespace
+
+int ApiDispatcher::getFastmendSetting(ObjectHandle unit, std::uint8_t& setting)
+{
+    return aboveFeatureLevel(unit, [&](FamilyHeron& f) { return f.getFastmendSetting(unit, setting); });
+}
+
+int ApiDispatcher::setFastmendSetting(ObjectHandle unit, std::uint8_t setting)
+{
+    return aboveFeatureLevel(unit, [&](FamilyHeron& f) { return f.setFastmendSetting(unit, setting); });
+}
+
+int ApiDispatcher::getWriteDpoPolicy(ObjectHandle unit, std::uint8_t& policy)
+{
+    return aboveFeatureLevel(unit, [&](FamilyHeron& f) { return f.getWriteDpoPolicy(unit, policy); });
+}
+
+int ApiDispatcher::setWriteDpoPolicy(ObjectHandle unit, std::uint8_t policy)
+{
+    return aboveFeatureLevel(unit, [&](FamilyHeron& f) { return f.setWriteDpoPolicy(unit, policy); });
+}
+
+// ---- Entry points ----
+
+int qv_default_holdfast_component2(ObjectHandle unit) { return ApiDispatcher::setHoldfastComponent2(unit, 2); }
+int qv_default_holdfast_component3(ObjectHandle unit) { return ApiDispatcher::setHoldfastComponent3(unit, 2); }
+
+int qv_get_holdfast_mode(ObjectHandle unit, std::uint8_t& mode)
+{
+    std::uint8_t first = 0, second = 0, third = 0;
+    if (ApiDispatcher::getHoldfastComponent1(unit, first) != 0) return -1;
+    if (ApiDispatcher::getHoldfastComponent2(unit, second) != 0) return -1;
+    if (ApiDispatcher::getHoldfastComponent3(unit, third) != 0) return -1;
+    mode = kMixedMode;
+    for (const HoldfastPattern& p : kPatterns) {
+        if (p.first == first && p.second == second && p.third == third) {
+            mode = p.mode;
+            break;
+        }
+    }
+    return 0;
+}
+
+int qv_set_holdfast_mode(ObjectHandle unit, std::uint8_t mode)
+{
+    switch (mode) {
+    case 0: return qv_set_holdfast_protect(unit);
+    case 1: return qv_set_holdfast_balance(unit);
+    case 2: return qv_set_holdfast_perform(unit);
+    default: return 0;
+    }
+}
+
+int qv_set_holdfast_protect(ObjectHandle unit) { return writePattern(unit, kPatterns[0]); }
+int qv_set_holdfast_balance(ObjectHandle unit) { return writePattern(unit, kPatterns[1]); }
+int qv_set_holdfast_perform(ObjectHandle unit) { return writePattern(unit, kPatterns[2]); }
+
+int qv_get_fastmend_setting(ObjectHandle unit, std::uint8_t& setting)
+{
+    return ApiDispatcher::getFastmendSetting(unit, setting);
+}
+
+int qv_set_fastmend_setting(ObjectHandle unit, std::uint8_t setting)
+{
+    return ApiDispatcher::setFastmendSetting(unit, setting);
+}
+
+int qv_get_write_dpo_policy(ObjectHandle unit, std::uint8_t& policy)
+{
+    return ApiDispatcher::getWriteDpoPolicy(unit, policy);
+}
+
+int qv_set_write_dpo_policy(ObjectHandle unit, std::uint8_t policy)
+{
+    return ApiDispatcher::setWriteDpoPolicy(unit, policy);
+}
+
+int qv_is_fastmend_supported(ObjectHandle controller, std::int32_t& supported)
+{
+    return isAboveFeatureLevel(controller, supported);
+}
+
+int qv_is_write_dpo_supported(ObjectHandle controller, std::int32_t& supported)
+{
+    return isAboveFeatureLevel(controller, supported);
+}
+
+int qv_is_extended_drive_statistics_supported(ObjectHandle controller, std::int32_t& supported)
+{
+    return isAboveFeatureLevel(controller, supported);
+}

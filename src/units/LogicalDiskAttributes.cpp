@@ -1,0 +1,350 @@
+// The unit's show verb: the detail table, the full listing or the attribute
+// lines the user names. Each value is read when its line is printed.
+#include <cstring>
+#include <iostream>
+
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "shell/ShellServices.h"
+#include "units/LogicalDisk.h"
+
+namespace {
+
+constexpr int kNameRecord = 21;
+constexpr int kNameMax = 20;
+
+std::string onOffText(std::uint8_t value)
+{
+    switch (value) {
+    case 1: return "on";
+    case 0: return "off";
+    default: return "unknown";
+    }
+}
+
+std::uint8_t readByte(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle handle)
+{
+    std::uint8_t value = 0;
+    if (read(handle, value) != 0) Controller::throwLastError();
+    return value;
+}
+
+// A text record of the controller; whatever it holds, at most 20 characters
+// of it are shown.
+std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle)
+{
+    char record[kNameRecord] = {};
+    if (read(handle, record) != 0) Controller::throwLastError();
+    record[kNameMax] = '\0';
+    return record;
+}
+
+// The label goes out before the value is read; a failed read is reported on
+// standard error and the listing goes on.
+template <class Read>
+void labelledLine(const std::string& label, Read read)
+{
+    std::cout << label << std::flush;
+    std::string value;
+    try {
+        value = read();
+    } catch (const QV_Exception& e) {
+        std::cerr << e.getMessage() << "\n" << std::flush;
+        return;
+    }
+    std::cout << value << std::endl;
+}
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+}  // namespace
+
+std::string LogicalDisk::unitPath() const { return "/" + controller.getName() + "/" + id; }
+
+int LogicalDisk::showCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) {
+        showDetail(true);
+        return 0;
+    }
+    // Anywhere in the line, the object path included.
+    if (!contains(words.str(), "all")) {
+        std::string word;
+        while (words >> word) showAttribute(word);
+        return 0;
+    }
+    const int family = controller.getFamilyCode();
+    std::vector<std::string> list = {"status", "rebuildstatus", "verifystatus", "initializestatus", "cache"};
+    if (family != 3) {
+        list.insert(list.end(), {"volumes", "name", "serial"});
+        if (typeCode != 0 && typeCode != 11 && typeCode != 13 && typeCode != 15) list.push_back("ignoreecc");
+        list.push_back("autoverify");
+    }
+    if (family >= 6 && typeCode != 13) {
+        list.insert(list.end(), {"holdfast", "qpolicy"});
+        std::int32_t supported = 0;
+        if (isFastmendType() && qv_is_fastmend_supported(controller.getHandle(), supported) == 0 &&
+            supported == 1)
+            list.push_back("fastmend");
+        if (typeCode == 7) list.push_back("parity");
+    }
+    for (const std::string& word : list) showAttribute(word);
+    showDetail(true);
+    return 0;
+}
+
+void LogicalDisk::showAttribute(const std::string& word)
+{
+    if (word == "status") return showStatus();
+    if (word == "rebuildstatus") return showRebuildStatus();
+    if (word == "verifystatus") return showVerifyStatus();
+    if (word == "initializestatus") return showInitializeStatus();
+    if (word == "volumes") return showVolumeCount();
+    if (word == "name") return showName();
+    if (word == "serial") return showSerialNumber();
+    if (word == "qpolicy") return showQueuingPolicy();
+    if (word == "holdfast") return showHoldfastPolicy();
+    if (word == "identify") return showIdentify();
+    if (word == "parity") return showParityNumber();
+    if (word == "ignoreecc") return showIgnoreEccPolicy();
+    if (word == "autoverify") return showAutoVerifyPolicy();
+    if (word == "cache") return showCacheState();
+    if (word == "writedpo") return showWriteDpoPolicy();
+    if (word == "fastmend" || word == "fmd") return showFastmendSetting();
+    if (word == "help" || word == "?") return shellServices()->getHelp()->printUnitHelp("show");
+    throw QV_Exception(66);
+}
+
+void LogicalDisk::showStatus()
+{
+    const std::string status = getStatusText();
+    std::cout << unitPath() << " status = " << status << std::endl;
+}
+
+namespace {
+
+struct TaskWords {
+    const char* longWord;
+    const char* shortWord;
+    std::uint8_t code;
+    const char* busy;
+    const char* idle;
+};
+
+const TaskWords kRebuildWords = {"REBUILD", "RBLD", 0xDF, " is rebuilding with percent completion = ",
+                                 " is not rebuilding, its current state is "};
+const TaskWords kVerifyWords = {"VERIFY", "VRFY", 0xFB, " is verifying with percent completion = ",
+                                " is not verifying, its current state is "};
+
+}  // namespace
+
+namespace {
+
+// The rebuild or verify line; a RAID-6 unit goes by its compound status and
+// its members' progress.
+std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
+{
+    if (unit.getTypeCode() == 7) {
+        const std::string compound = unit.getRaid6StatusText();
+        if (!contains(compound, w.longWord) && !contains(compound, w.shortWord))
+            return w.idle + unit.getStatusText();
+        std::string rebuild = "-", other = "-";
+        unit.getRaid6PercentTexts(rebuild, other);
+        return w.busy + (rebuildSide ? rebuild : other);
+    }
+    if (readByte(qv_get_unit_status, unit.getHandle()) == w.code) return w.busy + unit.getPercentText();
+    return w.idle + unit.getStatusText();
+}
+
+}  // namespace
+
+void LogicalDisk::showRebuildStatus()
+{
+    const std::string line = unitPath() + taskLine(*this, kRebuildWords, true);
+    std::cout << line << std::endl;
+}
+
+void LogicalDisk::showVerifyStatus()
+{
+    const std::string line = unitPath() + taskLine(*this, kVerifyWords, false);
+    std::cout << line << std::endl;
+}
+
+void LogicalDisk::showInitializeStatus()
+{
+    std::string line = unitPath();
+    if (readByte(qv_get_unit_status, handle) == 0xF7) {
+        line += " is initializing with Percent Completion = " + getPercentText();
+    } else if (controller.getFamilyCode() == 3) {
+        line += " is not initializing. Its current state is " + getStatusText();
+    } else {
+        line += readByte(qv_get_unit_initialized, handle) == 1 ? " is initialized." : " is not initialized.";
+    }
+    std::cout << line << std::endl;
+}
+
+void LogicalDisk::showVolumeCount()
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(104);
+    labelledLine(unitPath() + " volume(s) = ", [&] {
+        std::int32_t count = 0;
+        if (qv_get_volume_count(handle, count) != 0) Controller::throwLastError();
+        return std::to_string(count);
+    });
+}
+
+void LogicalDisk::showName()
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    labelledLine(unitPath() + " name = ",
+                 [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_name, handle), 21); });
+}
+
+void LogicalDisk::showSerialNumber()
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    labelledLine(unitPath() + " serial number = ",
+                 [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_serial_number, handle), 21); });
+}
+
+void LogicalDisk::showQueuingPolicy()
+{
+    if (controller.getFamilyCode() < 6) throw QV_Exception(107);
+    labelledLine(unitPath() + " Command Queuing Policy = ", [&] {
+        if (typeCode == 13) return ShellServices::padColumn("N/A", 10);
+        return ShellServices::padColumn(onOffText(readByte(qv_get_unit_queuing, handle)), 10);
+    });
+}
+
+void LogicalDisk::showHoldfastPolicy()
+{
+    if (typeCode == 13) throw QV_Exception(25);
+    const bool supported = controller.getFamilyCode() >= 6;
+    labelledLine(unitPath() + " Holdfast Policy = ", [&] {
+        if (!supported) throw QV_Exception(109);
+        return ShellServices::padColumn(getHoldfastPolicyText(), 12);
+    });
+}
+
+std::string LogicalDisk::getHoldfastPolicyText()
+{
+    switch (readByte(qv_get_holdfast_mode, handle)) {
+    case 0: return "protection";
+    case 1: return "balance";
+    case 2: return "performance";
+    default: return "unknown";
+    }
+}
+
+void LogicalDisk::showIdentify()
+{
+    std::cout << unitPath() << " Identify status = " << std::flush;
+    std::cout << getIdentifyText() << std::endl;
+}
+
+// The unit's identify indication is that of its drives' enclosure slots;
+// until the controller can be asked, it reads as off, as on a controller
+// that refuses the query.
+std::string LogicalDisk::getIdentifyText() { return "off"; }
+
+void LogicalDisk::showParityNumber()
+{
+    labelledLine(unitPath() + " Parity Number = ", [&] {
+        if (typeCode != 7) return std::string("Not Supported");
+        return ShellServices::padColumn(getParityNumber(), 10);
+    });
+}
+
+void LogicalDisk::showIgnoreEccPolicy()
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    labelledLine(unitPath() + " Ignore ECC policy = ",
+                 [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_ignore_ecc_policy, handle)), 10); });
+}
+
+void LogicalDisk::showAutoVerifyPolicy()
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    labelledLine(unitPath() + " Auto Verify Policy = ",
+                 [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_auto_verify_policy, handle)), 10); });
+}
+
+void LogicalDisk::showCacheState()
+{
+    labelledLine(unitPath() + " Cache State = ",
+                 [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_write_cache, handle)), 10); });
+}
+
+namespace {
+
+// A support query that fails raises its own error.
+bool isSupported(int (*query)(ObjectHandle, std::int32_t&), ObjectHandle controller)
+{
+    std::int32_t supported = 0;
+    if (query(controller, supported) != 0) Controller::throwLastError();
+    return supported != 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A setting only some controllers have: the line "<path><label><name of the
+// value>", or the refusal alone.
+void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
+                          int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
+                          int (*read)(ObjectHandle, std::uint8_t&), const char* label,
+                          std::string (*name)(std::uint8_t))
+{
+    if (!isSupported(supported, controller)) {
+        std::cout << refusal << std::endl;
+        return;
+    }
+    const std::string value = name(readByte(read, unit));
+    std::cout << path << label << value << std::endl;
+}
+
+std::string writeDpoName(std::uint8_t value)
+{
+    switch (value) {
+    case 0: return "ignore";
+    case 1: return "force";
+    case 2: return "honor";
+    default: return "unknown";
+    }
+}
+
+std::string fastmendName(std::uint8_t value)
+{
+    switch (value) {
+    case 0: return "disable";
+    case 1: return "rebuild";
+    case 3: return "all";
+    default: return "unknown";
+    }
+}
+
+}  // namespace
+
+void LogicalDisk::showWriteDpoPolicy()
+{
+    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_write_dpo_supported,
+                         "Write DPO is not supported.", qv_get_write_dpo_policy, " Write DPO policy setting = ",
+                         writeDpoName);
+}
+
+void LogicalDisk::showFastmendSetting()
+{
+    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_fastmend_supported,
+                         "Fastmend is not supported.", qv_get_fastmend_setting, " Fastmend setting = ", fastmendName);
+}
+
+int LogicalDisk::getParityNumber()
+{
+    if (typeCode != 7) throw QV_Exception(25);
+    std::int32_t count = 0;
+    if (qv_get_parity_count(handle, count) != 0) Controller::throwLastError();
+    return count;
+}

@@ -1,0 +1,365 @@
+// The unit's set verb and the policy setters behind it: write cache, write
+// DPO, auto-verify, ignore-ECC, name, command queuing, Holdfast policy,
+// identify and Fastmend.
+#include <cstring>
+#include <iostream>
+
+#include "api/ManagementLog.h"
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "shell/ShellServices.h"
+#include "units/LogicalDisk.h"
+
+namespace {
+
+constexpr std::size_t kNameMax = 20;
+constexpr std::size_t kNameRecord = kNameMax + 1;
+
+bool contains(const std::string& word, const char* keyword) { return word.find(keyword) != std::string::npos; }
+
+bool isQuiet(const std::string& word) { return word == "q" || word == "quiet"; }
+bool asksNothing(const std::string& word) { return isQuiet(word) || word == "quiet_no_message"; }
+
+// The unit changes that the management log records, through it when the
+// shell has one.
+int logged(int (ManagementLog::*call)(ObjectHandle), int (*direct)(ObjectHandle), ObjectHandle unit)
+{
+    if (theManagementLog != nullptr) return (theManagementLog->*call)(unit);
+    return direct(unit);
+}
+
+void check(int result)
+{
+    if (result != 0) Controller::throwLastError();
+}
+
+// The word after a keyword that must be the last, if any, as its
+// confirmation word: only "q" or "quiet" may stand there.
+std::string confirmationAfter(std::stringstream& words, int refusal)
+{
+    std::string next;
+    if (!(words >> next)) return "confirm";
+    if (!isQuiet(next)) throw QV_Exception(refusal);
+    return next;
+}
+
+}  // namespace
+
+int LogicalDisk::setCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) throw QV_Exception(80);
+    const int family = controller.getFamilyCode();
+    std::string word;
+    while (words >> word) {
+        const std::size_t equals = word.find('=');
+        const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        if (contains(word, "cache=")) {
+            const std::string confirmation = confirmationAfter(words, 81);
+            applyWriteCache(value, confirmation);
+        } else if (contains(word, "writedpo=") && family >= 4) {
+            if (value != "ignore" && value != "force" && value != "honor") throw QV_Exception(81);
+            setWriteDpoPolicy(value);
+        } else if (contains(word, "autoverify=") && family != 3) {
+            applyAutoVerify(value);
+        } else if (contains(word, "ignoreecc=") && family != 3) {
+            applyIgnoreEcc(value);
+        } else if (contains(word, "name=") && family != 3) {
+            applyName(value);
+        } else if (contains(word, "qpolicy=") && family != 3) {
+            applyQueuingPolicy(value);
+        } else if (contains(word, "holdfast=") && family != 3) {
+            const std::string confirmation = confirmationAfter(words, 81);
+            applyHoldfastPolicy(value, confirmation);
+        } else if (contains(word, "identify=") && family != 3) {
+            applyIdentify(value);
+        } else if ((contains(word, "fastmend=") || contains(word, "fmd=")) && family >= 6) {
+            const std::string confirmation = confirmationAfter(words, 80);
+            applyFastmend(value, confirmation);
+        } else if (word == "help" || word == "?") {
+            shellServices()->getHelp()->printUnitHelp("set");
+            return 0;
+        } else {
+            throw QV_Exception(80);
+        }
+    }
+    return 0;
+}
+
+// ---- keyword handlers ----
+
+namespace {
+
+void progress(const char* opening, const std::string& path, const std::string& value)
+{
+    std::cout << opening << path << " to [" << value << "] ... " << std::flush;
+}
+
+void done() { std::cout << "Done." << std::endl; }
+
+// The change after its progress line: "Done.", or "Failed." and the error.
+template <class Change>
+void reported(Change change)
+{
+    try {
+        change();
+    } catch (const QV_Exception&) {
+        std::cout << "Failed." << std::endl;
+        throw;
+    }
+}
+
+}  // namespace
+
+void LogicalDisk::applyWriteCache(const std::string& value, const std::string& confirmation)
+{
+    if (value != "on" && value != "off") throw QV_Exception(81);
+    reported([&] { setWriteCache(value == "on", confirmation); });
+}
+
+void LogicalDisk::applyAutoVerify(const std::string& value)
+{
+    if (value != "on" && value != "off") throw QV_Exception(82);
+    progress("Setting Auto-Verify Policy on /", controller.getName() + "/" + id, value);
+    reported([&] { setAutoVerify(value == "on"); });
+    done();
+}
+
+void LogicalDisk::applyIgnoreEcc(const std::string& value)
+{
+    if (value != "on" && value != "off") throw QV_Exception(83);
+    progress("Setting Ignore ECC Policy on /", controller.getName() + "/" + id, value);
+    reported([&] { setIgnoreEcc(value == "on"); });
+    done();
+}
+
+void LogicalDisk::applyName(const std::string& name)
+{
+    progress("Naming unit /", controller.getName() + "/" + id, name);
+    reported([&] { setName(name); });
+    done();
+}
+
+void LogicalDisk::applyQueuingPolicy(const std::string& value)
+{
+    if (value != "on" && value != "off") throw QV_Exception(106);
+    progress("Setting Command Queuing Policy for unit /", controller.getName() + "/" + id, value);
+    reported([&] { setQueuingPolicy(value); });
+    done();
+}
+
+void LogicalDisk::applyHoldfastPolicy(const std::string& value, const std::string& confirmation)
+{
+    const bool perform = value == "perform" || value == "performance";
+    if (!perform && value != "protect" && value != "protection" && value != "balance") throw QV_Exception(108);
+    if (perform && !asksNothing(confirmation)) {
+        const std::string warning = "Warning: Unit " + unitPath() + " holdfast policy is set to Performance" +
+                                    " which may cause data loss in the event of power failure.";
+        if (!ShellServices::confirm(warning)) return;
+    }
+    progress("Setting Command Holdfast Policy for unit /", controller.getName() + "/" + id, value);
+    reported([&] { setHoldfastPolicy(value); });
+    done();
+}
+
+void LogicalDisk::applyIdentify(const std::string& value)
+{
+    progress("Sending Identify request for unit /", controller.getName() + "/" + id, value);
+    reported([&] { setIdentify(value); });
+    done();
+}
+
+void LogicalDisk::applyFastmend(const std::string& value, const std::string& confirmation)
+{
+    if (value == "all")
+        fastmend = 2;
+    else if (value == "rebuild")
+        fastmend = 3;
+    else if (value == "disable")
+        fastmend = 4;
+    else
+        throw QV_Exception(80);
+    setFastmendSetting(fastmend, confirmation);
+}
+
+// ---- setters ----
+
+void LogicalDisk::setWriteCache(bool on, const std::string& confirmation)
+{
+    const bool silent = confirmation == "quiet_no_message";
+    if (on && controller.getFamilyCode() > 3 && controller.getBBU() == nullptr && !asksNothing(confirmation)) {
+        const std::string warning =
+            "You do not have a battery backup unit installed, enabling write cache on\n" + unitPath() +
+            " may cause loss of data in the event of power failure.";
+        if (!ShellServices::confirm(warning)) return;
+    }
+    if (!silent) progress("Setting Write Cache Policy on /", controller.getName() + "/" + id, on ? "on" : "off");
+    if (on)
+        check(logged(&ManagementLog::enableWriteCache, qv_enable_write_cache, handle));
+    else
+        check(logged(&ManagementLog::disableWriteCache, qv_disable_write_cache, handle));
+    if (!silent) done();
+}
+
+bool LogicalDisk::getWriteCache(bool cached)
+{
+    if (typeCode == 13) throw QV_Exception(25);
+    if (!cached) {
+        std::uint8_t value = 0;
+        check(qv_get_write_cache(handle, value));
+        writeCache = value == 1;
+    }
+    return writeCache;
+}
+
+bool LogicalDisk::getAutoVerify(bool cached)
+{
+    if (!cached) {
+        std::uint8_t value = 0;
+        check(qv_get_auto_verify_policy(handle, value));
+        autoVerify = value == 1;
+    }
+    return autoVerify;
+}
+
+bool LogicalDisk::getIgnoreEcc(bool cached)
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(24);
+    if (!cached && redundant) {
+        std::uint8_t value = 0;
+        check(qv_get_ignore_ecc_policy(handle, value));
+        ignoreEcc = value == 1;
+    }
+    return ignoreEcc;
+}
+
+bool LogicalDisk::setAutoVerify(bool on)
+{
+    if (controller.getFamilyCode() == 3) return true;
+    if (on)
+        check(logged(&ManagementLog::enableAutoVerify, qv_enable_auto_verify, handle));
+    else
+        check(logged(&ManagementLog::disableAutoVerify, qv_disable_auto_verify, handle));
+    return true;
+}
+
+void LogicalDisk::setIgnoreEcc(bool on)
+{
+    // The types without redundant data refuse the policy outright.
+    if (typeCode == 0 || typeCode == 11 || typeCode == 13 || typeCode == 15 || typeCode == 64)
+        throw QV_Exception(25);
+    if (controller.getFamilyCode() == 3 || !redundant) throw QV_Exception(83);
+    if (on)
+        check(logged(&ManagementLog::continueOnEccErrorsOnRebuild, qv_continue_on_ecc_errors_on_rebuild, handle));
+    else
+        check(logged(&ManagementLog::haltOnEccErrorsOnRebuild, qv_halt_on_ecc_errors_on_rebuild, handle));
+}
+
+void LogicalDisk::checkNameLength(const std::string& name)
+{
+    if (name.size() > kNameMax) throw QV_Exception(101);
+}
+
+bool LogicalDisk::setName(const std::string& name)
+{
+    if (controller.getFamilyCode() == 3) throw QV_Exception(100);
+    checkNameLength(name);
+    // The controller takes the whole record: the name, then zeros.
+    char record[kNameRecord] = {};
+    std::memcpy(record, name.data(), name.size());
+    const int result = theManagementLog != nullptr ? theManagementLog->setUnitName(handle, record)
+                                                   : qv_set_unit_name(handle, record);
+    check(result);
+    return true;
+}
+
+bool LogicalDisk::setQueuingPolicy(const std::string& value)
+{
+    if (controller.getFamilyCode() < 6 || typeCode == 13) throw QV_Exception(106);
+    if (value == "on")
+        check(logged(&ManagementLog::enableUnitQueuing, qv_enable_unit_queuing, handle));
+    else if (value == "off")
+        check(logged(&ManagementLog::disableUnitQueuing, qv_disable_unit_queuing, handle));
+    else
+        throw QV_Exception(106);
+    return true;
+}
+
+// Switching a unit's identify indication goes through its drives'
+// enclosure slots, which this controller object cannot reach yet.
+bool LogicalDisk::setIdentify(const std::string& value)
+{
+    if (controller.getFamilyCode() < 6) throw QV_Exception(105);
+    if (value != "on" && value != "off") throw QV_Exception(105);
+    throw QV_Exception(24);
+}
+
+void LogicalDisk::setHoldfastPolicy(const std::string& value)
+{
+    if (typeCode == 13) throw QV_Exception(25);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(108);
+    std::uint8_t mode = 0;
+    if (value == "protect" || value == "protection")
+        mode = 0;
+    else if (value == "balance")
+        mode = 1;
+    else if (value == "perform" || value == "performance")
+        mode = 2;
+    else
+        throw QV_Exception(108);
+    const int result = theManagementLog != nullptr ? theManagementLog->setHoldfastMode(handle, mode)
+                                                   : qv_set_holdfast_mode(handle, mode);
+    check(result);
+}
+
+void LogicalDisk::setWriteDpoPolicy(const std::string& value)
+{
+    std::int32_t supported = 0;
+    check(qv_is_write_dpo_supported(controller.getHandle(), supported));
+    if (supported == 0) {
+        std::cout << "Write DPO is not supported." << std::endl;
+        return;
+    }
+    const std::uint8_t policy = value == "ignore" ? 0 : value == "force" ? 1 : 2;
+    progress("Setting Write DPO policy on /", controller.getName() + "/" + id, value);
+    check(qv_set_write_dpo_policy(handle, policy));
+    done();
+}
+
+void LogicalDisk::setFastmendSetting(int code, const std::string& confirmation)
+{
+    std::int32_t supported = 0;
+    check(qv_is_fastmend_supported(controller.getHandle(), supported));
+    if (supported == 0) {
+        std::cout << "Fastmend is not supported." << std::endl;
+        return;
+    }
+    if (!isFastmendType()) {
+        std::cout << "The Fastmend setting cannot be changed for this array type." << std::endl;
+        return;
+    }
+    std::uint8_t current = 0;
+    check(qv_get_fastmend_setting(handle, current));
+    // Once disabled, Fastmend stays disabled.
+    if (current == 0) {
+        std::cout << "Current Fastmend state is not changable." << std::endl;
+        return;
+    }
+    std::uint8_t setting = 0;
+    std::string word;
+    switch (code) {
+    case 2: setting = 3; word = "all"; break;
+    case 3: setting = 1; word = "rebuild"; break;
+    case 4: setting = 0; word = "disable"; break;
+    default: return;
+    }
+    if (code == 4 && !isQuiet(confirmation)) {
+        const std::string warning = "Setting Fastmend to disable is permanent for " + unitPath() +
+                                    "\nand CANNOT be changed at a later time.";
+        if (!ShellServices::confirm(warning)) return;
+    }
+    std::cout << "Setting Fastmend policy on " << unitPath() << " to [" << word << "] ... " << std::flush;
+    check(qv_set_fastmend_setting(handle, setting));
+    done();
+}
