@@ -9,6 +9,7 @@
 #include "api/ops/RowParams.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/ScheduleTable.h"
 
 // The 1,024-byte packet of qv_send_firmware_command; its layout is in
 // base/HeronPackets.h.
@@ -124,6 +125,15 @@ int qv_initialize_bbu(ObjectHandle controller);
 #include "api/ops/AllOps.def"
 #undef QV_POLICY
 #undef QV_OP
+
+// ---- Background-task schedules ----
+
+// Both store state 2 (disabled).
+int qv_disable_rebuild_schedule(ObjectHandle controller);
+int qv_disable_verify_schedule(ObjectHandle controller);
+// 1 on families 6 and 8 whose capability level is above 35; every other
+// family answers 0 without asking the controller.
+int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported);
 
 // ---- AV mode ----
 
