@@ -201,46 +201,48 @@ void ControllerSolvane::showSelftestSchedule()
 
 // ---- Old-style dispatchers ----
 
-int ControllerSolvane::schedRebuildCommand(std::stringstream& words)
+namespace {
+
+using Words = int (ControllerSolvane::*)(std::stringstream&);
+
+// No word shows the task's table; add, remove, enable and disable take the
+// rest of the words; any other word is refused.
+int dispatchSched(ControllerSolvane& c, std::stringstream& words, void (ControllerSolvane::*show)(), Words add,
+                  Words remove, Words enable, Words disable)
 {
     std::string word;
     if (!(words >> word)) {
-        showRebuildSchedule();
+        (c.*show)();
         return 0;
     }
-    if (word == "add") return addRebuildSlotCommand(words);
-    if (word == "remove") return removeRebuildSlotCommand(words);
-    if (word == "enable") return enableRebuildSchedule(words);
-    if (word == "disable") return disableRebuildSchedule(words);
+    if (word == "add") return (c.*add)(words);
+    if (word == "remove") return (c.*remove)(words);
+    if (word == "enable") return (c.*enable)(words);
+    if (word == "disable") return (c.*disable)(words);
     throw QV_Exception(17);
+}
+
+}  // namespace
+
+int ControllerSolvane::schedRebuildCommand(std::stringstream& words)
+{
+    return dispatchSched(*this, words, &ControllerSolvane::showRebuildSchedule,
+                         &ControllerSolvane::addRebuildSlotCommand, &ControllerSolvane::removeRebuildSlotCommand,
+                         &ControllerSolvane::enableRebuildSchedule, &ControllerSolvane::disableRebuildSchedule);
 }
 
 int ControllerSolvane::schedVerifyCommand(std::stringstream& words)
 {
-    std::string word;
-    if (!(words >> word)) {
-        showVerifySchedule();
-        return 0;
-    }
-    if (word == "add") return addVerifySlotCommand(words);
-    if (word == "remove") return removeVerifySlotCommand(words);
-    if (word == "enable") return enableVerifySchedule(words);
-    if (word == "disable") return disableVerifySchedule(words);
-    throw QV_Exception(17);
+    return dispatchSched(*this, words, &ControllerSolvane::showVerifySchedule,
+                         &ControllerSolvane::addVerifySlotCommand, &ControllerSolvane::removeVerifySlotCommand,
+                         &ControllerSolvane::enableVerifySchedule, &ControllerSolvane::disableVerifySchedule);
 }
 
 int ControllerSolvane::schedSelftestCommand(std::stringstream& words)
 {
-    std::string word;
-    if (!(words >> word)) {
-        showSelftestSchedule();
-        return 0;
-    }
-    if (word == "add") return addSelftestSlotCommand(words);
-    if (word == "remove") return removeSelftestSlotCommand(words);
-    if (word == "enable") return enableSelftestCommand(words);
-    if (word == "disable") return disableSelftestCommand(words);
-    throw QV_Exception(17);
+    return dispatchSched(*this, words, &ControllerSolvane::showSelftestSchedule,
+                         &ControllerSolvane::addSelftestSlotCommand, &ControllerSolvane::removeSelftestSlotCommand,
+                         &ControllerSolvane::enableSelftestCommand, &ControllerSolvane::disableSelftestCommand);
 }
 
 int ControllerSolvane::parseDayName(std::string& word)
