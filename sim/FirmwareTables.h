@@ -40,4 +40,10 @@ void putDefaultIdentity(ParamStore& store, unsigned architectureId, unsigned hos
 std::vector<ParamSpec> withBattery(std::vector<ParamSpec> schema);
 void putDefaultBattery(ParamStore& store);
 
+// The background-task table 0x840C's schedule settings and the slot tables
+// 0x8410 + slot (HeronSchedules.cpp): the schema with them added, and their
+// defaults (basic verify on the generations that know it).
+std::vector<ParamSpec> withSchedules(std::vector<ParamSpec> schema);
+void putDefaultSchedules(ParamStore& store, unsigned architectureId);
+
 }  // namespace sim

@@ -19,7 +19,7 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 }  // namespace
 
 HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
-    : params_(withBattery(heronSchema())), units_(UnitFamily::Heron, c.host)
+    : params_(withSchedules(withBattery(heronSchema()))), units_(UnitFamily::Heron, c.host)
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -29,6 +29,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
         arch = params["architectureId"].get<unsigned>();
     putDefaultIdentity(params_, arch, c.host);
     putDefaultBattery(params_);
+    putDefaultSchedules(params_, arch);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
     taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));

@@ -16,6 +16,7 @@
 #include "api/ops/RowParams.h"
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
+#include "base/ScheduleTable.h"
 
 class ApiDispatcher {
 public:
@@ -34,6 +35,10 @@ public:
 
     // ---- Written by hand: one operation behind several entries, or steps of its own ----
 
+    // The schedule switches' disable writes state 2.
+    static int disableRebuildSchedule(ObjectHandle controller);
+    static int disableVerifySchedule(ObjectHandle controller);
+    static int getBasicVerifySupport(ObjectHandle controller, std::int32_t& supported);
     // The family's AV mode method takes the byte by address.
     static int setAvMode(ObjectHandle controller, std::uint8_t mode);
     // AV mode on and LBA reordering off.

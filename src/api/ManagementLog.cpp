@@ -1,7 +1,9 @@
 #include "api/ManagementLog.h"
 
+#include <cstdio>
 #include <iostream>
 
+#include "api/qv_api.h"
 #include "base/ProcessState.h"
 #include "platform/Platform.h"
 
@@ -38,4 +40,14 @@ int ManagementLog::append(const char* message)
         return 1;
     }
     return 0;
+}
+
+void ManagementLog::logControllerCall(const char* format, ObjectHandle controller, int result)
+{
+    if (!enabled) return;
+    std::uint8_t number = 0;
+    qv_parse_controller_handle(controller, number);
+    char message[256];
+    std::snprintf(message, sizeof message, format, number, result == 0 ? "Success" : "Failed");
+    append(message);
 }

@@ -65,8 +65,20 @@ public:
     int disableAutoVerify(ObjectHandle unit);
     int enableWriteCache(ObjectHandle unit);
     int disableWriteCache(ObjectHandle unit);
+    // Background-task schedule wrappers.
+    int setSelftestFlags(ObjectHandle controller, const std::uint16_t* flags);
+    int setSelftestTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start);
+    int setRebuildTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start, std::uint16_t duration);
+    int setVerifyTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start, std::uint16_t duration);
+    int enableRebuildSchedule(ObjectHandle controller);
+    int disableRebuildSchedule(ObjectHandle controller);
+    int enableVerifySchedule(ObjectHandle controller);
+    int disableVerifySchedule(ObjectHandle controller);
 
 private:
+    // format holds one %d (the controller number) and one %s (the outcome).
+    void logControllerCall(const char* format, ObjectHandle controller, int result);
+
     std::string name;
     std::string path;
     bool enabled;

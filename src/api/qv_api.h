@@ -9,6 +9,7 @@
 #include "api/ops/RowParams.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/ScheduleTable.h"
 
 // The 1,024-byte packet of qv_send_firmware_command; its layout is in
 // base/HeronPackets.h.
@@ -167,6 +168,14 @@ int qv_set_write_dpo_policy(ObjectHandle unit, std::uint8_t policy);
 int qv_is_fastmend_supported(ObjectHandle controller, std::int32_t& supported);
 int qv_is_write_dpo_supported(ObjectHandle controller, std::int32_t& supported);
 int qv_is_extended_drive_statistics_supported(ObjectHandle controller, std::int32_t& supported);
+// ---- Background-task schedules ----
+
+// Both store state 2 (disabled).
+int qv_disable_rebuild_schedule(ObjectHandle controller);
+int qv_disable_verify_schedule(ObjectHandle controller);
+// 1 on families 6 and 8 whose capability level is above 35; every other
+// family answers 0 without asking the controller.
+int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported);
 
 // ---- AV mode ----
 

@@ -57,8 +57,9 @@ Controller::Controller(const std::string& name, int number, ObjectHandle handle)
         discoverPhys();
         discoverEnclosures();
     }
-    // The basic-verify inquiry arrives with the verify schedule; until then
-    // the capability counts as absent.
+    std::int32_t basicVerify = 0;
+    if (qv_get_basic_verify_support(handle, basicVerify) == 0) basicVerifySupported = basicVerify == 1;
+    else std::cout << "Basic Verify support inquiry error!\n";
 }
 
 Controller::Controller(const std::string& name, int number)

@@ -5,4 +5,6 @@
 class ControllerLark : public Controller {
 public:
     ControllerLark(const std::string& name, int number, ObjectHandle handle);
+    void addScheduleSlot(const std::string& value, const std::string& task, bool newStyle) override;
+    void deleteScheduleSlot(int slot, const std::string& task) override;
 };

@@ -32,12 +32,46 @@ public:
     // The three texts of a bus flag word.
     static void decodeBusInfo(std::uint32_t flags, std::string& type, std::string& width, std::string& speed);
 
-    // The schedule switches of the rebuild and verify policies.
+    // ---- Background-task schedules (seven slots per task, numbered 1 to 7) ----
+    int schedRebuildCommand(std::stringstream& words) override;
+    int schedVerifyCommand(std::stringstream& words) override;
+    int schedSelftestCommand(std::stringstream& words) override;
+    void showRebuildSchedule() override;
+    void showVerifySchedule() override;
+    void showSelftestSchedule() override;
+    // value: "ddd:hh:duration" (rebuild, verify) or "ddd:hh" (selftest).
+    void addScheduleSlot(const std::string& value, const std::string& task, bool newStyle) override;
+    void deleteScheduleSlot(int slot, const std::string& task) override;
+    void setSelftestPolicy(std::stringstream& words, const std::string& value) override;
+
+    // Each returns 0 or throws; words are the rest of the command line.
     int enableRebuildSchedule(std::stringstream& words);
     int disableRebuildSchedule(std::stringstream& words);
     int enableVerifySchedule(std::stringstream& words);
     int disableVerifySchedule(std::stringstream& words);
+    // "basic" of the verify policy, with an optional pref=ddd:hh.
     int setBasicVerify(std::stringstream& words);
+    int addRebuildSlotCommand(std::stringstream& words);
+    int addVerifySlotCommand(std::stringstream& words);
+    int addSelftestSlotCommand(std::stringstream& words);
+    int removeRebuildSlotCommand(std::stringstream& words);
+    int removeVerifySlotCommand(std::stringstream& words);
+    int removeSelftestSlotCommand(std::stringstream& words);
+    int enableSelftestCommand(std::stringstream& words);
+    int disableSelftestCommand(std::stringstream& words);
+    // day 0..6, hour 0..23, duration 1..24 hours, checked by the callers.
+    int addRebuildSlot(int day, int hour, int duration, bool newStyle);
+    int addVerifySlot(int day, int hour, int duration, bool newStyle);
+    int addSelftestSlot(int day, int hour, bool newStyle);
+    // slot 1..7.
+    int removeRebuildSlot(int slot);
+    int removeVerifySlot(int slot);
+    int removeSelftestSlot(int slot);
+    // mask: bit 0 UDMA, bit 1 SMART.
+    int enableSelftests(std::stringstream& words, std::uint16_t mask);
+    int disableSelftests(std::stringstream& words, std::uint16_t mask);
+    // "sun".."sat" (lower-cased in place) to 0..6; any other word throws 61.
+    int parseDayName(std::string& word);
 
 protected:
     ControllerSolvane(const std::string& name, int number, ObjectHandle handle);

@@ -8,6 +8,7 @@
 
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
+#include "base/ScheduleTable.h"
 #include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
@@ -169,6 +170,34 @@ public:
     int setRebuildRate(ObjectHandle controller, const std::uint32_t* level);
     int setVerifyRate(ObjectHandle controller, const std::uint32_t* level);
 
+    // ---- Background-task schedules (table 0x840C, slot tables 0x8410 + slot) ----
+
+    // States: 1 enabled, 2 disabled. The disable operations write value's low byte.
+    int getRebuildScheduleState(ObjectHandle controller, std::uint8_t& state);
+    int getVerifyScheduleState(ObjectHandle controller, std::uint8_t& state);
+    int enableRebuildSchedule(ObjectHandle controller);
+    int disableRebuildSchedule(ObjectHandle controller, std::int32_t value);
+    int enableVerifySchedule(ObjectHandle controller);
+    int disableVerifySchedule(ObjectHandle controller, std::int32_t value);
+    int getBackgroundTaskParam8(ObjectHandle controller, std::uint16_t& value);
+    // Bit 0 UDMA, bit 1 SMART.
+    int getSelftestFlags(ObjectHandle controller, std::uint16_t& flags);
+    int setSelftestFlags(ObjectHandle controller, const std::uint16_t* flags);
+    int getBasicVerifyPreferredStart(ObjectHandle controller, std::uint16_t& start);
+    int setBasicVerifyPreferredStart(ObjectHandle controller, std::uint16_t start);
+    // Slots 0 to 6; any other slot fails with API error 122 before a request.
+    int getSelftestTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t& start);
+    int setSelftestTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start);
+    int getRebuildTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t& start, std::uint16_t& duration);
+    int setRebuildTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start, std::uint16_t duration);
+    int getVerifyTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t& start, std::uint16_t& duration);
+    int setVerifyTask(ObjectHandle controller, std::uint16_t slot, std::uint16_t start, std::uint16_t duration);
+    // All 21 reads, the caller's table written only when every one succeeded.
+    int getScheduleTable(ObjectHandle controller, ScheduleTable& table);
+    // All 21 writes under the controller lock; a failing write stops there
+    // (the slots before it keep their new values) and the lock is released.
+    int setScheduleTable(ObjectHandle controller, const ScheduleTable& table);
+
     // ---- Unit settings (table 0x300 + unit) ----
 
     // Parameter 13: read cache on while bit 0 is clear, write cache on while bit 2 is set.
@@ -303,6 +332,10 @@ private:
     int changeCacheBit(ObjectHandle unit, std::uint8_t bit, bool set);
     // A free drive made a CBOD unit for a rebuild; number is the new unit's.
     int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
+    int getTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t& start,
+                      std::uint16_t& duration);
+    int setTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t start,
+                      std::uint16_t duration);
 
     std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
 };
