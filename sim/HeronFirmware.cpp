@@ -49,6 +49,8 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
         if (e.sequence == 0) e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
         if (!events_.empty() && e.sequence <= events_.back().sequence)
             f.fail("sequence", "expected a sequence number above the one before");
+        if (events_.size() == kEventCapacity)
+            in.fail("events", "more than " + std::to_string(kEventCapacity) + " events");
         events_.push_back(e);
     }
 
@@ -87,6 +89,7 @@ void HeronFirmware::postEvent(HeronEvent e)
 {
     e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
     events_.push_back(std::move(e));
+    if (events_.size() > kEventCapacity) events_.erase(events_.begin());
 }
 
 void HeronFirmware::compatibilityRecord(std::uint8_t* out, std::size_t size) const
@@ -129,6 +132,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x1E, &HeronFirmware::batteryTest},
         {0x11, &HeronFirmware::ataCommand},
         {0xB1, &HeronFirmware::ataCommand},
+        {0x5B, &HeronFirmware::postEventCommand},
     };
     return table;
 }

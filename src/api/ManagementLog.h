@@ -26,6 +26,10 @@ public:
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
 
+    // The controller's error log and controller log (32768 bytes each).
+    int getErrorLog(ObjectHandle controller, char* log);
+    int getControllerLog(ObjectHandle controller, char* log);
+
 private:
     std::string name;
     std::string path;

@@ -5,4 +5,11 @@
 class ControllerLark : public Controller {
 public:
     ControllerLark(const std::string& name, int number, ObjectHandle handle);
+
+    // Each fetch dequeues an event: rows last fetched first, or in fetch order.
+    void showAlarms() override;
+    void showAlarmsReverse() override;
+    void showDiag() override;
+    // "ERROR" .. "DEBUG", else "UNKNOWN".
+    static std::string getSeverityText(std::uint8_t severity);
 };

@@ -13,6 +13,15 @@ public:
     std::string getLbaReordering() override;
     std::string getVerifyRate() override;
 
+    // Alarm rows oldest first, or newest first.
+    void showAlarms() override;
+    void showAlarmsReverse() override;
+    // The diagnostic report, then the controller log.
+    void showDiag() override;
+    void showControllerLog();
+    // 8 characters wide: "ERROR   " .. "DEBUG   ", else "UNKNOWN ".
+    static std::string getSeverityText(std::uint8_t severity);
+
 protected:
     ControllerSolvane(const std::string& name, int number, ObjectHandle handle);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/ClassicPackets.h"
+#include "base/EventRecord.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/ControllerInfo.h"
 
@@ -103,6 +104,14 @@ public:
                        std::uint16_t& lbaHigh, std::uint8_t& device, std::uint8_t& command, std::uint8_t* data);
     int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);     // 512 bytes
     int getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data);  // 512 bytes
+
+    // ---- Events ----
+
+    // Dequeues the controller's next event (request 28); code 0: none left.
+    int getEvent(ObjectHandle controller, EventRecord& event);
+    // The first and the next event are the same dequeue; no sequence number.
+    int getFirstEvent(ObjectHandle controller, EventRecord& event) { return getEvent(controller, event); }
+    int getNextEvent(ObjectHandle controller, std::uint32_t, EventRecord& event) { return getEvent(controller, event); }
 
 private:
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
