@@ -28,8 +28,8 @@ EventRecord toEventRecord(const DriverEventRecord& in)
 
     std::string text = in.stringAt(DriverEventRecord::kStrings + parameter.size() + 1);
     if (text.empty()) text = messageLookup().lookup(kSourceHeronEvent, out.code());
-    // Cut to the 255 characters the field holds.
-    out.setText(parameter.empty() ? text : text + ": " + parameter);
+    // Both cut to what their fields hold (97 and 255 characters).
+    out.setText(parameter.empty() ? text : text + ": " + out.parameter());
     return out;
 }
 
