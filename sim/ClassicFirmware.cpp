@@ -46,6 +46,8 @@ ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where)
         e.code = static_cast<std::uint8_t>(f.number("code", 0, 255));
         e.parameter = static_cast<std::uint8_t>(f.number("parameter", 0, 255));
         f.finish();
+        if (events_.size() == kEventCapacity)
+            in.fail("events", "more than " + std::to_string(kEventCapacity) + " events");
         events_.push_back(e);
     }
     errorLog_ = in.text("errorLog", errorLog_);
@@ -157,7 +159,7 @@ void ClassicFirmware::fetchEvent(Command& c)
     ClassicEvent e;
     if (!events_.empty()) {
         e = events_.front();
-        events_.pop_front();
+        if (!repeatEvent) events_.pop_front();
     }
     c.data[0] = e.code;
     c.data[1] = e.parameter;

@@ -44,6 +44,10 @@ public:
     ParamStore& params() { return params_; }
     UnitModel& units() { return units_; }
     std::deque<ClassicEvent>& events() { return events_; }
+    // The controller's queue holds this many events.
+    static constexpr std::size_t kEventCapacity = 256;
+    // Set by the driver: the next fetch answers the oldest event and keeps it.
+    bool repeatEvent = false;
 
     nlohmann::json save() const;
 

@@ -8,7 +8,9 @@ namespace sim {
 // 1, a weak battery on host 2, a unit without its pack on host 3. The
 // minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
-// the families can report (sim/README.md).
+// the families can report (sim/README.md). The event queues hold errors,
+// warnings and information between them; the listings never show c3's time
+// synchronisation event.
 const char* demoMachineText()
 {
     return R"json({
@@ -89,7 +91,8 @@ const char* demoMachineText()
         {"unit": 5, "type": "spare", "drives": [19]},
         {"unit": 6, "type": "jbod", "drives": [20]},
         {"unit": 7, "type": "raid0", "status": "inoperable", "drives": [21, null]}],
-      "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3}],
+      "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3},
+                 {"sequence": 4, "time": 1797201600, "code": 2, "severity": 1, "parameter": "unit=3"}],
       "driver": {"version": "3.00.04.070"}}},
     {"driver": "qv-nv", "host": 3, "minor": 15, "firmware": {
       "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
@@ -108,6 +111,9 @@ const char* demoMachineText()
            {"type": "raid5", "drives": [0, 1, 2]}]},
         {"unit": 1, "type": "raid6", "status": "rebuilding", "percent": 20, "affected": 4, "drives": [3, 4, 5, 6, {"port": 7, "status": "rebuilding"}],
          "raid6": [{"status": "ok"}]}],
+      "events": [{"sequence": 1, "time": 1797202000, "code": 51, "severity": 3, "parameter": "unit=0"},
+                 {"sequence": 2, "time": 1797202060, "code": 49, "severity": 3},
+                 {"sequence": 3, "time": 1797202120, "code": 11, "severity": 3, "parameter": "unit=1"}],
       "driver": {"version": "4.00.01.012"}}}
   ],
   "files": {"/var/log/qv_mgmt.log": ""}

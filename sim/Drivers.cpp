@@ -63,6 +63,7 @@ int ClassicDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t l
         packet[4] = kClassicUnsupportedCommand & 0xFF;
         packet[5] = 0;
     } else {
+        firmware_.repeatEvent = request == 28 && machine_.faults.hit("events", key);
         firmware_.execute(machine_.faults, key, packet, data, dataLen);
     }
     result = 0;
@@ -119,6 +120,7 @@ int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len
         firmware_.locked = false;
         break;
     case 0x108:
+        firmware_.clock = static_cast<std::uint32_t>(machine_.now);
         firmware_.execute(machine_.faults, key, packet, data, dataLen);
         break;
     }
@@ -134,6 +136,14 @@ std::uint32_t HeronDriver::event(unsigned long code, std::uint8_t* data)
     const std::vector<HeronEvent>& events = firmware_.events();
     std::uint32_t ref = getU32(data);
     const HeronEvent* found = nullptr;
+    // A stuck queue answers the event asked about again.
+    if ((code == 0x104 || code == 0x105) && machine_.faults.hit("events", {{"host", controller_.host}, {"code", code}}))
+        for (const HeronEvent& e : events)
+            if (e.sequence == ref) found = &e;
+    if (found) {
+        putEvent(data, *found);
+        return 0;
+    }
     if (code == 0x103 && !events.empty()) found = &events.front();
     if (code == 0x102 && !events.empty()) found = &events.back();
     for (const HeronEvent& e : events) {

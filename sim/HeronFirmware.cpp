@@ -52,6 +52,8 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
         if (e.sequence == 0) e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
         if (!events_.empty() && e.sequence <= events_.back().sequence)
             f.fail("sequence", "expected a sequence number above the one before");
+        if (events_.size() == kEventCapacity)
+            in.fail("events", "more than " + std::to_string(kEventCapacity) + " events");
         events_.push_back(e);
     }
 
@@ -91,6 +93,7 @@ void HeronFirmware::postEvent(HeronEvent e)
 {
     e.sequence = events_.empty() ? 1 : events_.back().sequence + 1;
     events_.push_back(std::move(e));
+    if (events_.size() > kEventCapacity) events_.erase(events_.begin());
 }
 
 void HeronFirmware::compatibilityRecord(std::uint8_t* out, std::size_t size) const
@@ -134,6 +137,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x11, &HeronFirmware::ataCommand},
         {0xB1, &HeronFirmware::ataCommand},
         {0x06, &HeronFirmware::autoDetect},
+        {0x5B, &HeronFirmware::postEventCommand},
     };
     return table;
 }

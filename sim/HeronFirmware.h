@@ -58,8 +58,13 @@ public:
     ParamStore& params() { return params_; }
     UnitModel& units() { return units_; }
     std::vector<HeronEvent>& events() { return events_; }
+    // The driver keeps this many events; a new one then drops the oldest.
+    static constexpr std::size_t kEventCapacity = 256;
     // Appends an event with the next sequence number.
     void postEvent(HeronEvent e);
+    // The machine's clock, which the driver sets before each command; posted
+    // events carry it.
+    std::uint32_t clock = 0;
 
     // The driver's side.
     void compatibilityRecord(std::uint8_t* out, std::size_t size) const;
@@ -87,6 +92,7 @@ private:
     void autoDetect(Command& c);   // HeronAutoDetect.cpp
     // The unit commands (HeronUnitMaintenance.cpp); false for another opcode.
     bool unitCommand(Command& c);
+    void postEventCommand(Command& c);  // HeronEvents.cpp
 
     ParamStore params_;
     UnitModel units_;

@@ -21,7 +21,7 @@ const std::vector<std::string> kOsCalls = {
 // Calls of the driver front-ends and the firmware: "driver" answers a newer
 // driver request with a driver status; "controller" refuses a firmware
 // command (status and flags bytes, error code and the two texts).
-const std::vector<std::string> kFaultCalls = {"driver", "controller"};
+const std::vector<std::string> kFaultCalls = {"driver", "controller", "events"};
 // Fields a call is matched by. The front-ends match by the controller's SCSI
 // host, the control code or request number, the opcode (byte 0 of the
 // command) and, for parameter commands, table and parameter.

@@ -74,6 +74,9 @@ public:
     int disableRebuildSchedule(ObjectHandle controller);
     int enableVerifySchedule(ObjectHandle controller);
     int disableVerifySchedule(ObjectHandle controller);
+    // The controller's error log and controller log (32768 bytes each).
+    int getErrorLog(ObjectHandle controller, char* log);
+    int getControllerLog(ObjectHandle controller, char* log);
 
 private:
     // format holds one %d (the controller number) and one %s (the outcome).

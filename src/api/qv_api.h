@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/ops/RowParams.h"
+#include "base/EventRecord.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"

@@ -87,6 +87,10 @@ public:
     void showOldUnitList();
     void showOldPortList();
     void showPortReport(const std::string& portName);
+    // The diagnostic report: the error log framed by identification lines
+    // (showDiagHeader) and, on the newer families, the battery status word.
+    void showDiagHeader();
+    void showDiagReport();
 
     // ---- code-to-text converters (depend on their argument only) ----
     static std::string getUnitTypeName(int typeCode);

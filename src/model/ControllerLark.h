@@ -7,4 +7,11 @@ public:
     ControllerLark(const std::string& name, int number, ObjectHandle handle);
     void addScheduleSlot(const std::string& value, const std::string& task, bool newStyle) override;
     void deleteScheduleSlot(int slot, const std::string& task) override;
+
+    // Each fetch dequeues an event: rows last fetched first, or in fetch order.
+    void showAlarms() override;
+    void showAlarmsReverse() override;
+    void showDiag() override;
+    // "ERROR" .. "DEBUG", else "UNKNOWN".
+    static std::string getSeverityText(std::uint8_t severity);
 };

@@ -1,12 +1,18 @@
 // The old output style's controller report, unit and port lists and port
-// report.
+// report, and the diagnostic report with the controller's logs.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/BBU.h"
 #include "model/Controller.h"
+#include "model/ControllerSolvane.h"
+#include "platform/Platform.h"
 #include "shell/ShellServices.h"
 
 namespace {
@@ -41,6 +47,36 @@ std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle handle, std:
     if (read(handle, &buffer[0]) != 0) Controller::throwLastError();
     buffer[size] = '\0';
     return buffer.c_str();
+}
+
+constexpr std::size_t kLogBuffer = 32768;
+
+using LogRead = int (ManagementLog::*)(ObjectHandle, char*);
+
+// A controller log as it prints: the text before the first zero byte (never
+// beyond the buffer), each CR LF turned into LF. A failed read throws.
+std::string readLog(LogRead logged, int (*direct)(ObjectHandle, char*), ObjectHandle controller)
+{
+    std::vector<char> buffer(kLogBuffer, 0);
+    const int result = theManagementLog != nullptr ? (theManagementLog->*logged)(controller, buffer.data())
+                                                   : direct(controller, buffer.data());
+    if (result != 0) Controller::throwLastError();
+    std::string text(buffer.begin(), std::find(buffer.begin(), buffer.end(), '\0'));
+    std::string::size_type at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
+    return text;
+}
+
+// "%H:%M.%S %d-%b-%Y" of the local time now, taken from its ctime text
+// ("Mon Dec 14 01:39:18 2026"); empty when that text is not in its form.
+std::string diagTimeStamp()
+{
+    std::string c = platform().ctimeText(platform().now());
+    while (!c.empty() && c.back() == '\n') c.pop_back();
+    if (c.size() < 24 || c[10] != ' ' || c[13] != ':' || c[16] != ':' || c[19] != ' ') return "";
+    std::string day = c.substr(8, 2);
+    if (day[0] == ' ') day[0] = '0';
+    return c.substr(11, 5) + "." + c.substr(17, 2) + " " + day + "-" + c.substr(4, 3) + "-" + c.substr(20);
 }
 
 }  // namespace
@@ -182,4 +218,60 @@ void Controller::showPortReport(const std::string& portName)
         std::cout << "Unit:      NO UNIT" << std::endl;
     else
         std::cout << "Unit:      " << static_cast<int>(unitNumber) << std::endl;
+}
+
+void Controller::showDiagHeader()
+{
+    auto line = [](const char* label, const std::string& value) { std::cout << label << value << std::endl; };
+    line("### CLI Version:      ", "x86_64 (64 bit)");
+    line("### Time Stamp:       ", diagTimeStamp());
+    line("### Host Name:        ", shellServices()->getShortHostName(false));
+    line("### OS Version:       ", ShellServices::getOsVersion());
+    // Each value is read before its label, so a getter's own error text
+    // comes out on the line before.
+    std::string value = getDriverVersion();
+    line("### Driver Version:   ", value);
+    line("### Controller ID:    ", std::to_string(number));
+    value = getModel();
+    line("### Model:            ", value);
+    value = getFirmwareVersion();
+    line("### Firmware:         ", value);
+    value = getBiosVersion();
+    line("### BIOS:             ", value);
+    value = getSerialNumber();
+    line("### Serial #:         ", value);
+    value = getAvailableMemoryText();
+    line("### Available Memory: ", value);
+}
+
+void Controller::showDiagReport()
+{
+    const std::string log = readLog(&ManagementLog::getErrorLog, qv_get_error_log, handle);
+    std::cout << std::endl;
+    showDiagHeader();
+    std::cout << std::endl
+              << std::string(74, '=') << std::endl
+              << "Diagnostic Information on Controller //" << shellServices()->getShortHostName(false) << "/"
+              << name << " ..." << std::endl
+              << std::string(74, '-') << std::endl
+              << std::endl
+              << log << std::endl;
+    if (familyCode > 3 && bbu && bbu->getOnlineState() == "On") {
+        std::uint32_t word = 0;
+        if (qv_get_bbu_status_word(handle, word) != 0) throwLastError();
+        std::cout << "BBU status word : 0x" << std::hex << word << std::dec << std::endl;
+    }
+}
+
+void ControllerSolvane::showControllerLog()
+{
+    const std::string log = readLog(&ManagementLog::getControllerLog, qv_get_controller_log, getHandle());
+    const std::string rule(74, '-');
+    std::cout << std::endl
+              << rule << "\n"
+              << "//" << shellServices()->getShortHostName(false) << "/" << getName()
+              << " Controller Log Information ..." << std::endl
+              << rule << "\n"
+              << std::endl
+              << log << std::endl;
 }

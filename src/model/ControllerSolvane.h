@@ -72,6 +72,14 @@ public:
     int disableSelftests(std::stringstream& words, std::uint16_t mask);
     // "sun".."sat" (lower-cased in place) to 0..6; any other word throws 61.
     int parseDayName(std::string& word);
+    // Alarm rows oldest first, or newest first.
+    void showAlarms() override;
+    void showAlarmsReverse() override;
+    // The diagnostic report, then the controller log.
+    void showDiag() override;
+    void showControllerLog();
+    // 8 characters wide: "ERROR   " .. "DEBUG   ", else "UNKNOWN ".
+    static std::string getSeverityText(std::uint8_t severity);
 
 protected:
     ControllerSolvane(const std::string& name, int number, ObjectHandle handle);

@@ -57,7 +57,7 @@ std::string Shell::getLogPath()
     return std::string("/var/log/") + "qv_mgmt.log";
 }
 
-std::string Shell::getOsVersion()
+std::string ShellServices::getOsVersion()
 {
     Platform::UnameInfo info;
     if (platform().uname(info) != 0) return "Linux ";

@@ -49,13 +49,11 @@ public:
     void setInteractive(bool value) { interactive = value; }
     bool isInteractive() const { return interactive; }
     static std::string getLogPath();
-    // "Linux " + the kernel release; "Linux " alone when it cannot be read.
-    static std::string getOsVersion();
 
     // ---- Host name, focus and prompt ----
     int getHostName();
     // The host name up to its first "." (true), or whole (false).
-    std::string getShortHostName(bool shortForm) const;
+    std::string getShortHostName(bool shortForm) const override;
     std::string getFocus() const { return focus; }
     std::string getPrompt() const { return focus + "> "; }
     // New input style: a line not beginning with "/" is put behind the focus.

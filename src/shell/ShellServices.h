@@ -68,8 +68,13 @@ public:
     static std::string padColumn(unsigned value, int width);
     static std::string padColumn(unsigned long value, int width);
 
+    // "Linux " + the kernel release; "Linux " alone when it cannot be read.
+    static std::string getOsVersion();
+
     virtual bool isNewOutputStyle() const = 0;
     virtual HelpTopics* getHelp() const = 0;
+    // The host name the shell keeps, up to its first "." (true) or whole (false).
+    virtual std::string getShortHostName(bool shortForm) const = 0;
 
 protected:
     ~ShellServices() = default;

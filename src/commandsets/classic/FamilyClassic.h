@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/ClassicPackets.h"
+#include "base/EventRecord.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/ControllerInfo.h"
 
@@ -122,6 +123,13 @@ public:
     int removeDrive(ObjectHandle drive);
     // Always 0.
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+    // ---- Events ----
+
+    // Dequeues the controller's next event (request 28); code 0: none left.
+    int getEvent(ObjectHandle controller, EventRecord& event);
+    // The first and the next event are the same dequeue; no sequence number.
+    int getFirstEvent(ObjectHandle controller, EventRecord& event) { return getEvent(controller, event); }
+    int getNextEvent(ObjectHandle controller, std::uint32_t, EventRecord& event) { return getEvent(controller, event); }
 
 private:
     int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/EventRecord.h"
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
@@ -312,7 +313,19 @@ public:
     int stopBbuBatteryTest(ObjectHandle controller);
     int sendFirmwareSubcommand24(ObjectHandle controller);
 
+    // ---- Events (the driver's queue; a code of 0 ends it) ----
+
+    int getFirstEvent(ObjectHandle controller, EventRecord& event);
+    int getLastEvent(ObjectHandle controller, EventRecord& event);
+    int getNextEvent(ObjectHandle controller, std::uint32_t sequence, EventRecord& event);
+    int getPreviousEvent(ObjectHandle controller, std::uint32_t sequence, EventRecord& event);
+    // Firmware command 0x5B; the caller has checked the record's source byte.
+    int postEvent(ObjectHandle controller, const EventPostRecord& record);
+
 private:
+    // sequence: the reference event of next and previous, else null.
+    int readEvent(ObjectHandle controller, std::uint32_t controlCode, const std::uint32_t* sequence,
+                  EventRecord& event);
     int getText(ObjectHandle controller, const TableParameter& text, char* out);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     // getNumber's value as a count; count is untouched on failure.
