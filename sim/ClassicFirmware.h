@@ -8,7 +8,8 @@
 //   {"params": {...},                          see ParamStore.h
 //    "events": [{"code": 9, "parameter": 3}],  oldest first
 //    "errorLog": "text",
-//    "drives": [...], "units": [...]}          see UnitModel.h
+//    "drives": [...], "units": [...],          see UnitModel.h
+//    "pendingFirmware": "FE7X 1.06.00.001"}     a flashed image, running from the next start
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
 #include "sim/UnitModel.h"
@@ -64,11 +65,14 @@ private:
     void readErrorLog(Command& c);
     void fetchEvent(Command& c);
     void ataCommand(Command& c);  // FirmwareAta.cpp
+    void downloadImage(Command& c);  // ClassicFlash.cpp
 
     ParamStore params_;
     UnitModel units_;
     std::deque<ClassicEvent> events_;
     std::string errorLog_ = "E0001 controller started\n";
+    // The version of a flashed image that runs from the next start.
+    std::string pendingVersion_;
 };
 
 }  // namespace sim

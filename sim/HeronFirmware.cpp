@@ -31,6 +31,9 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     putDefaultBattery(params_);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
+    // The controller starts with the image flashed last time.
+    const std::string pending = in.text("pendingFirmware", "");
+    if (!pending.empty()) params_.putText(kInfoTable, 3, pending);
 
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
@@ -80,6 +83,7 @@ json HeronFirmware::save() const
     }
     j["driver"] = {{"version", driverVersion_}, {"srlLowest", srlLowest_}, {"srlHighest", srlHighest_},
                    {"srl", srl_}, {"wordA", wordA_}, {"wordB", wordB_}, {"locked", locked}};
+    if (!pendingVersion_.empty()) j["pendingFirmware"] = pendingVersion_;
     return j;
 }
 
@@ -129,6 +133,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x1E, &HeronFirmware::batteryTest},
         {0x11, &HeronFirmware::ataCommand},
         {0xB1, &HeronFirmware::ataCommand},
+        {0x56, &HeronFirmware::downloadImage},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "api/ops/RowParams.h"
+#include "base/FirmwareImage.h"
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
 

@@ -26,6 +26,9 @@ public:
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
 
+    // Firmware download wrapper (ManagementLogFirmware.cpp).
+    int downloadFirmware(ObjectHandle controller, const char* path);
+
 private:
     std::string name;
     std::string path;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/ops/RowParams.h"
+#include "base/FirmwareImage.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 
@@ -124,6 +125,12 @@ int qv_initialize_bbu(ObjectHandle controller);
 #include "api/ops/AllOps.def"
 #undef QV_POLICY
 #undef QV_OP
+
+// ---- Firmware download from a file ----
+
+// Reads the image file whole and downloads it. Only a regular file of 1 byte
+// to the int range is read; every failure leaves its reason in the record.
+int qv_download_firmware(ObjectHandle controller, const char* path);
 
 // ---- AV mode ----
 

@@ -104,6 +104,13 @@ public:
     int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);     // 512 bytes
     int getDriveIdentifyData(ObjectHandle drive, std::uint8_t* data);  // 512 bytes
 
+    // ---- Firmware images (FamilyClassicFirmware.cpp) ----
+
+    // The older firmware judges the image itself: every image passes.
+    int checkFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t size);
+    // The whole image in one command; no lock.
+    int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
+
 private:
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
