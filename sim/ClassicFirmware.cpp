@@ -51,6 +51,9 @@ ClassicFirmware::ClassicFirmware(const Controller& c, const std::string& where)
         events_.push_back(e);
     }
     errorLog_ = in.text("errorLog", errorLog_);
+    // The controller starts with the image flashed last time.
+    const std::string pending = in.text("pendingFirmware", "");
+    if (!pending.empty()) params_.putText(kInfoTable, 3, pending);
     in.finish();
 }
 
@@ -64,6 +67,7 @@ json ClassicFirmware::save() const
     j["events"] = json::array();
     for (const ClassicEvent& e : events_) j["events"].push_back({{"code", e.code}, {"parameter", e.parameter}});
     j["errorLog"] = errorLog_;
+    if (!pendingVersion_.empty()) j["pendingFirmware"] = pendingVersion_;
     return j;
 }
 
@@ -85,6 +89,7 @@ const std::vector<std::pair<std::uint8_t, ClassicFirmware::Handler>>& ClassicFir
         {0x5C, &ClassicFirmware::fetchEvent},
         {0x11, &ClassicFirmware::ataCommand},
         {0xB1, &ClassicFirmware::ataCommand},
+        {0x56, &ClassicFirmware::downloadImage},
     };
     return table;
 }

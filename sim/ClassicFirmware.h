@@ -8,7 +8,8 @@
 //   {"params": {...},                          see ParamStore.h
 //    "events": [{"code": 9, "parameter": 3}],  oldest first
 //    "errorLog": "text",
-//    "drives": [...], "units": [...]}          see UnitModel.h
+//    "drives": [...], "units": [...],          see UnitModel.h
+//    "pendingFirmware": "FE7X 1.06.00.001"}     a flashed image, running from the next start
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
 #include "sim/UnitModel.h"
@@ -67,9 +68,10 @@ private:
     void setParameter(Command& c);
     void readErrorLog(Command& c);
     void fetchEvent(Command& c);
-    void ataCommand(Command& c);
+    void ataCommand(Command& c);  // FirmwareAta.cpp
     // The unit commands (ClassicUnitMaintenance.cpp); false for another opcode.
-    bool unitCommand(Command& c);  // FirmwareAta.cpp
+    bool unitCommand(Command& c);
+    void downloadImage(Command& c);  // ClassicFlash.cpp
 
     ParamStore params_;
     UnitModel units_;
@@ -77,6 +79,8 @@ private:
     unsigned taskStep_ = 0;
     std::deque<ClassicEvent> events_;
     std::string errorLog_ = "E0001 controller started\n";
+    // The version of a flashed image that runs from the next start.
+    std::string pendingVersion_;
 };
 
 }  // namespace sim

@@ -113,6 +113,7 @@ int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len
         break;
     case 0x106:
         if (firmware_.locked) status = kAlreadyLocked;
+        else firmware_.startImage();
         firmware_.locked = true;
         break;
     case 0x107:

@@ -34,6 +34,9 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     units_.load(in.raw("drives"), in.raw("units"), where);
     taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));
     units_.advanceTasks(taskStep_);
+    // The controller starts with the image flashed last time.
+    const std::string pending = in.text("pendingFirmware", "");
+    if (!pending.empty()) params_.putText(kInfoTable, 3, pending);
 
     const json& events = in.raw("events");
     if (!events.is_null() && !events.is_array()) in.fail("events", "expected an array");
@@ -86,6 +89,7 @@ json HeronFirmware::save() const
     }
     j["driver"] = {{"version", driverVersion_}, {"srlLowest", srlLowest_}, {"srlHighest", srlHighest_},
                    {"srl", srl_}, {"wordA", wordA_}, {"wordB", wordB_}, {"locked", locked}};
+    if (!pendingVersion_.empty()) j["pendingFirmware"] = pendingVersion_;
     return j;
 }
 
@@ -138,6 +142,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0xB1, &HeronFirmware::ataCommand},
         {0x06, &HeronFirmware::autoDetect},
         {0x5B, &HeronFirmware::postEventCommand},
+        {0x56, &HeronFirmware::downloadImage},
     };
     return table;
 }

@@ -10,7 +10,8 @@
 //                "parameter": "unit=0", "text": ""}],
 //    "driver": {"version": "3.00.04.070", "srlLowest": 24, "srlHighest": 29,
 //               "srl": 29, "wordA": 0, "wordB": 0, "locked": false},
-//    "drives": [...], "units": [...]}          see UnitModel.h
+//    "drives": [...], "units": [...],          see UnitModel.h
+//    "pendingFirmware": "FH4X 3.05.00.001"}    a flashed image, running from the next start
 //
 // Every key is optional; "params.architectureId" (table 0x402 parameter 14)
 // chooses the generation whose identity fills the defaults (4 for qv-heron,
@@ -69,6 +70,8 @@ public:
     // The driver's side.
     void compatibilityRecord(std::uint8_t* out, std::size_t size) const;
     bool locked = false;
+    // Taking the lock starts a new image download (HeronFlash.cpp).
+    void startImage();
 
     nlohmann::json save() const;
 
@@ -93,6 +96,7 @@ private:
     // The unit commands (HeronUnitMaintenance.cpp); false for another opcode.
     bool unitCommand(Command& c);
     void postEventCommand(Command& c);  // HeronEvents.cpp
+    void downloadImage(Command& c);  // HeronFlash.cpp
 
     ParamStore params_;
     UnitModel units_;
@@ -101,6 +105,10 @@ private:
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";
     unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;
+    // The image being downloaded, and the version of a flashed image that
+    // runs from the next start ("pendingFirmware" in the slot).
+    std::vector<std::uint8_t> image_;
+    std::string pendingVersion_;
 };
 
 }  // namespace sim

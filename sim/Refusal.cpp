@@ -18,6 +18,11 @@ const char* heronText(unsigned code)
     case kErrNoTable: return "Parameter table does not exist";
     case kErrNoParam: return "Parameter index does not exist";
     case kErrParamSize: return "Parameter item size mismatch";
+    case kErrNextImageBuffer: return "Next image buffer expected";
+    case kErrImageArchitecture: return "Binary image architecture ID incompatible";
+    case kErrImageSignature: return "Binary image no signature detected";
+    case kErrImageChecksum: return "Binary image checksum error detected";
+    case kErrImageOverflow: return "Binary image buffer overflow detected";
     }
     return "Unclassified error";
 }

@@ -38,6 +38,12 @@ enum : unsigned {
     kErrNoTable = 0x010B,
     kErrNoParam = 0x010C,
     kErrParamSize = 0x010F,
+    // The image download (HeronFlash.cpp).
+    kErrNextImageBuffer = 0x0231,
+    kErrImageArchitecture = 0x0232,
+    kErrImageSignature = 0x0233,
+    kErrImageChecksum = 0x0234,
+    kErrImageOverflow = 0x0235,
 };
 // Older controller codes (flags * 256 + status).
 enum : unsigned {
@@ -46,6 +52,7 @@ enum : unsigned {
     kClassicBadSize = 0x0EC1,
     kClassicNoTable = 0x15C1,
     kClassicNoParam = 0x16C1,
+    kClassicUpgradeImageError = 0x2DC1,
 };
 
 }  // namespace sim

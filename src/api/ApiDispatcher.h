@@ -15,6 +15,7 @@
 
 #include "api/ops/RowParams.h"
 #include "base/EventRecord.h"
+#include "base/FirmwareImage.h"
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"

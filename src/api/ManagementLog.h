@@ -77,6 +77,8 @@ public:
     // The controller's error log and controller log (32768 bytes each).
     int getErrorLog(ObjectHandle controller, char* log);
     int getControllerLog(ObjectHandle controller, char* log);
+    // Firmware download wrapper (ManagementLogFirmware.cpp).
+    int downloadFirmware(ObjectHandle controller, const char* path);
 
 private:
     // format holds one %d (the controller number) and one %s (the outcome).

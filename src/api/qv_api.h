@@ -8,6 +8,7 @@
 
 #include "api/ops/RowParams.h"
 #include "base/EventRecord.h"
+#include "base/FirmwareImage.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
@@ -177,6 +178,11 @@ int qv_disable_verify_schedule(ObjectHandle controller);
 // 1 on families 6 and 8 whose capability level is above 35; every other
 // family answers 0 without asking the controller.
 int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported);
+// ---- Firmware download from a file ----
+
+// Reads the image file whole and downloads it. Only a regular file of 1 byte
+// to the int range is read; every failure leaves its reason in the record.
+int qv_download_firmware(ObjectHandle controller, const char* path);
 
 // ---- AV mode ----
 

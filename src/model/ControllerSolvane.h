@@ -1,5 +1,6 @@
 #pragma once
 // The common base of the newer families (family codes 4, 6 and 8).
+#include "base/FirmwareImage.h"
 #include "model/Controller.h"
 
 class ControllerSolvane : public Controller {
@@ -12,6 +13,13 @@ public:
     void setAvMode(const std::string& word) override;
     std::string getLbaReordering() override;
     std::string getVerifyRate() override;
+    // ControllerFirmware.cpp.
+    void updateFirmware(const std::string& path, bool force, bool first) override;
+    // 0 when the image can be used on this controller, -1 when not; a failed
+    // examination throws the access interface's error.
+    int examineFirmwareImage(const std::string& path, FirmwareCompatibilityReport& report);
+    // 0 to go on to the question, -1 to stop.
+    int showFirmwareCompatibility(const std::string& path);
 
     void setForceDriveCacheOn(std::stringstream& words, const std::string& value) override;
     void setLbaReordering(const std::string& value) override;

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Runs one transcript against qv_cli_sim (format: tests/cli/README.md):
-#   bash run_transcript.sh <qv_cli_sim> <file.t>
+#   bash run_transcript.sh <qv_cli_sim> <file.t> [<make-image>]
 # Exit status 0 when every step printed exactly what the transcript expects.
 set -u
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: run_transcript.sh <qv_cli_sim> <file.t>" >&2
+if [[ $# -ne 2 && $# -ne 3 ]]; then
+  echo "usage: run_transcript.sh <qv_cli_sim> <file.t> [<make-image>]" >&2
   exit 2
 fi
 bin=$(cd "$(dirname "$1")" && pwd -P)/$(basename "$1")
 transcript=$2
 [[ -x $bin ]] || { echo "run_transcript: $1: not an executable" >&2; exit 2; }
+# The firmware image writer of tests/tools, for steps that start with make-image.
+image_tool=
+if [[ $# -eq 3 ]]; then
+  image_tool=$(cd "$(dirname "$3")" && pwd -P)/$(basename "$3")
+  [[ -x $image_tool ]] || { echo "run_transcript: $3: not an executable" >&2; exit 2; }
+fi
 [[ -r $transcript ]] || { echo "run_transcript: $transcript: cannot read" >&2; exit 2; }
 
 TDIR=$(cd "$(dirname "$transcript")" && pwd -P)
@@ -152,9 +158,16 @@ run_step() {
   local expected_status=$1 s=$tmp/step status failed=0
   local lineno=$step_line  # a split error points at the step's line
   split_words "$step_text" || syntax "$split_error"
-  [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]] || syntax "a step's command starts with qv_cli_sim"
+  local program=
+  if [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]]; then
+    program=$bin
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == make-image && -n $image_tool ]]; then
+    program=$image_tool
+  else
+    syntax "a step's command starts with qv_cli_sim (or make-image)"
+  fi
   (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
-     timeout 60 "$bin" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
+     timeout 60 "$program" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
   status=$?
   neutral "$s/stdout"
   neutral "$s/stderr"

@@ -130,6 +130,12 @@ public:
     // The first and the next event are the same dequeue; no sequence number.
     int getFirstEvent(ObjectHandle controller, EventRecord& event) { return getEvent(controller, event); }
     int getNextEvent(ObjectHandle controller, std::uint32_t, EventRecord& event) { return getEvent(controller, event); }
+    // ---- Firmware images (FamilyClassicFirmware.cpp) ----
+
+    // The older firmware judges the image itself: every image passes.
+    int checkFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t size);
+    // The whole image in one command; no lock.
+    int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
 
 private:
     int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/EventRecord.h"
+#include "base/FirmwareImage.h"
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
@@ -322,10 +323,29 @@ public:
     // Firmware command 0x5B; the caller has checked the record's source byte.
     int postEvent(ObjectHandle controller, const EventPostRecord& record);
 
+    // ---- Firmware images (FamilyHeronFirmware.cpp) ----
+
+    // Driver request 0x101.
+    int readDriverCompatibilityRecord(ObjectHandle controller, DriverCompatibilityRecord& record);
+    // Only a regular file of 64 bytes to the int range whose size is the
+    // header's image length is judged; the third argument is not read.
+    int getFirmwareFileCompatibility(ObjectHandle controller, const char* path, const void* unused,
+                                     FirmwareCompatibilityReport& report);
+    int getFirmwareImageCompatibility(ObjectHandle controller, const FirmwareImageHeader& header, std::int32_t length,
+                                      const void* unused, FirmwareCompatibilityReport& report);
+    // The header at the start of the image, printed by image_check.
+    int checkFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t size);
+    // Prints how the header compares; fails only when the controller cannot be asked.
+    int image_check(ObjectHandle controller, const FirmwareImageHeader& header);
+    // 8192-byte chunks under the controller lock; a pass ending in a checksum
+    // error is repeated once.
+    int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
+
 private:
     // sequence: the reference event of next and previous, else null.
     int readEvent(ObjectHandle controller, std::uint32_t controlCode, const std::uint32_t* sequence,
                   EventRecord& event);
+    int downloadPass(ObjectHandle controller, const std::uint8_t* image, std::uint32_t length);
     int getText(ObjectHandle controller, const TableParameter& text, char* out);
     int getNumber(ObjectHandle controller, int table, int parameter, int size, std::uint32_t& value);
     // getNumber's value as a count; count is untouched on failure.

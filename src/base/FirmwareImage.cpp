@@ -1,0 +1,32 @@
+#include "base/FirmwareImage.h"
+
+namespace {
+
+// The bytes up to the first zero, never past the field.
+std::size_t boundedLength(const std::uint8_t* p, std::size_t size)
+{
+    std::size_t n = 0;
+    while (n < size && p[n] != 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string DriverCompatibilityRecord::version() const
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()), boundedLength(bytes.data(), kVersionSize));
+}
+
+void FirmwareCompatibilityReport::putText(std::size_t at, std::size_t size, const char* text, std::size_t textSize)
+{
+    if (size == 0 || at + size > kSize) return;
+    std::size_t n = text ? boundedLength(reinterpret_cast<const std::uint8_t*>(text), textSize) : 0;
+    if (n > size - 1) n = size - 1;
+    for (std::size_t i = 0; i < n; ++i) bytes[at + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = n; i < size; ++i) bytes[at + i] = 0;
+}
+
+std::string FirmwareCompatibilityReport::text(std::size_t at, std::size_t size) const
+{
+    return std::string(reinterpret_cast<const char*>(&bytes[at]), boundedLength(&bytes[at], size));
+}
