@@ -19,7 +19,7 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 }  // namespace
 
 HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
-    : params_(withBattery(heronSchema())), units_(UnitFamily::Heron, c.host)
+    : params_(withEnclosureParams(withBattery(heronSchema()))), units_(UnitFamily::Heron, c.host), enclosures_(c.enclosures, "enclosures")
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -29,6 +29,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
         arch = params["architectureId"].get<unsigned>();
     putDefaultIdentity(params_, arch, c.host);
     putDefaultBattery(params_);
+    putEnclosureDefaults(params_, enclosures_);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
 
@@ -119,6 +120,7 @@ void HeronFirmware::describe(const std::uint8_t* packet, const std::uint8_t* dat
         key["table"] = tableOf(getU16(data));
         key["param"] = getU16(data + 2);
     }
+    if (opcode == 0x10) describeEnclosureCommand(packet + 128, key);
 }
 
 const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmware::handlers()
@@ -129,6 +131,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x1E, &HeronFirmware::batteryTest},
         {0x11, &HeronFirmware::ataCommand},
         {0xB1, &HeronFirmware::ataCommand},
+        {0x10, &HeronFirmware::enclosureCommand},
     };
     return table;
 }

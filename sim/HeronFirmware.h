@@ -17,6 +17,7 @@
 // 8 for qv-nv when not given).
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
+#include "sim/SesEnclosure.h"
 #include "sim/UnitModel.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ public:
 
     ParamStore& params() { return params_; }
     UnitModel& units() { return units_; }
+    EnclosureBay& enclosures() { return enclosures_; }
     std::vector<HeronEvent>& events() { return events_; }
     // Appends an event with the next sequence number.
     void postEvent(HeronEvent e);
@@ -84,9 +86,11 @@ private:
     void setParameter(Command& c);
     void batteryTest(Command& c);  // HeronBattery.cpp
     void ataCommand(Command& c);   // FirmwareAta.cpp
+    void enclosureCommand(Command& c);  // SesFirmware.cpp
 
     ParamStore params_;
     UnitModel units_;
+    EnclosureBay enclosures_;
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";
     unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;
