@@ -62,7 +62,26 @@ const char* demoMachineText()
       "events": [{"sequence": 17, "time": 1797200000, "code": 1, "severity": 3},
                  {"sequence": 18, "time": 1797200160, "code": 9, "severity": 2, "parameter": "port=2"}],
       "driver": {"version": "3.00.04.070"}}},
-    {"driver": "qv-heron", "host": 2, "minor": 14, "firmware": {
+    {"driver": "qv-heron", "host": 2, "minor": 14,
+      "enclosures": [
+        {"target": 0, "protocol": "ses", "kind": 1, "vendor": "QUVEX", "product": "QV-SES24-JBOD", "revision": "0312",
+         "serial": "EJ1207C00384", "helpText": "QV-SES24-JBOD: two 12-slot backplanes, each with its own fans, sensors and supply.\n",
+         "subenclosures": [
+           {"logicalId": "50 0a 0b 80 00 24 60 00", "elements": [
+              {"type": 14, "items": ["01 00 00 00"]},
+              {"type": 23, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00",
+                                     "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00"]},
+              {"type": 3, "items": ["01 00 fa 23", "01 00 fa 23"]},
+              {"type": 4, "items": ["01 00 2d 00", "03 00 3c 04"]},
+              {"type": 2, "items": ["01 00 02 20"]},
+              {"type": 6, "items": ["01 00 00 00"]}]},
+           {"logicalId": "50 0a 0b 80 00 24 60 01", "elements": [
+              {"type": 14, "items": ["01 00 00 00"]},
+              {"type": 23, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00",
+                                     "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00"]},
+              {"type": 3, "items": ["01 00 c8 22"]},
+              {"type": 4, "items": ["05 00 00 00"]},
+              {"type": 2, "items": ["05 00 00 00"]}]}]}], "firmware": {
       "params": {"architectureId": 7, "model": "QV-HR6024", "serialNumber": "H70808C11204",
                  "firmwareVersion": "FH6X 3.08.02.007", "biosVersion": "BH6X 3.08.00.004",
                  "monitorVersion": "MH6X 3.08.00.001", "pcbVersion": "Rev 041", "achipVersion": "4.12",
@@ -72,12 +91,12 @@ const char* demoMachineText()
                  "bbuPcbRevision": 64, "batteryInstallDate": "2022/06/20", "lastCapacityTest": "2026/10/15",
                  "backupCapacity": 9},
       "drives": [
-                 {"port": 0, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 1, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 2, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 3, "model": "QV-SATA2 1TB", "capacity": 1953525168},
-                 {"port": 4, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 5, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 6, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 7, "model": "QV-SATA2 1TB", "capacity": 1953525168},
-                 {"port": 8, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 9, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 10, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 11, "model": "QV-SATA2 1TB", "capacity": 1953525168, "reallocated": 140, "smartFailing": true},
-                 {"port": 12, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 13, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 14, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 15, "model": "QV-SATA2 1TB", "capacity": 1953525168},
-                 {"port": 16, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 17, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 18, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 19, "model": "QV-SATA2 1TB", "capacity": 1953525168},
-                 {"port": 20, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 21, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 22, "model": "QV-SATA2 1TB", "capacity": 1953525168, "flags": 1}, {"port": 23, "model": "QV-SATA2 1TB", "capacity": 1953525168, "status": 128}],
+                 {"port": 0, "param30": 0, "param31": 0, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 1, "param30": 0, "param31": 1, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 2, "param30": 0, "param31": 2, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 3, "param30": 0, "param31": 3, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 4, "param30": 0, "param31": 4, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 5, "param30": 0, "param31": 5, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 6, "param30": 0, "param31": 6, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 7, "param30": 0, "param31": 7, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 8, "param30": 0, "param31": 8, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 9, "param30": 0, "param31": 9, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 10, "param30": 0, "param31": 10, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 11, "param30": 0, "param31": 11, "model": "QV-SATA2 1TB", "capacity": 1953525168, "reallocated": 140, "smartFailing": true},
+                 {"port": 12, "param30": 0, "param31": 12, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 13, "param30": 0, "param31": 13, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 14, "param30": 0, "param31": 14, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 15, "param30": 0, "param31": 15, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 16, "param30": 0, "param31": 16, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 17, "param30": 0, "param31": 17, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 18, "param30": 0, "param31": 18, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 19, "param30": 0, "param31": 19, "model": "QV-SATA2 1TB", "capacity": 1953525168},
+                 {"port": 20, "param30": 0, "param31": 20, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 21, "param30": 0, "param31": 21, "model": "QV-SATA2 1TB", "capacity": 1953525168}, {"port": 22, "param30": 0, "param31": 22, "model": "QV-SATA2 1TB", "capacity": 1953525168, "flags": 1}, {"port": 23, "param30": 0, "param31": 23, "model": "QV-SATA2 1TB", "capacity": 1953525168, "status": 128}],
       "units": [
         {"unit": 0, "type": "raid6", "name": "archive", "drives": [0, 1, 2, 3, 4, 5]},
         {"unit": 1, "type": "raid50", "status": "rebuilding", "subunits": [
@@ -94,7 +113,19 @@ const char* demoMachineText()
       "events": [{"sequence": 3, "time": 1797201000, "code": 1, "severity": 3},
                  {"sequence": 4, "time": 1797201600, "code": 2, "severity": 1, "parameter": "unit=3"}],
       "driver": {"version": "3.00.04.070"}}},
-    {"driver": "qv-nv", "host": 3, "minor": 15, "firmware": {
+    {"driver": "qv-nv", "host": 3, "minor": 15,
+      "enclosures": [
+        {"target": 0, "protocol": "ses", "kind": 2, "vendor": "QUVEX", "product": "QV-SAS8-JBOD", "revision": "0210",
+         "serial": "EJ0903F00117", "helpText": "QV-SAS8-JBOD: 8 drive slots, 2 fans, 2 temperature sensors, 2 supplies.\n",
+         "subenclosures": [
+           {"logicalId": "50 0a 0b 80 00 08 30 00", "elements": [
+              {"type": 14, "items": ["01 00 00 00"]},
+              {"type": 23, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00",
+                                     "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00"]},
+              {"type": 3, "items": ["01 00 fa 23", "01 00 fa 23"]},
+              {"type": 4, "items": ["01 00 2d 00", "01 00 2e 00"]},
+              {"type": 2, "items": ["01 00 00 20", "01 00 00 20"]},
+              {"type": 6, "items": ["01 00 00 00"]}]}]}], "firmware": {
       "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
                  "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
                  "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",
@@ -103,8 +134,8 @@ const char* demoMachineText()
                  "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
                  "bbuPcbRevision": 66},
       "drives": [
-                 {"port": 0, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 1, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 2, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 3, "model": "QV-SAS 300GB", "capacity": 585937500},
-                 {"port": 4, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 5, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 6, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 7, "model": "QV-SAS 300GB", "capacity": 585937500}],
+                 {"port": 0, "interface": 7, "param30": 0, "param31": 0, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 1, "interface": 7, "param30": 0, "param31": 1, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 2, "interface": 7, "param30": 0, "param31": 2, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 3, "interface": 7, "param30": 0, "param31": 3, "model": "QV-SAS 300GB", "capacity": 585937500},
+                 {"port": 4, "interface": 7, "param30": 0, "param31": 4, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 5, "interface": 7, "param30": 0, "param31": 5, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 6, "interface": 7, "param30": 0, "param31": 6, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 7, "interface": 7, "param30": 0, "param31": 7, "model": "QV-SAS 300GB", "capacity": 585937500}],
       "units": [
         {"unit": 0, "type": "migrating", "status": "migrating", "percent": 30, "subunits": [
            {"type": "raid1", "drives": [0, 1]},

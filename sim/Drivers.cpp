@@ -159,6 +159,7 @@ std::uint32_t HeronDriver::event(unsigned long code, std::uint8_t* data)
 void HeronDriver::flush()
 {
     controller_.firmware = firmware_.save();
+    controller_.enclosures = firmware_.enclosures().save();
 }
 
 }  // namespace sim

@@ -19,7 +19,9 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 }  // namespace
 
 HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
-    : params_(withSchedules(withBattery(heronSchema()))), units_(UnitFamily::Heron, c.host)
+    : params_(withEnclosureParams(withSchedules(withBattery(heronSchema())))),
+      units_(UnitFamily::Heron, c.host),
+      enclosures_(c.enclosures, "enclosures")
 {
     const json& slot = c.firmware;
     Fields in(slot, where);
@@ -30,6 +32,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     putDefaultIdentity(params_, arch, c.host);
     putDefaultBattery(params_);
     putDefaultSchedules(params_, arch);
+    putEnclosureDefaults(params_, enclosures_);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
     taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));
@@ -130,6 +133,7 @@ void HeronFirmware::describe(const std::uint8_t* packet, const std::uint8_t* dat
         key["table"] = tableOf(getU16(data));
         key["param"] = getU16(data + 2);
     }
+    if (opcode == 0x10) describeEnclosureCommand(packet + 128, key);
 }
 
 const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmware::handlers()
@@ -143,6 +147,7 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x06, &HeronFirmware::autoDetect},
         {0x5B, &HeronFirmware::postEventCommand},
         {0x56, &HeronFirmware::downloadImage},
+        {0x10, &HeronFirmware::enclosureCommand},
     };
     return table;
 }

@@ -18,6 +18,7 @@
 // 8 for qv-nv when not given).
 #include "sim/ParamStore.h"
 #include "sim/Refusal.h"
+#include "sim/SesEnclosure.h"
 #include "sim/UnitModel.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,7 @@ public:
 
     ParamStore& params() { return params_; }
     UnitModel& units() { return units_; }
+    EnclosureBay& enclosures() { return enclosures_; }
     std::vector<HeronEvent>& events() { return events_; }
     // The driver keeps this many events; a new one then drops the oldest.
     static constexpr std::size_t kEventCapacity = 256;
@@ -97,11 +99,13 @@ private:
     bool unitCommand(Command& c);
     void postEventCommand(Command& c);  // HeronEvents.cpp
     void downloadImage(Command& c);  // HeronFlash.cpp
+    void enclosureCommand(Command& c);  // SesFirmware.cpp
 
     ParamStore params_;
     UnitModel units_;
     // Percent each running task moves on by when the firmware starts.
     unsigned taskStep_ = 0;
+    EnclosureBay enclosures_;
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";
     unsigned srlLowest_ = 24, srlHighest_ = 29, srl_ = 29, wordA_ = 0, wordB_ = 0;

@@ -75,4 +75,36 @@ public:
     static int setFastmendSetting(ObjectHandle unit, std::uint8_t setting);
     static int getWriteDpoPolicy(ObjectHandle unit, std::uint8_t& policy);
     static int setWriteDpoPolicy(ObjectHandle unit, std::uint8_t policy);
+
+    // ---- Enclosures (api/ApiEnclosures.cpp) ----
+
+    static int getAllEnclosureList(HandleList16& enclosures);
+    static int getAllEnclosureCount(std::int32_t& count);
+    static int sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uint8_t* cdb, std::int32_t cdbLength,
+                                        std::uint8_t& status, std::uint8_t* sense, std::int32_t senseLength,
+                                        std::uint8_t* data, std::int32_t dataLength, std::int32_t unused,
+                                        std::uint8_t lun);
+    static int getIdentifyCapability(ObjectHandle object, std::int32_t& capable);
+    static int locateElement(ObjectHandle& element);
+    static int getFanStatusList(std::uint8_t* statuses, std::uint32_t length, const HandleList16& fans);
+    static int getFanSpeedList(std::uint8_t* steps, std::uint32_t stepsLength, std::int32_t* rpms,
+                               std::uint32_t rpmLength, const HandleList16& fans);
+    static int getFanIdentifyList(std::uint8_t* states, std::uint32_t length, const HandleList16& fans);
+    static int getPowerSupplyStatusList(std::uint8_t* statuses, std::uint32_t length, std::uint8_t* dc,
+                                        std::uint32_t dcLength, const HandleList16& supplies);
+    static int getPowerSupplyIdentifyList(std::uint8_t* states, std::uint32_t length, const HandleList16& supplies);
+    static int getDriveSlotStatusList(std::int32_t* statuses, std::uint32_t length, const HandleList128& slots);
+    static int getDriveSlotIdentifyList(std::uint8_t* states, std::uint32_t length, const HandleList128& slots);
+    static int getTempSensorStatusList(std::uint8_t* statuses, std::uint32_t length, std::uint8_t* flags,
+                                       std::uint32_t flagsLength, const HandleList32& sensors);
+    static int getTemperatureList(std::int32_t* temperatures, std::uint32_t length, const HandleList32& sensors);
+    static int getTempSensorIdentifyList(std::uint8_t* states, std::uint32_t length, const HandleList32& sensors);
+    static int switchFan(ObjectHandle fan, std::uint8_t on);
+    static int switchPowerSupply(ObjectHandle supply, std::uint8_t on);
+    static int setAlarmSound(ObjectHandle alarm, std::int32_t sound);
+    static int setDoorLock(ObjectHandle lock, std::int32_t locked);
+    static int getPortIdentify(ObjectHandle port, std::uint8_t& on);
+    static int identifyPort(ObjectHandle port, std::uint8_t on);
+    static int identifyUnit(ObjectHandle unit, std::uint8_t on);
+    static int getUnitIdentify(ObjectHandle unit, std::uint8_t& on);
 };

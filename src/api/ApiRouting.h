@@ -42,6 +42,28 @@ using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::
 // Mask routing of the later generations: 6, 8 and 9; 3 and 4 refused.
 using Mask689 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Heron>;
 
+// Routing behind a kind check: byte 0 of the handle must be Kind, else the
+// API error, before the family is asked.
+template <class Routes, HandleKind Kind, std::uint32_t Error>
+struct KindChecked : Routes {
+    static constexpr std::uint8_t kind = static_cast<std::uint8_t>(Kind);
+    static constexpr std::uint32_t kindError = Error;
+};
+template <class Routes, class = void>
+struct HasKindCheck : std::false_type {};
+template <class Routes>
+struct HasKindCheck<Routes, std::void_t<decltype(Routes::kind)>> : std::true_type {};
+
+using Enclosure68 = KindChecked<Switch68, HandleKind::Enclosure, kApiInvalidEnclosureId>;
+using Enclosure8 = KindChecked<Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Heron, R::Silent>,
+                               HandleKind::Enclosure, kApiInvalidEnclosureId>;
+using Fan68 = KindChecked<Switch68, HandleKind::Fan, kApiInvalidFanId>;
+using PowerSupply68 = KindChecked<Switch68, HandleKind::PowerSupply, kApiInvalidPowerSupplyId>;
+using DoorLock68 = KindChecked<Switch68, HandleKind::DoorLock, kApiInvalidDoorLockId>;
+using Alarm68 = KindChecked<Switch68, HandleKind::Alarm, kApiInvalidAlarmId>;
+using DriveSlot68 = KindChecked<Switch68, HandleKind::DriveSlot, kApiInvalidDriveSlotId>;
+using TempSensor68 = KindChecked<Switch68, HandleKind::TemperatureSensor, kApiInvalidTemperatureSensorId>;
+
 template <Route R, class Call>
 int follow(Call& call)
 {
@@ -60,6 +82,9 @@ int follow(Call& call)
 template <class Routes, class Call>
 int route(const ObjectHandle& handle, Call call)
 {
+    if constexpr (HasKindCheck<Routes>::value) {
+        if (handle.bytes[0] != Routes::kind) return failWithApiError(Routes::kindError);
+    }
     switch (OsInterface::getControllerFamily(handle)) {
     case 3: return follow<Routes::family3>(call);
     case 4: return follow<Routes::family4>(call);

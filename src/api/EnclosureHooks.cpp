@@ -1,5 +1,7 @@
 #include "api/EnclosureHooks.h"
 
+#include "api/ApiDispatcher.h"
+
 #include <memory>
 
 #include "base/ApiErrors.h"
@@ -8,15 +10,14 @@
 
 namespace {
 
-// Until the enclosure operations are in place no family serves enclosures.
-int unsupportedProtocol(const ObjectHandle&, std::uint8_t&)
+int dispatchProtocol(const ObjectHandle& controller, std::uint8_t& protocol)
 {
-    return failWithApiError(kApiFeatureNotSupported);
+    return ApiDispatcher::getEnclosureProtocol(controller, protocol);
 }
 
-int unsupportedLocate(ObjectHandle&)
+int dispatchLocate(ObjectHandle& element)
 {
-    return failWithApiError(kApiFeatureNotSupported);
+    return ApiDispatcher::locateElement(element);
 }
 
 ProcessSlot<std::unique_ptr<EnclosureHooks>>& hooksSlot()
@@ -29,7 +30,7 @@ ProcessSlot<std::unique_ptr<EnclosureHooks>>& hooksSlot()
 
 EnclosureHooks defaultEnclosureHooks()
 {
-    return EnclosureHooks{unsupportedProtocol, unsupportedLocate};
+    return EnclosureHooks{dispatchProtocol, dispatchLocate};
 }
 
 EnclosureHooks& enclosureHooks()

@@ -79,6 +79,8 @@ public:
     int getControllerLog(ObjectHandle controller, char* log);
     // Firmware download wrapper (ManagementLogFirmware.cpp).
     int downloadFirmware(ObjectHandle controller, const char* path);
+    // Enclosure wrappers.
+    int identifyPort(ObjectHandle drive, std::uint8_t enable);
 
 private:
     // format holds one %d (the controller number) and one %s (the outcome).

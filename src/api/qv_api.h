@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "api/EnclosureApi.h"
 #include "api/ops/RowParams.h"
 #include "base/EventRecord.h"
 #include "base/FirmwareImage.h"

@@ -1,7 +1,14 @@
 #include "enclosures/Enclosure.h"
 
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "api/qv_api.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "model/ControllerMgr.h"
 #include "shell/ShellServices.h"
 
 namespace {
@@ -21,27 +28,328 @@ void enter(Enclosure::Registry<T>& registry, std::unique_ptr<T> element)
     registry[key] = std::move(element);
 }
 
+std::string col(const std::string& text, unsigned width)
+{
+    return ShellServices::padColumn(text, width);
+}
+
+std::string col(unsigned value, int width)
+{
+    return ShellServices::padColumn(value, width);
+}
+
+// Prints the rows of one element map in numeric order, the first with the
+// table header.
+template <class T>
+void showTable(const Enclosure::Registry<T>& registry, const std::string& prefix)
+{
+    std::size_t printed = 0;
+    bool header = true;
+    // Keys carry indexes below 256; past that nothing can be left.
+    for (unsigned n = 0; printed < registry.size() && n < 256; ++n) {
+        auto it = registry.find(prefix + std::to_string(n));
+        if (it == registry.end()) continue;
+        it->second->showRow(header);
+        header = false;
+        ++printed;
+    }
+}
+
+template <std::size_t N>
+HandleList<N> blankList()
+{
+    HandleList<N> list;
+    std::memset(&list, 0xFF, sizeof list);
+    list.count = 0;
+    return list;
+}
+
+// One kind's discovery: true when every listed handle became an element.
+template <class T, std::size_t N>
+bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const char* prefix,
+                  int (*list)(ObjectHandle, HandleList<N>&),
+                  int (*location)(ObjectHandle, std::uint8_t&, std::uint8_t&), const char* listFailure,
+                  const char* numberFailure)
+{
+    HandleList<N> handles = blankList<N>();
+    if (list(enclosure.getHandle(), handles) != 0) {
+        std::cout << listFailure << std::endl;
+        return false;
+    }
+    const std::uint32_t count = handles.count < N ? handles.count : static_cast<std::uint32_t>(N);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        int index = static_cast<int>(i);
+        if (location) {
+            std::uint8_t e = 0, element = 0;
+            if (location(handles.handles[i], e, element) != 0) {
+                std::cout << numberFailure << std::endl;
+                return false;
+            }
+            index = element;
+        }
+        const std::string key = prefix + std::to_string(index);
+        std::unique_ptr<T> object(new (std::nothrow) T(enclosure, key, index, handles.handles[i]));
+        if (!object) throw QV_Exception(21);
+        registry[key] = std::move(object);
+    }
+    return true;
+}
+
 }  // namespace
 
-Enclosure::Enclosure(const std::string& name, int number) : name(name), number(number)
+Enclosure::Enclosure(const std::string& name, int number) : path("/" + name), name(name), number(number)
 {
+    handle.bytes.fill(0xFF);
+}
+
+Enclosure::Enclosure(const std::string& name, int number, ObjectHandle handle)
+    : name(name), number(number), handle(handle)
+{
+    protocol = readProtocol();
+    path = "/" + name;
+    discover();
 }
 
 Enclosure::~Enclosure() = default;
+
+void Enclosure::throwLastError()
+{
+    Controller::throwLastError();
+}
+
+std::string Enclosure::readProtocol() const
+{
+    std::uint8_t code = 0;
+    if (qv_get_enclosure_type(handle, code) != 0) throwLastError();
+    if (code == 0) return "SAF-TE";
+    return code == 1 ? "SES" : "Unknown";
+}
+
+void Enclosure::discover()
+{
+    int failures = 0;
+    if (!discoverKind(*this, fans, "fan", qv_get_fan_list, qv_get_fan_location,
+                      "Error: Cannot get fan ID list from API", "Error: Cannot get fan number from API"))
+        ++failures;
+    if (!discoverKind(*this, slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
+                      "Error: Cannot get slot ID list from API", "Error: Cannot get slot number from API"))
+        ++failures;
+    if (!discoverKind(*this, powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
+                      "Error: Cannot get power supply ID list from API", ""))
+        ++failures;
+    if (!discoverKind(*this, tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
+                      "Error: Cannot get temp sensor ID list from API", ""))
+        ++failures;
+    discoveryFailed = failures == 4;
+}
+
+EnclosureOsprey::EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle)
+    : Enclosure(name, number, handle)
+{
+    setControllerNumber(owner.getNumber());
+}
+
+EnclosureHeronC::EnclosureHeronC(ControllerMgr& manager, const std::string& name, int number, int controller,
+                                 ObjectHandle handle)
+    : Enclosure(name, number, handle)
+{
+    setControllerNumber(controller);
+    setFamilyCode(manager.getController("c" + std::to_string(controller))->getFamilyCode());
+}
+
+// ---- Commands ----
+
+void Enclosure::printHelp()
+{
+    if (familyCode == 6)
+        shellServices()->getHelp()->printEnclosureHelp("all");
+    else
+        shellServices()->getHelp()->printControllerEnclosureHelp("all");
+}
 
 int Enclosure::command(std::stringstream& words)
 {
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(115);
     if (verb == "help" || verb == "?") {
-        if (familyCode == 6)
-            shellServices()->getHelp()->printEnclosureHelp("all");
-        else
-            shellServices()->getHelp()->printControllerEnclosureHelp("all");
+        printHelp();
         return 0;
     }
+    if (verb == "show") return showCommand(words);
     throw QV_Exception(116);
 }
+
+int Enclosure::showCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof() || words.peek() == std::char_traits<char>::eof()) {
+        showAll();
+        return 0;
+    }
+    if (words.str().find("all") != std::string::npos) {
+        if (protocol == "SES") {
+            for (const char* word : {"vendor", "prodid", "prodrev"}) showAttribute(word);
+        }
+        showAll();
+        return 0;
+    }
+    std::string word;
+    while (words >> word) showAttribute(word);
+    return 0;
+}
+
+std::string Enclosure::longPrefix() const
+{
+    return "/c" + std::to_string(controllerNumber) + "/" + name;
+}
+
+void Enclosure::showAttribute(const std::string& word)
+{
+    const bool ses = protocol == "SES";
+    if (word == "slot" || word == "slots") return showSlots();
+    if (word == "fan" || word == "fans") return showFans();
+    if (word == "temp" || word == "temps" || word == "tempsensors") return showTempSensors();
+    if (word == "attribute") return showStatusTable();
+    if (word == "controllers" || word == "controller") {
+        std::cout << (ses ? longPrefix() : path) << " connects to controller ";
+        HandleList128 list = blankList<128>();
+        if (qv_get_drive_slot_list(handle, list) != 0) throwLastError();
+        std::cout << "/c" << controllerNumber << std::endl;
+        return;
+    }
+    if (word == "protocol") {
+        std::cout << (ses ? longPrefix() : path) << " Protocol = ";
+        std::cout << readProtocol() << std::endl;
+        return;
+    }
+    if (ses) {
+        if (word == "pwrs") return showPowerSupplies();
+        if (word == "diag" || word == "helptext") return showHelpText();
+        if (word == "vendor" || word == "prodid" || word == "prodrev") {
+            char text[17] = {};
+            int result = 0;
+            const char* label = nullptr;
+            if (word == "vendor") {
+                result = qv_get_enclosure_vendor_id(handle, text);
+                label = " Vendor = ";
+            } else if (word == "prodid") {
+                result = qv_get_enclosure_product_id(handle, text);
+                label = " Product ID = ";
+            } else {
+                result = qv_get_enclosure_product_revision(handle, text);
+                label = " Product Revision = ";
+            }
+            if (result != 0) throwLastError();
+            text[16] = '\0';
+            std::cout << longPrefix() << label << text << std::endl;
+            return;
+        }
+    }
+    if (word == "?" || word == "help") return printHelp();
+    throw QV_Exception(117);
+}
+
+void Enclosure::showAll()
+{
+    showStatusTable();
+    showFans();
+    showTempSensors();
+    showPowerSupplies();
+    showSlots();
+}
+
+void Enclosure::showSlots() { showTable(slots, "slot"); }
+void Enclosure::showFans() { showTable(fans, "fan"); }
+void Enclosure::showTempSensors() { showTable(tempSensors, "temp"); }
+void Enclosure::showPowerSupplies() { showTable(powerSupplies, "pwrs"); }
+
+EnclosureSummary Enclosure::getSummary()
+{
+    EnclosureSummary s;
+    std::uint32_t code = 0;
+    if (qv_get_enclosure_status(handle, code) != 0) {
+        s.status = "Error: Cannot get enclosure status from API.";
+    } else {
+        switch (code) {
+        case 1: s.status = "OK"; break;
+        case 2: s.status = "FAIL"; break;
+        case 3: s.status = "WARNING"; break;
+        case 5: s.status = "NOT-INSTALLED"; break;
+        case 6: s.status = "UNKNOWN"; break;
+        default: s.status = "-"; break;
+        }
+    }
+    s.slots = static_cast<unsigned>(slots.size());
+    for (auto& entry : slots)
+        if (entry.second->getStatusText() != "NO-DEVICE") ++s.drives;
+    s.fans = static_cast<unsigned>(fans.size());
+    s.tempSensors = static_cast<unsigned>(tempSensors.size());
+    s.powerSupplies = static_cast<unsigned>(powerSupplies.size());
+    return s;
+}
+
+void Enclosure::showStatusTable()
+{
+    const std::string column = familyCode == 6 ? name : longPrefix();
+    const EnclosureSummary s = getSummary();
+    std::cout << "\n"
+              << "Encl        Status      " << std::endl
+              << std::string(27, '-') << std::endl
+              << col(column, 12) << col(s.status, 12) << std::endl;
+    std::cout.flush();
+}
+
+void Enclosure::showHelpText()
+{
+    std::int32_t length = 0;
+    if (qv_get_enclosure_help_text(handle, nullptr, length) != 0) {
+        LastErrorRecord record;
+        std::memset(&record, 0, sizeof record);
+        qv_get_last_error(record);
+        // "User buffer is too small." answers the length.
+        const bool sized = (qv_get_error_message_id(record) & 0xFFFFFFFFu) == 116 && length > 0;
+        if (!sized) {
+            std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
+                      << std::endl;
+            return;
+        }
+    }
+    if (length <= 0) return;
+    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+    if (qv_get_enclosure_help_text(handle, text.data(), length) != 0) {
+        std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
+                  << std::endl;
+        return;
+    }
+    std::cout << path << " Diagnostic Help Text = " << std::endl;
+    std::cout << std::string(text.data(), std::min<std::size_t>(static_cast<std::size_t>(length), text.size() - 1));
+}
+
+// ---- Listing rows ----
+
+void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool markFailure)
+{
+    const EnclosureSummary s = getSummary();
+    if (withHeader) {
+        std::cout << "\n"
+                  << col(firstWord, 14) << col("Slots", 7) << col("Drives", 8) << col("Fans", 6)
+                  << col("TSUnits", 9) << col("PSUnits", 9) << "\n"
+                  << std::string(53, '-') << std::endl;
+        std::cout.flush();
+    }
+    if (markFailure && discoveryFailed) {
+        std::cout << "Error: Enclosure elements discovery fail." << "\n";
+        return;
+    }
+    std::cout << col(name, 14) << col(s.slots, 7) << col(s.drives, 8) << col(s.fans, 6) << col(s.tempSensors, 9)
+              << col(s.powerSupplies, 9) << std::endl;
+    std::cout.flush();
+}
+
+void Enclosure::printControllerSummary(bool withHeader) { printListingRow(withHeader, "Enclosure", true); }
+void Enclosure::printSummary(bool withHeader) { printListingRow(withHeader, "Encls", false); }
+
+// ---- Lookups ----
 
 Slot* Enclosure::getSlot(const std::string& elementName) const
 {
@@ -77,6 +385,3 @@ void Enclosure::addSlot(std::unique_ptr<Slot> slot) { enter(slots, std::move(slo
 void Enclosure::addFan(std::unique_ptr<Fan> fan) { enter(fans, std::move(fan)); }
 void Enclosure::addTempSensor(std::unique_ptr<TempSensor> sensor) { enter(tempSensors, std::move(sensor)); }
 void Enclosure::addPowerSupply(std::unique_ptr<PowerSupply> supply) { enter(powerSupplies, std::move(supply)); }
-
-void Enclosure::printControllerSummary(bool) { throw QV_Exception(24); }
-void Enclosure::printSummary(bool) { throw QV_Exception(24); }

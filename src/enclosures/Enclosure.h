@@ -6,12 +6,25 @@
 #include <sstream>
 #include <string>
 
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
+class Controller;
+class ControllerMgr;
 class Fan;
 class PowerSupply;
 class Slot;
 class TempSensor;
+
+// One enclosure's status and element counts, built afresh for each row.
+struct EnclosureSummary {
+    std::string status;
+    unsigned slots = 0;
+    unsigned drives = 0;
+    unsigned fans = 0;
+    unsigned tempSensors = 0;
+    unsigned powerSupplies = 0;
+};
 
 class Enclosure : public Object {
 public:
@@ -19,7 +32,10 @@ public:
     using Registry = std::map<std::string, std::unique_ptr<T>>;
 
     // name: "e" + number below a controller or stand-alone; "/cN/eM" for the
-    // manager's listing objects.
+    // manager's listing objects. Reads the protocol and discovers the
+    // elements through the access interface.
+    Enclosure(const std::string& name, int number, ObjectHandle handle);
+    // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
     ~Enclosure() override;
     Enclosure(const Enclosure&) = delete;
@@ -29,12 +45,14 @@ public:
 
     std::string getName() const { return name; }
     int getNumber() const { return number; }
-    std::string getPath() const { return "/" + name; }
+    std::string getPath() const { return path; }
+    ObjectHandle getHandle() const { return handle; }
     // "SES", "SAF-TE" or "Unknown".
     const std::string& getProtocol() const { return protocol; }
     int getControllerNumber() const { return controllerNumber; }
     // 6 only for a stand-alone enclosure, else 0.
     int getFamilyCode() const { return familyCode; }
+    bool getDiscoveryFailed() const { return discoveryFailed; }
 
     // Exact-name lookups; an absent name throws (113, 114, 127, 129).
     Slot* getSlot(const std::string& elementName) const;
@@ -45,7 +63,6 @@ public:
     Object* getAlarm(const std::string& elementName) const;
     Object* getDoor(const std::string& elementName) const;
 
-    // Filled by discovery; tests stand in for the hardware through the same calls.
     void setProtocol(const std::string& text) { protocol = text; }
     void setControllerNumber(int value) { controllerNumber = value; }
     void setFamilyCode(int value) { familyCode = value; }
@@ -59,19 +76,54 @@ public:
     const Registry<TempSensor>& getTempSensors() const { return tempSensors; }
     const Registry<PowerSupply>& getPowerSupplies() const { return powerSupplies; }
 
-    // The manager's listing rows; the enclosure reports give them their
-    // bodies, until then they refuse with catalog message 24.
+    // The rows of the host's enclosure listing.
     virtual void printControllerSummary(bool withHeader);
     virtual void printSummary(bool withHeader);
 
+    EnclosureSummary getSummary();
+    // The access interface's last-error text, thrown.
+    [[noreturn]] static void throwLastError();
+    // "SAF-TE", "SES" or "Unknown" from the protocol query; throws on failure.
+    std::string readProtocol() const;
+
 private:
+    int showCommand(std::stringstream& words);
+    void showAttribute(const std::string& word);
+    void showAll();
+    void showStatusTable();
+    void showSlots();
+    void showFans();
+    void showTempSensors();
+    void showPowerSupplies();
+    void showHelpText();
+    void printHelp();
+    void printListingRow(bool withHeader, const char* firstWord, bool markFailure);
+    std::string longPrefix() const;
+    void discover();
+
     std::string protocol = "Unknown";
     int controllerNumber = 0;
+    bool discoveryFailed = false;
+    std::string path;
     std::string name;
     int number;
+    ObjectHandle handle;
     int familyCode = 0;
     Registry<Fan> fans;
     Registry<Slot> slots;
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
+};
+
+// An enclosure attached to a family-8 controller, reached as /cN/eM.
+class EnclosureOsprey : public Enclosure {
+public:
+    EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle);
+};
+
+// A stand-alone enclosure found through a family-6 controller, reached as /eM.
+class EnclosureHeronC : public Enclosure {
+public:
+    EnclosureHeronC(ControllerMgr& manager, const std::string& name, int number, int controller,
+                    ObjectHandle handle);
 };

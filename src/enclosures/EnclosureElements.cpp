@@ -1,68 +1,592 @@
 #include "enclosures/EnclosureElements.h"
 
+#include <cstdlib>
+#include <iostream>
+
+#include "api/qv_api.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
 #include "shell/ShellServices.h"
 
 namespace {
 
-// The verb after an element path: true for a help word, which the caller
-// answers; every other verb is refused until the element reports exist.
-bool isHelpVerb(std::stringstream& words, int syntaxMessage, int invalidMessage)
+std::string col(const std::string& text, unsigned width)
 {
-    std::string verb;
-    if (!(words >> verb)) throw QV_Exception(syntaxMessage);
-    if (verb == "help" || verb == "?") return true;
-    throw QV_Exception(invalidMessage);
+    return ShellServices::padColumn(text, width);
 }
 
-bool isSes(const Enclosure& enclosure)
+HelpTopics& help()
 {
-    return enclosure.getProtocol() == "SES";
+    return *shellServices()->getHelp();
+}
+
+bool atEnd(std::stringstream& words)
+{
+    words >> std::ws;
+    return words.peek() == std::char_traits<char>::eof();
+}
+
+// The verb: help answered here; show and set returned; anything else refused.
+std::string readVerb(std::stringstream& words, int syntaxMessage)
+{
+    if (atEnd(words)) throw QV_Exception(syntaxMessage);
+    std::string verb;
+    if (!(words >> verb)) throw QV_Exception(syntaxMessage);
+    return verb;
+}
+
+// The value after the first "=" of a word.
+std::string valueOf(const std::string& word)
+{
+    return word.substr(word.find('=') + 1);
+}
+
+// "on" 1, "off" 0, anything else -1.
+int onOff(const std::string& value)
+{
+    if (value == "on") return 1;
+    if (value == "off") return 0;
+    return -1;
 }
 
 }  // namespace
 
-EnclosureElement::EnclosureElement(Enclosure& enclosure, const std::string& name, int index)
-    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index)
+// ---- The frame ----
+
+EnclosureElement::EnclosureElement(Enclosure& enclosure, const std::string& name, int index, ObjectHandle handle)
+    : enclosure(enclosure), name(name), path(enclosure.getPath() + "/" + name), index(index), handle(handle)
 {
 }
+
+EnclosureElement::EnclosureElement(Enclosure& enclosure, const std::string& name, int index)
+    : EnclosureElement(enclosure, name, index, ObjectHandle{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}})
+{
+}
+
+bool EnclosureElement::isSes() const
+{
+    return enclosure.getProtocol() == "SES";
+}
+
+std::string EnclosureElement::printedName() const
+{
+    return "/c" + std::to_string(enclosure.getControllerNumber()) + path;
+}
+
+bool EnclosureElement::hasCapability() const
+{
+    std::int32_t capable = 0;
+    return !(qv_get_identify_capability(handle, capable) == 0 && capable == 0);
+}
+
+std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const
+{
+    failed = false;
+    if (!hasCapability()) return "N/A";
+    std::uint8_t on = 0;
+    if (getter(handle, on) != 0) {
+        failed = true;
+        return "";
+    }
+    return on == 1 ? "On" : "Off";
+}
+
+void EnclosureElement::printIdentifyLine(const std::string& text) const
+{
+    std::cout << printedName() << " Identify status = " << text << std::endl;
+}
+
+void EnclosureElement::printSettingLine(const char* word, const std::string& value) const
+{
+    std::cout << "Setting " << word << " Identify on " << printedName() << " to [" << value << "] ... ";
+    std::cout.flush();
+}
+
+// ---- Drive slot ----
 
 int Slot::command(std::stringstream& words)
 {
-    if (isHelpVerb(words, 120, 121)) {
-        if (isSes(enclosure))
-            shellServices()->getHelp()->printControllerSlotHelp("all");
+    const std::string verb = readVerb(words, 120);
+    if (verb == "help" || verb == "?") {
+        if (isSes())
+            help().printControllerSlotHelp("all");
         else
-            shellServices()->getHelp()->printSlotHelp("all");
+            help().printSlotHelp("all");
+    } else if (verb == "show") {
+        showCommand(words);
+    } else if (verb == "set") {
+        setCommand(words);
+    } else {
+        throw QV_Exception(121);
     }
     return 0;
 }
+
+void Slot::showCommand(std::stringstream& words)
+{
+    if (atEnd(words)) return showRow(true);
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            if (isSes())
+                help().printControllerSlotHelp("show");
+            else
+                help().printSlotHelp("show");
+            return;
+        }
+        if (word != "identify") throw QV_Exception(113);
+        printIdentifyLine(getIdentifyText());
+    }
+}
+
+void Slot::setCommand(std::stringstream& words)
+{
+    if (atEnd(words)) throw QV_Exception(120);
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            if (isSes())
+                help().printControllerSlotHelp("set");
+            else
+                help().printSlotHelp("set");
+            return;
+        }
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(120);
+        setIdentify(valueOf(word));
+    }
+}
+
+std::string Slot::getStatusText() const
+{
+    std::uint32_t flags = 0;
+    if (qv_get_drive_slot_status(handle, flags) != 0) return "-";
+    if (!(flags & 1)) return "NO-DEVICE";
+    if (flags & 8) return "OK";
+    if (flags & 2) return "EMPTY";
+    if (flags & 4) return "OCCUPIED";
+    return "Unknown";
+}
+
+std::string Slot::getPortText() const
+{
+    ObjectHandle port;
+    std::uint8_t controller = 0, number = 0;
+    if (qv_get_slot_port(handle, port) != 0 || qv_parse_port_handle(port, controller, number) != 0) return "-";
+    return "/c" + std::to_string(controller) + "/p" + std::to_string(number);
+}
+
+std::string Slot::getIdentifyText() const
+{
+    bool failed = false;
+    const std::string text = identifyText(qv_get_drive_slot_identify, failed);
+    return failed ? "-" : text;
+}
+
+void Slot::showRow(bool withHeader)
+{
+    if (withHeader)
+        std::cout << std::endl << "Slot      Status          (V)Port       Identify" << std::endl
+                  << std::string(50, '-') << std::endl;
+    const std::string status = getStatusText();
+    const std::string port = status == "NO-DEVICE" ? "-" : getPortText();
+    std::cout << col(getName(), 10) << col(status, 16) << col(port, 14) << col(getIdentifyText(), 14) << std::endl;
+}
+
+void Slot::setIdentify(const std::string& value)
+{
+    std::int32_t capable = 0;
+    if (qv_get_identify_capability(handle, capable) == 0) {
+        if (capable == 0) {
+            std::cout << "Slot Identify is not supported.\n" << std::endl;
+            return;
+        }
+    } else {
+        std::cout << "Set Identify check is not supported by API." << std::endl;
+    }
+    const int on = onOff(value);
+    if (on < 0) throw QV_Exception(120);
+    printSettingLine("Slot", value);
+    if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    std::cout << "Done.\n" << std::endl;
+}
+
+// ---- Fan ----
 
 int Fan::command(std::stringstream& words)
 {
-    if (isHelpVerb(words, 122, 123)) {
-        if (isSes(enclosure))
-            shellServices()->getHelp()->printControllerFanHelp("all");
+    const std::string verb = readVerb(words, 122);
+    if (verb == "help" || verb == "?") {
+        if (isSes())
+            help().printControllerFanHelp("all");
         else
-            shellServices()->getHelp()->printFanHelp("all");
+            help().printFanHelp("all");
+    } else if (verb == "show") {
+        showCommand(words);
+    } else if (verb == "set") {
+        setCommand(words);
+    } else {
+        throw QV_Exception(123);
     }
     return 0;
 }
+
+void Fan::showCommand(std::stringstream& words)
+{
+    if (atEnd(words)) return showRow(true);
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            if (isSes())
+                help().printControllerFanHelp("show");
+            else
+                help().printFanHelp("show");
+        } else if (isSes() && word == "identify") {
+            printIdentifyLine(getIdentifyText());
+        } else {
+            throw QV_Exception(122);
+        }
+    }
+}
+
+void Fan::setCommand(std::stringstream& words)
+{
+    if (atEnd(words)) throw QV_Exception(122);
+    std::string word;
+    if (!isSes()) {
+        words >> word;
+        if (word == "help" || word == "?") help().printFanHelp("set");
+        throw QV_Exception(122);
+    }
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            help().printControllerFanHelp("set");
+            return;
+        }
+        if (word.find("identify=") != std::string::npos) {
+            setIdentify(valueOf(word));
+        } else if (word.find("speed=") != std::string::npos) {
+            // A decimal with an optional sign; no digits read as 0.
+            const std::string text = valueOf(word);
+            char* end = nullptr;
+            const long value = std::strtol(text.c_str(), &end, 10);
+            const int speed = value < -1000 ? -1000 : value > 1000 ? 1000 : static_cast<int>(value);
+            setSpeed(speed);
+        } else {
+            throw QV_Exception(122);
+        }
+    }
+}
+
+std::string Fan::getStatusText() const
+{
+    std::uint8_t code = 0;
+    if (qv_get_fan_status(handle, code) != 0) return "-";
+    switch (code) {
+    case 0: return "OK";
+    case 1: return "FAIL";
+    case 2: return "NOT-INSTALLED";
+    case 3: return "OFF";
+    case 0x80: return "NOT-REPORTABLE";
+    default: return "";
+    }
+}
+
+std::string Fan::getSpeedStepText() const
+{
+    std::uint8_t step = 0;
+    if (qv_get_fan_speed_step(handle, step) != 0) return "-";
+    return step <= 7 ? std::to_string(step) : "N/A";
+}
+
+int Fan::getRpm() const
+{
+    std::int32_t rpm = 0;
+    return qv_get_fan_rpm(handle, rpm) == 0 ? rpm : -1;
+}
+
+std::string Fan::getIdentifyText() const
+{
+    bool failed = false;
+    const std::string text = identifyText(qv_get_fan_identify, failed);
+    if (!failed) return text;
+    std::cout << "Identify fan is not supported." << std::endl;
+    return "-";
+}
+
+void Fan::showRow(bool withHeader)
+{
+    if (isSes()) {
+        if (withHeader)
+            std::cout << std::endl << std::string(36, ' ') << "---Speed--- " << std::endl
+                      << "Fan         Status          State   Step   RPM     Identify" << std::endl
+                      << std::string(60, '-') << std::endl;
+        const std::string status = getStatusText();
+        const std::string identify = getIdentifyText();
+        const std::string step = getSpeedStepText();
+        std::string state = "-";
+        if (step == "0" && status == "OFF")
+            state = "OFF";
+        else if (step != "0" && status == "OK")
+            state = "ON";
+        const int rpm = getRpm();
+        std::cout << col(getName(), 12) << col(status, 16) << col(state, 8) << col(step, 7)
+                  << col(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8) << col(identify, 8) << std::endl;
+    } else if (enclosure.getProtocol() == "SAF-TE") {
+        if (withHeader)
+            std::cout << std::endl << col("Fan", 10) << col("Status", 16) << std::endl << std::string(24, '-')
+                      << std::endl;
+        std::cout << col(getName(), 10) << col(getStatusText(), 16) << std::endl;
+    }
+}
+
+void Fan::setIdentify(const std::string& value)
+{
+    const int on = onOff(value);
+    if (on < 0) throw QV_Exception(122);
+    if (!hasCapability()) {
+        std::cout << "Fan Identify is not supported.\n" << std::endl;
+        return;
+    }
+    printSettingLine("Fan", value);
+    if (qv_set_fan_identify(handle, static_cast<std::uint8_t>(on)) != 0) {
+        std::cout << "Identify fan is not supported in API" << std::endl;
+        return;
+    }
+    std::cout << "Done.\n" << std::endl;
+}
+
+void Fan::setSpeed(int speed)
+{
+    if (speed < 0 || speed > 7) {
+        std::cout << " Fan speed must be in range of {0..7}" << std::endl;
+        return;
+    }
+    if (qv_set_fan_speed(handle, static_cast<std::uint8_t>(speed)) != 0) {
+        std::cout << "Setting of fan speed not supported." << std::endl;
+        return;
+    }
+    std::cout << " Setting fan speed on " << printedName() << " to [" << speed << "]" << std::endl;
+}
+
+// ---- Temperature sensor ----
 
 int TempSensor::command(std::stringstream& words)
 {
-    if (isHelpVerb(words, 126, 127)) {
-        if (isSes(enclosure))
-            shellServices()->getHelp()->printControllerTempSensorHelp("all");
+    const std::string verb = readVerb(words, 126);
+    if (verb == "help" || verb == "?") {
+        if (isSes())
+            help().printControllerTempSensorHelp("all");
         else
-            shellServices()->getHelp()->printTempSensorHelp("all");
+            help().printTempSensorHelp("all");
+    } else if (verb == "show") {
+        showCommand(words);
+    } else if (verb == "set") {
+        setCommand(words);
+    } else {
+        throw QV_Exception(127);
     }
     return 0;
 }
 
+void TempSensor::showCommand(std::stringstream& words)
+{
+    if (atEnd(words)) return showRow(true);
+    std::string word;
+    if (!isSes()) {
+        words >> word;
+        if (word == "help" || word == "?") return help().printTempSensorHelp("show");
+        throw QV_Exception(126);
+    }
+    while (words >> word) {
+        if (word == "help" || word == "?") return help().printControllerTempSensorHelp("show");
+        if (word != "identify") throw QV_Exception(126);
+        printIdentifyLine(getIdentifyText());
+    }
+}
+
+void TempSensor::setCommand(std::stringstream& words)
+{
+    if (atEnd(words)) throw QV_Exception(126);
+    std::string word;
+    if (!isSes()) {
+        words >> word;
+        if (word == "help" || word == "?") help().printTempSensorHelp("set");
+        throw QV_Exception(126);
+    }
+    while (words >> word) {
+        if (word == "help" || word == "?") return help().printControllerTempSensorHelp("set");
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(126);
+        setIdentify(valueOf(word));
+    }
+}
+
+int TempSensor::getTemperature() const
+{
+    std::int32_t celsius = 0;
+    return qv_get_temperature(handle, celsius) == 0 ? celsius : 0;
+}
+
+std::string TempSensor::getStatusText() const
+{
+    std::uint8_t code = 0;
+    if (qv_get_temp_sensor_status(handle, code) != 0) Enclosure::throwLastError();
+    std::string text = "-";
+    switch (code) {
+    case 0: text = "OK"; break;
+    case 1: text = "CRITICAL"; break;
+    case 2: return "NOT-INSTALLED";
+    case 0x80: text = "UNKNOWN"; break;
+    default: break;
+    }
+    std::uint8_t flags = 0;
+    if (qv_get_temp_sensor_threshold_flags(handle, flags) != 0) Enclosure::throwLastError();
+    if (flags & 8) text = "OVER-FAILURE";
+    if (flags & 4) text = "OVER-WARNING";
+    if (flags & 2) text = "UNDER-FAILURE";
+    if (flags & 1) text = "UNDER-WARNING";
+    return text;
+}
+
+std::string TempSensor::getIdentifyText() const
+{
+    bool failed = false;
+    const std::string text = identifyText(qv_get_temp_sensor_identify, failed);
+    return failed ? "-" : text;
+}
+
+void TempSensor::showRow(bool withHeader)
+{
+    const int celsius = getTemperature();
+    const int fahrenheit = celsius * 9 / 5 + 32;
+    std::uint8_t code = 0;
+    std::string temperature = std::to_string(celsius) + "C(" + std::to_string(fahrenheit) + "F)";
+    if (qv_get_temp_sensor_status(handle, code) == 0 && code == 2) temperature = "-";
+    if (isSes()) {
+        if (withHeader)
+            std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
+                      << std::string(56, '-') << std::endl;
+        std::cout << col(getName(), 14);
+        const std::string status = getStatusText();
+        std::cout << col(status, 15) << col(temperature, 16) << col(getIdentifyText(), 16) << std::endl;
+    } else {
+        if (withHeader)
+            std::cout << std::endl << "TempSensor       Temperature " << std::endl << std::string(30, '-') << std::endl;
+        std::cout << col(getName(), 17) << col(temperature, 11) << std::endl;
+    }
+}
+
+void TempSensor::setIdentify(const std::string& value)
+{
+    const int on = onOff(value);
+    if (on < 0) throw QV_Exception(126);
+    if (!hasCapability()) {
+        std::cout << "Temp Sensor Identify is not supported.\n" << std::endl;
+        return;
+    }
+    printSettingLine("Temp Sensor", value);
+    if (qv_set_temp_sensor_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    std::cout << "Done.\n" << std::endl;
+}
+
+// ---- Power supply ----
+
 int PowerSupply::command(std::stringstream& words)
 {
-    if (isHelpVerb(words, 128, 129)) shellServices()->getHelp()->printPowerSupplyHelp("all");
+    const std::string verb = readVerb(words, 128);
+    if (verb == "help" || verb == "?") {
+        help().printPowerSupplyHelp("all");
+    } else if (verb == "show" && isSes()) {
+        showCommand(words);
+    } else if (verb == "set" && isSes()) {
+        setCommand(words);
+    } else {
+        throw QV_Exception(129);
+    }
     return 0;
+}
+
+void PowerSupply::showCommand(std::stringstream& words)
+{
+    if (atEnd(words)) return showRow(true);
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?")
+            help().printPowerSupplyHelp("show");
+        else if (word == "identify")
+            printIdentifyLine(getIdentifyText());
+        else
+            throw QV_Exception(128);
+    }
+}
+
+void PowerSupply::setCommand(std::stringstream& words)
+{
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?")
+            help().printPowerSupplyHelp("set");
+        else if (word.find("identify=") != std::string::npos)
+            setIdentify(valueOf(word));
+        else
+            throw QV_Exception(128);
+    }
+}
+
+void PowerSupply::getStatus(std::string& status, std::string& state) const
+{
+    std::uint8_t code = 0;
+    if (qv_get_power_supply_status(handle, code) != 0) Enclosure::throwLastError();
+    switch (code) {
+    case 0: status = "OK"; state = "on"; break;
+    case 1: status = "FAIL"; state = "off"; break;
+    case 2: status = "NOT-INSTALLED"; state = "-"; break;
+    case 3: status = "OFF"; state = "off"; break;
+    case 0x80: status = "UNKNOWN"; state = "-"; break;
+    default: status = "-"; state = "-"; break;
+    }
+}
+
+void PowerSupply::getDcStatus(std::string& voltage, std::string& current) const
+{
+    std::uint8_t flags = 0;
+    if (qv_get_power_supply_dc_status(handle, flags) != 0) Enclosure::throwLastError();
+    voltage = current = "OK";
+    if (flags == 0x08) voltage = "OVER-VOLTAGE";
+    if (flags == 0x04) voltage = "UNDER-VOLTAGE";
+    if (flags == 0x02) current = "OVER-CURRENT";
+}
+
+std::string PowerSupply::getIdentifyText() const
+{
+    bool failed = false;
+    const std::string text = identifyText(qv_get_power_supply_identify, failed);
+    if (failed) Enclosure::throwLastError();
+    return text;
+}
+
+void PowerSupply::showRow(bool withHeader)
+{
+    if (!isSes()) return;
+    if (withHeader)
+        std::cout << std::endl << "PowerSupply  Status         State  Voltage        Current        Identify" << std::endl
+                  << std::string(75, '-') << std::endl;
+    std::string status, state, voltage = "-", current = "-";
+    getStatus(status, state);
+    if (status == "OK") getDcStatus(voltage, current);
+    const std::string identify = getIdentifyText();
+    std::cout << col(getName(), 13) << col(status, 15) << col(state, 7) << col(voltage, 15) << col(current, 15)
+              << col(identify, 8) << std::endl;
+}
+
+void PowerSupply::setIdentify(const std::string& value)
+{
+    const int on = onOff(value);
+    if (on < 0) throw QV_Exception(128);
+    if (!hasCapability()) {
+        std::cout << "Power Supply Identify is not supported.\n";
+        return;
+    }
+    printSettingLine("Power Supply", value);
+    if (qv_set_power_supply_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    std::cout << "Done.\n" << std::endl;
 }

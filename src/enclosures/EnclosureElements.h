@@ -4,49 +4,106 @@
 #include <sstream>
 #include <string>
 
+#include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
 class Enclosure;
 
-// What every element holds: its enclosure, its name ("slot3"), its path and
-// its index within the enclosure.
+// What every element holds: its enclosure, its name ("slot3"), its path,
+// its index within the enclosure and its access-interface handle.
 class EnclosureElement : public Object {
 public:
+    EnclosureElement(Enclosure& enclosure, const std::string& name, int index, ObjectHandle handle);
+    // Without hardware, for tests.
     EnclosureElement(Enclosure& enclosure, const std::string& name, int index);
     std::string getName() const { return name; }
     std::string getPath() const { return path; }
     int getIndex() const { return index; }
+    ObjectHandle getHandle() const { return handle; }
+
+    virtual void showRow(bool withHeader) = 0;
 
 protected:
+    bool isSes() const;
+    // "/c" + the enclosure's controller number + the path.
+    std::string printedName() const;
+    // "N/A" without the capability, else "On" or "Off"; getter failures
+    // give "" so that each class can answer them its own way.
+    std::string identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const;
+    void printIdentifyLine(const std::string& text) const;
+    // 0 for the capability missing, 1 to go on.
+    bool hasCapability() const;
+    void printSettingLine(const char* word, const std::string& value) const;
+
     Enclosure& enclosure;
 
 private:
     std::string name;
     std::string path;
     int index;
+
+protected:
+    ObjectHandle handle;
 };
 
 class Slot : public EnclosureElement {
 public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
+    void showRow(bool withHeader) override;
+    std::string getStatusText() const;
+    std::string getPortText() const;
+    std::string getIdentifyText() const;
+
+private:
+    void showCommand(std::stringstream& words);
+    void setCommand(std::stringstream& words);
+    void setIdentify(const std::string& value);
 };
 
 class Fan : public EnclosureElement {
 public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
+    void showRow(bool withHeader) override;
+    std::string getStatusText() const;
+    std::string getSpeedStepText() const;
+    int getRpm() const;
+    std::string getIdentifyText() const;
+
+private:
+    void showCommand(std::stringstream& words);
+    void setCommand(std::stringstream& words);
+    void setIdentify(const std::string& value);
+    void setSpeed(int speed);
 };
 
 class TempSensor : public EnclosureElement {
 public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
+    void showRow(bool withHeader) override;
+    int getTemperature() const;
+    std::string getStatusText() const;
+    std::string getIdentifyText() const;
+
+private:
+    void showCommand(std::stringstream& words);
+    void setCommand(std::stringstream& words);
+    void setIdentify(const std::string& value);
 };
 
 class PowerSupply : public EnclosureElement {
 public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
-};
+    void showRow(bool withHeader) override;
+    void getStatus(std::string& status, std::string& state) const;
+    void getDcStatus(std::string& voltage, std::string& current) const;
+    std::string getIdentifyText() const;
 
+private:
+    void showCommand(std::stringstream& words);
+    void setCommand(std::stringstream& words);
+    void setIdentify(const std::string& value);
+};

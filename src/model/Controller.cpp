@@ -129,9 +129,19 @@ void Controller::discoverPhys()
 {
 }
 
-// The enclosure list arrives with the enclosure queries; until then none.
+// A list that cannot be read gives no enclosures.
 void Controller::discoverEnclosures()
 {
+    HandleList16 list;
+    std::memset(&list, 0, sizeof list);
+    qv_get_enclosure_list(handle, list);
+    const std::uint32_t count = list.count < HandleList16::kCapacity ? list.count : HandleList16::kCapacity;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint8_t controller = 0, enclosure = 0;
+        qv_get_enclosure_location(list.handles[i], controller, enclosure);
+        const std::string key = "e" + std::to_string(enclosure);
+        enclosures[key] = std::make_unique<EnclosureOsprey>(*this, key, enclosure, list.handles[i]);
+    }
 }
 
 

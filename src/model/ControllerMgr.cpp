@@ -86,8 +86,33 @@ void ControllerMgr::discover()
             std::cerr << e.getMessage() << std::endl << std::endl;
         }
     }
-    // The enclosure list arrives with the enclosure queries; until then no
-    // controller contributes enclosures.
+    discoverEnclosures(list, count);
+}
+
+// The enclosures behind family-8 controllers become listing rows; those of
+// family-6 controllers stand alone.
+void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t count)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t family = -1;
+        if (qv_get_controller_family(list.handles[i], family) != 0 || (family != 6 && family != 8)) continue;
+        HandleList16 enclosures;
+        std::memset(&enclosures, 0, sizeof enclosures);
+        qv_get_enclosure_list(list.handles[i], enclosures);
+        const std::uint32_t n = enclosures.count < HandleList16::kCapacity ? enclosures.count : HandleList16::kCapacity;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            std::uint8_t controller = 0, number = 0;
+            qv_get_enclosure_location(enclosures.handles[k], controller, number);
+            if (family == 8) {
+                const std::string key = "/c" + std::to_string(controller) + "/e" + std::to_string(number);
+                addAttachedEnclosure(std::make_unique<Enclosure>(key, number, enclosures.handles[k]));
+            } else {
+                const std::string key = "e" + std::to_string(number);
+                addStandaloneEnclosure(
+                    std::make_unique<EnclosureHeronC>(*this, key, number, controller, enclosures.handles[k]));
+            }
+        }
+    }
 }
 
 Controller* ControllerMgr::getController(const std::string& name) const

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/ObjectHandle.h"
+
 class Controller;
 class Enclosure;
 
@@ -70,6 +72,7 @@ public:
 private:
     // Fills the registries from the machine.
     void discover();
+    void discoverEnclosures(const ControllerList& list, std::uint32_t count);
 
     Registry<Controller> controllers;
     Registry<Enclosure> attachedEnclosures;

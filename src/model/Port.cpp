@@ -148,10 +148,23 @@ std::string Port::getInterfaceText(int which)
     }
 }
 
-// The port-to-slot read is not part of the access interface yet.
+// Only asked for drives in enclosures, where the slot is expected to exist;
+// a failed read leaves "-".
 std::string Port::getEnclosureSlotText()
 {
-    return "-";
+    ObjectHandle slot;
+    if (qv_get_port_slot(handle, slot) != 0) return "-";
+    std::uint8_t enclosureNumber = 0, index = 0;
+    if (qv_get_drive_slot_location(slot, enclosureNumber, index) != 0) return "-";
+    if (controller.getFamilyCode() == 8) {
+        ObjectHandle enclosure;
+        std::uint8_t controllerNumber = 0, target = 0;
+        qv_element_to_enclosure_handle(slot, enclosure);
+        if (qv_get_enclosure_location(enclosure, controllerNumber, target) != 0) return "-";
+        return "/c" + std::to_string(controllerNumber) + "/e" + std::to_string(target) + "/slt" +
+               std::to_string(index);
+    }
+    return "/e" + std::to_string(enclosureNumber) + "/slt" + std::to_string(index);
 }
 
 // The drive-to-phy read is not part of the access interface yet: the column

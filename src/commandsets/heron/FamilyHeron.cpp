@@ -19,7 +19,7 @@ constexpr int kParameterBase = 2;
 
 FamilyHeron::FamilyHeron()
 {
-    for (EnclosureCacheRecord& r : enclosureCache_) fillBytes(r.bytes.data(), 0, r.bytes.size());
+    for (EnclosureCacheRecord& r : enclosureCache_) fillBytes(&r, 0, sizeof r);
 }
 
 int FamilyHeron::getAddressWordCount()

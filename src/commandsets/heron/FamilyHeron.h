@@ -12,14 +12,8 @@
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
 #include "commandsets/ControllerInfo.h"
+#include "commandsets/heron/EnclosureCache.h"
 #include "commandsets/heron/UnitDescriptors.h"
-
-// One enclosure's cached description (filled by enclosure discovery).
-struct EnclosureCacheRecord {
-    static constexpr std::size_t kSize = 736;
-    std::array<std::uint8_t, kSize> bytes;
-};
-static_assert(sizeof(EnclosureCacheRecord) == EnclosureCacheRecord::kSize, "cache record is 736 bytes");
 
 // The RAID-6 statuses of a unit's top record and of the record after it,
 // with the drives they name.
@@ -32,7 +26,7 @@ struct Raid6State {
 
 class FamilyHeron {
 public:
-    static constexpr std::size_t kEnclosureCacheRecords = 64;
+    static constexpr std::size_t kEnclosureCacheRecords = kEnclosureCacheControllers * kEnclosureCacheTargets;
 
     FamilyHeron();
 
@@ -340,6 +334,111 @@ public:
     // 8192-byte chunks under the controller lock; a pass ending in a checksum
     // error is repeated once.
     int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
+    // ---- Enclosures (SES pages and SAF-TE buffers through opcode 0x10) ----
+
+    int sendScsiCommand(ObjectHandle handle, std::uint8_t* cdb, std::uint8_t* data, int length, std::uint8_t lun);
+    int sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uint8_t* cdb, int cdbLength,
+                                 std::uint8_t& status, std::uint8_t* sense, int senseLength, std::uint8_t* data,
+                                 int dataLength, int unused, std::uint8_t lun);
+    int inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun);
+    int readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length);
+    int writeBuffer(ObjectHandle handle, std::uint8_t* data, int length);
+    int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length);
+    int sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length);
+    int getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds);  // 32 bytes
+    int probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
+                             std::uint8_t kind, int& lunCount);
+    int fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount);
+    int parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record);
+    int getEnclosureList(ObjectHandle controller, HandleList16& enclosures);
+    int getEnclosureCount(ObjectHandle controller, std::int32_t& count);
+    int locateElement(ObjectHandle& element);
+    int findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count);
+    int readElementStatus(ObjectHandle handle, std::uint8_t type, std::uint8_t* status);
+    int sumElementCount(ObjectHandle enclosure, std::uint8_t type, std::int32_t& count);
+
+    int getEnclosureProtocol(ObjectHandle controller, std::uint8_t& protocol);
+    int setEnclosureProtocol(ObjectHandle controller, std::uint8_t protocol);
+    int getEnclosureSettingsBlock(ObjectHandle controller, std::uint8_t* block);  // 1024 bytes
+    int setEnclosureSettingsBlock(ObjectHandle controller, const std::uint8_t* block);
+    int getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id);         // 8 bytes
+    int getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial);  // 128 bytes
+    int getEnclosureVendorId(ObjectHandle enclosure, char* vendor);              // 9 bytes
+    int getEnclosureProductId(ObjectHandle enclosure, char* product);            // 17 bytes
+    int getEnclosureProductRevision(ObjectHandle enclosure, char* revision);     // 5 bytes
+    int getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length);
+    int setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on);
+    int getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on);
+    int getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& status);
+    int getIdentifyCapability(ObjectHandle handle, std::int32_t& capable);
+    int setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on);
+    int getElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t& on);
+
+    int getFanCount(ObjectHandle enclosure, std::int32_t& count);
+    int getFanList(ObjectHandle enclosure, HandleList16& fans);
+    int getFanStatusList(const HandleList16& fans, std::uint8_t* statuses, std::uint32_t length);
+    int getFanSpeedList(const HandleList16& fans, std::uint8_t* steps, std::uint32_t stepsLength,
+                        std::int32_t* rpms, std::uint32_t rpmLength);
+    int getFanIdentifyList(const HandleList16& fans, std::uint8_t* states, std::uint32_t length);
+    int getFanStatus(ObjectHandle fan, std::uint8_t& status);
+    int getFanSpeedStep(ObjectHandle fan, std::uint8_t& step);
+    int getFanRpm(ObjectHandle fan, std::int32_t& rpm);
+    int setFanSpeed(ObjectHandle fan, std::uint8_t step);
+    int setFanIdentify(ObjectHandle fan, std::uint8_t on);
+    int getFanIdentify(ObjectHandle fan, std::uint8_t& on);
+    int switchFan(ObjectHandle fan, std::uint8_t on);
+    int controlCoolingElement(ObjectHandle fan, int mask, const std::uint8_t* request);
+    int writeSafteFanSpeed(ObjectHandle fan, std::uint8_t step);
+
+    int getDoorLockCount(ObjectHandle enclosure, std::int32_t& count);
+    int getDoorLockList(ObjectHandle enclosure, HandleList16& locks);
+    int getDoorLockStatus(ObjectHandle lock, std::int32_t& status);
+    int setDoorLock(ObjectHandle lock, std::int32_t locked);
+    int setDoorLockIdentify(ObjectHandle lock, std::uint8_t on);
+    int getAlarmCount(ObjectHandle enclosure, std::int32_t& count);
+    int getAlarmList(ObjectHandle enclosure, HandleList16& alarms);
+    int getAlarmStatus(ObjectHandle alarm, std::int32_t& status);
+    int setAlarmSound(ObjectHandle alarm, std::int32_t sound);
+    int controlAlarmElement(ObjectHandle alarm, int mask, const std::uint8_t* request);
+
+    int getDriveSlotCount(ObjectHandle enclosure, std::int32_t& count);
+    int getDriveSlotList(ObjectHandle enclosure, HandleList128& slots);
+    int getDriveSlotStatusList(const HandleList128& slots, std::int32_t* statuses, std::uint32_t length);
+    int getDriveSlotIdentifyList(const HandleList128& slots, std::uint8_t* states, std::uint32_t length);
+    int getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status);
+    int getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on);
+    int setDriveSlotIdentify(ObjectHandle slot, std::uint8_t on);
+    int readSlotElement(ObjectHandle slot, std::uint8_t* element);
+    int controlSlotElement(ObjectHandle slot, int mask, const std::uint8_t* request);
+    int getPortSlot(ObjectHandle drive, ObjectHandle& slot);
+    int getSlotPort(ObjectHandle slot, ObjectHandle& port);
+
+    int getTempSensorCount(ObjectHandle enclosure, std::int32_t& count);
+    int getTempSensorList(ObjectHandle enclosure, HandleList32& sensors);
+    int getTempSensorStatusList(const HandleList32& sensors, std::uint8_t* statuses, std::uint32_t length,
+                                std::uint8_t* flags, std::uint32_t flagsLength);
+    int getTemperatureList(const HandleList32& sensors, std::int32_t* temperatures, std::uint32_t length);
+    int getTempSensorIdentifyList(const HandleList32& sensors, std::uint8_t* states, std::uint32_t length);
+    int getTempSensorStatus(ObjectHandle sensor, std::uint8_t& status);
+    int getTempSensorThresholdFlags(ObjectHandle sensor, std::uint8_t& flags);
+    int getTemperature(ObjectHandle sensor, std::int32_t& celsius);
+    int setTempSensorIdentify(ObjectHandle sensor, std::uint8_t on);
+    int getTempSensorIdentify(ObjectHandle sensor, std::uint8_t& on);
+    int getPowerSupplyCount(ObjectHandle enclosure, std::int32_t& count);
+    int getPowerSupplyList(ObjectHandle enclosure, HandleList16& supplies);
+    int getPowerSupplyStatusList(const HandleList16& supplies, std::uint8_t* statuses, std::uint32_t length,
+                                 std::uint8_t* dc, std::uint32_t dcLength);
+    int getPowerSupplyIdentifyList(const HandleList16& supplies, std::uint8_t* states, std::uint32_t length);
+    int getPowerSupplyStatus(ObjectHandle supply, std::uint8_t& status);
+    int getPowerSupplyDcStatus(ObjectHandle supply, std::uint8_t& dc);
+    int setPowerSupplyIdentify(ObjectHandle supply, std::uint8_t on);
+    int getPowerSupplyIdentify(ObjectHandle supply, std::uint8_t& on);
+    int switchPowerSupply(ObjectHandle supply, std::uint8_t on);
+    int controlPowerSupplyElement(ObjectHandle supply, int mask, const std::uint8_t* request);
+
+    // The cache record of an enclosure or element handle; nullptr (with
+    // API error 130) when the handle names no record or it is not valid.
+    const EnclosureCacheRecord* cachedEnclosure(const ObjectHandle& handle);
 
 private:
     // sequence: the reference event of next and previous, else null.

@@ -99,14 +99,14 @@ $ qv_cli_sim /c3 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p1    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p2    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p3    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p4    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p5    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p6    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p7    DEGRADED       u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SAS   -   /c3/e0/slt1  QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SAS   -   /c3/e0/slt2  QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SAS   -   /c3/e0/slt3  QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SAS   -   /c3/e0/slt4  QV-SAS 300GB        
+| p5    OK             u1   279.39 GB SAS   -   /c3/e0/slt5  QV-SAS 300GB        
+| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt6  QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SAS   -   /c3/e0/slt7  QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -296,14 +296,14 @@ $ qv_cli_sim /c3 show all
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p1    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p2    OK             u0   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p3    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p4    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p5    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p6    OK             u1   279.39 GB SATA  -   -            QV-SAS 300GB        
-| p7    DEGRADED       u1   279.39 GB SATA  -   -            QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SAS   -   /c3/e0/slt1  QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SAS   -   /c3/e0/slt2  QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SAS   -   /c3/e0/slt3  QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SAS   -   /c3/e0/slt4  QV-SAS 300GB        
+| p5    OK             u1   279.39 GB SAS   -   /c3/e0/slt5  QV-SAS 300GB        
+| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt6  QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SAS   -   /c3/e0/slt7  QV-SAS 300GB        
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------

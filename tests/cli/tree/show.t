@@ -1,5 +1,6 @@
 
-# The controller summary of the demo machine in the new output style.
+# The controller summary of the demo machine in the new output style, then
+# its enclosures.
 $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
@@ -8,6 +9,11 @@ $ qv_cli_sim show
 | c1    QV-HR4008    8         8        3       0       3       2      OK       
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
 | c3    QV-OS8008i   8         8        2       2       3       2      -        
+|
+| Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
+| -----------------------------------------------------
+| /c3/e0        8      8       2     2        2        
+| e0            24     24      3     3        2        
 |
 exit 0
 
@@ -20,6 +26,11 @@ env: QV_CLI_STYLE=old
 | Controller 1: QV-HR4008 (8)
 | Controller 2: QV-HR6024 (24)
 | Controller 3: QV-OS8008i (8)
+|
+| Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
+| -----------------------------------------------------
+| /c3/e0        8      8       2     2        2        
+| e0            24     24      3     3        2        
 |
 exit 0
 

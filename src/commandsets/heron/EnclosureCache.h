@@ -1,0 +1,37 @@
+#pragma once
+// The enclosure cache of the newer command set: what discovery read from
+// each SES enclosure's configuration pages, so that element operations need
+// only the status page.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// One sub-enclosure (LUN) of an SES enclosure.
+struct SubenclosureRecord {
+    std::uint8_t target;             // 64 + target, as handle byte 4
+    std::uint8_t subenclosureIndex;  // the LUN it was read from
+    std::uint8_t logicalId[8];
+    char vendor[8];
+    char product[16];
+    char revision[4];
+    std::uint8_t inquiryBytes[4];  // the revision of "AMI" enclosures
+    std::uint32_t typeHeaderCount;
+    std::uint8_t slotCount, coolingCount, tempSensorCount, powerSupplyCount, doorLockCount, alarmCount,
+        enclosureElementCount, voltageSensorCount, expanderCount;
+    std::uint32_t slotFirst, coolingFirst, tempSensorFirst, powerSupplyFirst, doorLockFirst, alarmFirst,
+        enclosureElementFirst, voltageSensorFirst, expanderFirst;
+};
+
+struct EnclosureCacheRecord {
+    static constexpr std::size_t kSubenclosures = 8;
+    std::uint32_t index;
+    std::uint8_t flags;  // bit 0: valid
+    std::uint8_t kind;
+    std::uint8_t protocol;
+    std::uint8_t subenclosureCount;
+    SubenclosureRecord subenclosures[kSubenclosures];
+};
+
+// Every controller the directory can hold, each with its 16 targets.
+constexpr std::size_t kEnclosureCacheControllers = 16;
+constexpr std::size_t kEnclosureCacheTargets = 16;

@@ -1,0 +1,106 @@
+#pragma once
+// Shared vocabulary of the enclosure operations: page buffers, the SES
+// element types the cache knows, and the checked position of one element in
+// the status page. Everything an enclosure reports is checked here before it
+// sizes a copy or picks a position.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "base/ObjectHandle.h"
+#include "commandsets/heron/EnclosureCache.h"
+
+namespace enclosure {
+
+constexpr int kPageSize = 2048;
+using Page = std::array<std::uint8_t, kPageSize>;
+
+// API errors of the enclosure operations.
+namespace err {
+constexpr std::uint32_t kFeatureNotSupported = 2;
+constexpr std::uint32_t kInvalidPortId = 11;
+constexpr std::uint32_t kInvalidEnclosureId = 92;
+constexpr std::uint32_t kFanMissing = 97;
+constexpr std::uint32_t kDoorLockMissing = 98;
+constexpr std::uint32_t kAlarmMissing = 99;
+constexpr std::uint32_t kSlotMissing = 100;
+constexpr std::uint32_t kNoSlot = 101;
+constexpr std::uint32_t kTempSensorMissing = 111;
+constexpr std::uint32_t kBufferTooSmall = 116;
+constexpr std::uint32_t kPowerSupplyMissing = 118;
+constexpr std::uint32_t kInvalidObject = 119;
+constexpr std::uint32_t kInvalidTemperature = 121;
+constexpr std::uint32_t kInvalidArgument = 122;
+constexpr std::uint32_t kInvalidFanSpeed = 124;
+constexpr std::uint32_t kTemperatureUnknown = 125;
+constexpr std::uint32_t kWrongPage = 126;
+constexpr std::uint32_t kElementMissing = 127;
+constexpr std::uint32_t kFanSpeedRefused = 128;
+constexpr std::uint32_t kEnclosureMissing = 130;
+}  // namespace err
+
+// SES element types.
+constexpr std::uint8_t kTypeSlot = 23;
+constexpr std::uint8_t kTypePowerSupply = 2;
+constexpr std::uint8_t kTypeCooling = 3;
+constexpr std::uint8_t kTypeTempSensor = 4;
+constexpr std::uint8_t kTypeDoorLock = 5;
+constexpr std::uint8_t kTypeAlarm = 6;
+constexpr std::uint8_t kTypeEnclosure = 14;
+
+inline unsigned be16(const std::uint8_t* p) { return static_cast<unsigned>(p[0]) << 8 | p[1]; }
+
+inline void putBe16(std::uint8_t* p, unsigned v)
+{
+    p[0] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    p[1] = static_cast<std::uint8_t>(v & 0xFF);
+}
+
+// The bytes of a page that the enclosure says it sent: 4 + its length
+// field, never past the buffer.
+inline std::size_t pageEnd(const Page& page)
+{
+    const std::size_t end = 4 + static_cast<std::size_t>(be16(&page[2]));
+    return end < page.size() ? end : page.size();
+}
+
+// The count and first-position fields of a type; false for a type the
+// cache does not keep.
+bool typeFields(std::uint8_t type, std::uint8_t SubenclosureRecord::*& count,
+                std::uint32_t SubenclosureRecord::*& first);
+
+// The SES element type of an element handle kind; 0 for none.
+std::uint8_t typeOfKind(std::uint8_t kind);
+
+// The sub-enclosure a handle names (0 when not located); false when it is
+// not one of the record's.
+bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub);
+
+// The LUN the diagnostic commands of a handle go to.
+inline std::uint8_t lunOf(const ObjectHandle& h) { return h.bytes[5] == kNoId ? 0 : h.bytes[5]; }
+
+// The element's index within its type in its sub-enclosure.
+inline unsigned indexWithin(const ObjectHandle& h, unsigned sub, std::uint8_t type)
+{
+    if (type == kTypeEnclosure) return 0;
+    return sub == 0 ? h.bytes[2] : h.bytes[3];
+}
+
+// Offset of element k after the overall element at first; false when it
+// does not lie inside what the page holds.
+inline bool elementOffset(const Page& page, std::uint32_t first, unsigned k, std::size_t& offset)
+{
+    const std::uint64_t at = 8 + 4 * (static_cast<std::uint64_t>(first) + 1 + k);
+    if (at + 4 > pageEnd(page)) return false;
+    offset = static_cast<std::size_t>(at);
+    return true;
+}
+
+// Clears SELECT of every element of a control page, so that only the one
+// the caller selects afterwards is acted on.
+inline void clearSelects(Page& page)
+{
+    for (std::size_t at = 8; at + 4 <= pageEnd(page); at += 4) page[at] = static_cast<std::uint8_t>(page[at] & 0x7F);
+}
+
+}  // namespace enclosure

@@ -1,0 +1,629 @@
+// Enclosure transport, discovery and cache, and the operations on a whole
+// enclosure.
+#include <algorithm>
+#include <cstring>
+
+#include "api/qv_api.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/heron/EnclosurePages.h"
+#include "commandsets/heron/FamilyHeron.h"
+
+using namespace enclosure;
+
+namespace enclosure {
+
+bool typeFields(std::uint8_t type, std::uint8_t SubenclosureRecord::*& count,
+                std::uint32_t SubenclosureRecord::*& first)
+{
+    using S = SubenclosureRecord;
+    switch (type) {
+    case 1:
+    case kTypeSlot: count = &S::slotCount; first = &S::slotFirst; return true;
+    case kTypePowerSupply: count = &S::powerSupplyCount; first = &S::powerSupplyFirst; return true;
+    case kTypeCooling: count = &S::coolingCount; first = &S::coolingFirst; return true;
+    case kTypeTempSensor: count = &S::tempSensorCount; first = &S::tempSensorFirst; return true;
+    case kTypeDoorLock: count = &S::doorLockCount; first = &S::doorLockFirst; return true;
+    case kTypeAlarm: count = &S::alarmCount; first = &S::alarmFirst; return true;
+    case kTypeEnclosure: count = &S::enclosureElementCount; first = &S::enclosureElementFirst; return true;
+    case 18: count = &S::voltageSensorCount; first = &S::voltageSensorFirst; return true;
+    case 24: count = &S::expanderCount; first = &S::expanderFirst; return true;
+    default: return false;
+    }
+}
+
+std::uint8_t typeOfKind(std::uint8_t kind)
+{
+    switch (static_cast<HandleKind>(kind)) {
+    case HandleKind::Enclosure: return kTypeEnclosure;
+    case HandleKind::Fan: return kTypeCooling;
+    case HandleKind::PowerSupply: return kTypePowerSupply;
+    case HandleKind::DoorLock: return kTypeDoorLock;
+    case HandleKind::Alarm: return kTypeAlarm;
+    case HandleKind::DriveSlot: return kTypeSlot;
+    case HandleKind::TemperatureSensor: return kTypeTempSensor;
+    default: return 0;
+    }
+}
+
+bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub)
+{
+    sub = h.bytes[5] == kNoId ? 0 : h.bytes[5];
+    return sub < record.subenclosureCount && sub < EnclosureCacheRecord::kSubenclosures;
+}
+
+}  // namespace enclosure
+
+namespace {
+
+constexpr std::uint8_t kEnclosureOpcode = 0x10;
+constexpr int kEnclosureTable = 0x0008;
+constexpr int kInquiryLength = 2048;
+constexpr char kAmiVendor[] = "AMI     ";
+
+struct Cdb {
+    std::uint8_t bytes[16] = {};
+};
+
+// The packet of the enclosure SCSI command, target rule applied.
+HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun, bool passThrough,
+                                   std::uint16_t& addressWord)
+{
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kEnclosureOpcode, 0);
+    packet.bytes[HeronCommandPacket::kSendFlag] = 0x80;
+    std::uint8_t* cmd = packet.command();
+    const std::uint8_t b4 = handle.bytes[4];
+    std::uint16_t word6 = 0;
+    addressWord = 0;
+    if (b4 < kEnclosureTargetBase) {
+        cmd[1] = b4;
+        addressWord = lun;
+        word6 = lun;
+    } else if (handle.bytes[7] == kProtocolSes) {
+        cmd[1] = b4;
+        if (!passThrough) addressWord = static_cast<std::uint16_t>((lun & 0x0F) << 12);
+    } else {
+        cmd[1] = kEnclosureTargetBase;
+        addressWord = static_cast<std::uint16_t>(((b4 - kEnclosureTargetBase) & 0x0F) << 12);
+    }
+    putU16(&cmd[2], addressWord);
+    cmd[5] = 16;
+    putU16(&cmd[6], word6);
+    return packet;
+}
+
+bool sameText(const char* field, const char* text, std::size_t n)
+{
+    return std::memcmp(field, text, n) == 0;
+}
+
+}  // namespace
+
+// ---- Transport ----
+
+int FamilyHeron::sendScsiCommand(ObjectHandle handle, std::uint8_t* cdb, std::uint8_t* data, int length,
+                                 std::uint8_t lun)
+{
+    if (length < 0 || (length > 0 && !data) || !cdb) return failWithApiError(err::kInvalidArgument);
+    std::uint16_t addressWord = 0;
+    HeronCommandPacket packet = enclosurePacket(handle, lun, false, addressWord);
+    cdb[1] = static_cast<std::uint8_t>(cdb[1] | (((addressWord >> 12) & 7) << 5));
+    std::uint8_t* cmd = packet.command();
+    copyBytes(&cmd[8], cdb, 16);
+    const int result = sendRequest(asController(handle), kHeronFirmwareCommand, packet, data,
+                                   static_cast<std::uint32_t>(length));
+    copyBytes(cdb, &packet.command()[8], 16);
+    return result;
+}
+
+int FamilyHeron::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uint8_t* cdb, int cdbLength,
+                                          std::uint8_t& status, std::uint8_t* sense, int senseLength,
+                                          std::uint8_t* data, int dataLength, int, std::uint8_t lun)
+{
+    if (!cdb || cdbLength < 1 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
+        return failWithApiError(err::kInvalidArgument);
+    std::uint16_t addressWord = 0;
+    HeronCommandPacket packet = enclosurePacket(enclosure, lun, true, addressWord);
+    copyBytes(&packet.command()[8], cdb, static_cast<std::size_t>(cdbLength));
+    const int result = sendRequest(asController(enclosure), kHeronFirmwareCommand, packet, data,
+                                   static_cast<std::uint32_t>(dataLength));
+    status = packet.command()[HeronCommandPacket::kStatus];
+    if (status != 0 && sense && senseLength > 0)
+        copyBytes(sense, packet.bytes.data(), static_cast<std::size_t>(std::min(senseLength, 128)));
+    return result;
+}
+
+int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun)
+{
+    if (!data || length < 0) return failWithApiError(err::kInvalidArgument);
+    fillBytes(data, 0, static_cast<std::size_t>(length));
+    Cdb cdb;
+    cdb.bytes[0] = 0x12;
+    cdb.bytes[4] = 0xFF;
+    return sendScsiCommand(handle, cdb.bytes, data, length, lun) == 0 ? 0 : -1;
+}
+
+int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
+{
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    fillBytes(data, 0, kPageSize);
+    Cdb cdb;
+    cdb.bytes[0] = 0x3C;
+    cdb.bytes[1] = 0x01;
+    cdb.bytes[2] = bufferId;
+    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
+}
+
+int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
+{
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    Cdb cdb;
+    cdb.bytes[0] = 0x3B;
+    cdb.bytes[1] = 0x01;
+    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
+}
+
+int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
+{
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    fillBytes(data, 0, kPageSize);
+    Cdb cdb;
+    cdb.bytes[0] = 0x1C;
+    cdb.bytes[1] = 0x01;
+    cdb.bytes[2] = page;
+    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    if (sendScsiCommand(handle, cdb.bytes, data, length, lunOf(handle)) != 0) return -1;
+    if (data[0] != page) return failWithApiError(err::kWrongPage);
+    return 0;
+}
+
+int FamilyHeron::sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length)
+{
+    // The length comes from the page itself: never more than the buffer.
+    if (!page || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    Cdb cdb;
+    cdb.bytes[0] = 0x1D;
+    cdb.bytes[1] = 0x10;
+    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    return sendScsiCommand(handle, cdb.bytes, page, length, lunOf(handle)) == 0 ? 0 : -1;
+}
+
+// ---- Discovery and cache ----
+
+int FamilyHeron::getEnclosureProtocol(ObjectHandle controller, std::uint8_t& protocol)
+{
+    std::uint8_t value = 0;
+    if (getParameter(controller, &value, 1, kEnclosureTable, 2, 1) != 0) return -1;
+    protocol = value;
+    return 0;
+}
+
+int FamilyHeron::setEnclosureProtocol(ObjectHandle controller, std::uint8_t protocol)
+{
+    return setParameter(controller, &protocol, 1, kEnclosureTable, 2, 1);
+}
+
+int FamilyHeron::getEnclosureSettingsBlock(ObjectHandle controller, std::uint8_t* block)
+{
+    if (!block) return failWithApiError(err::kInvalidArgument);
+    return getParameter(controller, block, 1024, kEnclosureTable, 3, 1024);
+}
+
+int FamilyHeron::setEnclosureSettingsBlock(ObjectHandle controller, const std::uint8_t* block)
+{
+    if (!block) return failWithApiError(err::kInvalidArgument);
+    return setParameter(controller, block, 1024, kEnclosureTable, 3, 1024);
+}
+
+int FamilyHeron::getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds)
+{
+    return getParameter(controller, kinds, 32, kEnclosureTable, 4, 32);
+}
+
+int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
+                                      std::uint8_t kind, int& lunCount)
+{
+    lunCount = 0;
+    ObjectHandle h = controller;
+    h.bytes[4] = static_cast<std::uint8_t>(kEnclosureTargetBase + target);
+    h.bytes[6] = kind;
+    h.bytes[7] = protocol;
+    std::vector<std::uint8_t> data(kInquiryLength);
+    if (protocol == kProtocolSafte) {
+        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) return 0;
+        return sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8) ||
+               sameText(reinterpret_cast<const char*>(&data[44]), "SAF-TE", 6);
+    }
+    if (protocol != kProtocolSes) return 0;
+    if (kind == 1) {
+        int count = 0;
+        for (std::uint8_t lun = 0; lun < EnclosureCacheRecord::kSubenclosures; ++lun) {
+            if (inquiry(h, data.data(), kInquiryLength, lun) != 0 || (data[0] & 0x1F) != 0x0D) break;
+            ++count;
+        }
+        lunCount = count;
+        return count >= 1;
+    }
+    if (kind == 2) return inquiry(h, data.data(), kInquiryLength, 0) == 0 && (data[0] & 0x1F) == 0x0D;
+    return 0;
+}
+
+const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& handle)
+{
+    std::uint8_t controller = 0, target = 0;
+    // Controller and target must both lie inside the cache.
+    if (!enclosureTargetOf(handle, controller, target)) {
+        failWithApiError(err::kEnclosureMissing);
+        return nullptr;
+    }
+    const EnclosureCacheRecord& r = enclosureCache_[controller * kEnclosureCacheTargets + target];
+    if (!(r.flags & 1)) {
+        failWithApiError(err::kEnclosureMissing);
+        return nullptr;
+    }
+    return &r;
+}
+
+int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record)
+{
+    Page page;
+    if (receiveDiagnosticPage(enclosure, 1, page.data(), kPageSize) != 0) return -1;
+    const std::size_t end = pageEnd(page);
+    // The first enclosure descriptor: its fixed fields must have arrived.
+    if (end < 8 + 40) return failWithApiError(err::kElementMissing);
+    const std::uint8_t* d = &page[8];
+    copyBytes(record.logicalId, d + 4, 8);
+    copyBytes(record.vendor, d + 12, 8);
+    copyBytes(record.product, d + 20, 16);
+    copyBytes(record.revision, d + 36, 4);
+    const unsigned headers = d[2];
+    record.typeHeaderCount = headers;
+    std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
+    std::uint32_t position = 0;
+    for (unsigned i = 0; i < headers; ++i, at += 4) {
+        if (at + 4 > end) return failWithApiError(err::kElementMissing);
+        const std::uint8_t type = page[at];
+        const std::uint8_t elements = page[at + 1];
+        std::uint8_t SubenclosureRecord::*count = nullptr;
+        std::uint32_t SubenclosureRecord::*first = nullptr;
+        if (typeFields(type, count, first)) {
+            record.*first = position;
+            // Counts of repeated headers add up; past 255 they stay at 255.
+            const unsigned sum = type == kTypePowerSupply ? elements : record.*count + elements;
+            record.*count = static_cast<std::uint8_t>(std::min(sum, 255u));
+        }
+        position += elements + 1u;
+    }
+    return 0;
+}
+
+int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
+{
+    std::uint8_t controller = 0, target = 0;
+    if (!enclosureTargetOf(enclosure, controller, target)) return 0;
+    const std::uint32_t r = controller * kEnclosureCacheTargets + target;
+    EnclosureCacheRecord& record = enclosureCache_[r];
+    fillBytes(&record, 0, sizeof record);
+    const std::uint8_t kind = enclosure.bytes[6];
+    if (kind == 1) {
+        const int luns = std::max(0, std::min(lunCount, static_cast<int>(EnclosureCacheRecord::kSubenclosures)));
+        for (int i = 0; i < luns; ++i) {
+            SubenclosureRecord& sub = record.subenclosures[i];
+            sub.target = enclosure.bytes[4];
+            sub.subenclosureIndex = static_cast<std::uint8_t>(i);
+            ObjectHandle h = enclosure;
+            h.bytes[5] = static_cast<std::uint8_t>(i);
+            if (parseSesConfiguration(h, sub) != 0) {
+                SubenclosureRecord blank{};
+                blank.target = sub.target;
+                blank.subenclosureIndex = sub.subenclosureIndex;
+                sub = blank;
+            }
+            if (sameText(sub.vendor, kAmiVendor, 8)) {
+                std::vector<std::uint8_t> data(kInquiryLength);
+                if (inquiry(h, data.data(), kInquiryLength, static_cast<std::uint8_t>(i)) == 0)
+                    copyBytes(sub.inquiryBytes, &data[37], 4);
+            }
+        }
+        record.index = r;
+        record.subenclosureCount = static_cast<std::uint8_t>(luns);
+    } else if (kind == 2) {
+        SubenclosureRecord& sub = record.subenclosures[0];
+        sub.target = enclosure.bytes[4];
+        ObjectHandle h = enclosure;
+        h.bytes[5] = 0;
+        if (parseSesConfiguration(h, sub) != 0) {
+            fillBytes(&record, 0, sizeof record);
+            return 0;
+        }
+        record.index = r;
+        record.subenclosureCount = 1;
+    } else {
+        return 0;
+    }
+    record.kind = kind;
+    record.protocol = enclosure.bytes[7];
+    record.flags = 1;
+    return 1;
+}
+
+int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures)
+{
+    HandleList16 list;
+    fillBytes(&list, 0xFF, sizeof list);
+    list.count = 0;
+    std::uint8_t protocol = 0;
+    if (getEnclosureProtocol(controller, protocol) != 0) return -1;
+    std::uint8_t kinds[32] = {};
+    if (getEnclosureKinds(controller, kinds) != 0) fillBytes(kinds, 0, sizeof kinds);
+    for (std::uint8_t target = 0; target < kEnclosureTargets; ++target) {
+        int luns = 0;
+        if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns)) continue;
+        ObjectHandle h;
+        if (qv_make_enclosure_handle(controller.bytes[1], target, h) != 0) continue;
+        h.bytes[7] = protocol;
+        h.bytes[6] = kinds[target];
+        fillEnclosureCacheRecord(h, luns);
+        list.handles[list.count++] = h;
+    }
+    enclosures = list;
+    return 0;
+}
+
+int FamilyHeron::getEnclosureCount(ObjectHandle controller, std::int32_t& count)
+{
+    HandleList16 list;
+    if (getEnclosureList(controller, list) != 0) return -1;
+    count = static_cast<std::int32_t>(list.count);
+    return 0;
+}
+
+int FamilyHeron::locateElement(ObjectHandle& element)
+{
+    if (element.bytes[7] != kProtocolSes) return 0;
+    const EnclosureCacheRecord* r = cachedEnclosure(element);
+    if (!r) return -1;
+    if (r->subenclosureCount <= 1) return 0;
+    std::uint8_t SubenclosureRecord::*count = nullptr;
+    std::uint32_t SubenclosureRecord::*first = nullptr;
+    const std::uint8_t type = typeOfKind(element.bytes[0]);
+    if (type == 0 || type == kTypeEnclosure || !typeFields(type, count, first))
+        return failWithApiError(err::kElementMissing);
+    const unsigned index = element.bytes[2];
+    unsigned sum = 0;
+    unsigned i = 0;
+    for (; i < r->subenclosureCount; ++i) {
+        const unsigned n = r->subenclosures[i].*count;
+        if (sum + n > index) break;
+        sum += n;
+    }
+    // An index past every sub-enclosure names no element.
+    if (i >= r->subenclosureCount) return failWithApiError(err::kElementMissing);
+    element.bytes[3] = static_cast<std::uint8_t>(index - sum);
+    element.bytes[5] = static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count)
+{
+    const EnclosureCacheRecord* r = cachedEnclosure(handle);
+    if (!r) return -1;
+    std::uint8_t SubenclosureRecord::*countField = nullptr;
+    std::uint32_t SubenclosureRecord::*firstField = nullptr;
+    unsigned sub = 0;
+    if (!typeFields(type, countField, firstField) || !subenclosureOf(handle, *r, sub))
+        return failWithApiError(err::kElementMissing);
+    const SubenclosureRecord& s = r->subenclosures[sub];
+    if (s.*countField == 0) return failWithApiError(err::kElementMissing);
+    first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, kPageSize));
+    count = s.*countField;
+    return 0;
+}
+
+int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::uint8_t* status)
+{
+    int first = 0, count = 0;
+    if (findElementType(handle, type, first, count) != 0) return -1;
+    Page page;
+    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    const unsigned k = indexWithin(handle, lunOf(handle), type);
+    std::size_t at = 0;
+    if (k >= static_cast<unsigned>(count) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
+        return failWithApiError(err::kElementMissing);
+    copyBytes(status, &page[at], 4);
+    return 0;
+}
+
+int FamilyHeron::sumElementCount(ObjectHandle enclosure, std::uint8_t type, std::int32_t& count)
+{
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    std::uint8_t SubenclosureRecord::*countField = nullptr;
+    std::uint32_t SubenclosureRecord::*firstField = nullptr;
+    if (!typeFields(type, countField, firstField)) return failWithApiError(err::kElementMissing);
+    std::int32_t sum = 0;
+    for (unsigned i = 0; i < r->subenclosureCount && i < EnclosureCacheRecord::kSubenclosures; ++i)
+        sum += r->subenclosures[i].*countField;
+    count = sum;
+    return 0;
+}
+
+// ---- The enclosure as a whole ----
+
+namespace {
+
+int copyIdentity(const EnclosureCacheRecord* r, const char SubenclosureRecord::*field, std::size_t n, char* out)
+{
+    if (!r) return -1;
+    copyBytes(out, &(r->subenclosures[0].*field), n);
+    out[n] = '\0';
+    return 0;
+}
+
+}  // namespace
+
+int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    copyBytes(id, r->subenclosures[0].logicalId, 8);
+    return 0;
+}
+
+int FamilyHeron::getEnclosureVendorId(ObjectHandle enclosure, char* vendor)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    copyBytes(vendor, r->subenclosures[0].vendor, 8);
+    vendor[8] = '\0';
+    return 0;
+}
+
+int FamilyHeron::getEnclosureProductId(ObjectHandle enclosure, char* product)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    copyBytes(product, r->subenclosures[0].product, 16);
+    product[16] = '\0';
+    return 0;
+}
+
+int FamilyHeron::getEnclosureProductRevision(ObjectHandle enclosure, char* revision)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    const SubenclosureRecord& s = r->subenclosures[0];
+    copyBytes(revision, sameText(s.vendor, kAmiVendor, 8) ? reinterpret_cast<const char*>(s.inquiryBytes) : s.revision, 4);
+    revision[4] = '\0';
+    return 0;
+}
+
+int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    if (!serial) return failWithApiError(err::kInvalidArgument);
+    std::uint8_t page[512];
+    for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
+        fillBytes(page, 0, sizeof page);
+        Cdb cdb;
+        cdb.bytes[0] = 0x12;
+        cdb.bytes[1] = 0x01;
+        cdb.bytes[2] = code;
+        putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
+        if (sendScsiCommand(enclosure, cdb.bytes, page, sizeof page, 0) != 0) return -1;
+    }
+    // At most 128 bytes, and never past the page that arrived.
+    const std::size_t n = std::min<std::size_t>(page[3], 128);
+    copyBytes(serial, &page[4], n);
+    return 0;
+}
+
+int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    Page page;
+    if (receiveDiagnosticPage(enclosure, 0, page.data(), kPageSize) != 0) return -1;
+    const std::size_t codesEnd = pageEnd(page);
+    bool listed = false;
+    for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
+    if (!listed) return failWithApiError(err::kFeatureNotSupported);
+    if (receiveDiagnosticPage(enclosure, 3, page.data(), kPageSize) != 0) return -1;
+    // The text the enclosure announces, cut to what the buffer received.
+    const std::int32_t n = static_cast<std::int32_t>(pageEnd(page) - 4);
+    if (length >= n && (text || n == 0)) {
+        if (n > 0) copyBytes(text, &page[4], static_cast<std::size_t>(n));
+        length = n;
+        return 0;
+    }
+    length = n;
+    return failWithApiError(err::kBufferTooSmall);
+}
+
+int FamilyHeron::setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    return setElementIdentify(enclosure, kTypeEnclosure, on);
+}
+
+int FamilyHeron::getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    return getElementIdentify(enclosure, kTypeEnclosure, on);
+}
+
+int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& status)
+{
+    if (enclosure.bytes[7] != kProtocolSes) {
+        status = 1;
+        return 0;
+    }
+    std::uint8_t element[4];
+    if (readElementStatus(enclosure, kTypeEnclosure, element) != 0) return -1;
+    status = element[0] & 0x0F;
+    return 0;
+}
+
+int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capable)
+{
+    const auto kind = static_cast<HandleKind>(handle.bytes[0]);
+    if (kind == HandleKind::Unit || kind == HandleKind::DrivePort || kind == HandleKind::DriveSlot) {
+        capable = 1;
+        return 0;
+    }
+    if (handle.bytes[7] != kProtocolSes) {
+        capable = 0;
+        return 0;
+    }
+    const std::uint8_t type = typeOfKind(handle.bytes[0]);
+    if (type == 0) return failWithApiError(err::kFeatureNotSupported);
+    std::uint8_t before = 0, after = 0;
+    if (getElementIdentify(handle, type, before) != 0) return -1;
+    if (setElementIdentify(handle, type, 1) != 0) return -1;
+    if (getElementIdentify(handle, type, after) != 0) {
+        // Put the first reading back before giving up.
+        LastErrorRecord saved = lastErrorRecord();
+        setElementIdentify(handle, type, before);
+        lastErrorRecord() = saved;
+        return -1;
+    }
+    capable = after == 1 ? 1 : 0;
+    return setElementIdentify(handle, type, before);
+}
+
+int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on)
+{
+    int first = 0, count = 0;
+    if (findElementType(handle, type, first, count) != 0) return -1;
+    Page page;
+    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    const unsigned k = indexWithin(handle, lunOf(handle), type);
+    std::size_t at = 0;
+    if (k >= static_cast<unsigned>(count) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
+        return failWithApiError(err::kElementMissing);
+    const int length = static_cast<int>(pageEnd(page));
+    clearSelects(page);
+    std::uint8_t* e = &page[at];
+    e[0] = static_cast<std::uint8_t>(e[0] | 0x80);
+    const bool wanted = on == 1;
+    if (handle.isKind(HandleKind::DriveSlot))
+        e[2] = static_cast<std::uint8_t>(wanted ? e[2] | 0x02 : e[2] & ~0x02);
+    else
+        e[1] = static_cast<std::uint8_t>(wanted ? e[1] | 0x80 : e[1] & ~0x80);
+    page[0] = 2;
+    return sendDiagnosticPage(handle, page.data(), length);
+}
+
+int FamilyHeron::getElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t& on)
+{
+    std::uint8_t e[4];
+    if (readElementStatus(handle, type, e) != 0) return -1;
+    on = handle.isKind(HandleKind::DriveSlot) ? (e[2] >> 1) & 1 : (e[1] >> 7) & 1;
+    return 0;
+}

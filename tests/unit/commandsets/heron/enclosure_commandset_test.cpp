@@ -1,0 +1,235 @@
+// The enclosure operations against simulated SES and SAF-TE enclosures, above
+// all what they do with counts, lengths and positions the enclosure reports.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "api/qv_api.h"
+#include "base/LastError.h"
+#include "sim/TestSupport.h"
+
+namespace {
+
+std::string sesEnclosure(int target, const std::string& elements, const std::string& more = "")
+{
+    return R"({"target": )" + std::to_string(target) + R"(, "protocol": "ses", "kind": 2, "product": "QV-T",)" + more +
+           R"( "subenclosures": [{"elements": [)" + elements + "]}]}";
+}
+
+const char* kFans = R"({"type": 14, "items": ["01 00 00 00"]},
+                       {"type": 3, "items": ["01 00 fa 23", "81 00 fa 23"]})";
+
+class EnclosureOps : public ::testing::Test {
+protected:
+    void install(const std::string& enclosures, const std::string& faults = "[]", unsigned host = 0)
+    {
+        sim::installMachine(R"({"controllers": [{"driver": "qv-nv", "host": )" + std::to_string(host) +
+                            R"(, "enclosures": [)" + enclosures + R"(]}], "faults": )" + faults + "}");
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+        ASSERT_EQ(list.count, 1u);
+        controller = list.handles[0];
+    }
+    HandleList16 enclosures()
+    {
+        HandleList16 list;
+        std::memset(&list, 0xFF, sizeof list);
+        list.count = 0;
+        EXPECT_EQ(qv_get_enclosure_list(controller, list), 0);
+        return list;
+    }
+    HandleList16 fans(const ObjectHandle& enclosure)
+    {
+        HandleList16 list;
+        EXPECT_EQ(qv_get_fan_list(enclosure, list), 0);
+        return list;
+    }
+    static std::uint32_t apiCode() { return lastErrorRecord().apiCode; }
+    void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
+
+    ObjectHandle controller{};
+};
+
+std::string items(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::string(i ? "," : "") + R"("05 00 00 00")";
+    return s;
+}
+
+TEST_F(EnclosureOps, RepeatedHeadersAddUpExceptSuppliesAndClampAtTheByte)
+{
+    install(sesEnclosure(3, R"({"type": 3, "items": ["01 00 00 00", "01 00 00 00"]},
+                               {"type": 3, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00"]},
+                               {"type": 2, "items": ["01 00 00 20", "01 00 00 20"]},
+                               {"type": 2, "items": ["01 00 00 20", "01 00 00 20", "01 00 00 20"]},
+                               {"type": 23, "items": [)" + items(200) + R"(]},
+                               {"type": 23, "items": [)" + items(100) + "]}"));
+    HandleList16 list = enclosures();
+    ASSERT_EQ(list.count, 1u);
+    EXPECT_EQ(list.handles[0].bytes[4], 67);
+    std::int32_t count = 0;
+    ASSERT_EQ(qv_get_fan_count(list.handles[0], count), 0);
+    EXPECT_EQ(count, 5);
+    ASSERT_EQ(qv_get_power_supply_count(list.handles[0], count), 0);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(qv_get_drive_slot_count(list.handles[0], count), 0);
+    EXPECT_EQ(count, 255);  // 300 does not fit the byte
+    HandleList128 slots;
+    EXPECT_EQ(qv_get_drive_slot_list(list.handles[0], slots), -1);  // no room for 255 slot handles
+    EXPECT_EQ(apiCode(), 96u);
+}
+
+TEST_F(EnclosureOps, AStatusPageShorterThanTheConfigurationNamesNoElement)
+{
+    // The status page stops before the second fan: its bytes are never read
+    // from past what arrived.
+    install(sesEnclosure(0, kFans, R"( "raw": {"page2": "02 00 00 0c 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00"},)"));
+    HandleList16 list = enclosures();
+    HandleList16 f = fans(list.handles[0]);
+    ASSERT_EQ(f.count, 2u);
+    std::uint8_t status = 0;
+    EXPECT_EQ(qv_get_fan_status(f.handles[1], status), -1);
+    EXPECT_EQ(apiCode(), 127u);
+    std::uint8_t statuses[16] = {};
+    EXPECT_EQ(qv_get_fan_status_list(statuses, sizeof statuses, f), -1);
+    EXPECT_EQ(apiCode(), 127u);
+}
+
+TEST_F(EnclosureOps, AnIndexPastItsTypeNeverReadsAnotherTypesElement)
+{
+    install(sesEnclosure(0, std::string(kFans) + R"(, {"type": 4, "items": ["01 00 2d 00"]})"));
+    HandleList16 list = enclosures();
+    ObjectHandle fan;
+    ASSERT_EQ(qv_make_fan_handle(list.handles[0], 3, fan), 0);  // the sensor's overall element lies there
+    std::uint8_t status = 0;
+    EXPECT_EQ(qv_get_fan_status(fan, status), -1);
+    EXPECT_EQ(apiCode(), 127u);
+}
+
+TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
+{
+    install(sesEnclosure(0, kFans, R"( "raw": {"page1": "01 00 00 2c 00 00 00 00 11 00 09 24 00 00 00 00 00 00 00 00 51 55 56 45 58 20 20 20 51 56 2d 54 20 20 20 20 20 20 20 20 20 20 20 20 30 31 30 30"},)"));
+    HandleList16 list = enclosures();
+    ASSERT_EQ(list.count, 1u);  // listed, but its elements cannot be placed
+    std::int32_t count = 0;
+    EXPECT_EQ(qv_get_fan_count(list.handles[0], count), -1);
+    EXPECT_EQ(apiCode(), 130u);
+}
+
+TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
+{
+    install(sesEnclosure(0, kFans, R"( "helpText": "abc", "raw": {"page3": "03 00 ff ff 61 62 63"},)"));
+    HandleList16 list = enclosures();
+    std::int32_t length = 0;
+    EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], nullptr, length), -1);
+    EXPECT_EQ(apiCode(), 116u);
+    ASSERT_EQ(length, 2044);  // the page buffer, not the 65535 announced
+    std::string text(static_cast<std::size_t>(length), '\0');
+    EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], &text[0], length), 0);
+    EXPECT_EQ(text.substr(0, 3), "abc");
+}
+
+TEST_F(EnclosureOps, SerialNumberIsAtMost128Bytes)
+{
+    install(sesEnclosure(0, kFans, R"( "raw": {"vpd80": "0d 80 00 c8 41 42"},)"));
+    HandleList16 list = enclosures();
+    std::uint8_t serial[129];
+    std::memset(serial, 0x5A, sizeof serial);
+    ASSERT_EQ(qv_get_enclosure_serial_number(list.handles[0], serial), 0);
+    EXPECT_EQ(serial[0], 'A');
+    EXPECT_EQ(serial[127], 0);
+    EXPECT_EQ(serial[128], 0x5A);
+}
+
+TEST_F(EnclosureOps, AControlPageSelectsOnlyTheElementAskedFor)
+{
+    // The second fan reports a predicted failure (bit 7 of its first byte),
+    // which on the control page would select it.
+    install(sesEnclosure(0, kFans));
+    HandleList16 f = fans(enclosures().handles[0]);
+    ASSERT_EQ(qv_set_fan_identify(f.handles[0], 1), 0);
+    int selected = 0;
+    for (const auto& r : sim::simPlatform().requests("ioctl")) {
+        if (r.in.size() < 1536 + 24 || r.in[512 + 128] != 0x10 || r.in[512 + 136] != 0x1D) continue;
+        for (std::size_t at = 1536 + 8; at + 4 <= r.in.size(); at += 4) selected += (r.in[at] & 0x80) ? 1 : 0;
+    }
+    EXPECT_EQ(selected, 1);
+    std::uint8_t on = 9;
+    ASSERT_EQ(qv_get_fan_identify(f.handles[1], on), 0);
+    EXPECT_EQ(on, 0);
+}
+
+TEST_F(EnclosureOps, TheCapabilityProbeRestoresTheFirstReadingWhenALaterStepFails)
+{
+    // Status page reads: the first reading, the identify request, then the
+    // second reading, which fails.
+    install(sesEnclosure(0, kFans),
+            R"([{"call": "controller", "opcode": 16, "scsi": 28, "page": 2, "nth": 3, "count": 1, "error": 266}])");
+    HandleList16 f = fans(enclosures().handles[0]);
+    std::int32_t capable = 7;
+    EXPECT_EQ(qv_get_identify_capability(f.handles[0], capable), -1);
+    std::uint8_t on = 9;
+    ASSERT_EQ(qv_get_fan_identify(f.handles[0], on), 0);
+    EXPECT_EQ(on, 0);
+}
+
+TEST_F(EnclosureOps, ListsOfNothingAnswerEmptyAndLengthsAreChecked)
+{
+    install(sesEnclosure(0, kFans));
+    HandleList16 none;
+    std::memset(&none, 0xFF, sizeof none);
+    none.count = 0;
+    std::uint8_t statuses[16];
+    EXPECT_EQ(qv_get_fan_status_list(statuses, sizeof statuses, none), 0);
+    HandleList16 f = fans(enclosures().handles[0]);
+    EXPECT_EQ(qv_get_fan_status_list(statuses, 1, f), -1);
+    EXPECT_EQ(apiCode(), 122u);
+    std::uint8_t status = 0, sense[128];
+    const std::uint8_t cdb[6] = {0x12, 0, 0, 0, 36, 0};
+    EXPECT_EQ(qv_send_enclosure_scsi_command(enclosures().handles[0], cdb, 6, status, sense, -5, statuses, -1), -1);
+    EXPECT_EQ(apiCode(), 122u);
+    EXPECT_EQ(qv_send_enclosure_scsi_command(enclosures().handles[0], cdb, 17, status, sense, 0, nullptr, 0), -1);
+    EXPECT_EQ(apiCode(), 122u);
+}
+
+TEST_F(EnclosureOps, ControllersPastTheFourthHaveTheirOwnCacheRecords)
+{
+    install(sesEnclosure(15, kFans), "[]", 7);
+    HandleList16 list = enclosures();
+    ASSERT_EQ(list.count, 1u);
+    std::int32_t count = 0;
+    ASSERT_EQ(qv_get_fan_count(list.handles[0], count), 0);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(EnclosureOps, AnEmptySafteSlotNeverHoldsPortZero)
+{
+    sim::installMachine(R"({"controllers": [{"driver": "qv-heron", "host": 0,
+        "enclosures": [{"target": 0, "protocol": "saf-te", "slots": [{"port": 0, "status": 0}, {"port": 0}]}],
+        "firmware": {"params": {"architectureId": 7, "portCount": 2}, "drives": [{"port": 0}, {"port": 1}]}}]})");
+    ObjectHandle drive, slot;
+    ASSERT_EQ(qv_make_drive_handle(0, 0, drive), 0);
+    ASSERT_EQ(qv_get_port_slot(drive, slot), 0);
+    EXPECT_EQ(slot.bytes[2], 1);
+    ASSERT_EQ(qv_make_drive_handle(0, 1, drive), 0);
+    ASSERT_EQ(qv_get_port_slot(drive, slot), 0);
+    EXPECT_EQ(slot.bytes[2], 0xFF);
+    std::uint8_t on = 0;
+    EXPECT_EQ(qv_get_port_identify(drive, on), -1);
+    EXPECT_EQ(apiCode(), 101u);
+}
+
+TEST_F(EnclosureOps, TheAllEnclosureListSaysWhenItIsFull)
+{
+    std::string many;
+    for (int t = 0; t < 9; ++t) many += (t ? "," : "") + sesEnclosure(t, kFans);
+    sim::installMachine(R"({"controllers": [{"driver": "qv-nv", "host": 0, "enclosures": [)" + many +
+                        R"(]}, {"driver": "qv-nv", "host": 1, "enclosures": [)" + many + "]}]}");
+    HandleList16 all;
+    EXPECT_EQ(qv_get_all_enclosure_list(all), -1);
+    EXPECT_EQ(apiCode(), 116u);
+}
+
+}  // namespace
