@@ -1,6 +1,7 @@
 // Command 0x06: drive auto-detection of the ports of a 32-byte mask (command
-// bytes 8 to 39); byte 6 is 1 to switch it off, 0 to switch it on. The
-// ports switched off are kept in the settings table, so they persist.
+// bytes 8 to 39); byte 6 is 1 to switch it off, 0 to switch it on, which
+// also takes in the drives waiting in those ports (the rescan's add-drives).
+// The ports switched off are kept in the settings table, so they persist.
 #include "sim/FirmwareTables.h"
 #include "sim/HeronFirmware.h"
 #include "sim/Refusal.h"
@@ -23,6 +24,10 @@ void HeronFirmware::autoDetect(Command& c)
         off[i] = mode == 1 ? static_cast<std::uint8_t>(off[i] | mask) : static_cast<std::uint8_t>(off[i] & ~mask);
     }
     params_.put(kSettingsTable, kAutoDetectOffParam, off);
+    if (mode == 0) {
+        for (unsigned p = 0; p < 128; ++p)
+            if (c.cmd[8 + p / 8] & (1u << (p % 8))) units_.bringOnline(p);
+    }
 }
 
 }  // namespace sim

@@ -40,10 +40,6 @@ bool HeronFirmware::unitCommand(Command& c)
         else if (c.cmd[7] == 0x80) units_.stopVerify(unit);
         else units_.startVerify(unit);
         return true;
-    case 0x06:  // add drives; another mode only switches auto-detection
-        if (c.cmd[6] == 0)
-            for (unsigned p : portsOfMask(c.cmd + 8)) units_.bringOnline(p);
-        return true;
     case 0x07:
         units_.importDrives(portsOfMask(c.cmd + 8));
         return true;

@@ -271,9 +271,6 @@ public:
     int verifyUnit(ObjectHandle unit, std::uint8_t stop);
     int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement);
     int flushWriteCache(ObjectHandle unit);
-    // Parameter 15; redundant unit types only (API error 82).
-    int getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy);
-    int setIgnoreEccPolicy(ObjectHandle unit, std::uint8_t policy);
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);

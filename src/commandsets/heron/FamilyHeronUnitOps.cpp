@@ -45,7 +45,6 @@ constexpr std::uint32_t kApiRemoveDuringVerify = 56;
 constexpr std::uint32_t kApiNoSuchUnit = 59;
 constexpr std::uint32_t kApiDuplicateImport = 65;
 constexpr std::uint32_t kApiInvalidVerify = 72;
-constexpr std::uint32_t kApiEccInvalidConfig = 82;
 constexpr std::uint32_t kApiRemoveDuringRecovery = 85;
 
 constexpr std::uint8_t kOk = 0xFF;
@@ -58,7 +57,6 @@ constexpr std::uint8_t kMaxPorts = 128;
 constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::size_t kZeroData = 512;
 constexpr std::size_t kRecordBytes = 20;
-constexpr int kEccParam = 15;
 
 int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
 
@@ -285,26 +283,6 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
 {
     return sendUnitCommand(*this, unit, kFlushOpcode, unit.bytes[4], 0, 0);
-}
-
-int FamilyHeron::getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy)
-{
-    std::int32_t type = 0;
-    if (getUnitType(unit, type) != 0) return -1;
-    if (type != 1 && type != 2 && type != 5 && type != 6 && type != 7 && type != 8 && type != 32) {
-        return failWithApiError(kApiEccInvalidConfig);
-    }
-    return getParameter(unit, &policy, 1, unitTable(unit), kEccParam, 1);
-}
-
-int FamilyHeron::setIgnoreEccPolicy(ObjectHandle unit, std::uint8_t policy)
-{
-    std::int32_t type = 0;
-    if (getUnitType(unit, type) != 0) return -1;
-    if (type != 1 && type != 2 && type != 5 && type != 6 && type != 7 && type != 8 && type != 32) {
-        return failWithApiError(kApiEccInvalidConfig);
-    }
-    return setParameter(unit, &policy, 1, unitTable(unit), kEccParam, 1);
 }
 
 int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)

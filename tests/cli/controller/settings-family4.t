@@ -125,6 +125,11 @@ $ qv_cli_sim show
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
 | c3    QV-OS8008i   8         8        2       2       3       2      -        
 |
+| Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
+| -----------------------------------------------------
+| /c3/e0        8      8       2     2        2        
+| e0            24     24      3     3        2        
+|
 exit 0
 
 # Everything set above survives in the next command's show all.

@@ -104,6 +104,11 @@ $ qv_cli_sim show
 | c2    QV-HR6024    24        24       8       4       1       5      WeakBat  
 | c3    QV-OS8008i   8         8        2       2       3       2      -        
 |
+| Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
+| -----------------------------------------------------
+| /c3/e0        8      8       2     2        2        
+| e0            24     24      3     3        2        
+|
 exit 0
 
 $ qv_cli_sim /c2 show ctlbus
@@ -132,15 +137,14 @@ $ qv_cli_sim /c2 show ondegrade ignorefuawrite
 |
 exit 0
 
-# Without basic verify the verify modes are not offered.
+# With basic verify both verify modes are offered: basic from Friday
+# 00:00 (start 7200) by default, advanced being the verify schedule.
 $ qv_cli_sim /c2 set verify=basic
-! Error: (CLI:146) Basic/Advanced Verify not supported for specified controller.
-!
-!
-exit 1
+| Setting /c2 basic verify preferred time to [Fri, 12:00AM] ... Done.
+|
+exit 0
 
 $ qv_cli_sim /c2 set verify=advanced
-! Error: (CLI:146) Basic/Advanced Verify not supported for specified controller.
-!
-!
-exit 1
+| Enabling scheduled verifies on controller /c2 ... Done.
+|
+exit 0

@@ -148,7 +148,7 @@ $ qv_cli_sim /c2 set autorebuild=1
 exit 1
 
 $ qv_cli_sim /c2 set autoverify=on
-! Error: (CLI:146) Basic/Advanced Verify not supported for specified controller.
+! Error: (CLI:064) Invalid set verify command.
 !
 !
 exit 1
@@ -158,18 +158,16 @@ $ qv_cli_sim /c2 set autoverify=3
 |
 exit 0
 
-# The schedule switches of the policies are not built yet.
+# The schedule switches of the policies.
 $ qv_cli_sim /c2 set rebuild=enable
-! Error: (CLI:024) Invalid operation(s) for the specified controller.
-!
-!
-exit 1
+| Enabling scheduled rebuilds on controller /c2 ...Done.
+|
+exit 0
 
 $ qv_cli_sim /c2 set verify=disable
-! Error: (CLI:024) Invalid operation(s) for the specified controller.
-!
-!
-exit 1
+| Disabling scheduled verifies on controller /c2 ... Done.
+|
+exit 0
 
 # Policy words: only the exact values.
 $ qv_cli_sim /c2 set autocarve
