@@ -164,6 +164,8 @@ public:
     virtual int createUnitCommand(std::stringstream& words);
     virtual int flushCommand(std::stringstream& words);
     virtual int mediaScanCommand(std::stringstream& words);
+    // The task rates: one word, 1 to 5 (message 14); the verify rate only
+    // from family 4 on (message 24).
     virtual int setRebuildRateCommand(std::stringstream& words);
     virtual int setVerifyRateCommand(std::stringstream& words);
     virtual int schedRebuildCommand(std::stringstream& words);
