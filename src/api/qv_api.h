@@ -148,6 +148,8 @@ int qv_set_write_dpo_policy(ObjectHandle unit, std::uint8_t policy);
 int qv_is_fastmend_supported(ObjectHandle controller, std::int32_t& supported);
 int qv_is_write_dpo_supported(ObjectHandle controller, std::int32_t& supported);
 int qv_is_extended_drive_statistics_supported(ObjectHandle controller, std::int32_t& supported);
+// The unit behind an operating-system device; the Linux layer cannot tell.
+int qv_get_device_unit_handle(const char* device, ObjectHandle& unit);
 
 // ---- AV mode ----
 
