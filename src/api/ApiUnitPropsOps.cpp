@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr std::uint32_t kApiUnitNotFound = 114;
 constexpr std::uint32_t kFeatureLevel = 35;
 // What a reader assumes before the controller answers.
 constexpr std::uint32_t kPresetLevel = 30;
@@ -148,4 +149,18 @@ int qv_is_write_dpo_supported(ObjectHandle controller, std::int32_t& supported)
 int qv_is_extended_drive_statistics_supported(ObjectHandle controller, std::int32_t& supported)
 {
     return isAboveFeatureLevel(controller, supported);
+}
+
+int qv_get_device_unit_handle(const char* device, ObjectHandle& unit)
+{
+    std::int32_t controller = 255, number = 255;
+    if (OsInterface::getDeviceUnit(device ? device : "", controller, number) != 0) return -1;
+    if (controller < 0 || controller > 15 || number < 0 || number > 31) return failWithApiError(kApiUnitNotFound);
+    ObjectHandle built;
+    built.bytes.fill(0xFF);
+    if (qv_make_unit_handle(static_cast<std::uint8_t>(controller), 0xFF, static_cast<std::uint8_t>(number), 0xFF,
+                            0xFF, built) != 0)
+        return -1;
+    unit = built;
+    return 0;
 }

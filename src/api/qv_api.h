@@ -184,6 +184,8 @@ int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported
 // Reads the image file whole and downloads it. Only a regular file of 1 byte
 // to the int range is read; every failure leaves its reason in the record.
 int qv_download_firmware(ObjectHandle controller, const char* path);
+// The unit behind an operating-system device; the Linux layer cannot tell.
+int qv_get_device_unit_handle(const char* device, ObjectHandle& unit);
 
 // ---- AV mode ----
 

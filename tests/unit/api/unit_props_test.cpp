@@ -168,6 +168,11 @@ TEST_F(UnitProps, NameSerialAndIgnoreEcc)
     EXPECT_NE(lastError().find("Invalid unit configuration for ECC policy"), std::string::npos);
     EXPECT_EQ(qv_get_unit_name(unit(2, 0), back), -1);
     EXPECT_NE(lastError().find("Feature not supported"), std::string::npos);
+
+    ObjectHandle found = u;
+    EXPECT_EQ(qv_get_device_unit_handle("/dev/sda", found), -1);
+    EXPECT_NE(lastError().find("Feature not supported"), std::string::npos);
+    EXPECT_EQ(std::memcmp(&found, &u, sizeof u), 0);
 }
 
 TEST_F(UnitProps, UnitSettingsAreLogged)
