@@ -403,3 +403,22 @@ $ qv_cli_sim /c0 del rebuild=1
 !
 !
 exit 1
+
+# The controller is named after the task word; a missing one names none.
+$ qv_cli_sim sched rebuild
+! Error: (CLI:003) Specified controller does not exist.
+!
+!
+exit 1
+
+$ qv_cli_sim sched rebuild c9
+! Error: (CLI:003) Specified controller does not exist.
+!
+!
+exit 1
+
+$ qv_cli_sim sched weekly c1
+! Error: (CLI:017) Invalid argument to the sched command.
+!
+!
+exit 1
