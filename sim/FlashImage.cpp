@@ -2,6 +2,9 @@
 
 #include "sim/Bytes.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace sim {
 
 namespace {
@@ -39,6 +42,26 @@ std::string imageVersion(const std::vector<std::uint8_t>& image)
     std::string v;
     for (std::size_t i = 48; i < 64 && i < image.size() && image[i] != 0; ++i) v.push_back(static_cast<char>(image[i]));
     return v;
+}
+
+std::vector<std::uint8_t> buildImage(const ImageSpec& spec)
+{
+    std::vector<std::uint8_t> image(std::max(spec.size, kImageHeaderSize), 0);
+    for (std::size_t i = kImageHeaderSize; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    std::uint8_t* h = image.data();
+    putU32(h + 4, spec.lengthGiven ? spec.length : static_cast<std::uint32_t>(spec.size));
+    putU32(h + 12, spec.architecture);
+    putU16(h + 20, spec.wordA);
+    putU16(h + 22, spec.wordB);
+    putU16(h + 24, spec.srlHigh);
+    putU16(h + 26, spec.srlLow);
+    putU32(h + 28, spec.magic);
+    std::memcpy(h + 48, spec.version.data(), std::min<std::size_t>(spec.version.size(), 16));
+    image.resize(spec.size);
+    if (image.size() >= kChecksumAt + 4)
+        putU32(image.data() + kChecksumAt,
+               spec.checksumGiven ? spec.checksum : imageChecksum(image.data(), image.size()));
+    return image;
 }
 
 }  // namespace sim

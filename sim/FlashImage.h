@@ -26,4 +26,18 @@ ImageFault checkImage(const std::vector<std::uint8_t>& image, std::uint32_t arch
 // The version text at byte 48, up to 16 characters.
 std::string imageVersion(const std::vector<std::uint8_t>& image);
 
+// An image for the tests, good unless a field says otherwise.
+struct ImageSpec {
+    std::size_t size = 4096;         // bytes; below 64 the header is cut short
+    bool lengthGiven = false;        // else the header's length is size
+    std::uint32_t length = 0;
+    std::uint32_t architecture = 4;
+    std::uint32_t magic = 0xBADDECAF;
+    std::uint16_t srlHigh = 29, srlLow = 24, wordA = 0, wordB = 0;
+    std::string version = "FW 9.99.00.001";  // up to 16 characters
+    bool checksumGiven = false;      // else the right one
+    std::uint32_t checksum = 0;
+};
+std::vector<std::uint8_t> buildImage(const ImageSpec& spec);
+
 }  // namespace sim

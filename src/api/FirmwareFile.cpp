@@ -1,6 +1,5 @@
 // The firmware download from an image file: the file is read whole and
 // handed to the download from memory.
-#include <climits>
 #include <new>
 #include <vector>
 
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kImageNotAFile = 86;  // "Firmware PROM image is invalid"
-constexpr std::uint32_t kInvalidImageSize = 102;
 constexpr std::uint32_t kMemoryAllocationFailed = 7;
 
 }  // namespace
@@ -21,16 +18,8 @@ constexpr std::uint32_t kMemoryAllocationFailed = 7;
 // empty error text after "Failed.".
 int qv_download_firmware(ObjectHandle controller, const char* path)
 {
-    if (!path) return failWithApiError(kApiInvalidArgument);
-    Platform::FileInfo info;
-    if (int e = platform().statFile(path, info)) {
-        recordOsError(e);
-        return -1;
-    }
-    // A FIFO or a device could block the read or never end.
-    if (!info.isRegular) return failWithApiError(kImageNotAFile);
-    if (info.size == 0 || info.size > static_cast<std::uint64_t>(INT_MAX)) return failWithApiError(kInvalidImageSize);
-    const std::size_t size = static_cast<std::size_t>(info.size);
+    std::size_t size = 0;
+    if (statFirmwareImage(path, 1, size) != 0) return -1;
 
     std::vector<std::uint8_t> image;
     try {
@@ -43,6 +32,6 @@ int qv_download_firmware(ObjectHandle controller, const char* path)
         return failWithApiError(kMemoryAllocationFailed);
     }
     // The file changed between the stat and the read.
-    if (image.size() != size) return failWithApiError(kInvalidImageSize);
+    if (image.size() != size) return failWithApiError(kApiInvalidImageSize);
     return qv_download_firmware_image(controller, image.data(), static_cast<std::int32_t>(size)) == 0 ? 0 : -1;
 }

@@ -17,5 +17,10 @@ constexpr std::uint32_t kApiInvalidDriveSlotId = 96;
 constexpr std::uint32_t kApiInvalidTemperatureSensorId = 110;
 constexpr std::uint32_t kApiInvalidPowerSupplyId = 117;
 constexpr std::uint32_t kApiInvalidArgument = 122;
+// Firmware images.
+constexpr std::uint32_t kApiImageNotAFile = 86;  // "Firmware PROM image is invalid"
+constexpr std::uint32_t kApiInvalidImageSize = 102;
+constexpr std::uint32_t kApiInvalidImageMagic = 103;
+constexpr std::uint32_t kApiIncompatibleArchitecture = 104;
 constexpr std::uint32_t kApiEnclosureElementDoesNotExist = 127;
 constexpr std::uint32_t kApiEnclosureDoesNotExist = 130;

@@ -1,5 +1,11 @@
 #include "base/FirmwareImage.h"
 
+#include <climits>
+
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "platform/Platform.h"
+
 namespace {
 
 // The bytes up to the first zero, never past the field.
@@ -29,4 +35,19 @@ void FirmwareCompatibilityReport::putText(std::size_t at, std::size_t size, cons
 std::string FirmwareCompatibilityReport::text(std::size_t at, std::size_t size) const
 {
     return std::string(reinterpret_cast<const char*>(&bytes[at]), boundedLength(&bytes[at], size));
+}
+
+int statFirmwareImage(const char* path, std::size_t minimum, std::size_t& size)
+{
+    if (!path) return failWithApiError(kApiInvalidArgument);
+    Platform::FileInfo info;
+    if (int e = platform().statFile(path, info)) {
+        recordOsError(e);
+        return -1;
+    }
+    if (!info.isRegular) return failWithApiError(kApiImageNotAFile);
+    if (info.size < minimum || info.size == 0 || info.size > static_cast<std::uint64_t>(INT_MAX))
+        return failWithApiError(kApiInvalidImageSize);
+    size = static_cast<std::size_t>(info.size);
+    return 0;
 }

@@ -94,3 +94,8 @@ private:
     std::string text(std::size_t at, std::size_t size) const;
 };
 static_assert(sizeof(FirmwareCompatibilityReport) == FirmwareCompatibilityReport::kSize, "report is 227 bytes");
+
+// The size of an image file, checked before any of it is read: only a
+// regular file (a FIFO or a device could block the read or never end) of
+// minimum bytes to the int range. -1 with the reason in the last-error record.
+int statFirmwareImage(const char* path, std::size_t minimum, std::size_t& size);

@@ -32,10 +32,11 @@ std::string LinuxPlatform::buildArch()
 #endif
 }
 
-int LinuxPlatform::readFile(const std::string& path, std::size_t maxBytes, std::string& out)
+namespace {
+
+// Reads at most maxBytes of an open file and closes it.
+int readOpen(int fd, std::size_t maxBytes, std::string& out)
 {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return errno;
     out.clear();
     char buf[4096];
     while (out.size() < maxBytes) {
@@ -51,6 +52,15 @@ int LinuxPlatform::readFile(const std::string& path, std::size_t maxBytes, std::
     }
     ::close(fd);
     return 0;
+}
+
+}  // namespace
+
+int LinuxPlatform::readFile(const std::string& path, std::size_t maxBytes, std::string& out)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return errno;
+    return readOpen(fd, maxBytes, out);
 }
 
 int LinuxPlatform::listDir(const std::string& path, std::vector<std::string>& names)
@@ -149,8 +159,17 @@ int LinuxPlatform::statFile(const std::string& path, FileInfo& out)
 
 int LinuxPlatform::readBinaryFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out)
 {
+    // Opening a FIFO must not wait for a writer; only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return errno;
+    struct stat st;
+    int e = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (e != 0) {
+        ::close(fd);
+        return e;
+    }
     std::string text;
-    int e = readFile(path, maxBytes, text);
+    e = readOpen(fd, maxBytes, text);
     if (e == 0) out.assign(text.begin(), text.end());
     return e;
 }

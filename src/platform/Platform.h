@@ -59,7 +59,8 @@ public:
         std::uint64_t size = 0;
     };
     virtual int statFile(const std::string& path, FileInfo& out) = 0;
-    // Reads up to maxBytes of a binary file whole (firmware images).
+    // Reads up to maxBytes of a regular binary file whole (firmware images);
+    // anything else is EINVAL, without waiting for it.
     virtual int readBinaryFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) = 0;
 
     virtual void sleepMicros(unsigned micros) = 0;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::uint32_t kInvalidImageSize = 102;
 constexpr std::uint8_t kDownloadOpcode = 0x56;
 constexpr std::uint16_t kDownloadCount = 8;
 constexpr std::uint32_t kNextBufferExpected = 561;
@@ -23,7 +22,7 @@ int FamilyClassic::checkFirmwareImage(ObjectHandle, const std::uint8_t*, std::in
 int FamilyClassic::downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length)
 {
     // The single command is sized by the length: nothing to send is no download.
-    if (!image || length < 1) return failWithApiError(kInvalidImageSize);
+    if (!image || length < 1) return failWithApiError(kApiInvalidImageSize);
     std::vector<std::uint8_t> data;
     try {
         data.assign(image, image + length);

@@ -1,7 +1,6 @@
 // Firmware images of the newer families: the header check against the
 // controller, its driver and this access interface, the diagnostic print of
 // that check, and the chunked download under the controller lock.
-#include <climits>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -17,10 +16,6 @@
 
 namespace {
 
-constexpr std::uint32_t kInvalidImageSize = 102;
-constexpr std::uint32_t kInvalidMagic = 103;
-constexpr std::uint32_t kIncompatibleArchitecture = 104;
-constexpr std::uint32_t kImageNotAFile = 86;  // "Firmware PROM image is invalid"
 constexpr int kArchitectureParameter = 14;
 constexpr std::uint8_t kDownloadOpcode = 0x56;
 constexpr std::uint16_t kDownloadCount = 8;
@@ -71,27 +66,19 @@ int FamilyHeron::readDriverCompatibilityRecord(ObjectHandle controller, DriverCo
 int FamilyHeron::getFirmwareFileCompatibility(ObjectHandle controller, const char* path, const void* unused,
                                               FirmwareCompatibilityReport& report)
 {
-    if (!path) return failWithApiError(kApiInvalidArgument);
-    // Only a regular file is read: a FIFO or a device could block or never end.
-    Platform::FileInfo info;
-    if (int e = platform().statFile(path, info)) {
-        recordOsError(e);
-        return -1;
-    }
-    if (!info.isRegular) return failWithApiError(kImageNotAFile);
     // A file shorter than the header would leave header fields unread.
-    if (info.size < FirmwareImageHeader::kSize || info.size > static_cast<std::uint64_t>(INT_MAX))
-        return failWithApiError(kInvalidImageSize);
+    std::size_t size = 0;
+    if (statFirmwareImage(path, FirmwareImageHeader::kSize, size) != 0) return -1;
 
     std::vector<std::uint8_t> bytes;
     if (int e = platform().readBinaryFile(path, FirmwareImageHeader::kSize, bytes)) {
         recordOsError(e);
         return -1;
     }
-    if (bytes.size() < FirmwareImageHeader::kSize) return failWithApiError(kInvalidImageSize);
+    if (bytes.size() < FirmwareImageHeader::kSize) return failWithApiError(kApiInvalidImageSize);
     FirmwareImageHeader header;
     copyBytes(header.bytes.data(), bytes.data(), FirmwareImageHeader::kSize);
-    if (header.imageLength() != info.size) return failWithApiError(kInvalidImageSize);
+    if (header.imageLength() != size) return failWithApiError(kApiInvalidImageSize);
     return getFirmwareImageCompatibility(controller, header, static_cast<std::int32_t>(header.imageLength()), unused,
                                          report);
 }
@@ -100,15 +87,15 @@ int FamilyHeron::getFirmwareImageCompatibility(ObjectHandle controller, const Fi
                                                std::int32_t length, const void*, FirmwareCompatibilityReport& report)
 {
     if (length < 0 || header.imageLength() != static_cast<std::uint32_t>(length))
-        return failWithApiError(kInvalidImageSize);
+        return failWithApiError(kApiInvalidImageSize);
     report = FirmwareCompatibilityReport();
 
     std::uint32_t architecture = 0;
     if (getParameter(controller, &architecture, sizeof architecture, kControllerInfoTable, kArchitectureParameter, 4) !=
         0)
         return -1;
-    if (architecture != header.architecture()) return failWithApiError(kIncompatibleArchitecture);
-    if (header.magic() != kFirmwareImageMagic) return failWithApiError(kInvalidMagic);
+    if (architecture != header.architecture()) return failWithApiError(kApiIncompatibleArchitecture);
+    if (header.magic() != kFirmwareImageMagic) return failWithApiError(kApiInvalidImageMagic);
 
     char running[FirmwareCompatibilityReport::kFirmwareVersionSize] = {};
     if (getFirmwareVersion(controller, running) != 0) return -1;
@@ -144,7 +131,7 @@ int FamilyHeron::getFirmwareImageCompatibility(ObjectHandle controller, const Fi
 int FamilyHeron::checkFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t size)
 {
     if (!image || size < static_cast<std::int32_t>(FirmwareImageHeader::kSize))
-        return failWithApiError(kInvalidImageSize);
+        return failWithApiError(kApiInvalidImageSize);
     FirmwareImageHeader header;
     copyBytes(header.bytes.data(), image, FirmwareImageHeader::kSize);
     return image_check(controller, header);
@@ -176,7 +163,7 @@ int FamilyHeron::image_check(ObjectHandle controller, const FirmwareImageHeader&
 
 int FamilyHeron::downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length)
 {
-    if (!image || length < 1) return failWithApiError(kInvalidImageSize);
+    if (!image || length < 1) return failWithApiError(kApiInvalidImageSize);
     const int result = downloadPass(controller, image, static_cast<std::uint32_t>(length));
     // A checksum error may be a damaged transfer: the whole image once more.
     if (result != 0 && controllerRefused(kImageChecksumError))

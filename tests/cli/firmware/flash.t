@@ -103,3 +103,38 @@ $ qv_cli_sim /c0 show firmware
 | /c0 Firmware Version = FE7X 1.05.00.068
 |
 exit 0
+
+# A later fw= word replaces an earlier one.
+$ qv_cli_sim /c1 update fw=$WORK/missing.bin fw=$WORK/h4.bin force
+|
+| Examining compatibility data from firmware image and /c1 ... Done.
+| Downloading the firmware from file $WORK/h4.bin ... Done. 
+| The new image will take effect after reboot.
+|
+exit 0
+
+# Within one interactive session the controller keeps running the image it
+# started with; the next run sees the new one.
+$ make-image $WORK/h4b.bin arch=4 "version=FH4X 3.06.00.003"
+exit 0
+
+# (Input lines are not expanded; the session runs in $WORK.)
+$ qv_cli_sim
+< /c1 update fw=h4b.bin force
+< /c1 show firmware
+< quit
+| //demo-host> 
+| Examining compatibility data from firmware image and /c1 ... Done.
+| Downloading the firmware from file h4b.bin ... Done. 
+| The new image will take effect after reboot.
+|
+| //demo-host> /c1 Firmware Version = FH4X 3.05.00.001
+|
+| //demo-host> 
+\
+exit 0
+
+$ qv_cli_sim /c1 show firmware
+| /c1 Firmware Version = FH4X 3.06.00.003
+|
+exit 0
