@@ -311,6 +311,36 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     return result;
 }
 
+// The SES identify of one element after its index check.
+int setIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t on)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    return f.setElementIdentify(h, kind.type, on);
+}
+
+int getIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t& on)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    return f.getElementIdentify(h, kind.type, on);
+}
+
+// The checked position of a slot's element in a freshly read status page.
+int slotElement(FamilyHeron& f, const ObjectHandle& slot, Page& page, std::size_t& at)
+{
+    const EnclosureCacheRecord* r = f.cachedEnclosure(slot);
+    if (!r) return -1;
+    unsigned sub = 0;
+    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
+    const SubenclosureRecord& s = r->subenclosures[sub];
+    const unsigned k = indexWithin(slot, sub, kTypeSlot);
+    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
+    if (f.receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
+    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    return 0;
+}
+
 std::uint8_t safteStep(std::uint8_t step)
 {
     switch (step) {
@@ -449,16 +479,12 @@ int FamilyHeron::controlCoolingElement(ObjectHandle fan, int mask, const std::ui
 
 int FamilyHeron::setFanIdentify(ObjectHandle fan, std::uint8_t on)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(fan, kTypeCooling, on);
+    return setIdentifyOf(*this, fan, kFan, on);
 }
 
 int FamilyHeron::getFanIdentify(ObjectHandle fan, std::uint8_t& on)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(fan, kTypeCooling, on);
+    return getIdentifyOf(*this, fan, kFan, on);
 }
 
 // ---- Door locks and alarms ----
@@ -498,9 +524,7 @@ int FamilyHeron::setDoorLock(ObjectHandle lock, std::int32_t locked)
 
 int FamilyHeron::setDoorLockIdentify(ObjectHandle lock, std::uint8_t on)
 {
-    if (checkIndex(lock, kDoorLock.maxIndex, kDoorLock.missing) != 0) return -1;
-    if (!isSes(lock)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(lock, kTypeDoorLock, on);
+    return setIdentifyOf(*this, lock, kDoorLock, on);
 }
 
 int FamilyHeron::getAlarmCount(ObjectHandle enclosure, std::int32_t& count)
@@ -586,34 +610,18 @@ int FamilyHeron::getDriveSlotIdentifyList(const HandleList128& slots, std::uint8
 
 int FamilyHeron::readSlotElement(ObjectHandle slot, std::uint8_t* element)
 {
-    const EnclosureCacheRecord* r = cachedEnclosure(slot);
-    if (!r) return -1;
-    unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
-    const SubenclosureRecord& s = r->subenclosures[sub];
-    const unsigned k = indexWithin(slot, sub, kTypeSlot);
-    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
     Page page;
-    if (receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    if (slotElement(*this, slot, page, at) != 0) return -1;
     copyBytes(element, &page[at], 4);
     return 0;
 }
 
 int FamilyHeron::controlSlotElement(ObjectHandle slot, int mask, const std::uint8_t* request)
 {
-    const EnclosureCacheRecord* r = cachedEnclosure(slot);
-    if (!r) return -1;
-    unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
-    const SubenclosureRecord& s = r->subenclosures[sub];
-    const unsigned k = indexWithin(slot, sub, kTypeSlot);
-    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
     Page page;
-    if (receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    if (slotElement(*this, slot, page, at) != 0) return -1;
     const int length = static_cast<int>(pageEnd(page));
     clearSelects(page);
     std::uint8_t* e = &page[at];
@@ -875,16 +883,12 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
 
 int FamilyHeron::setTempSensorIdentify(ObjectHandle sensor, std::uint8_t on)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(sensor, kTypeTempSensor, on);
+    return setIdentifyOf(*this, sensor, kSensor, on);
 }
 
 int FamilyHeron::getTempSensorIdentify(ObjectHandle sensor, std::uint8_t& on)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(sensor, kTypeTempSensor, on);
+    return getIdentifyOf(*this, sensor, kSensor, on);
 }
 
 // ---- Power supplies ----
@@ -949,16 +953,12 @@ int FamilyHeron::getPowerSupplyDcStatus(ObjectHandle supply, std::uint8_t& dc)
 
 int FamilyHeron::setPowerSupplyIdentify(ObjectHandle supply, std::uint8_t on)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(supply, kTypePowerSupply, on);
+    return setIdentifyOf(*this, supply, kSupply, on);
 }
 
 int FamilyHeron::getPowerSupplyIdentify(ObjectHandle supply, std::uint8_t& on)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(supply, kTypePowerSupply, on);
+    return getIdentifyOf(*this, supply, kSupply, on);
 }
 
 int FamilyHeron::switchPowerSupply(ObjectHandle supply, std::uint8_t on)
