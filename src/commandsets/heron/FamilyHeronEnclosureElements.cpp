@@ -204,6 +204,46 @@ void copyOut(T* out, std::uint32_t length, const T* values, std::size_t size)
     if (out) copyBytes(out, values, std::min<std::size_t>(length, size));
 }
 
+// Identify bits of every element of an SES list.
+template <std::size_t N>
+int identifyList(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, std::uint8_t* states,
+                 std::uint32_t length)
+{
+    std::uint8_t values[N] = {};
+    if (forEachElement(f, list, kind, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
+        return -1;
+    copyOut(states, length, values, sizeof values);
+    return 0;
+}
+
+// A value of an installed SES element: the index check, then value(bytes).
+template <class T, class Value>
+int installedValue(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, T& out, Value value)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    std::uint8_t e[4];
+    if (readOne(f, h, kind, e) != 0) return -1;
+    if (statusCode(e) == 5) return failWithApiError(kind.missing);
+    out = static_cast<T>(value(e));
+    return 0;
+}
+
+// The status code of an SES element; a SAF-TE enclosure always answers 0.
+int statusOrZero(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t (*code)(const std::uint8_t*),
+                 std::uint8_t& status)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) {
+        status = 0;
+        return 0;
+    }
+    std::uint8_t e[4];
+    if (readOne(f, h, kind, e) != 0) return -1;
+    status = code(e);
+    return 0;
+}
+
 // The masked control of a fan, an alarm or a power supply, with read-back.
 int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int mask, const std::uint8_t* request)
 {
@@ -399,11 +439,7 @@ int FamilyHeron::getFanSpeedList(const HandleList16& fans, std::uint8_t* steps, 
 
 int FamilyHeron::getFanIdentifyList(const HandleList16& fans, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[16] = {};
-    if (forEachElement(*this, fans, kFan, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, fans, kFan, states, length);
 }
 
 int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
@@ -420,13 +456,7 @@ int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
 
 int FamilyHeron::getFanSpeedStep(ObjectHandle fan, std::uint8_t& step)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, fan, kFan, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kFanMissing);
-    step = e[3] & 7;
-    return 0;
+    return installedValue(*this, fan, kFan, step, [](const std::uint8_t* e) { return e[3] & 7; });
 }
 
 int FamilyHeron::getFanRpm(ObjectHandle fan, std::int32_t& rpm)
@@ -828,35 +858,17 @@ int FamilyHeron::getTemperatureList(const HandleList32& sensors, std::int32_t* t
 
 int FamilyHeron::getTempSensorIdentifyList(const HandleList32& sensors, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[32] = {};
-    if (forEachElement(*this, sensors, kSensor, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, sensors, kSensor, states, length);
 }
 
 int FamilyHeron::getTempSensorStatus(ObjectHandle sensor, std::uint8_t& status)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) {
-        status = 0;
-        return 0;
-    }
-    std::uint8_t e[4];
-    if (readOne(*this, sensor, kSensor, e) != 0) return -1;
-    status = sensorStatus(e);
-    return 0;
+    return statusOrZero(*this, sensor, kSensor, sensorStatus, status);
 }
 
 int FamilyHeron::getTempSensorThresholdFlags(ObjectHandle sensor, std::uint8_t& flags)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, sensor, kSensor, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kTempSensorMissing);
-    flags = e[3] & 0x0F;
-    return 0;
+    return installedValue(*this, sensor, kSensor, flags, [](const std::uint8_t* e) { return e[3] & 0x0F; });
 }
 
 int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
@@ -920,35 +932,17 @@ int FamilyHeron::getPowerSupplyStatusList(const HandleList16& supplies, std::uin
 
 int FamilyHeron::getPowerSupplyIdentifyList(const HandleList16& supplies, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[16] = {};
-    if (forEachElement(*this, supplies, kSupply, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, supplies, kSupply, states, length);
 }
 
 int FamilyHeron::getPowerSupplyStatus(ObjectHandle supply, std::uint8_t& status)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) {
-        status = 0;
-        return 0;
-    }
-    std::uint8_t e[4];
-    if (readOne(*this, supply, kSupply, e) != 0) return -1;
-    status = switchedStatus(e);
-    return 0;
+    return statusOrZero(*this, supply, kSupply, switchedStatus, status);
 }
 
 int FamilyHeron::getPowerSupplyDcStatus(ObjectHandle supply, std::uint8_t& dc)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, supply, kSupply, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kPowerSupplyMissing);
-    dc = e[2] & 0x0E;
-    return 0;
+    return installedValue(*this, supply, kSupply, dc, [](const std::uint8_t* e) { return e[2] & 0x0E; });
 }
 
 int FamilyHeron::setPowerSupplyIdentify(ObjectHandle supply, std::uint8_t on)
