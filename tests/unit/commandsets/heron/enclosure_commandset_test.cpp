@@ -233,3 +233,32 @@ TEST_F(EnclosureOps, TheAllEnclosureListSaysWhenItIsFull)
 }
 
 }  // namespace
+
+namespace {
+
+// Units and ports of the demo machine's family-8 controller identify through
+// the slots holding their drives.
+TEST(EnclosureIdentify, AUnitIsOnOnlyWhileEveryDriveSlotIs)
+{
+    sim::installDemoMachine();
+    ObjectHandle unit, port;
+    ASSERT_EQ(qv_make_unit_handle(3, 0xFF, 1, 0xFF, 0xFF, unit), 0);
+    std::uint8_t on = 9;
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 0);
+    ASSERT_EQ(qv_identify_unit(unit, 1), 0);
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 1);
+    ASSERT_EQ(qv_make_port_handle(3, 5, port), 0);
+    ASSERT_EQ(qv_identify_port(port, 0), 0);
+    ASSERT_EQ(qv_get_port_identify(port, on), 0);
+    EXPECT_EQ(on, 0);
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 0);
+    // The older family has no enclosures.
+    ASSERT_EQ(qv_make_port_handle(0, 1, port), 0);
+    EXPECT_EQ(qv_get_port_identify(port, on), -1);
+    EXPECT_EQ(lastErrorRecord().apiCode, 2u);
+}
+
+}  // namespace
