@@ -47,7 +47,9 @@ $ qv_cli_sim /c0/e2 show
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
-| temp0         ! (0x03:0x010A): Logical unit not present 
+| temp0         
+\
+! (0x03:0x010A): Logical unit not present 
 !
 !
 exit 1
@@ -106,7 +108,9 @@ $ qv_cli_sim /c0/e2/temp0 show
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
-| temp0         ! (0x03:0x010A): Logical unit not present 
+| temp0         
+\
+! (0x03:0x010A): Logical unit not present 
 !
 !
 exit 1
