@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/LastError.h"
 #include "sim/TestSupport.h"
@@ -259,6 +260,25 @@ TEST(EnclosureIdentify, AUnitIsOnOnlyWhileEveryDriveSlotIs)
     ASSERT_EQ(qv_make_port_handle(0, 1, port), 0);
     EXPECT_EQ(qv_get_port_identify(port, on), -1);
     EXPECT_EQ(lastErrorRecord().apiCode, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnclosureIdentify, PortIdentifyIsLogged)
+{
+    sim::installDemoMachine();
+    installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", true));
+    ObjectHandle port, outside;
+    ASSERT_EQ(qv_make_port_handle(3, 2, port), 0);
+    ASSERT_EQ(qv_make_port_handle(1, 2, outside), 0);  // a family without enclosures
+    EXPECT_EQ(theManagementLog->identifyPort(port, 1), 0);
+    EXPECT_EQ(theManagementLog->identifyPort(outside, 0), -1);
+    std::string log;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
+    EXPECT_NE(log.find("CLI [Identify Port(controller=3, port=2, enable=yes): Success]\n"), std::string::npos);
+    EXPECT_NE(log.find("CLI [Identify Port(controller=1, port=2, enable=no): Failed]\n"), std::string::npos);
 }
 
 }  // namespace
