@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -307,7 +308,8 @@ void Enclosure::showHelpText()
         std::memset(&record, 0, sizeof record);
         qv_get_last_error(record);
         // "User buffer is too small." answers the length.
-        const bool sized = (qv_get_error_message_id(record) & 0xFFFFFFFFu) == 116 && length > 0;
+        const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | 116u;
+        const bool sized = qv_get_error_message_id(record) == bufferTooSmall && length > 0;
         if (!sized) {
             std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                       << std::endl;

@@ -436,6 +436,8 @@ public:
     // The cache record of an enclosure or element handle; nullptr (with
     // API error 130) when the handle names no record or it is not valid.
     const EnclosureCacheRecord* cachedEnclosure(const ObjectHandle& handle);
+    int copyEnclosureText(ObjectHandle enclosure, const char* (*field)(const SubenclosureRecord&), std::size_t n,
+                          char* out);
 
 private:
     // sequence: the reference event of next and previous, else null.

@@ -204,6 +204,46 @@ void copyOut(T* out, std::uint32_t length, const T* values, std::size_t size)
     if (out) copyBytes(out, values, std::min<std::size_t>(length, size));
 }
 
+// Identify bits of every element of an SES list.
+template <std::size_t N>
+int identifyList(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, std::uint8_t* states,
+                 std::uint32_t length)
+{
+    std::uint8_t values[N] = {};
+    if (forEachElement(f, list, kind, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
+        return -1;
+    copyOut(states, length, values, sizeof values);
+    return 0;
+}
+
+// A value of an installed SES element: the index check, then value(bytes).
+template <class T, class Value>
+int installedValue(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, T& out, Value value)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    std::uint8_t e[4];
+    if (readOne(f, h, kind, e) != 0) return -1;
+    if (statusCode(e) == 5) return failWithApiError(kind.missing);
+    out = static_cast<T>(value(e));
+    return 0;
+}
+
+// The status code of an SES element; a SAF-TE enclosure always answers 0.
+int statusOrZero(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t (*code)(const std::uint8_t*),
+                 std::uint8_t& status)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) {
+        status = 0;
+        return 0;
+    }
+    std::uint8_t e[4];
+    if (readOne(f, h, kind, e) != 0) return -1;
+    status = code(e);
+    return 0;
+}
+
 // The masked control of a fan, an alarm or a power supply, with read-back.
 int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int mask, const std::uint8_t* request)
 {
@@ -311,6 +351,36 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     return result;
 }
 
+// The SES identify of one element after its index check.
+int setIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t on)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    return f.setElementIdentify(h, kind.type, on);
+}
+
+int getIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t& on)
+{
+    if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
+    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    return f.getElementIdentify(h, kind.type, on);
+}
+
+// The checked position of a slot's element in a freshly read status page.
+int slotElement(FamilyHeron& f, const ObjectHandle& slot, Page& page, std::size_t& at)
+{
+    const EnclosureCacheRecord* r = f.cachedEnclosure(slot);
+    if (!r) return -1;
+    unsigned sub = 0;
+    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
+    const SubenclosureRecord& s = r->subenclosures[sub];
+    const unsigned k = indexWithin(slot, sub, kTypeSlot);
+    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
+    if (f.receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
+    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    return 0;
+}
+
 std::uint8_t safteStep(std::uint8_t step)
 {
     switch (step) {
@@ -369,11 +439,7 @@ int FamilyHeron::getFanSpeedList(const HandleList16& fans, std::uint8_t* steps, 
 
 int FamilyHeron::getFanIdentifyList(const HandleList16& fans, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[16] = {};
-    if (forEachElement(*this, fans, kFan, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, fans, kFan, states, length);
 }
 
 int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
@@ -390,13 +456,7 @@ int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
 
 int FamilyHeron::getFanSpeedStep(ObjectHandle fan, std::uint8_t& step)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, fan, kFan, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kFanMissing);
-    step = e[3] & 7;
-    return 0;
+    return installedValue(*this, fan, kFan, step, [](const std::uint8_t* e) { return e[3] & 7; });
 }
 
 int FamilyHeron::getFanRpm(ObjectHandle fan, std::int32_t& rpm)
@@ -449,16 +509,12 @@ int FamilyHeron::controlCoolingElement(ObjectHandle fan, int mask, const std::ui
 
 int FamilyHeron::setFanIdentify(ObjectHandle fan, std::uint8_t on)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(fan, kTypeCooling, on);
+    return setIdentifyOf(*this, fan, kFan, on);
 }
 
 int FamilyHeron::getFanIdentify(ObjectHandle fan, std::uint8_t& on)
 {
-    if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(fan, kTypeCooling, on);
+    return getIdentifyOf(*this, fan, kFan, on);
 }
 
 // ---- Door locks and alarms ----
@@ -498,9 +554,7 @@ int FamilyHeron::setDoorLock(ObjectHandle lock, std::int32_t locked)
 
 int FamilyHeron::setDoorLockIdentify(ObjectHandle lock, std::uint8_t on)
 {
-    if (checkIndex(lock, kDoorLock.maxIndex, kDoorLock.missing) != 0) return -1;
-    if (!isSes(lock)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(lock, kTypeDoorLock, on);
+    return setIdentifyOf(*this, lock, kDoorLock, on);
 }
 
 int FamilyHeron::getAlarmCount(ObjectHandle enclosure, std::int32_t& count)
@@ -586,34 +640,18 @@ int FamilyHeron::getDriveSlotIdentifyList(const HandleList128& slots, std::uint8
 
 int FamilyHeron::readSlotElement(ObjectHandle slot, std::uint8_t* element)
 {
-    const EnclosureCacheRecord* r = cachedEnclosure(slot);
-    if (!r) return -1;
-    unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
-    const SubenclosureRecord& s = r->subenclosures[sub];
-    const unsigned k = indexWithin(slot, sub, kTypeSlot);
-    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
     Page page;
-    if (receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    if (slotElement(*this, slot, page, at) != 0) return -1;
     copyBytes(element, &page[at], 4);
     return 0;
 }
 
 int FamilyHeron::controlSlotElement(ObjectHandle slot, int mask, const std::uint8_t* request)
 {
-    const EnclosureCacheRecord* r = cachedEnclosure(slot);
-    if (!r) return -1;
-    unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
-    const SubenclosureRecord& s = r->subenclosures[sub];
-    const unsigned k = indexWithin(slot, sub, kTypeSlot);
-    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
     Page page;
-    if (receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    if (slotElement(*this, slot, page, at) != 0) return -1;
     const int length = static_cast<int>(pageEnd(page));
     clearSelects(page);
     std::uint8_t* e = &page[at];
@@ -820,35 +858,17 @@ int FamilyHeron::getTemperatureList(const HandleList32& sensors, std::int32_t* t
 
 int FamilyHeron::getTempSensorIdentifyList(const HandleList32& sensors, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[32] = {};
-    if (forEachElement(*this, sensors, kSensor, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, sensors, kSensor, states, length);
 }
 
 int FamilyHeron::getTempSensorStatus(ObjectHandle sensor, std::uint8_t& status)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) {
-        status = 0;
-        return 0;
-    }
-    std::uint8_t e[4];
-    if (readOne(*this, sensor, kSensor, e) != 0) return -1;
-    status = sensorStatus(e);
-    return 0;
+    return statusOrZero(*this, sensor, kSensor, sensorStatus, status);
 }
 
 int FamilyHeron::getTempSensorThresholdFlags(ObjectHandle sensor, std::uint8_t& flags)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, sensor, kSensor, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kTempSensorMissing);
-    flags = e[3] & 0x0F;
-    return 0;
+    return installedValue(*this, sensor, kSensor, flags, [](const std::uint8_t* e) { return e[3] & 0x0F; });
 }
 
 int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
@@ -875,16 +895,12 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
 
 int FamilyHeron::setTempSensorIdentify(ObjectHandle sensor, std::uint8_t on)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(sensor, kTypeTempSensor, on);
+    return setIdentifyOf(*this, sensor, kSensor, on);
 }
 
 int FamilyHeron::getTempSensorIdentify(ObjectHandle sensor, std::uint8_t& on)
 {
-    if (checkIndex(sensor, kSensor.maxIndex, kSensor.missing) != 0) return -1;
-    if (!isSes(sensor)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(sensor, kTypeTempSensor, on);
+    return getIdentifyOf(*this, sensor, kSensor, on);
 }
 
 // ---- Power supplies ----
@@ -916,49 +932,27 @@ int FamilyHeron::getPowerSupplyStatusList(const HandleList16& supplies, std::uin
 
 int FamilyHeron::getPowerSupplyIdentifyList(const HandleList16& supplies, std::uint8_t* states, std::uint32_t length)
 {
-    std::uint8_t values[16] = {};
-    if (forEachElement(*this, supplies, kSupply, [&](std::uint32_t i, const std::uint8_t* e) { values[i] = e[1] >> 7; }) != 0)
-        return -1;
-    copyOut(states, length, values, sizeof values);
-    return 0;
+    return identifyList(*this, supplies, kSupply, states, length);
 }
 
 int FamilyHeron::getPowerSupplyStatus(ObjectHandle supply, std::uint8_t& status)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) {
-        status = 0;
-        return 0;
-    }
-    std::uint8_t e[4];
-    if (readOne(*this, supply, kSupply, e) != 0) return -1;
-    status = switchedStatus(e);
-    return 0;
+    return statusOrZero(*this, supply, kSupply, switchedStatus, status);
 }
 
 int FamilyHeron::getPowerSupplyDcStatus(ObjectHandle supply, std::uint8_t& dc)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    std::uint8_t e[4];
-    if (readOne(*this, supply, kSupply, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kPowerSupplyMissing);
-    dc = e[2] & 0x0E;
-    return 0;
+    return installedValue(*this, supply, kSupply, dc, [](const std::uint8_t* e) { return e[2] & 0x0E; });
 }
 
 int FamilyHeron::setPowerSupplyIdentify(ObjectHandle supply, std::uint8_t on)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    return setElementIdentify(supply, kTypePowerSupply, on);
+    return setIdentifyOf(*this, supply, kSupply, on);
 }
 
 int FamilyHeron::getPowerSupplyIdentify(ObjectHandle supply, std::uint8_t& on)
 {
-    if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
-    return getElementIdentify(supply, kTypePowerSupply, on);
+    return getIdentifyOf(*this, supply, kSupply, on);
 }
 
 int FamilyHeron::switchPowerSupply(ObjectHandle supply, std::uint8_t on)

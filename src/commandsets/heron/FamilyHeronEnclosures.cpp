@@ -455,15 +455,27 @@ int FamilyHeron::sumElementCount(ObjectHandle enclosure, std::uint8_t type, std:
 
 namespace {
 
-int copyIdentity(const EnclosureCacheRecord* r, const char SubenclosureRecord::*field, std::size_t n, char* out)
+const char* vendorOf(const SubenclosureRecord& s) { return s.vendor; }
+const char* productOf(const SubenclosureRecord& s) { return s.product; }
+const char* revisionOf(const SubenclosureRecord& s)
 {
-    if (!r) return -1;
-    copyBytes(out, &(r->subenclosures[0].*field), n);
-    out[n] = '\0';
-    return 0;
+    return sameText(s.vendor, kAmiVendor, 8) ? reinterpret_cast<const char*>(s.inquiryBytes) : s.revision;
 }
 
 }  // namespace
+
+// n characters of the first sub-enclosure's identity and a NUL; a SAF-TE
+// enclosure has none and leaves the buffer as it was.
+int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(const SubenclosureRecord&),
+                                   std::size_t n, char* out)
+{
+    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
+    if (!r) return -1;
+    copyBytes(out, field(r->subenclosures[0]), n);
+    out[n] = '\0';
+    return 0;
+}
 
 int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
 {
@@ -476,33 +488,17 @@ int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
 
 int FamilyHeron::getEnclosureVendorId(ObjectHandle enclosure, char* vendor)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return 0;
-    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
-    if (!r) return -1;
-    copyBytes(vendor, r->subenclosures[0].vendor, 8);
-    vendor[8] = '\0';
-    return 0;
+    return copyEnclosureText(enclosure, vendorOf, 8, vendor);
 }
 
 int FamilyHeron::getEnclosureProductId(ObjectHandle enclosure, char* product)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return 0;
-    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
-    if (!r) return -1;
-    copyBytes(product, r->subenclosures[0].product, 16);
-    product[16] = '\0';
-    return 0;
+    return copyEnclosureText(enclosure, productOf, 16, product);
 }
 
 int FamilyHeron::getEnclosureProductRevision(ObjectHandle enclosure, char* revision)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return 0;
-    const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
-    if (!r) return -1;
-    const SubenclosureRecord& s = r->subenclosures[0];
-    copyBytes(revision, sameText(s.vendor, kAmiVendor, 8) ? reinterpret_cast<const char*>(s.inquiryBytes) : s.revision, 4);
-    revision[4] = '\0';
-    return 0;
+    return copyEnclosureText(enclosure, revisionOf, 4, revision);
 }
 
 int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/LastError.h"
 #include "sim/TestSupport.h"
@@ -230,6 +231,54 @@ TEST_F(EnclosureOps, TheAllEnclosureListSaysWhenItIsFull)
     HandleList16 all;
     EXPECT_EQ(qv_get_all_enclosure_list(all), -1);
     EXPECT_EQ(apiCode(), 116u);
+}
+
+}  // namespace
+
+namespace {
+
+// Units and ports of the demo machine's family-8 controller identify through
+// the slots holding their drives.
+TEST(EnclosureIdentify, AUnitIsOnOnlyWhileEveryDriveSlotIs)
+{
+    sim::installDemoMachine();
+    ObjectHandle unit, port;
+    ASSERT_EQ(qv_make_unit_handle(3, 0xFF, 1, 0xFF, 0xFF, unit), 0);
+    std::uint8_t on = 9;
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 0);
+    ASSERT_EQ(qv_identify_unit(unit, 1), 0);
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 1);
+    ASSERT_EQ(qv_make_port_handle(3, 5, port), 0);
+    ASSERT_EQ(qv_identify_port(port, 0), 0);
+    ASSERT_EQ(qv_get_port_identify(port, on), 0);
+    EXPECT_EQ(on, 0);
+    ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
+    EXPECT_EQ(on, 0);
+    // The older family has no enclosures.
+    ASSERT_EQ(qv_make_port_handle(0, 1, port), 0);
+    EXPECT_EQ(qv_get_port_identify(port, on), -1);
+    EXPECT_EQ(lastErrorRecord().apiCode, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnclosureIdentify, PortIdentifyIsLogged)
+{
+    sim::installDemoMachine();
+    installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", true));
+    ObjectHandle port, outside;
+    ASSERT_EQ(qv_make_port_handle(3, 2, port), 0);
+    ASSERT_EQ(qv_make_port_handle(1, 2, outside), 0);  // a family without enclosures
+    EXPECT_EQ(theManagementLog->identifyPort(port, 1), 0);
+    EXPECT_EQ(theManagementLog->identifyPort(outside, 0), -1);
+    std::string log;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
+    EXPECT_NE(log.find("CLI [Identify Port(controller=3, port=2, enable=yes): Success]\n"), std::string::npos);
+    EXPECT_NE(log.find("CLI [Identify Port(controller=1, port=2, enable=no): Failed]\n"), std::string::npos);
 }
 
 }  // namespace
