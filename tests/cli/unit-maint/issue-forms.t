@@ -67,6 +67,21 @@ $ qv_cli_sim maint deleteunit c2 u4
 !
 !
 exit 1
+# An inoperable unit's removal warns of its unflushed cache; its deletion
+# only of the data.
+$ qv_cli_sim /c2/u7 remove
+< n
+| Removing /c2/u7 will take the unit offline.
+| Any unflushed cache associated with this unit will be deleted.
+| Do you want to continue ? Y|N [N]: The command is aborted.
+|
+exit 0
+$ qv_cli_sim /c2/u7 del
+<
+| Deleting /c2/u7 will cause the data on the unit to be permanently lost.
+| Do you want to continue ? Y|N [N]: The command is aborted.
+|
+exit 0
 $ qv_cli_sim /c2/u6 del
 < y
 | Deleting /c2/u6 will cause the data on the unit to be permanently lost.
