@@ -283,4 +283,8 @@ private:
     Registry<Enclosure> enclosures;
     // The units a flush command named, in text order without repeats.
     std::vector<std::string> flushUnitNames;
+    // Units removed or deleted during the command: out of the registry, but
+    // kept until the controller goes, as their own verb handler may still
+    // be running when they are dropped.
+    std::vector<std::unique_ptr<LogicalDisk>> droppedUnits;
 };

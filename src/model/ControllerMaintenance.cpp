@@ -190,11 +190,14 @@ void Controller::deleteUnit(const std::string& name, bool rescanFlag, bool quiet
     std::cout << "Done.\n" << std::endl;
 }
 
-// The name may belong to the unit itself: copy it before the unit goes.
+// The unit leaves the registry at once; the object itself lives on until the
+// controller goes at the end of the command, after its verb has returned.
 void Controller::dropUnit(const std::string& unitName)
 {
-    const std::string key = unitName;
-    units.erase(key);
+    const auto found = units.find(unitName);
+    if (found == units.end()) return;
+    droppedUnits.push_back(std::move(found->second));
+    units.erase(found);
 }
 
 int Controller::mediaScanCommand(std::stringstream& words)

@@ -337,12 +337,13 @@ int LogicalDisk::resumeRebuildCommand(std::stringstream& words)
 
 // ---- removal and deletion ----
 
-// The controller destroys this unit when it succeeds: nothing of the unit
-// may be touched after the call.
-int LogicalDisk::removeCommand(std::stringstream& words)
+namespace {
+
+// The options of remove, export and del; false when help was printed.
+bool readRemovalOptions(std::stringstream& words, const char* helpTopic, int message, bool& rescan, bool& quiet)
 {
-    bool rescan = true;
-    bool quiet = false;
+    rescan = true;
+    quiet = false;
     std::string word;
     while (words >> word) {
         if (word == "noscan") {
@@ -350,12 +351,24 @@ int LogicalDisk::removeCommand(std::stringstream& words)
         } else if (word == "quiet" || word == "q") {
             quiet = true;
         } else if (isHelpWord(word)) {
-            printHelp("remove");
-            return 0;
+            printHelp(helpTopic);
+            return false;
         } else {
-            throw QV_Exception(79);
+            throw QV_Exception(message);
         }
     }
+    return true;
+}
+
+}  // namespace
+
+// The controller takes the unit out of its registry when it succeeds:
+// nothing of the unit is touched after the call.
+int LogicalDisk::removeCommand(std::stringstream& words)
+{
+    bool rescan = true;
+    bool quiet = false;
+    if (!readRemovalOptions(words, "remove", 79, rescan, quiet)) return 0;
     Controller& owner = controller;
     const std::string name = id;
     owner.removeUnit(name, rescan, quiet);
@@ -366,19 +379,7 @@ int LogicalDisk::delCommand(std::stringstream& words)
 {
     bool rescan = true;
     bool quiet = false;
-    std::string word;
-    while (words >> word) {
-        if (word == "noscan") {
-            rescan = false;
-        } else if (word == "quiet" || word == "q") {
-            quiet = true;
-        } else if (isHelpWord(word)) {
-            printHelp("del");
-            return 0;
-        } else {
-            throw QV_Exception(78);
-        }
-    }
+    if (!readRemovalOptions(words, "del", 78, rescan, quiet)) return 0;
     Controller& owner = controller;
     const std::string name = id;
     owner.deleteUnit(name, rescan, quiet);

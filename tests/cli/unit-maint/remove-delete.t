@@ -117,6 +117,12 @@ $ qv_cli_sim maint deleteunit c0 u2 noscan
 |
 |
 exit 0
+# A free drive's port is removed without a question.
+$ qv_cli_sim /c0 remove p6
+| Removing port /c0/p6 ... Done.
+|
+|
+exit 0
 $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
@@ -130,7 +136,7 @@ $ qv_cli_sim /c0 show
 | p3     NOT-PRESENT      -      -           -             -
 | p4     NOT-PRESENT      -      -           -             -
 | p5     OK               -      238.41 GB   500000000     QD000500041735      
-| p6     OK               -      488.28 MB   1000000       QD000600041742      
+| p6     NOT-PRESENT      -      -           -             -
 | p7     NOT-PRESENT      -      -           -             -
 |
 exit 0
@@ -151,4 +157,5 @@ $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
 | Mon Dec 14 01:39:18 2026 CLI [Remove Unit(controller=0, unit=1, make os aware=yes): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Delete Unit(controller=0, unit=3, make os aware=yes): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Delete Unit(controller=0, unit=2, make os aware=no): Success]
+| Mon Dec 14 01:39:18 2026 CLI [Remove Drive(controller=0, drive=6): Success]
 exit 0

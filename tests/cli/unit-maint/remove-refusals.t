@@ -47,6 +47,12 @@ $ qv_cli_sim /c1 remove p11
 !
 !
 exit 1
+$ qv_cli_sim /c1 remove p3
+| Removing port /c1/p3 ... Failed.
+! (0x0B:0x0030): Remove operation invalid for unit
+!
+!
+exit 1
 $ qv_cli_sim /c1 remove p1x
 ! Error: (CLI:009) Invalid port specified.
 !
