@@ -36,4 +36,9 @@ void putDefaultIdentity(ParamStore& store, unsigned architectureId, unsigned hos
 std::vector<ParamSpec> withBattery(std::vector<ParamSpec> schema);
 void putDefaultBattery(ParamStore& store);
 
+// The later generations' phys, limits, enclosure link limits and iostat
+// (HeronPhys.cpp): the schema with them added, and their defaults.
+std::vector<ParamSpec> withExtensions(std::vector<ParamSpec> schema);
+void putDefaultExtensions(ParamStore& store, unsigned architectureId);
+
 }  // namespace sim

@@ -84,8 +84,18 @@ private:
     void setParameter(Command& c);
     void batteryTest(Command& c);  // HeronBattery.cpp
     void ataCommand(Command& c);   // FirmwareAta.cpp
+    // Opcode 0x11 carries both the ATA command without data and the drive
+    // SCSI command without data; the direction byte tells them apart.
+    void noDataCommand(Command& c);  // DriveScsi.cpp
+    void scsiCommand(Command& c);    // DriveScsi.cpp
+    void removeDrive(Command& c);    // HeronDrivePorts.cpp
+    // Phys and iostat (HeronPhys.cpp).
+    bool rendersExtension(std::uint16_t table, std::uint16_t param) const;
+    ParamResult getExtension(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size);
+    ParamResult setExtension(std::uint16_t table, std::uint16_t param, const std::uint8_t* in, std::size_t size);
 
     ParamStore params_;
+    unsigned host_ = 0;
     UnitModel units_;
     std::vector<HeronEvent> events_;
     std::string driverVersion_ = "3.00.04.070";

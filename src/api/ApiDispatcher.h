@@ -45,4 +45,17 @@ public:
                               std::uint16_t& features, std::uint16_t& sectorCount, std::uint16_t& lbaLow,
                               std::uint16_t& lbaMid, std::uint16_t& lbaHigh, std::uint8_t& device,
                               std::uint8_t& command, std::uint8_t* data, std::int32_t timeoutSeconds);
+    // ---- Drive pass-through, phys and limits (ApiDrivePassThrough.cpp) ----
+
+    // A handle of another kind than a drive: API error 10.
+    static int sendDriveScsiCommand(ObjectHandle drive, std::uint8_t unused, std::uint8_t direction,
+                                    const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
+                                    std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
+                                    std::int32_t dataLength, std::int32_t timeoutSeconds);
+    // A handle of another kind than a phy: API error 120.
+    static int getPhyPort(ObjectHandle phy, ObjectHandle& port);
+    // Before the SAS generation each limit is the port count.
+    static int getMaxUnits(ObjectHandle controller, std::int32_t& count);
+    static int getMaxActiveUnits(ObjectHandle controller, std::int32_t& count);
+    static int getMaxDrivesPerUnit(ObjectHandle controller, std::int32_t& count);
 };

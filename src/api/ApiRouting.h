@@ -39,6 +39,8 @@ using SwitchBoth = Routing<R::Classic, R::Heron, R::Heron, R::Heron, R::Silent>;
 using Switch468 = Routing<R::Unsupported, R::Heron, R::Heron, R::Heron, R::Silent>;
 using Switch4 = Routing<R::Unsupported, R::Heron, R::Unsupported, R::Unsupported, R::Silent>;
 using Switch68 = Routing<R::Unsupported, R::Unsupported, R::Heron, R::Heron, R::Silent>;
+// The SAS generation's own operations.
+using SwitchOsprey = Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Heron, R::Silent>;
 
 template <Route R, class Call>
 int follow(Call& call)

@@ -3,6 +3,7 @@
 // operation appended to a plain text file, opened and closed for every line.
 // The operation wrappers join it together with the controller access
 // interface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     int enableBbu(ObjectHandle controller);
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
+    // Drive and port wrappers (ManagementLogDrives.cpp).
+    int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);
+    int removeDrive(ObjectHandle drive);
+    int identifyPort(ObjectHandle drive, std::uint8_t on);
 
 private:
     std::string name;

@@ -123,11 +123,6 @@ void Controller::discoverPorts()
     }
 }
 
-// The phy count arrives with the phy queries; until then no phys.
-void Controller::discoverPhys()
-{
-}
-
 // The enclosure list arrives with the enclosure queries; until then none.
 void Controller::discoverEnclosures()
 {
