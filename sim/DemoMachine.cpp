@@ -4,7 +4,8 @@ namespace sim {
 
 // A controller of every family the tool can manage: the older one (family
 // 3), two on the newer driver (architecture ids 4 and 7: families 4 and 6)
-// and one on the third variant (id 8). Battery units: a healthy one on host
+// and one on the third variant (id 8) with SAS and SATA drives, two of them
+// behind an enclosure on phy 6. Battery units: a healthy one on host
 // 1, a weak battery on host 2, a unit without its pack on host 3. The
 // minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
@@ -134,8 +135,9 @@ const char* demoMachineText()
                  "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
                  "bbuPcbRevision": 66},
       "drives": [
-                 {"port": 0, "interface": 7, "param30": 0, "param31": 0, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 1, "interface": 7, "param30": 0, "param31": 1, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 2, "interface": 7, "param30": 0, "param31": 2, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 3, "interface": 7, "param30": 0, "param31": 3, "model": "QV-SAS 300GB", "capacity": 585937500},
-                 {"port": 4, "interface": 7, "param30": 0, "param31": 4, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 5, "interface": 7, "param30": 0, "param31": 5, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 6, "interface": 7, "param30": 0, "param31": 6, "model": "QV-SAS 300GB", "capacity": 585937500}, {"port": 7, "interface": 7, "param30": 0, "param31": 7, "model": "QV-SAS 300GB", "capacity": 585937500}],
+                 {"port": 0, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 1, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 2, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 3, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3},
+                 {"port": 4, "model": "QV-SATA2 300GB", "capacity": 585937500}, {"port": 5, "model": "QV-SATA2 300GB", "capacity": 585937500, "linkSpeedSupported": 1, "linkSpeed": 1, "queuingSupported": 0, "queuingEnabled": 0},
+                 {"port": 6, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 7, "param30": 0, "param31": 0, "phy": 6}, {"port": 7, "model": "QV-SATA2 300GB", "capacity": 585937500, "interface": 5, "param30": 0, "param31": 1, "phy": 6}],
       "units": [
         {"unit": 0, "type": "migrating", "status": "migrating", "percent": 30, "subunits": [
            {"type": "raid1", "drives": [0, 1]},

@@ -45,5 +45,9 @@ void putDefaultBattery(ParamStore& store);
 // defaults (basic verify on the generations that know it).
 std::vector<ParamSpec> withSchedules(std::vector<ParamSpec> schema);
 void putDefaultSchedules(ParamStore& store, unsigned architectureId);
+// The later generations' phys, limits, enclosure link limits and iostat
+// (HeronPhys.cpp): the schema with them added, and their defaults.
+std::vector<ParamSpec> withExtensions(std::vector<ParamSpec> schema);
+void putDefaultExtensions(ParamStore& store, unsigned architectureId);
 
 }  // namespace sim

@@ -19,7 +19,8 @@ const std::size_t kRecordHead = 8;  // ParameterRecord before the value
 }  // namespace
 
 HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
-    : params_(withEnclosureParams(withSchedules(withBattery(heronSchema())))),
+    : params_(withExtensions(withEnclosureParams(withSchedules(withBattery(heronSchema()))))),
+      host_(c.host),
       units_(UnitFamily::Heron, c.host),
       enclosures_(c.enclosures, "enclosures")
 {
@@ -33,6 +34,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     putDefaultBattery(params_);
     putDefaultSchedules(params_, arch);
     putEnclosureDefaults(params_, enclosures_);
+    putDefaultExtensions(params_, arch);
     params_.load(params, in.at("params"));
     units_.load(in.raw("drives"), in.raw("units"), where);
     taskStep_ = static_cast<unsigned>(in.number("taskStep", 0, 100));
@@ -142,7 +144,9 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x52, &HeronFirmware::getParameter},
         {0x53, &HeronFirmware::setParameter},
         {0x1E, &HeronFirmware::batteryTest},
-        {0x11, &HeronFirmware::ataCommand},
+        {0x11, &HeronFirmware::noDataCommand},
+        {0xF1, &HeronFirmware::scsiCommand},
+        {0x0A, &HeronFirmware::removeDrive},
         {0xB1, &HeronFirmware::ataCommand},
         {0x06, &HeronFirmware::autoDetect},
         {0x5B, &HeronFirmware::postEventCommand},
@@ -207,7 +211,8 @@ void HeronFirmware::getParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    ParamResult r = units_.answers(params_, table, param)
+    ParamResult r = rendersExtension(table, param) ? getExtension(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                    : units_.answers(params_, table, param)
                         ? units_.get(table, param, c.data + kRecordHead, getU16(c.data + 4))
                         : params_.get(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
@@ -220,7 +225,8 @@ void HeronFirmware::setParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    ParamResult r = units_.answers(params_, table, param)
+    ParamResult r = rendersExtension(table, param) ? setExtension(table, param, c.data + kRecordHead, getU16(c.data + 4))
+                    : units_.answers(params_, table, param)
                         ? units_.set(table, param, c.data + kRecordHead, getU16(c.data + 4))
                         : params_.set(table, param, c.data + kRecordHead, getU16(c.data + 4));
     if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));

@@ -100,8 +100,18 @@ private:
     void postEventCommand(Command& c);  // HeronEvents.cpp
     void downloadImage(Command& c);  // HeronFlash.cpp
     void enclosureCommand(Command& c);  // SesFirmware.cpp
+    // Opcode 0x11 carries both the ATA command without data and the drive
+    // SCSI command without data; the direction byte tells them apart.
+    void noDataCommand(Command& c);  // DriveScsi.cpp
+    void scsiCommand(Command& c);    // DriveScsi.cpp
+    void removeDrive(Command& c);    // HeronDrivePorts.cpp
+    // Phys and iostat (HeronPhys.cpp).
+    bool rendersExtension(std::uint16_t table, std::uint16_t param) const;
+    ParamResult getExtension(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size);
+    ParamResult setExtension(std::uint16_t table, std::uint16_t param, const std::uint8_t* in, std::size_t size);
 
     ParamStore params_;
+    unsigned host_ = 0;
     UnitModel units_;
     // Percent each running task moves on by when the firmware starts.
     unsigned taskStep_ = 0;

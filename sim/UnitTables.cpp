@@ -136,7 +136,12 @@ ParamResult UnitModel::getDrive(const Drive& d, std::uint16_t param, std::uint8_
     case 24: return deliver(number(d.interface, 1), out, size);
     case 25: return deliver(number(d.ports, 1), out, size);
     case 26: return deliver(number(d.connections, 1), out, size);
-    case 27: return deliver(number(d.wwn, 8), out, size);
+    case 27: {
+        // The name as the drive reports it, most significant byte first.
+        std::vector<std::uint8_t> wwn(8);
+        for (std::size_t i = 0; i < 8; ++i) wwn[i] = static_cast<std::uint8_t>(d.wwn >> (8 * (7 - i)));
+        return deliver(wwn, out, size);
+    }
     case 30: return deliver(number(d.param30, 1), out, size);
     case 31: return deliver(number(d.param31, 1), out, size);
     case 32: return deliver(number(d.phy, 1), out, size);

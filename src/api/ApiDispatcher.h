@@ -107,4 +107,17 @@ public:
     static int identifyPort(ObjectHandle port, std::uint8_t on);
     static int identifyUnit(ObjectHandle unit, std::uint8_t on);
     static int getUnitIdentify(ObjectHandle unit, std::uint8_t& on);
+    // ---- Drive pass-through, phys and limits (ApiDrivePassThrough.cpp) ----
+
+    // A handle of another kind than a drive: API error 10.
+    static int sendDriveScsiCommand(ObjectHandle drive, std::uint8_t unused, std::uint8_t direction,
+                                    const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
+                                    std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
+                                    std::int32_t dataLength, std::int32_t timeoutSeconds);
+    // A handle of another kind than a phy: API error 120.
+    static int getPhyPort(ObjectHandle phy, ObjectHandle& port);
+    // Before the SAS generation each limit is the port count.
+    static int getMaxUnits(ObjectHandle controller, std::int32_t& count);
+    static int getMaxActiveUnits(ObjectHandle controller, std::int32_t& count);
+    static int getMaxDrivesPerUnit(ObjectHandle controller, std::int32_t& count);
 };

@@ -64,6 +64,9 @@ using Alarm68 = KindChecked<Switch68, HandleKind::Alarm, kApiInvalidAlarmId>;
 using DriveSlot68 = KindChecked<Switch68, HandleKind::DriveSlot, kApiInvalidDriveSlotId>;
 using TempSensor68 = KindChecked<Switch68, HandleKind::TemperatureSensor, kApiInvalidTemperatureSensorId>;
 
+// The SAS generation's own operations.
+using SwitchOsprey = Routing<R::Unsupported, R::Unsupported, R::Unsupported, R::Heron, R::Silent>;
+
 template <Route R, class Call>
 int follow(Call& call)
 {

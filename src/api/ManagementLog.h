@@ -27,6 +27,8 @@ public:
     int enableBbu(ObjectHandle controller);
     int disableBbu(ObjectHandle controller);
     int startBbuBatteryTest(ObjectHandle controller);
+    // Drive wrappers (ManagementLogDrives.cpp).
+    int getDriveSmartData(ObjectHandle drive, std::uint8_t* data);
 
     // Controller setting wrappers.
     int setLunSize(ObjectHandle controller, std::uint64_t size);

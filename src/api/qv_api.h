@@ -186,6 +186,34 @@ int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported
 int qv_download_firmware(ObjectHandle controller, const char* path);
 // The unit behind an operating-system device; the Linux layer cannot tell.
 int qv_get_device_unit_handle(const char* device, ObjectHandle& unit);
+// ---- Drive pass-through with allow-lists, phys and limits ----
+
+// Accept only the commands of the allow-lists (API errors 83, 84 for ATA;
+// 122, 123 for SCSI); a refused command reaches no controller. The ATA
+// entries choose the transfer protocol themselves.
+int qv_send_ata_command(ObjectHandle drive, std::uint8_t flags, std::uint16_t* features, std::uint16_t* sectorCount,
+                        std::uint16_t* lbaLow, std::uint16_t* lbaMid, std::uint16_t* lbaHigh, std::uint8_t* device,
+                        std::uint8_t* command, std::uint8_t* data);
+int qv_send_ata_command_ex(ObjectHandle drive, std::uint8_t flags, std::uint16_t* features,
+                           std::uint16_t* sectorCount, std::uint16_t* lbaLow, std::uint16_t* lbaMid,
+                           std::uint16_t* lbaHigh, std::uint8_t* device, std::uint8_t* command, std::uint8_t* data,
+                           std::int32_t timeoutSeconds);
+int qv_send_drive_scsi_command(ObjectHandle drive, std::uint8_t unused, std::uint8_t direction,
+                               const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
+                               std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
+                               std::int32_t dataLength, std::int32_t timeoutSeconds);
+// No allow-list; the argument checks only.
+int qv_send_drive_scsi_command_raw(ObjectHandle drive, std::uint8_t unused, std::uint8_t direction,
+                                   const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
+                                   std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
+                                   std::int32_t dataLength, std::int32_t timeoutSeconds);
+// speeds[0] supported, speeds[1] current.
+int qv_get_drive_link_speeds(ObjectHandle drive, std::uint8_t* speeds);
+int qv_get_phy_port(ObjectHandle phy, ObjectHandle& port);
+int qv_get_max_units(ObjectHandle controller, std::int32_t& count);
+int qv_get_max_unit_count(ObjectHandle controller, std::int32_t& count);
+int qv_get_max_active_units(ObjectHandle controller, std::int32_t& count);
+int qv_get_max_drives_per_unit(ObjectHandle controller, std::int32_t& count);
 
 // ---- AV mode ----
 

@@ -124,11 +124,6 @@ void Controller::discoverPorts()
     }
 }
 
-// The phy count arrives with the phy queries; until then no phys.
-void Controller::discoverPhys()
-{
-}
-
 // A list that cannot be read gives no enclosures.
 void Controller::discoverEnclosures()
 {

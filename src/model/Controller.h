@@ -78,6 +78,10 @@ public:
     void showUnitStatusSummary();
     // Message 24 on the older families.
     void showIostat();
+    // The iostat table's header, also printed by a port's own iostat.
+    static void printIostatHeader();
+    // Family 8: the table of the controller's phys.
+    void showPhyTable();
     // type: "inst", "ra", "ext" or "none".
     void showPerfStats(const std::string& type);
     void showEventCaptureSettings();

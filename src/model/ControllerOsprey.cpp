@@ -13,16 +13,6 @@ ControllerOsprey::ControllerOsprey(const std::string& name, int number, ObjectHa
 
 std::string ControllerOsprey::getMaxConnections() { return "128"; }
 
-// The other limits of this generation arrive with their queries; until then
-// each shows "-".
-std::string ControllerOsprey::getUnitLimit() { return "-"; }
-std::string ControllerOsprey::getMaxUnits() { return "-"; }
-std::string ControllerOsprey::getMaxActiveUnits() { return "-"; }
-std::string ControllerOsprey::getMaxDrivesPerUnit() { return "-"; }
-std::string ControllerOsprey::getNumPhys() { return "-"; }
-std::string ControllerOsprey::getSasLinkLimitInEnclosures() { return "-"; }
-std::string ControllerOsprey::getSataLinkLimitInEnclosures() { return "-"; }
-
 namespace {
 
 // A count or limit whose failed read ends the show: "Failed." first.
@@ -36,10 +26,35 @@ std::string readCount(int (*read)(ObjectHandle, std::int32_t&), ObjectHandle han
     return std::to_string(count);
 }
 
+std::string readLinkLimit(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle handle)
+{
+    std::uint8_t code = 0;
+    if (read(handle, code) != 0) {
+        std::cout << "Failed." << std::endl;
+        Controller::throwLastError();
+    }
+    switch (code) {
+    case 0: return "Auto";
+    case 1: return "1.5 Gbps";
+    case 2: return "3.0 Gbps";
+    default: return "N/A";
+    }
+}
+
 }  // namespace
 
+std::string ControllerOsprey::getMaxUnits() { return readCount(qv_get_max_unit_count, getHandle()); }
+std::string ControllerOsprey::getUnitLimit() { return "-"; }
 std::string ControllerOsprey::getMaxDrives() { return readCount(qv_get_max_drive_count, getHandle()); }
+std::string ControllerOsprey::getMaxActiveUnits() { return readCount(qv_get_max_active_units, getHandle()); }
+std::string ControllerOsprey::getMaxDrivesPerUnit() { return readCount(qv_get_max_drives_per_unit, getHandle()); }
+std::string ControllerOsprey::getNumPhys() { return readCount(qv_get_phy_count, getHandle()); }
 std::string ControllerOsprey::getNumActiveDrives() { return readCount(qv_get_active_drive_count, getHandle()); }
+std::string ControllerOsprey::getSasLinkLimitInEnclosures() { return readLinkLimit(qv_get_sas_enclosure_speed_limit, getHandle()); }
+std::string ControllerOsprey::getSataLinkLimitInEnclosures()
+{
+    return readLinkLimit(qv_get_sata_enclosure_speed_limit, getHandle());
+}
 
 // Spares and plain disks are not active units.
 std::string ControllerOsprey::getNumActiveUnits()

@@ -214,16 +214,12 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "verify") return showVerifySchedule();
     if (keyword == "selftest") return showSelftestSchedule();
     if (keyword == "iostat") return showIostat();
-    if (keyword == "phy") throw QV_Exception(24);  // the phy table arrives with the phy queries
+    if (keyword == "phy") {
+        if (familyCode != 8) throw QV_Exception(24);
+        return showPhyTable();
+    }
     if (keyword == "?" || keyword == "help") return shellServices()->getHelp()->printControllerHelp("show");
     throw QV_Exception(56);
-}
-
-// The older families have no iostat table; the newer families' table
-// arrives with the iostat query.
-void Controller::showIostat()
-{
-    throw QV_Exception(24);
 }
 
 // The drive statistics and the event capture settings arrive with their

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 
 #include "errors/QV_Exception.h"
@@ -24,12 +25,132 @@ Port::Port(Controller& controller, const std::string& name, int number)
 int Port::command(std::stringstream& words)
 {
     std::string verb;
+    words >> std::ws;
     if (!(words >> verb)) throw QV_Exception(36);
     if (verb == "help" || verb == "?") {
         shellServices()->getHelp()->printPortHelp("all");
-        return 0;
+    } else if (verb == "show") {
+        showCommand(words);
+    } else if (verb == "export" || verb == "remove") {
+        removeCommand(words);
+    } else if (verb == "set") {
+        setCommand(words);
+    } else {
+        throw QV_Exception(35);
     }
-    throw QV_Exception(35);
+    return 0;
+}
+
+void Port::showCommand(std::stringstream& words)
+{
+    words >> std::ws;
+    if (words.eof()) {
+        showRow(true);
+        return;
+    }
+    // Any "all" in the line, the path included, asks for every attribute.
+    if (words.str().find("all") != std::string::npos) {
+        std::stringstream list;
+        listAllAttributes(list);
+        std::string word;
+        while (list >> word) showAttribute(word);
+        return;
+    }
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            shellServices()->getHelp()->printPortHelp("show");
+            return;
+        }
+        // The drive statistics keep their refusal until the monitor's
+        // tables are read.
+        if (word == "pmstat" || word == "dpmstat") throw QV_Exception(24);
+        if (word == "driveinfo" && controller.getFamilyCode() == 8) {
+            showDriveInterface();
+            showNumber(" Drive Ports = ", qv_get_drive_port_count, 0);
+            showNumber(" Drive Connections = ", qv_get_drive_connection_count, 0);
+            return;
+        }
+        showAttribute(word);
+    }
+}
+
+void Port::setCommand(std::stringstream& words)
+{
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            shellServices()->getHelp()->printPortHelp("set");
+            return;
+        }
+        if (word.find("identify=") != std::string::npos) {
+            setIdentify(word.substr(word.find('=') + 1));
+            continue;
+        }
+        // Clearing the drive statistics keeps its refusal until the
+        // monitor's tables are read.
+        if ((word == "pmstat=clear" || word == "dpmstat=clear") && controller.getFamilyCode() > 3)
+            throw QV_Exception(24);
+        throw QV_Exception(87);
+    }
+}
+
+void Port::setIdentify(const std::string& value)
+{
+    if (controller.getFamilyCode() < 6) throw QV_Exception(34);
+    if (value != "on" && value != "off") throw QV_Exception(86);
+    std::cout << "Setting Port Identify on " << path << " to [" << value << "] ... " << std::flush;
+    if (!hasSlot()) {
+        std::cout << "N/A" << std::endl;
+        return;
+    }
+    if (theManagementLog->identifyPort(handle, value == "on" ? 1 : 0) != 0) {
+        std::cout << "Failed." << std::endl;
+        Controller::throwLastError();
+    }
+    std::cout << "Done." << std::endl;
+}
+
+void Port::removeCommand(std::stringstream& words)
+{
+    bool quiet = false;
+    std::string word;
+    while (words >> word) {
+        if (word == "help" || word == "?") {
+            shellServices()->getHelp()->printPortHelp("remove");
+            return;
+        }
+        if (word != "quiet" && word != "q") throw QV_Exception(85);
+        quiet = true;
+    }
+    remove(quiet);
+}
+
+void Port::remove(bool quiet)
+{
+    if (!quiet && !ShellServices::confirm("Removing " + path + " will take the disk offline.")) return;
+    std::cout << "Removing port " << path << " ... " << std::flush;
+    // A failed read skips the migration check: the controller refuses what
+    // it cannot do.
+    ObjectHandle unitHandle;
+    unitHandle.bytes.fill(0xFF);
+    std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
+    if (qv_get_drive_unit(handle, unitHandle) == 0 &&
+        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) == 0 && unitNumber != 0xFF) {
+        ObjectHandle unit;
+        std::int32_t type = -1;
+        if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF,
+                                unit) == 0 &&
+            qv_get_unit_type(unit, type) == 0 && type == 32) {
+            std::cout << "Failed." << std::endl;
+            throw QV_Exception(88);
+        }
+    }
+    if (theManagementLog->removeDrive(handle) != 0) {
+        std::cout << "Failed." << std::endl;
+        Controller::throwLastError();
+    }
+    std::cout << "Done." << std::endl << std::endl;
 }
 
 namespace {
@@ -46,6 +167,17 @@ bool isNoUnitError()
     std::memset(&record, 0, sizeof record);
     qv_get_last_error(record);
     return record.apiCode == 9 || record.apiCode == 63;
+}
+
+// A text read into a buffer one byte larger than the access interface
+// fills, so a text without its terminator still ends; a failed read shows "-".
+template <std::size_t N>
+std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive)
+{
+    char text[N + 1] = {};
+    if (read(drive, text) != 0) return "-";
+    text[N] = '\0';
+    return text;
 }
 
 }  // namespace
@@ -83,18 +215,18 @@ void Port::showRow(bool withHeader)
     if (qv_get_drive_capacity(handle, sectors) != 0) sectors = 0;
     std::cout << col(name, vport ? 6 : 7) << col(statusText, vport ? 15 : 17);
     if (vport) {
-        char model[65] = {};
-        if (qv_get_drive_model(handle, model) != 0) model[0] = '\0';
-        model[64] = '\0';
+        const std::string model = readDriveText<64>(qv_get_drive_model, handle);
         const std::string interface = getInterfaceText(1);
-        const std::string slot = interface == "Enclosure" ? getEnclosureSlotText() : "-";
-        std::cout << col(unitText, 5) << col(Controller::getCapacityText(sectors), 10) << col(getInterfaceText(0), 6)
-                  << col(interface == "Enclosure" ? std::string("-") : getPhyText(), 4) << col(slot, 13)
-                  << col(model, 20) << std::endl;
+        const bool enclosure = interface == "Enclosure";
+        const std::string slot = enclosure ? getEnclosureSlotText() : "-";
+        std::cout << col(unitText, 5) << col(Controller::getCapacityText(sectors), 10) << col(getInterfaceText(0), 6);
+        if (enclosure)
+            std::cout << col("-", 4);
+        else
+            std::cout << ShellServices::padColumn(getPhyNumber(), 4);
+        std::cout << col(slot, 13) << col(model, 20) << std::endl;
     } else {
-        char serial[33] = {};
-        if (qv_get_drive_serial_number(handle, serial) != 0) serial[0] = '\0';
-        serial[32] = '\0';
+        const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle);
         std::cout << col(unitText, 7) << col(Controller::getCapacityText(sectors), 12)
                   << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14) << col(serial, 20) << std::endl;
     }
@@ -134,6 +266,40 @@ std::string Port::getRowUnitText(int family)
     return "u" + std::to_string(unitNumber);
 }
 
+void Port::getUnitMembership(std::string& unitText, std::string& statusText)
+{
+    unitText = "-";
+    statusText = "Unknown";
+    ObjectHandle unitHandle;
+    unitHandle.bytes.fill(0xFF);
+    std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
+    if (qv_get_drive_unit(handle, unitHandle) != 0 ||
+        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0 || unitNumber == 0xFF)
+        return;
+    ObjectHandle unit;
+    if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF, unit) != 0)
+        return;
+    std::int32_t type = -1;
+    if (qv_get_unit_type(unit, type) != 0 || type == 12) return;
+    unitText = "u" + std::to_string(unitNumber);
+    std::uint8_t status = 0;
+    if (qv_get_unit_status(unitHandle, status) == 0) statusText = Controller::getUnitStatusText(status);
+}
+
+std::string Port::getUnitText()
+{
+    if (isEmpty()) throw QV_Exception(20);
+    std::string unitText, statusText;
+    getUnitMembership(unitText, statusText);
+    return unitText == "-" ? "N/A" : unitText;
+}
+
+bool Port::isEmpty()
+{
+    std::uint8_t status = 0;
+    return qv_get_drive_status(handle, status) != 0 || status == 0;
+}
+
 std::string Port::getInterfaceText(int which)
 {
     std::uint8_t code = 0xFF;
@@ -148,37 +314,70 @@ std::string Port::getInterfaceText(int which)
     }
 }
 
-// Only asked for drives in enclosures, where the slot is expected to exist;
-// a failed read leaves "-".
+bool Port::hasSlot()
+{
+    ObjectHandle slot;
+    std::uint8_t enclosure = 0, index = 0xFF;
+    return qv_get_port_slot(handle, slot) == 0 && qv_get_drive_slot_location(slot, enclosure, index) == 0 &&
+           index != 0xFF;
+}
+
+// Every read preset, so a failing one shows "-" rather than stale numbers.
 std::string Port::getEnclosureSlotText()
 {
     ObjectHandle slot;
+    slot.bytes.fill(0xFF);
     if (qv_get_port_slot(handle, slot) != 0) return "-";
-    std::uint8_t enclosureNumber = 0, index = 0;
-    if (qv_get_drive_slot_location(slot, enclosureNumber, index) != 0) return "-";
+    std::uint8_t enclosure = 0xFF, index = 0xFF;
     if (controller.getFamilyCode() == 8) {
-        ObjectHandle enclosure;
-        std::uint8_t controllerNumber = 0, target = 0;
-        qv_element_to_enclosure_handle(slot, enclosure);
-        if (qv_get_enclosure_location(enclosure, controllerNumber, target) != 0) return "-";
-        return "/c" + std::to_string(controllerNumber) + "/e" + std::to_string(target) + "/slt" +
-               std::to_string(index);
+        ObjectHandle enclosureHandle;
+        std::uint8_t c = 0xFF, e = 0xFF;
+        if (qv_element_to_enclosure_handle(slot, enclosureHandle) != 0 ||
+            qv_get_enclosure_location(enclosureHandle, c, e) != 0 ||
+            qv_get_drive_slot_location(slot, enclosure, index) != 0)
+            return "-";
+        return "/c" + std::to_string(c) + "/e" + std::to_string(e) + "/slt" + std::to_string(index);
     }
-    return "/e" + std::to_string(enclosureNumber) + "/slt" + std::to_string(index);
+    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return "-";
+    return "/e" + std::to_string(enclosure) + "/slt" + std::to_string(index);
 }
 
-// The drive-to-phy read is not part of the access interface yet: the column
-// shows a dash rather than a number it cannot know.
-std::string Port::getPhyText()
+unsigned Port::getPhyNumber()
 {
-    return "-";
+    ObjectHandle phy;
+    if (qv_get_drive_phy(handle, phy) != 0) Controller::throwLastError();
+    std::uint8_t c = 0, number = 0;
+    if (qv_parse_phy_handle(phy, c, number) != 0) Controller::throwLastError();
+    return number;
 }
 
-// The drive's attribute lines arrive with the drive queries.
-bool Port::showAttributeLine(const std::string& word)
+void Port::showIostat()
 {
-    if (word == "status" || word == "model" || word == "serial" || word == "capacity" || word == "smart" ||
-        word == "firmware")
-        throw QV_Exception(24);
-    return false;
+    if (controller.getFamilyCode() < 5) throw QV_Exception(34);
+    if (isEmpty()) throw QV_Exception(20);
+    Controller::printIostatHeader();
+    std::uint16_t table[256] = {};
+    if (qv_get_iostat_table(controller.getHandle(), table) != 0) {
+        std::cout << "Failed." << std::endl;
+        Controller::throwLastError();
+    }
+    // The table has 256 entries; a port beyond it has none.
+    showIostatRow(number >= 0 && number < 256 ? table[number] : 0);
+}
+
+void Port::showIostatRow(std::uint16_t pending)
+{
+    std::uint8_t status = 0;
+    if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
+    if (status >= 0x80) {
+        std::string unitText, unitStatusText;
+        getUnitMembership(unitText, unitStatusText);
+        const std::string statusText = status == 0xFF && unitText.size() > 1 ? unitStatusText
+                                                                              : Controller::getDriveStatusText(status);
+        std::cout << col(path, 8) << col(statusText, 17) << col(unitText, 7)
+                  << ShellServices::padColumn(static_cast<unsigned>(pending), 8) << std::endl;
+    } else {
+        std::cout << col(path, 8) << col(Controller::getDriveStatusText(status), 17) << col("-", 7) << col("-", 8)
+                  << std::endl;
+    }
 }

@@ -27,19 +27,58 @@ public:
     // The port's row of the controller's port table; withHeader first prints
     // the table's header.
     void showRow(bool withHeader);
+    // One row of the iostat table with the port's pending-command count.
+    void showIostatRow(std::uint16_t pending);
     // One attribute line of the old-style port info; false for a word that
     // names no attribute.
     bool showAttributeLine(const std::string& word);
+    // Takes the drive out of the configuration; asks first unless quiet.
+    void remove(bool quiet);
 
     // 0: the drive type text, 1: the interface type text ("" for an unknown code).
     std::string getInterfaceText(int which);
     std::string getEnclosureSlotText();
     // Unless quiet, asks first (PortRemoval.cpp).
     void removeDrive(bool quiet);
+    // True when the drive status is 0 or cannot be read.
+    bool isEmpty();
+    // True when the port's drive sits in an enclosure slot.
+    bool hasSlot();
+    // "u" + number or "N/A"; message 20 on an empty port.
+    std::string getUnitText();
+    // The unit text ("-" for none) and the unit's status text; every failure
+    // gives ("-", "Unknown").
+    void getUnitMembership(std::string& unitText, std::string& statusText);
+    unsigned getPhyNumber();
 
 private:
+    void showCommand(std::stringstream& words);
+    void setCommand(std::stringstream& words);
+    void setIdentify(const std::string& value);
+    void removeCommand(std::stringstream& words);
+    void showIostat();
     std::string getRowUnitText(int family);
-    std::string getPhyText();
+
+    // The attribute printers (PortAttributes.cpp).
+    void showAttribute(const std::string& word);
+    void listAllAttributes(std::stringstream& list);
+    void requireFamily(int lowest, bool onlyEight = false);
+    void guardPresent();   // message 20 after a read of the status
+    void guardNotEmpty();  // message 20 when isEmpty
+    std::uint8_t readStatus();
+    void showStatus();
+    void showModel();
+    void showSerial();
+    void showCapacity();
+    void showFirmware();
+    void showSmart();
+    void showUnit();
+    void showDriveInterface();
+    void showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&), int kind);
+    void showIdentify();
+    void showNcq();
+    void showLinkSpeed();
+    void showWwn();
 
     Controller& controller;
     std::string name;

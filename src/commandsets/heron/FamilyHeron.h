@@ -274,6 +274,49 @@ public:
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+    // ---- Later generations: drive links, phys, limits, iostat (FamilyHeronExtensions.cpp) ----
+
+    // Always 0: a failed read leaves the byte as it was.
+    int getDriveLinkSpeedSupported(ObjectHandle drive, std::uint8_t& speeds);
+    int getDriveLinkSpeed(ObjectHandle drive, std::uint8_t& speed);
+    int getDriveQueuingSupported(ObjectHandle drive, std::uint8_t& supported);
+    int getDriveQueuingEnabled(ObjectHandle drive, std::uint8_t& enabled);
+    int getDriveWwn(ObjectHandle drive, std::uint8_t* wwn);  // 8 bytes
+    int getIostatEntryCount(ObjectHandle controller, std::uint16_t& count);
+    int getIostatTable(ObjectHandle controller, std::uint16_t* table);  // 256 entries
+    int getIostat(ObjectHandle controller, std::uint8_t* record);       // 514 bytes
+    int getPhyCount(ObjectHandle controller, std::int32_t& count);
+    int getSataEnclosureSpeedLimit(ObjectHandle controller, std::uint8_t& limit);
+    int setSataEnclosureSpeedLimit(ObjectHandle controller, std::uint8_t limit);
+    int getSasEnclosureSpeedLimit(ObjectHandle controller, std::uint8_t& limit);
+    int setSasEnclosureSpeedLimit(ObjectHandle controller, std::uint8_t limit);
+    // Selector 1 the first parameter of the pair, 2 the second; the getter
+    // refuses other selectors without an error record, the setters take any
+    // other selector as 2.
+    int getControllerParam47Pair(ObjectHandle controller, std::uint8_t selector, std::uint32_t& value);
+    int setControllerParam47Pair(ObjectHandle controller, std::uint8_t selector, std::uint32_t value);
+    int getControllerParam49Pair(ObjectHandle controller, std::uint8_t selector, std::uint32_t& value);
+    int setControllerParam49Pair(ObjectHandle controller, std::uint8_t selector, std::uint32_t value);
+    int getMaxUnits(ObjectHandle controller, std::int32_t& count);
+    int getMaxDrivesPerUnit(ObjectHandle controller, std::int32_t& count);
+    int getMaxActiveUnits(ObjectHandle controller, std::int32_t& count);
+    int getPhySasAddress(ObjectHandle phy, std::uint8_t* address);  // 8 bytes
+    int getPhySupportedLinkSpeed(ObjectHandle phy, std::uint8_t& speeds);
+    int getPhyEnabledLinkSpeed(ObjectHandle phy, std::uint8_t& speed);
+    int getPhyLinkSpeedControl(ObjectHandle phy, std::uint8_t& control);
+    int setPhyLinkSpeedControl(ObjectHandle phy, std::uint8_t control);
+    // Phy handles 0 .. phy count - 1; always 0.
+    int getPhyList(ObjectHandle controller, HandleList128& phys);
+    int isPhyIndexValid(ObjectHandle controller, std::uint8_t index);
+    int getDrivePhy(ObjectHandle drive, ObjectHandle& phy);
+    // The present drive hanging directly on the phy.
+    int getPhyPort(ObjectHandle phy, ObjectHandle& port);
+    // Sense: at most min(senseLength, 18) bytes, only after a non-zero status.
+    int sendDriveScsiCommand(ObjectHandle drive, std::uint8_t unused, std::uint8_t direction, const std::uint8_t* cdb,
+                             std::int32_t cdbLength, std::uint8_t& status, std::uint8_t* sense,
+                             std::int32_t senseLength, std::uint8_t* data, std::int32_t dataLength,
+                             std::uint32_t timeoutSeconds);
+
 
     // ---- Battery backup unit (table 0x8006) ----
 

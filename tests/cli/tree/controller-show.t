@@ -99,14 +99,14 @@ $ qv_cli_sim /c3 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
-| p1    OK             u0   279.39 GB SAS   -   /c3/e0/slt1  QV-SAS 300GB        
-| p2    OK             u0   279.39 GB SAS   -   /c3/e0/slt2  QV-SAS 300GB        
-| p3    OK             u1   279.39 GB SAS   -   /c3/e0/slt3  QV-SAS 300GB        
-| p4    OK             u1   279.39 GB SAS   -   /c3/e0/slt4  QV-SAS 300GB        
-| p5    OK             u1   279.39 GB SAS   -   /c3/e0/slt5  QV-SAS 300GB        
-| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt6  QV-SAS 300GB        
-| p7    DEGRADED       u1   279.39 GB SAS   -   /c3/e0/slt7  QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SAS   0   -            QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SAS   1   -            QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SAS   2   -            QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SAS   3   -            QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SATA  4   -            QV-SATA2 300GB      
+| p5    OK             u1   279.39 GB SATA  5   -            QV-SATA2 300GB      
+| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SATA  -   /c3/e0/slt1  QV-SATA2 300GB      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
@@ -271,13 +271,13 @@ $ qv_cli_sim /c3 show all
 | /c3 PCB Version = Rev 005
 | /c3 PCHIP Version = 1.00
 | /c3 ACHIP Version = 1.00
-| /c3 Controller Phys = -
+| /c3 Controller Phys = 8
 | /c3 Connections = 8 of 128
 | /c3 Drives = 8 of 8
-| /c3 Units = 2 of -
+| /c3 Units = 2 of 32
 | /c3 Active Drives = 8 of 8
-| /c3 Active Units = 2 of -
-| /c3 Max Drives Per Unit = -
+| /c3 Active Units = 2 of 24
+| /c3 Max Drives Per Unit = 16
 | /c3 Total Optimal Units = 0
 | /c3 Not Optimal Units = 2 
 | /c3 Disk Spinup Policy = 1
@@ -296,14 +296,14 @@ $ qv_cli_sim /c3 show all
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
-| p1    OK             u0   279.39 GB SAS   -   /c3/e0/slt1  QV-SAS 300GB        
-| p2    OK             u0   279.39 GB SAS   -   /c3/e0/slt2  QV-SAS 300GB        
-| p3    OK             u1   279.39 GB SAS   -   /c3/e0/slt3  QV-SAS 300GB        
-| p4    OK             u1   279.39 GB SAS   -   /c3/e0/slt4  QV-SAS 300GB        
-| p5    OK             u1   279.39 GB SAS   -   /c3/e0/slt5  QV-SAS 300GB        
-| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt6  QV-SAS 300GB        
-| p7    DEGRADED       u1   279.39 GB SAS   -   /c3/e0/slt7  QV-SAS 300GB        
+| p0    OK             u0   279.39 GB SAS   0   -            QV-SAS 300GB        
+| p1    OK             u0   279.39 GB SAS   1   -            QV-SAS 300GB        
+| p2    OK             u0   279.39 GB SAS   2   -            QV-SAS 300GB        
+| p3    OK             u1   279.39 GB SAS   3   -            QV-SAS 300GB        
+| p4    OK             u1   279.39 GB SATA  4   -            QV-SATA2 300GB      
+| p5    OK             u1   279.39 GB SATA  5   -            QV-SATA2 300GB      
+| p6    OK             u1   279.39 GB SAS   -   /c3/e0/slt0  QV-SAS 300GB        
+| p7    DEGRADED       u1   279.39 GB SATA  -   /c3/e0/slt1  QV-SATA2 300GB      
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------

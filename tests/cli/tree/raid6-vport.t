@@ -15,14 +15,14 @@ $ qv_cli_sim /c0 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0
 
@@ -46,16 +46,16 @@ $ qv_cli_sim /c0 show drivestatus pause lines=7
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
 |
 | <CR> to continue, q to quit...
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0
 $ qv_cli_sim /c0 show drivestatus pause lines=7
@@ -63,13 +63,13 @@ $ qv_cli_sim /c0 show drivestatus pause lines=7
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
 |
 | <CR> to continue, q to quit...
 |
@@ -88,14 +88,14 @@ $ qv_cli_sim /c0 show pause
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 | <CR> to continue, q to quit...
 |
@@ -109,28 +109,28 @@ $ qv_cli_sim /c0 show pause lines=0
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0
 $ qv_cli_sim /c0 show drivestatus pause lines=abc
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0
 $ qv_cli_sim /c0 show p lines=-3
@@ -142,14 +142,14 @@ $ qv_cli_sim /c0 show p lines=-3
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0
 $ qv_cli_sim /c0 show pause lines=5
@@ -161,40 +161,51 @@ $ qv_cli_sim /c0 show pause lines=5
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
 |
 | <CR> to continue, q to quit...
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 | <CR> to continue, q to quit...
 |
 exit 0
 
-# Family 8 has a phy table; until the phy queries exist it refuses.
+# Family 8 has a phy table: each SATA drive hangs directly on the phy of its
+# port number.
 $ qv_cli_sim /c0 show phy
-! Error: (CLI:024) Invalid operation(s) for the specified controller.
-!
-!
-exit 1
+|
+|                              Device            --- Link Speed (Gbps) ---
+| Phy     SAS Addesss          Type     Device   Supported  Enabled  Limit
+| -----------------------------------------------------------------------------
+| phy0    50010e2000000000     SATA     0        1.5-3.0    3.0      Auto   
+| phy1    50010e2000000001     SATA     1        1.5-3.0    3.0      Auto   
+| phy2    50010e2000000002     SATA     2        1.5-3.0    3.0      Auto   
+| phy3    50010e2000000003     SATA     3        1.5-3.0    3.0      Auto   
+| phy4    50010e2000000004     SATA     4        1.5-3.0    3.0      Auto   
+| phy5    50010e2000000005     SATA     5        1.5-3.0    3.0      Auto   
+| phy6    50010e2000000006     SATA     6        1.5-3.0    3.0      Auto   
+| phy7    50010e2000000007     SATA     7        1.5-3.0    3.0      Auto   
+|
+exit 0
 
 # A page length beyond the int range is held at its end and never reached.
 $ qv_cli_sim /c0 show drivestatus pause lines=99999999999999999999
 |
 | Port Status         Unit Size      Type  Phy  Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p1    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p2    OK             u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p3    DEGRADED       u0   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p4    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p5    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p6    OK             u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
-| p7    DEGRADED       u1   465.76 GB SATA  -   -            QV-SATA2 500GB      
+| p0    DEGRADED       u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             u0   465.76 GB SATA  2   -            QV-SATA2 500GB      
+| p3    DEGRADED       u0   465.76 GB SATA  3   -            QV-SATA2 500GB      
+| p4    DEGRADED       u1   465.76 GB SATA  4   -            QV-SATA2 500GB      
+| p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
+| p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
+| p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
 |
 exit 0

@@ -1,0 +1,278 @@
+// The attribute lines of a port's show verb.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "api/ManagementLog.h"
+#include "api/qv_api.h"
+#include "errors/QV_Exception.h"
+#include "model/Controller.h"
+#include "model/Port.h"
+#include "shell/ShellServices.h"
+
+namespace {
+
+std::string lastErrorText()
+{
+    LastErrorRecord record;
+    std::memset(&record, 0, sizeof record);
+    qv_get_last_error(record);
+    // The record's text may fill its buffer without a terminator.
+    return std::string(record.text, strnlen(record.text, sizeof record.text));
+}
+
+// A text of the drive, read into a buffer one byte larger than the access
+// interface fills, preset with what an unread value shows.
+template <std::size_t N>
+std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const char* preset)
+{
+    char text[N + 1] = {};
+    std::strncpy(text, preset, N);
+    if (read(drive, text) != 0) Controller::throwLastError();
+    text[N] = '\0';
+    return text;
+}
+
+}  // namespace
+
+void Port::requireFamily(int lowest, bool onlyEight)
+{
+    const int family = controller.getFamilyCode();
+    if (onlyEight ? family != 8 : family < lowest) throw QV_Exception(34);
+}
+
+std::uint8_t Port::readStatus()
+{
+    std::uint8_t status = 0;
+    if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
+    return status;
+}
+
+void Port::guardPresent()
+{
+    if (readStatus() == 0) throw QV_Exception(20);
+}
+
+void Port::guardNotEmpty()
+{
+    if (isEmpty()) throw QV_Exception(20);
+}
+
+void Port::showAttribute(const std::string& word)
+{
+    if (word == "status") return showStatus();
+    if (word == "model") return showModel();
+    if (word == "serial") return showSerial();
+    if (word == "capacity") return showCapacity();
+    if (word == "smart") return showSmart();
+    if (word == "unit") return showUnit();
+    if (word == "firmware") return showFirmware();
+    if (word == "drvintf") return showDriveInterface();
+    if (word == "ports") return showNumber(" Drive Ports = ", qv_get_drive_port_count, 0);
+    if (word == "connections") return showNumber(" Drive Connections = ", qv_get_drive_connection_count, 0);
+    if (word == "wwn") return showWwn();
+    if (word == "rasect") return showNumber(" Reallocated Sectors = ", qv_get_drive_reallocated_sectors, 0);
+    if (word == "pohrs") return showNumber(" Power On Hours = ", qv_get_drive_power_on_hours, 1);
+    if (word == "temperature") return showNumber(" Temperature = ", qv_get_drive_temperature, 2);
+    if (word == "spindlespd") return showNumber(" Spindle Speed = ", qv_get_drive_spindle_speed, 3);
+    if (word == "identify") return showIdentify();
+    if (word == "ncq") return showNcq();
+    if (word == "iostat") return showIostat();
+    if (word == "lspeed") return showLinkSpeed();
+    throw QV_Exception(84);
+}
+
+bool Port::showAttributeLine(const std::string& word)
+{
+    if (word == "status") showStatus();
+    else if (word == "model") showModel();
+    else if (word == "serial") showSerial();
+    else if (word == "capacity") showCapacity();
+    else if (word == "smart") showSmart();
+    else if (word == "firmware") showFirmware();
+    else return false;
+    return true;
+}
+
+void Port::listAllAttributes(std::stringstream& list)
+{
+    const int family = controller.getFamilyCode();
+    list << "status model firmware serial capacity ";
+    std::string driveType = "SATA";
+    if (family > 5) {
+        if (family == 8) list << "wwn drvintf ports connections ";
+        list << "rasect pohrs temperature spindlespd lspeed ncq identify ";
+        std::uint8_t code = 0;
+        if (qv_get_drive_interface_type(handle, code) != 0) Controller::throwLastError();
+        driveType = getInterfaceText(0);
+    }
+    list << "unit ";
+    if (driveType == "SATA") list << "smart";
+}
+
+void Port::showStatus()
+{
+    const std::uint8_t status = readStatus();
+    if (status == 0) throw QV_Exception(20);
+    std::cout << path << " Status = " << Controller::getDriveStatusText(status) << std::endl;
+}
+
+void Port::showModel()
+{
+    guardPresent();
+    std::cout << path << " Model = " << readText<64>(qv_get_drive_model, handle, "N/A") << std::endl;
+}
+
+void Port::showSerial()
+{
+    guardPresent();
+    std::cout << path << " Serial = " << readText<32>(qv_get_drive_serial_number, handle, "N/A") << std::endl;
+}
+
+void Port::showFirmware()
+{
+    guardPresent();
+    std::cout << path << " Firmware Version = " << readText<32>(qv_get_drive_firmware_version, handle, "")
+              << std::endl;
+}
+
+void Port::showCapacity()
+{
+    guardPresent();
+    std::uint64_t sectors = 0;
+    if (qv_get_drive_capacity(handle, sectors) != 0) Controller::throwLastError();
+    char text[64] = {};
+    ShellServices::formatCapacity(sectors, text);
+    std::cout << path << " Capacity = " << text << " (" << sectors << " Blocks)" << std::endl;
+}
+
+void Port::showSmart()
+{
+    std::cout << std::endl << path << " Drive Smart Data:";
+    guardPresent();
+    std::uint8_t data[512] = {};
+    if (theManagementLog->getDriveSmartData(handle, data) != 0) {
+        std::string text = lastErrorText();
+        if (text.empty()) text = "(0x03:0x0208): Drive not ready";
+        throw QV_Exception(text);
+    }
+    std::cout << std::endl;
+    for (std::size_t i = 0; i < sizeof data; ++i) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X ", data[i]);
+        std::cout << hex;
+        if (i % 16 == 15) std::cout << std::endl;
+    }
+    std::cout << std::endl;
+}
+
+void Port::showUnit()
+{
+    const std::string unit = getUnitText();
+    std::cout << path << " Belongs to Unit = " << unit << std::endl;
+}
+
+void Port::showDriveInterface()
+{
+    requireFamily(6);
+    guardNotEmpty();
+    std::uint8_t code = 0;
+    if (qv_get_drive_interface_type(handle, code) != 0) Controller::throwLastError();
+    std::cout << path << " Drive Type = " << getInterfaceText(0) << std::endl;
+    std::cout << path << " Interface Type = " << getInterfaceText(1) << std::endl;
+}
+
+// kind: 0 the number, 1 power-on hours, 2 temperature, 3 spindle speed.
+void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&), int kind)
+{
+    requireFamily(6);
+    guardNotEmpty();
+    std::cout << path << label;
+    std::int32_t value = 0;
+    if (read(handle, value) != 0) {
+        std::cout << "...Error! " << std::endl;
+        // Power-on hours end the list; the others report and go on.
+        if (kind == 1) Controller::throwLastError();
+        std::cout << lastErrorText() << std::endl << std::endl;
+        return;
+    }
+    if (kind == 1 && value == 65535)
+        std::cout << "N/A";
+    else if (kind == 2 && value == -1)
+        std::cout << "Not available";
+    else
+        std::cout << value << (kind == 2 ? " deg C" : kind == 3 ? " RPM" : "");
+    std::cout << std::endl;
+}
+
+void Port::showIdentify()
+{
+    requireFamily(6);
+    guardNotEmpty();
+    std::cout << path << " Identify Status = " << std::flush;
+    if (!hasSlot()) {
+        std::cout << "N/A" << std::endl;
+        return;
+    }
+    std::uint8_t on = 0;
+    if (qv_get_port_identify(handle, on) != 0) {
+        std::cout << "Error! " << std::endl << lastErrorText() << std::endl << std::endl;
+        return;
+    }
+    std::cout << (on == 1 ? "on" : "off") << std::endl;
+}
+
+void Port::showNcq()
+{
+    requireFamily(6);
+    guardNotEmpty();
+    const bool eight = controller.getFamilyCode() == 8;
+    std::uint8_t value = 0;
+    if (qv_get_drive_queuing_supported(handle, value) == 0)
+        std::cout << path << (eight ? " Queuing Supported = " : " NCQ Supported = ") << (value ? "Yes" : "No")
+                  << std::endl;
+    else
+        std::cout << path << (eight ? " Queuing Supported = Error" : " NCQ Supported = ") << lastErrorText()
+                  << std::endl << std::endl;
+    value = 0;
+    if (qv_get_drive_queuing_enabled(handle, value) == 0)
+        std::cout << path << (eight ? " Queuing Enabled = " : " NCQ Enabled = ") << (value ? "Yes" : "No")
+                  << std::endl;
+    else
+        std::cout << path << (eight ? " Queuing Enabled = Error" : " NCQ Enabled = Error") << lastErrorText()
+                  << std::endl << std::endl;
+}
+
+void Port::showLinkSpeed()
+{
+    requireFamily(6);
+    guardNotEmpty();
+    // Preset to a value of no meaning: a byte the read leaves unwritten
+    // shows "unknown".
+    std::uint8_t speeds = 0;
+    std::cout << path << " Link Speed Supported = " << std::flush;
+    if (qv_get_drive_link_speed_supported(handle, speeds) != 0) Controller::throwLastError();
+    std::cout << (speeds == 1 ? "1.5 Gbps" : speeds == 2 ? "3.0 Gbps" : speeds == 3 ? "1.5 Gbps and 3.0 Gbps" : "unknown")
+              << std::endl;
+    std::uint8_t speed = 0;
+    std::cout << path << " Link Speed = " << std::flush;
+    if (qv_get_drive_link_speed(handle, speed) != 0) Controller::throwLastError();
+    std::cout << (speed == 1 ? "1.5 Gbps" : speed == 2 ? "3.0 Gbps" : "unknown") << std::endl;
+}
+
+void Port::showWwn()
+{
+    requireFamily(8, true);
+    std::cout << path << " WWN = ";
+    std::uint8_t wwn[8] = {};
+    if (qv_get_drive_wwn(handle, wwn) != 0) {
+        std::cout << "... Error." << std::endl;
+        Controller::throwLastError();
+    }
+    char hex[3];
+    for (std::uint8_t b : wwn) {
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        std::cout << hex;
+    }
+    std::cout << std::endl;
+}

@@ -1,0 +1,31 @@
+# What the Parts keep although it looks odd: a failing phy read ends the VPort
+# table at that row; the removal's migrating-unit check fails open, so a drive
+# whose unit cannot be read goes to the controller, which refuses it itself;
+# a drive whose unit reads as migrating is refused first.
+machine: odd-reads.json
+
+$ qv_cli_sim /c0 show drivestatus
+|
+| VPort Status         Unit Size      Type  Phy Encl-Slot    Model
+| ------------------------------------------------------------------------------
+| p0    OK             u0   465.76 GB SATA  0   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  
+\
+! (0x03:0x0204): Drive timeout 
+!
+!
+exit 1
+
+$ qv_cli_sim /c0/p2 remove quiet
+| Removing port /c0/p2 ... Failed.
+! (0x03:0x010E): Invalid operation for specified port 
+!
+!
+exit 1
+
+$ qv_cli_sim /c0/p0 remove quiet
+| Removing port /c0/p0 ... Failed.
+! Error: (CLI:088) Failed to export a drive which belongs to a migrating unit.
+!
+!
+exit 1
