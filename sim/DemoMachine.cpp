@@ -5,7 +5,7 @@ namespace sim {
 // A controller of every family the tool can manage: the older one (family
 // 3), two on the newer driver (architecture ids 4 and 7: families 4 and 6)
 // and one on the third variant (id 8) with SAS and SATA drives, two of them
-// behind an enclosure on phy 6. Battery units: a healthy one on host
+// behind an enclosure on phy 6 (its other six slots are empty). Battery units: a healthy one on host
 // 1, a weak battery on host 2, a unit without its pack on host 3. The
 // minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
@@ -121,8 +121,8 @@ const char* demoMachineText()
          "subenclosures": [
            {"logicalId": "50 0a 0b 80 00 08 30 00", "elements": [
               {"type": 14, "items": ["01 00 00 00"]},
-              {"type": 23, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00",
-                                     "01 00 00 00", "01 00 00 00", "01 00 00 00", "01 00 00 00"]},
+              {"type": 23, "items": ["01 00 00 00", "01 00 00 00", "05 00 00 00", "05 00 00 00",
+                                     "05 00 00 00", "05 00 00 00", "05 00 00 00", "05 00 00 00"]},
               {"type": 3, "items": ["01 00 fa 23", "01 00 fa 23"]},
               {"type": 4, "items": ["01 00 2d 00", "01 00 2e 00"]},
               {"type": 2, "items": ["01 00 00 20", "01 00 00 20"]},

@@ -23,11 +23,11 @@ void HeronFirmware::autoDetect(Command& c)
         const std::uint8_t mask = c.cmd[8 + i];
         off[i] = mode == 1 ? static_cast<std::uint8_t>(off[i] | mask) : static_cast<std::uint8_t>(off[i] & ~mask);
     }
-    params_.put(kSettingsTable, kAutoDetectOffParam, off);
     if (mode == 0) {
         for (unsigned p = 0; p < 128; ++p)
             if (c.cmd[8 + p / 8] & (1u << (p % 8))) units_.bringOnline(p);
     }
+    params_.put(kSettingsTable, kAutoDetectOffParam, off);
 }
 
 }  // namespace sim

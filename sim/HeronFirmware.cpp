@@ -146,7 +146,6 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
         {0x1E, &HeronFirmware::batteryTest},
         {0x11, &HeronFirmware::noDataCommand},
         {0xF1, &HeronFirmware::scsiCommand},
-        {0x0A, &HeronFirmware::removeDrive},
         {0xB1, &HeronFirmware::ataCommand},
         {0x06, &HeronFirmware::autoDetect},
         {0x5B, &HeronFirmware::postEventCommand},

@@ -104,7 +104,6 @@ private:
     // SCSI command without data; the direction byte tells them apart.
     void noDataCommand(Command& c);  // DriveScsi.cpp
     void scsiCommand(Command& c);    // DriveScsi.cpp
-    void removeDrive(Command& c);    // HeronDrivePorts.cpp
     // Phys and iostat (HeronPhys.cpp).
     bool rendersExtension(std::uint16_t table, std::uint16_t param) const;
     ParamResult getExtension(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size);

@@ -123,34 +123,7 @@ void Port::removeCommand(std::stringstream& words)
         if (word != "quiet" && word != "q") throw QV_Exception(85);
         quiet = true;
     }
-    remove(quiet);
-}
-
-void Port::remove(bool quiet)
-{
-    if (!quiet && !ShellServices::confirm("Removing " + path + " will take the disk offline.")) return;
-    std::cout << "Removing port " << path << " ... " << std::flush;
-    // A failed read skips the migration check: the controller refuses what
-    // it cannot do.
-    ObjectHandle unitHandle;
-    unitHandle.bytes.fill(0xFF);
-    std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
-    if (qv_get_drive_unit(handle, unitHandle) == 0 &&
-        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) == 0 && unitNumber != 0xFF) {
-        ObjectHandle unit;
-        std::int32_t type = -1;
-        if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF,
-                                unit) == 0 &&
-            qv_get_unit_type(unit, type) == 0 && type == 32) {
-            std::cout << "Failed." << std::endl;
-            throw QV_Exception(88);
-        }
-    }
-    if (theManagementLog->removeDrive(handle) != 0) {
-        std::cout << "Failed." << std::endl;
-        Controller::throwLastError();
-    }
-    std::cout << "Done." << std::endl << std::endl;
+    removeDrive(quiet);
 }
 
 namespace {

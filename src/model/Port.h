@@ -32,8 +32,6 @@ public:
     // One attribute line of the old-style port info; false for a word that
     // names no attribute.
     bool showAttributeLine(const std::string& word);
-    // Takes the drive out of the configuration; asks first unless quiet.
-    void remove(bool quiet);
 
     // 0: the drive type text, 1: the interface type text ("" for an unknown code).
     std::string getInterfaceText(int which);

@@ -133,14 +133,9 @@ render() {
   if [[ -s $file && $(tail -c1 "$file" | od -An -tx1) != *0a* ]]; then printf '\\\n'; fi
 }
 
-# Paths that differ from run to run read as $WORK and $TDIR.
-neutral() {
-  local file=$1 text
-  text=$(cat "$file"; printf x)
-  text=${text%x}
-  text=${text//"$WORK"/'$WORK'}
-  text=${text//"$TDIR"/'$TDIR'}
-  printf '%s' "$text" >"$file"
+# A whole file in a variable without a process of its own (no NUL bytes).
+slurp() {
+  IFS= read -r -d '' "$1" <"$2" || true
 }
 
 start_step() {
@@ -169,10 +164,16 @@ run_step() {
   (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
      timeout 60 "$program" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
   status=$?
-  neutral "$s/stdout"
-  neutral "$s/stderr"
-  local report=
+  local report= actual expected
   for stream in stdout stderr; do
+    # Paths that differ from run to run read as $WORK and $TDIR. Most streams
+    # match at once; only a mismatch is written back and rendered.
+    slurp actual "$s/$stream"
+    actual=${actual//"$WORK"/'$WORK'}
+    actual=${actual//"$TDIR"/'$TDIR'}
+    slurp expected "$s/$stream.expected"
+    [[ $actual == "$expected" ]] && continue
+    printf '%s' "$actual" >"$s/$stream"
     local prefix='|'
     [[ $stream == stderr ]] && prefix='!'
     if ! diff -u --label "expected $stream" --label "actual $stream" \

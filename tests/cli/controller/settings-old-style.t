@@ -34,7 +34,7 @@ $ qv_cli_sim show
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| /c3/e0        8      8       2     2        2        
+| /c3/e0        8      2       2     2        2        
 | e0            24     24      3     3        2        
 |
 exit 0

@@ -1,28 +1,28 @@
 # Element settings on the demo machine's SES enclosures, each read back by
 # the next command, and the refusals of words and names that do not exist.
 
-$ qv_cli_sim /c3/e0/slot3 set identify=on
-| Setting Slot Identify on /c3/e0/slot3 to [on] ... Done.
+$ qv_cli_sim /c3/e0/slot1 set identify=on
+| Setting Slot Identify on /c3/e0/slot1 to [on] ... Done.
 |
 |
 exit 0
 
-$ qv_cli_sim /c3/e0/slot3 show
+$ qv_cli_sim /c3/e0/slot1 show
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
-| slot3     OK              /c3/p3        On            
+| slot1     OK              /c3/p7        On            
 |
 exit 0
 
-$ qv_cli_sim /c3/e0/slot3 set identify=off
-| Setting Slot Identify on /c3/e0/slot3 to [off] ... Done.
+$ qv_cli_sim /c3/e0/slot1 set identify=off
+| Setting Slot Identify on /c3/e0/slot1 to [off] ... Done.
 |
 |
 exit 0
 
-$ qv_cli_sim /c3/e0/slot3 show identify
-| /c3/e0/slot3 Identify status = Off
+$ qv_cli_sim /c3/e0/slot1 show identify
+| /c3/e0/slot1 Identify status = Off
 |
 exit 0
 

@@ -15,7 +15,7 @@ $ qv_cli_sim show
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| /c3/e0        8      8       2     2        2        
+| /c3/e0        8      2       2     2        2        
 | e0            24     24      3     3        2        
 |
 exit 0
@@ -46,14 +46,14 @@ $ qv_cli_sim /c3/e0 show
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
-| slot0     OK              /c3/p0        Off           
-| slot1     OK              /c3/p1        Off           
-| slot2     OK              /c3/p2        Off           
-| slot3     OK              /c3/p3        Off           
-| slot4     OK              /c3/p4        Off           
-| slot5     OK              /c3/p5        Off           
-| slot6     OK              /c3/p6        Off           
-| slot7     OK              /c3/p7        Off           
+| slot0     OK              /c3/p6        Off           
+| slot1     OK              /c3/p7        Off           
+| slot2     NO-DEVICE       -             Off           
+| slot3     NO-DEVICE       -             Off           
+| slot4     NO-DEVICE       -             Off           
+| slot5     NO-DEVICE       -             Off           
+| slot6     NO-DEVICE       -             Off           
+| slot7     NO-DEVICE       -             Off           
 |
 exit 0
 
@@ -142,14 +142,14 @@ $ qv_cli_sim /c3/e0 show all
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
-| slot0     OK              /c3/p0        Off           
-| slot1     OK              /c3/p1        Off           
-| slot2     OK              /c3/p2        Off           
-| slot3     OK              /c3/p3        Off           
-| slot4     OK              /c3/p4        Off           
-| slot5     OK              /c3/p5        Off           
-| slot6     OK              /c3/p6        Off           
-| slot7     OK              /c3/p7        Off           
+| slot0     OK              /c3/p6        Off           
+| slot1     OK              /c3/p7        Off           
+| slot2     NO-DEVICE       -             Off           
+| slot3     NO-DEVICE       -             Off           
+| slot4     NO-DEVICE       -             Off           
+| slot5     NO-DEVICE       -             Off           
+| slot6     NO-DEVICE       -             Off           
+| slot7     NO-DEVICE       -             Off           
 |
 exit 0
 
@@ -174,14 +174,14 @@ $ qv_cli_sim /c3/e0 show fans slots attribute pwrs temps
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
-| slot0     OK              /c3/p0        Off           
-| slot1     OK              /c3/p1        Off           
-| slot2     OK              /c3/p2        Off           
-| slot3     OK              /c3/p3        Off           
-| slot4     OK              /c3/p4        Off           
-| slot5     OK              /c3/p5        Off           
-| slot6     OK              /c3/p6        Off           
-| slot7     OK              /c3/p7        Off           
+| slot0     OK              /c3/p6        Off           
+| slot1     OK              /c3/p7        Off           
+| slot2     NO-DEVICE       -             Off           
+| slot3     NO-DEVICE       -             Off           
+| slot4     NO-DEVICE       -             Off           
+| slot5     NO-DEVICE       -             Off           
+| slot6     NO-DEVICE       -             Off           
+| slot7     NO-DEVICE       -             Off           
 |
 | Encl        Status      
 | ---------------------------

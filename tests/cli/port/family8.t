@@ -23,7 +23,7 @@ $ qv_cli_sim /c0/p2 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p2    OK             -    465.76 GB SATA  -   /c0/e1/slt4  QV-SATA2 500GB      
+| p2    OK             -    465.76 GB SATA  -   -            QV-SATA2 500GB      
 |
 exit 0
 

@@ -1,7 +1,8 @@
 # What the Parts keep although it looks odd: a failing phy read ends the VPort
 # table at that row; the removal's migrating-unit check fails open, so a drive
-# whose unit cannot be read goes to the controller, which refuses it itself;
-# a drive whose unit reads as migrating is refused first.
+# whose unit cannot be read goes to the access layer, whose own read of the
+# unit position fails with the controller's reason; a drive whose unit reads
+# as migrating is refused first.
 machine: odd-reads.json
 
 $ qv_cli_sim /c0 show drivestatus
@@ -18,7 +19,7 @@ exit 1
 
 $ qv_cli_sim /c0/p2 remove quiet
 | Removing port /c0/p2 ... Failed.
-! (0x03:0x010E): Invalid operation for specified port 
+! (0x03:0x0204): Drive timeout 
 !
 !
 exit 1

@@ -32,7 +32,7 @@ $ qv_cli_sim /c0 show drivestatus
 | ------------------------------------------------------------------------------
 | p0    OK             u0   279.39 GB SAS   0   -            QV-SAS 300GB        
 | p1    OK             -    465.76 GB SATA  1   -            QV-SATA2 500GB EXTE 
-| p2    OK             -    465.76 GB SATA  -   /c0/e1/slt4  QV-SATA2 500GB      
+| p2    OK             -    465.76 GB SATA  -   -            QV-SATA2 500GB      
 | p5    OK             u0   279.39 GB SAS   5   -            QV-SAS 300GB        
 |
 exit 0
@@ -45,12 +45,12 @@ $ qv_cli_sim /c0/p4 show
 |
 exit 0
 
+# A member of a healthy mirror may go: the mirror is left degraded.
 $ qv_cli_sim /c0/p0 remove quiet
-| Removing port /c0/p0 ... Failed.
-! (0x0B:0x002F): Port busy
-!
-!
-exit 1
+| Removing port /c0/p0 ... Done.
+|
+|
+exit 0
 
 $ qv_cli_sim /c0/p4 export frob
 ! Error: (CLI:085) Invalid port export command.

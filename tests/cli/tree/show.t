@@ -12,7 +12,7 @@ $ qv_cli_sim show
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| /c3/e0        8      8       2     2        2        
+| /c3/e0        8      2       2     2        2        
 | e0            24     24      3     3        2        
 |
 exit 0
@@ -29,7 +29,7 @@ env: QV_CLI_STYLE=old
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| /c3/e0        8      8       2     2        2        
+| /c3/e0        8      2       2     2        2        
 | e0            24     24      3     3        2        
 |
 exit 0

@@ -237,20 +237,20 @@ TEST_F(EnclosureOps, TheAllEnclosureListSaysWhenItIsFull)
 
 namespace {
 
-// Units and ports of the demo machine's family-8 controller identify through
+// Units and ports of the demo machine's family-6 controller identify through
 // the slots holding their drives.
 TEST(EnclosureIdentify, AUnitIsOnOnlyWhileEveryDriveSlotIs)
 {
     sim::installDemoMachine();
     ObjectHandle unit, port;
-    ASSERT_EQ(qv_make_unit_handle(3, 0xFF, 1, 0xFF, 0xFF, unit), 0);
+    ASSERT_EQ(qv_make_unit_handle(2, 0xFF, 0, 0xFF, 0xFF, unit), 0);
     std::uint8_t on = 9;
     ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
     EXPECT_EQ(on, 0);
     ASSERT_EQ(qv_identify_unit(unit, 1), 0);
     ASSERT_EQ(qv_get_unit_identify(unit, on), 0);
     EXPECT_EQ(on, 1);
-    ASSERT_EQ(qv_make_port_handle(3, 5, port), 0);
+    ASSERT_EQ(qv_make_port_handle(2, 5, port), 0);
     ASSERT_EQ(qv_identify_port(port, 0), 0);
     ASSERT_EQ(qv_get_port_identify(port, on), 0);
     EXPECT_EQ(on, 0);
@@ -271,13 +271,13 @@ TEST(EnclosureIdentify, PortIdentifyIsLogged)
     sim::installDemoMachine();
     installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", true));
     ObjectHandle port, outside;
-    ASSERT_EQ(qv_make_port_handle(3, 2, port), 0);
+    ASSERT_EQ(qv_make_port_handle(3, 6, port), 0);
     ASSERT_EQ(qv_make_port_handle(1, 2, outside), 0);  // a family without enclosures
     EXPECT_EQ(theManagementLog->identifyPort(port, 1), 0);
     EXPECT_EQ(theManagementLog->identifyPort(outside, 0), -1);
     std::string log;
     ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
-    EXPECT_NE(log.find("CLI [Identify Port(controller=3, port=2, enable=yes): Success]\n"), std::string::npos);
+    EXPECT_NE(log.find("CLI [Identify Port(controller=3, port=6, enable=yes): Success]\n"), std::string::npos);
     EXPECT_NE(log.find("CLI [Identify Port(controller=1, port=2, enable=no): Failed]\n"), std::string::npos);
 }
 
