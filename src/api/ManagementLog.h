@@ -87,6 +87,8 @@ public:
 private:
     // format holds one %d (the controller number) and one %s (the outcome).
     void logControllerCall(const char* format, ObjectHandle controller, int result);
+    // format holds the controller and port numbers, then the outcome.
+    void logDriveCall(const char* format, ObjectHandle drive, int result);
 
     std::string name;
     std::string path;

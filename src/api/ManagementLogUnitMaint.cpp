@@ -43,15 +43,6 @@ void logUnitFlagCall(ManagementLog& log, const char* format, ObjectHandle unit, 
     log.append(message);
 }
 
-void logDriveCall(ManagementLog& log, const char* format, ObjectHandle drive, int result)
-{
-    if (!log.isEnabled()) return;
-    std::uint8_t controller = 0, port = 0;
-    qv_parse_drive_handle(drive, controller, port);
-    char message[256];
-    std::snprintf(message, sizeof message, format, controller, port, outcome(result));
-    log.append(message);
-}
 
 }  // namespace
 
@@ -116,7 +107,8 @@ int ManagementLog::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     const UnitNumbers n = unitNumbers(unit);
     char list[512];
     driveListText(drives, list, sizeof list);
-    char message[256];
+    // Room for the whole list, so the outcome always ends the line.
+    char message[sizeof list + 128];
     std::snprintf(message, sizeof message, "Rebuild Unit(controller=%u, unit=%u, drives=%s, ignore ecc=%s): %s",
                   n.controller, n.unit, list, yesNo(ignoreEcc), outcome(result));
     append(message);
@@ -147,14 +139,14 @@ int ManagementLog::exportUnit(ObjectHandle unit, std::uint8_t notify)
 int ManagementLog::removeDrive(ObjectHandle drive)
 {
     const int result = qv_remove_drive(drive);
-    logDriveCall(*this, "Remove Drive(controller=%u, drive=%u): %s", drive, result);
+    logDriveCall("Remove Drive(controller=%u, drive=%u): %s", drive, result);
     return result;
 }
 
 int ManagementLog::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
     const int result = qv_add_drive(drive, added);
-    logDriveCall(*this, "Add Drive(controller=%u, drive=%u): %s", added, result);
+    logDriveCall("Add Drive(controller=%u, drive=%u): %s", added, result);
     return result;
 }
 

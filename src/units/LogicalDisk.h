@@ -196,8 +196,6 @@ private:
     // The rebuild's ignore-ECC default: the controller's setting of a
     // redundant unit of the newer families, else off.
     bool currentIgnoreEcc();
-    // The line prefix of the attribute lines: "/c0/u1".
-    std::string unitPath() const;
     std::uint32_t firstDrivePort(ObjectHandle unit);
     static std::uint32_t portOf(ObjectHandle drive);
     void showDetailLine(const std::vector<std::string>& columns);

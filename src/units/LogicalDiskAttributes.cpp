@@ -60,7 +60,6 @@ bool contains(const std::string& text, const char* word) { return text.find(word
 
 }  // namespace
 
-std::string LogicalDisk::unitPath() const { return "/" + controller.getName() + "/" + id; }
 
 int LogicalDisk::showCommand(std::stringstream& words)
 {
@@ -120,7 +119,7 @@ void LogicalDisk::showAttribute(const std::string& word)
 void LogicalDisk::showStatus()
 {
     const std::string status = getStatusText();
-    std::cout << unitPath() << " status = " << status << std::endl;
+    std::cout << getPath() << " status = " << status << std::endl;
 }
 
 namespace {
@@ -162,19 +161,19 @@ std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
 
 void LogicalDisk::showRebuildStatus()
 {
-    const std::string line = unitPath() + taskLine(*this, kRebuildWords, true);
+    const std::string line = getPath() + taskLine(*this, kRebuildWords, true);
     std::cout << line << std::endl;
 }
 
 void LogicalDisk::showVerifyStatus()
 {
-    const std::string line = unitPath() + taskLine(*this, kVerifyWords, false);
+    const std::string line = getPath() + taskLine(*this, kVerifyWords, false);
     std::cout << line << std::endl;
 }
 
 void LogicalDisk::showInitializeStatus()
 {
-    std::string line = unitPath();
+    std::string line = getPath();
     if (readByte(qv_get_unit_status, handle) == 0xF7) {
         line += " is initializing with Percent Completion = " + getPercentText();
     } else if (controller.getFamilyCode() == 3) {
@@ -188,7 +187,7 @@ void LogicalDisk::showInitializeStatus()
 void LogicalDisk::showVolumeCount()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(104);
-    labelledLine(unitPath() + " volume(s) = ", [&] {
+    labelledLine(getPath() + " volume(s) = ", [&] {
         std::int32_t count = 0;
         if (qv_get_volume_count(handle, count) != 0) Controller::throwLastError();
         return std::to_string(count);
@@ -198,21 +197,21 @@ void LogicalDisk::showVolumeCount()
 void LogicalDisk::showName()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(102);
-    labelledLine(unitPath() + " name = ",
+    labelledLine(getPath() + " name = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_name, handle), 21); });
 }
 
 void LogicalDisk::showSerialNumber()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(102);
-    labelledLine(unitPath() + " serial number = ",
+    labelledLine(getPath() + " serial number = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_serial_number, handle), 21); });
 }
 
 void LogicalDisk::showQueuingPolicy()
 {
     if (controller.getFamilyCode() < 6) throw QV_Exception(107);
-    labelledLine(unitPath() + " Command Queuing Policy = ", [&] {
+    labelledLine(getPath() + " Command Queuing Policy = ", [&] {
         if (typeCode == 13) return ShellServices::padColumn("N/A", 10);
         return ShellServices::padColumn(onOffText(readByte(qv_get_unit_queuing, handle)), 10);
     });
@@ -222,7 +221,7 @@ void LogicalDisk::showHoldfastPolicy()
 {
     if (typeCode == 13) throw QV_Exception(25);
     const bool supported = controller.getFamilyCode() >= 6;
-    labelledLine(unitPath() + " Holdfast Policy = ", [&] {
+    labelledLine(getPath() + " Holdfast Policy = ", [&] {
         if (!supported) throw QV_Exception(109);
         return ShellServices::padColumn(getHoldfastPolicyText(), 12);
     });
@@ -240,7 +239,7 @@ std::string LogicalDisk::getHoldfastPolicyText()
 
 void LogicalDisk::showIdentify()
 {
-    std::cout << unitPath() << " Identify status = " << std::flush;
+    std::cout << getPath() << " Identify status = " << std::flush;
     std::cout << getIdentifyText() << std::endl;
 }
 
@@ -251,7 +250,7 @@ std::string LogicalDisk::getIdentifyText() { return "off"; }
 
 void LogicalDisk::showParityNumber()
 {
-    labelledLine(unitPath() + " Parity Number = ", [&] {
+    labelledLine(getPath() + " Parity Number = ", [&] {
         if (typeCode != 7) return std::string("Not Supported");
         return ShellServices::padColumn(getParityNumber(), 10);
     });
@@ -260,20 +259,20 @@ void LogicalDisk::showParityNumber()
 void LogicalDisk::showIgnoreEccPolicy()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(102);
-    labelledLine(unitPath() + " Ignore ECC policy = ",
+    labelledLine(getPath() + " Ignore ECC policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_ignore_ecc_policy, handle)), 10); });
 }
 
 void LogicalDisk::showAutoVerifyPolicy()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(102);
-    labelledLine(unitPath() + " Auto Verify Policy = ",
+    labelledLine(getPath() + " Auto Verify Policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_auto_verify_policy, handle)), 10); });
 }
 
 void LogicalDisk::showCacheState()
 {
-    labelledLine(unitPath() + " Cache State = ",
+    labelledLine(getPath() + " Cache State = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_write_cache, handle)), 10); });
 }
 
@@ -330,14 +329,14 @@ std::string fastmendName(std::uint8_t value)
 
 void LogicalDisk::showWriteDpoPolicy()
 {
-    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_write_dpo_supported,
+    showSupportedSetting(getPath(), controller.getHandle(), handle, qv_is_write_dpo_supported,
                          "Write DPO is not supported.", qv_get_write_dpo_policy, " Write DPO policy setting = ",
                          writeDpoName);
 }
 
 void LogicalDisk::showFastmendSetting()
 {
-    showSupportedSetting(unitPath(), controller.getHandle(), handle, qv_is_fastmend_supported,
+    showSupportedSetting(getPath(), controller.getHandle(), handle, qv_is_fastmend_supported,
                          "Fastmend is not supported.", qv_get_fastmend_setting, " Fastmend setting = ", fastmendName);
 }
 

@@ -154,7 +154,7 @@ void LogicalDisk::applyHoldfastPolicy(const std::string& value, const std::strin
     const bool perform = value == "perform" || value == "performance";
     if (!perform && value != "protect" && value != "protection" && value != "balance") throw QV_Exception(108);
     if (perform && !asksNothing(confirmation)) {
-        const std::string warning = "Warning: Unit " + unitPath() + " holdfast policy is set to Performance" +
+        const std::string warning = "Warning: Unit " + getPath() + " holdfast policy is set to Performance" +
                                     " which may cause data loss in the event of power failure.";
         if (!ShellServices::confirm(warning)) return;
     }
@@ -190,7 +190,7 @@ void LogicalDisk::setWriteCache(bool on, const std::string& confirmation)
     const bool silent = confirmation == "quiet_no_message";
     if (on && controller.getFamilyCode() > 3 && controller.getBBU() == nullptr && !asksNothing(confirmation)) {
         const std::string warning =
-            "You do not have a battery backup unit installed, enabling write cache on\n" + unitPath() +
+            "You do not have a battery backup unit installed, enabling write cache on\n" + getPath() +
             " may cause loss of data in the event of power failure.";
         if (!ShellServices::confirm(warning)) return;
     }
@@ -355,11 +355,11 @@ void LogicalDisk::setFastmendSetting(int code, const std::string& confirmation)
     default: return;
     }
     if (code == 4 && !isQuiet(confirmation)) {
-        const std::string warning = "Setting Fastmend to disable is permanent for " + unitPath() +
+        const std::string warning = "Setting Fastmend to disable is permanent for " + getPath() +
                                     "\nand CANNOT be changed at a later time.";
         if (!ShellServices::confirm(warning)) return;
     }
-    std::cout << "Setting Fastmend policy on " << unitPath() << " to [" << word << "] ... " << std::flush;
+    std::cout << "Setting Fastmend policy on " << getPath() << " to [" << word << "] ... " << std::flush;
     check(qv_set_fastmend_setting(handle, setting));
     done();
 }

@@ -58,7 +58,6 @@ constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::size_t kZeroData = 512;
 constexpr std::size_t kRecordBytes = 20;
 
-int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
 
 std::uint32_t countOf(const HandleList128& list)
 {
