@@ -58,7 +58,6 @@ constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::size_t kZeroData = 512;
 constexpr std::size_t kRecordBytes = 20;
 
-
 std::uint32_t countOf(const HandleList128& list)
 {
     return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
