@@ -41,6 +41,8 @@ public:
     static int disableRebuildSchedule(ObjectHandle controller);
     static int disableVerifySchedule(ObjectHandle controller);
     static int getBasicVerifySupport(ObjectHandle controller, std::int32_t& supported);
+    // The source byte first (API error 131), then the controller (kind, family).
+    static int postEvent(ObjectHandle controller, const EventPostRecord& record);
     // The family's AV mode method takes the byte by address.
     static int setAvMode(ObjectHandle controller, std::uint8_t mode);
     // AV mode on and LBA reordering off.

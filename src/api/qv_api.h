@@ -179,6 +179,9 @@ int qv_disable_verify_schedule(ObjectHandle controller);
 // 1 on families 6 and 8 whose capability level is above 35; every other
 // family answers 0 without asking the controller.
 int qv_get_basic_verify_support(ObjectHandle controller, std::int32_t& supported);
+// Families 6 and 8 put the record's texts on the controller's event queue;
+// its source byte must be 0 to 3 or 128.
+int qv_post_event(ObjectHandle controller, const EventPostRecord& record);
 // ---- Firmware download from a file ----
 
 // Reads the image file whole and downloads it. Only a regular file of 1 byte

@@ -243,10 +243,12 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// The unit's identify indication is that of its drives' enclosure slots;
-// until the controller can be asked, it reads as off, as on a controller
-// that refuses the query.
-std::string LogicalDisk::getIdentifyText() { return "off"; }
+// A controller that refuses the query reads as off.
+std::string LogicalDisk::getIdentifyText()
+{
+    std::uint8_t on = 0;
+    return qv_get_unit_identify(handle, on) == 0 && on == 1 ? "on" : "off";
+}
 
 void LogicalDisk::showParityNumber()
 {

@@ -286,13 +286,13 @@ bool LogicalDisk::setQueuingPolicy(const std::string& value)
     return true;
 }
 
-// Switching a unit's identify indication goes through its drives'
-// enclosure slots, which this controller object cannot reach yet.
+// Not logged: the unit's identify goes through its drives' enclosure slots.
 bool LogicalDisk::setIdentify(const std::string& value)
 {
     if (controller.getFamilyCode() < 6) throw QV_Exception(105);
     if (value != "on" && value != "off") throw QV_Exception(105);
-    throw QV_Exception(24);
+    if (qv_identify_unit(handle, value == "on" ? 1 : 0) != 0) Controller::throwLastError();
+    return true;
 }
 
 void LogicalDisk::setHoldfastPolicy(const std::string& value)

@@ -259,3 +259,30 @@ $ qv_cli_sim /c1/u1 show cache autoverify ignoreecc
 | /c1/u1 Ignore ECC policy = on        
 |
 exit 0
+
+# A unit's identify indication is that of the enclosure slots holding its
+# drives: c2's unit 0 sits in slots 0 to 5 of its enclosure.
+$ qv_cli_sim /c2/u0 set identify=on
+| Sending Identify request for unit /c2/u0 to [on] ... Done.
+|
+exit 0
+
+$ qv_cli_sim /c2/u0 show identify
+| /c2/u0 Identify status = on
+|
+exit 0
+
+$ qv_cli_sim /e0/slot5 show identify
+| /c2/e0/slot5 Identify status = On
+|
+exit 0
+
+$ qv_cli_sim /c2/u0 set identify=off
+| Sending Identify request for unit /c2/u0 to [off] ... Done.
+|
+exit 0
+
+$ qv_cli_sim /c2/u0 show identify
+| /c2/u0 Identify status = off
+|
+exit 0

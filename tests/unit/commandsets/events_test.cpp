@@ -315,3 +315,39 @@ TEST(SimEventQueues, MachineFileHoldsAtMostTheCapacity)
 }
 
 }  // namespace
+
+TEST(PostEventEntry, SourceKindAndFamilyAreCheckedInThatOrder)
+{
+    sim::installMachine(R"({"controllers": [
+        {"driver": "qv-classic", "host": 0},
+        {"driver": "qv-heron", "host": 1, "firmware": {"params": {"architectureId": 7}}},
+        {"driver": "qv-heron", "host": 2}]})");
+    const ObjectHandle c1 = controller(1);
+
+    ASSERT_EQ(qv_post_event(c1, postRecord(0x33, 3, "unit=1", "Posted")), 0);
+    EventRecord e;
+    ASSERT_EQ(qv_get_last_event(c1, e), 0);
+    EXPECT_EQ(e.text(), "Posted: unit=1");
+
+    struct Case {
+        ObjectHandle handle;
+        std::uint8_t source;
+        std::uint32_t error;
+    };
+    ObjectHandle drive;
+    ASSERT_EQ(qv_make_drive_handle(1, 0, drive), 0);
+    const Case cases[] = {
+        {c1, 4, 131},            // neither 0 to 3 nor 128
+        {c1, 127, 131},
+        {drive, 0, 8},           // not a controller
+        {controller(0), 0, 2},   // the older family
+        {controller(2), 128, 2}, // family 4
+        {controller(0), 200, 131},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qv_post_event(c.handle, postRecord(1, c.source, "", "")), -1) << int(c.source);
+        EXPECT_EQ(lastErrorRecord().apiCode, c.error) << int(c.source);
+    }
+    ASSERT_EQ(qv_get_last_event(c1, e), 0);
+    EXPECT_EQ(e.text(), "Posted: unit=1");
+}

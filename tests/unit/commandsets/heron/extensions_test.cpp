@@ -59,8 +59,8 @@ protected:
 };
 
 struct Ata {
-    std::uint16_t features, count = 1, low = 0, mid = 0x4F, high = 0xC2;
-    std::uint8_t device = 0, command;
+    std::uint16_t features = 0, count = 1, low = 0, mid = 0x4F, high = 0xC2;
+    std::uint8_t device = 0, command = 0;
 };
 
 TEST_F(Extensions, AtaAllowListChoosesTheProtocolAndRefusesTheRest)
