@@ -87,6 +87,18 @@ const std::vector<ParamSpec>& heronSchema()
         {kLbaTable, 5, 1, N, "lbaReordering"},
         {kBackgroundTaskTable, 5, 1, N, "rebuildRate"},
         {kBackgroundTaskTable, 6, 1, N, "verifyRate"},
+        {0x0009, 4, 1, N, "perfMonitorState"},
+        {0x0009, 5, 28, B, "perfMonitorConfig"},
+        {0x0009, 6, 20, B, "perfMonitorSettings"},
+        {0x0407, 3, 4, N, "captureSegmentSize"},
+        {0x0407, 4, 4, N, "captureSegmentCount"},
+        {0x0407, 5, 4, N, "captureSegmentIndex"},
+        {0x0407, 7, 4, N, "captureEvents"},
+        {0x0407, 8, 4, N, "captureMode"},
+        {0x0407, 9, 4, N, "captureControl"},
+        {0x0407, 10, 4, N, "captureHostMask"},
+        {0x0407, 11, 4, N, "captureInternalUnmask"},
+        {0x0407, 12, 4, N, "captureInternalMask"},
     });
     return schema;
 }
@@ -154,6 +166,27 @@ void putDefaultIdentity(ParamStore& s, unsigned architectureId, unsigned host)
     s.putNumber(kLbaTable, 5, 1);
     s.putNumber(kBackgroundTaskTable, 5, 120);  // level 3
     s.putNumber(kBackgroundTaskTable, 6, 170);  // level 2
+    // Drive performance monitor off; 16 samples for the instant summary, 8
+    // long commands kept, a 1 us clock.
+    s.putNumber(0x0009, 4, 0);
+    std::vector<std::uint8_t> monitor(28, 0);
+    monitor[0] = 1;
+    monitor[12] = 16;
+    monitor[14] = 8;
+    monitor[16] = 0xE8;  // 1000 ns
+    monitor[17] = 0x03;
+    s.put(0x0009, 5, monitor);
+    s.put(0x0009, 6, std::vector<std::uint8_t>(20, 0));
+    // Event capture disabled, two 4 KB segments held from an earlier capture.
+    s.putNumber(0x0407, 3, 4096);
+    s.putNumber(0x0407, 4, 2);
+    s.putNumber(0x0407, 5, 0);
+    s.putNumber(0x0407, 7, 0);
+    s.putNumber(0x0407, 8, 1);
+    s.putNumber(0x0407, 9, 0);
+    s.putNumber(0x0407, 10, 0);
+    s.putNumber(0x0407, 11, 0);
+    s.putNumber(0x0407, 12, 0);
 }
 
 }  // namespace sim

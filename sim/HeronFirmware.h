@@ -108,6 +108,10 @@ private:
     bool rendersExtension(std::uint16_t table, std::uint16_t param) const;
     ParamResult getExtension(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size);
     ParamResult setExtension(std::uint16_t table, std::uint16_t param, const std::uint8_t* in, std::size_t size);
+    // Per-port drive statistics and the event capture segment (HeronStats.cpp).
+    bool rendersStats(std::uint16_t table, std::uint16_t param) const;
+    ParamResult getStats(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size);
+    ParamResult setStats(std::uint16_t table, std::uint16_t param, const std::uint8_t* in, std::size_t size);
 
     ParamStore params_;
     unsigned host_ = 0;

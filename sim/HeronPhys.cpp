@@ -84,6 +84,7 @@ void putDefaultExtensions(ParamStore& s, unsigned architectureId)
 bool HeronFirmware::rendersExtension(std::uint16_t table, std::uint16_t param) const
 {
     if (params_.has(table, param)) return false;
+    if (rendersStats(table, param)) return true;
     if (table == kIostatTable) return param == 3 && params_.has(kIostatTable, 2);
     if (table < kPhyTable || table >= kPhyTable + 0x80) return false;
     return static_cast<std::uint64_t>(table - kPhyTable) < params_.number(kPhySummaryTable, 2) && param >= kSupported && param <= kSasAddress;
@@ -92,6 +93,7 @@ bool HeronFirmware::rendersExtension(std::uint16_t table, std::uint16_t param) c
 ParamResult HeronFirmware::getExtension(std::uint16_t table, std::uint16_t param, std::uint8_t* out,
                                         std::size_t size)
 {
+    if (rendersStats(table, param)) return getStats(table, param, out, size);
     const UnitModel& m = units_;
     if (table == kIostatTable) {
         // Pending commands: a few on every drive that serves a unit.
@@ -136,6 +138,7 @@ ParamResult HeronFirmware::getExtension(std::uint16_t table, std::uint16_t param
 ParamResult HeronFirmware::setExtension(std::uint16_t table, std::uint16_t param, const std::uint8_t* in,
                                         std::size_t size)
 {
+    if (rendersStats(table, param)) return setStats(table, param, in, size);
     if (param != kControl || size != 1) return param == kControl ? ParamResult::BadSize : ParamResult::NoParam;
     // The setting is kept as the store's own value from now on.
     params_.put(table, param, std::vector<std::uint8_t>(in, in + 1));

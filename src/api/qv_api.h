@@ -129,6 +129,14 @@ int qv_initialize_bbu(ObjectHandle controller);
 #undef QV_POLICY
 #undef QV_OP
 
+// ---- Drive statistics by store: 0 the controller's memory, 1 the disk copy;
+// any other store is API error 2 (api/ApiStats.cpp). Summary 4 words,
+// histogram 38; at most capacity long-command records of 40 bytes.
+int qv_get_drive_running_average(ObjectHandle drive, std::uint32_t* summary, std::int32_t store);
+int qv_get_drive_histogram(ObjectHandle drive, std::uint32_t* bins, std::int32_t store);
+int qv_get_drive_long_command_times(ObjectHandle drive, std::uint8_t* records, std::int32_t capacity,
+                                    std::int32_t store);
+
 // ---- Unit maintenance (api/ApiUnitMaintenance.cpp) ----
 
 // The make-OS-aware byte asks the family to tell the operating system about

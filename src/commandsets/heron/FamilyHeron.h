@@ -357,6 +357,44 @@ public:
     // Firmware command 0x5B; the caller has checked the record's source byte.
     int postEvent(ObjectHandle controller, const EventPostRecord& record);
 
+    // ---- Drive performance monitor and event capture (FamilyHeronStats.cpp) ----
+    // Buffers: config 28 bytes, settings 20, summary 16, histogram 152,
+    // extended 28; long command times at most capacity records of 40 bytes.
+
+    int getPerfMonitorState(ObjectHandle controller, std::uint8_t& state);
+    int setPerfMonitorState(ObjectHandle controller, std::uint8_t value);
+    int getPerfMonitorConfig(ObjectHandle controller, std::uint8_t* config);
+    int getPerfMonitorSettings(ObjectHandle controller, std::uint8_t* settings);
+    int setPerfMonitorSettings(ObjectHandle controller, const std::uint8_t* settings);
+    int getDriveInstantStats(ObjectHandle drive, std::uint32_t* summary);
+    int getDriveRunningAverage(ObjectHandle drive, std::uint32_t* summary);
+    int getDriveRunningAverageOnDisk(ObjectHandle drive, std::uint32_t* summary);
+    int getDriveHistogram(ObjectHandle drive, std::uint32_t* bins);
+    int getDriveHistogramOnDisk(ObjectHandle drive, std::uint32_t* bins);
+    int getDriveLongCommandTimes(ObjectHandle drive, std::uint8_t* records, std::int32_t capacity);
+    int getDriveLongCommandTimesOnDisk(ObjectHandle drive, std::uint8_t* records, std::int32_t capacity);
+    int getDriveExtendedStats(ObjectHandle drive, std::uint32_t* stats);
+    int readLongCommandTimes(ObjectHandle drive, int parameter, std::uint8_t* records, std::int32_t capacity);
+    int clearDrivePerfStats(ObjectHandle drive, std::int32_t kind, std::int32_t which);
+
+    int setEventCaptureCount(ObjectHandle controller, std::int32_t events);
+    int disableEventCapture(ObjectHandle controller);
+    int setEventCaptureMode(ObjectHandle controller, std::int32_t mode);
+    int startEventCapture(ObjectHandle controller);
+    int stopEventCapture(ObjectHandle controller);
+    int getEventCaptureState(ObjectHandle controller, std::int32_t& enabled, std::int32_t& events);
+    int getEventCaptureMode(ObjectHandle controller, std::int32_t& mode);
+    int getEventCaptureControl(ObjectHandle controller, std::int32_t& control);
+    int getEventCaptureHostMask(ObjectHandle controller, std::uint32_t& mask);
+    int setEventCaptureHostMask(ObjectHandle controller, std::uint32_t mask);
+    int getEventCaptureInternalUnmask(ObjectHandle controller, std::uint32_t& mask);
+    int setEventCaptureInternalUnmask(ObjectHandle controller, std::uint32_t mask);
+    int getEventCaptureInternalMask(ObjectHandle controller, std::uint32_t& mask);
+    int setEventCaptureInternalMask(ObjectHandle controller, std::uint32_t mask);
+    int getEventCaptureSegmentInfo(ObjectHandle controller, std::int32_t& size, std::int32_t& count);
+    int readEventCaptureSegment(ObjectHandle controller, std::int32_t index, std::uint8_t* buffer,
+                                std::int32_t length);
+
     // ---- Firmware images (FamilyHeronFirmware.cpp) ----
 
     // Driver request 0x101.

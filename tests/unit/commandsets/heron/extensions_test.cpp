@@ -7,6 +7,7 @@
 
 #include "api/qv_api.h"
 #include "sim/TestSupport.h"
+#include "support/ApiHandles.h"
 
 namespace {
 
@@ -29,24 +30,9 @@ protected:
         sim::simPlatform().clearRequests();
     }
 
-    static ObjectHandle controller(std::uint8_t c)
-    {
-        ObjectHandle h;
-        qv_make_controller_handle(c, h);
-        return h;
-    }
-    static ObjectHandle drive(std::uint8_t c, std::uint8_t port)
-    {
-        ObjectHandle h;
-        qv_make_drive_handle(c, port, h);
-        return h;
-    }
-    static std::uint32_t apiCode()
-    {
-        LastErrorRecord r;
-        qv_get_last_error(r);
-        return r.apiCode;
-    }
+    static ObjectHandle controller(std::uint8_t c) { return apitest::controller(c); }
+    static ObjectHandle drive(std::uint8_t c, std::uint8_t port) { return apitest::drive(c, port); }
+    static std::uint32_t apiCode() { return apitest::apiCode(); }
     static std::size_t ioctls() { return sim::simPlatform().requests("ioctl").size(); }
     // The command bytes of the last request sent.
     static std::vector<std::uint8_t> lastCommand()
