@@ -23,6 +23,7 @@ public:
 
     void setForceDriveCacheOn(std::stringstream& words, const std::string& value) override;
     void setLbaReordering(const std::string& value) override;
+    void setPerfMonitor(std::stringstream& words, const std::string& value) override;  // ControllerPerfMonitor.cpp
     void setAutoRebuild(const std::string& word) override;
     void setCarveSize(const std::string& word) override;
     // A value beginning with a digit is a task rate; the schedule switches go
