@@ -3,8 +3,10 @@
 // every drive as it was.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/LastError.h"
 #include "sim/SimMachine.h"
@@ -144,6 +146,51 @@ TEST_F(UnitCreate, VolumesAreBoundedBeforeAnythingIsSent)
     const std::uint64_t two[] = {1000, 2000};
     ASSERT_EQ(qv_create_unit_with_volumes(drives({0, 1}), 2, 0, 0, made, two, 2), 0) << lastErrorRecord().text;
     EXPECT_EQ(unitCount(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ManagementLogUnitCreate, CreateLinesNameDrivesTypeStripeAndTheNewUnit)
+{
+    sim::installMachine(R"({"controllers": [{"driver": "qv-heron", "host": 0, "firmware": {
+        "params": {"architectureId": 7},
+        "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}]}}],
+        "files": {"/var/log/qv_mgmt.log": ""}})");
+    ControllerList list;
+    ASSERT_EQ(qv_get_controller_list(list), 0);
+    installManagementLog(std::make_unique<ManagementLog>("CLI", "/var/log/qv_mgmt.log", true));
+    HandleList128 drives;
+    clearHandleList(drives);
+    for (std::uint8_t p : {0, 1, 2}) {
+        ObjectHandle h;
+        qv_make_drive_handle(0, p, h);
+        appendHandle(drives, h);
+    }
+    ObjectHandle made;
+    EXPECT_EQ(theManagementLog->createUnit(drives, 5, 7, 0, made), 0);
+    EXPECT_EQ(theManagementLog->createUnitWithGroup(drives, 5, 7, 0, made, 0), -1);  // in use now
+
+    std::string log;
+    ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
+    for (const char* line :
+         {"CLI [Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, make os aware=no, unit created=0): "
+          "Success]",
+          "CLI [Create Unit(controller=0 drives=0 1 2, type=RAID 5, stripe=64, drives/subunit=0, make os aware=no): "
+          "FAILED]"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+
+    struct Case {
+        std::int32_t type, stripe;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, 5, "16"}, Case{15, 0, "n/a"}, Case{7, 7, "n/a"}, Case{0, 24, "8388608"},
+                          Case{0, 25, "n/a"}, Case{6, 0, "n/a"}, Case{8, 64, "n/a"}}) {
+        char out[8];
+        ManagementLog::stripeText(c.type, c.stripe, out);
+        EXPECT_STREQ(out, c.text) << c.type << " " << c.stripe;
+    }
 }
 
 }  // namespace
