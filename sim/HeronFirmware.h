@@ -97,6 +97,8 @@ private:
     void autoDetect(Command& c);   // HeronAutoDetect.cpp
     // The unit commands (HeronUnitMaintenance.cpp); false for another opcode.
     bool unitCommand(Command& c);
+    // 0x74: the unit the descriptor records describe; its number or -1.
+    int createFromRecords(const Command& c);
     void postEventCommand(Command& c);  // HeronEvents.cpp
     void downloadImage(Command& c);  // HeronFlash.cpp
     void enclosureCommand(Command& c);  // SesFirmware.cpp

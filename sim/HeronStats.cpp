@@ -41,7 +41,8 @@ std::size_t statsSize(const ParamStore& p, std::uint16_t param)
 bool HeronFirmware::rendersStats(std::uint16_t table, std::uint16_t param) const
 {
     if (table == kCaptureTable) return param == 6;
-    return table >= kStatsBase && table - kStatsBase < params_.number(kSettingsTable, 3) && param >= 2 && param <= 7;
+    return table >= kStatsBase && static_cast<std::uint64_t>(table - kStatsBase) < params_.number(kSettingsTable, 3) &&
+           param >= 2 && param <= 7;
 }
 
 ParamResult HeronFirmware::getStats(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size)

@@ -64,14 +64,7 @@ bool HeronFirmware::unitCommand(Command& c)
         if (!units_.startRebuild(unit)) refuse(c, heronRefusal(kErrNotDegraded));
         return true;
     case 0x74: {
-        // Only the single-drive record a rebuild's replacement needs.
-        const std::size_t length = getU16(c.cmd + 6);
-        if (length != kRecordSize || c.dataLen < kRecordSize || c.data[0] != 0) {
-            refuse(c, heronRefusal(kErrInvalidField));
-            return true;
-        }
-        const unsigned type = c.data[1];
-        const int made = (type == 11 || type == 12 || type == 13 || type == 15) ? units_.createSingle(c.data[3], type) : -1;
+        const int made = createFromRecords(c);
         if (made < 0) refuse(c, heronRefusal(kErrInvalidField));
         else c.cmd[3] = static_cast<std::uint8_t>(made);
         return true;

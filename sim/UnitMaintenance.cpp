@@ -230,15 +230,51 @@ std::vector<unsigned> UnitModel::importDrives(const std::vector<unsigned>& ports
 
 int UnitModel::createSingle(unsigned port, unsigned code)
 {
+    const char* kind = code == 11 ? "single" : code == 12 ? "cbod" : code == 13 ? "spare" : "jbod";
+    return createUnit({{"type", kind}, {"drives", {port}}});
+}
+
+namespace {
+
+void collectPorts(const json& node, std::vector<unsigned>& ports)
+{
+    if (node.contains("drives"))
+        for (const json& p : node["drives"]) ports.push_back(p.get<unsigned>());
+    if (node.contains("subunits"))
+        for (const json& s : node["subunits"]) collectPorts(s, ports);
+}
+
+}  // namespace
+
+int UnitModel::createUnit(json spec)
+{
     const unsigned maxUnits = family_ == UnitFamily::Classic ? 16 : 32;
-    if (!drive(port) || unitOfPort(port)) return -1;
+    std::vector<unsigned> ports;
+    collectPorts(spec, ports);
+    for (unsigned port : ports)
+        if (!drive(port) || unitOfPort(port)) return -1;
     unsigned number = 0;
     while (number < maxUnits && unit(number)) ++number;
     if (number == maxUnits) return -1;
-    const char* kind = code == 11 ? "single" : code == 12 ? "cbod" : code == 13 ? "spare" : "jbod";
+    spec["unit"] = number;
     UnitModel scratch(family_, host_);
-    scratch.load(saveDrives(), json::array({{{"unit", number}, {"type", kind}, {"drives", {port}}}}), "create");
-    units_.push_back(scratch.units_.front());
+    try {
+        scratch.load(saveDrives(), json::array({spec}), "create");
+    } catch (const std::exception&) {
+        return -1;
+    }
+    Unit made = scratch.units_.front();
+    if (made.volumes) {
+        // The listed LUNs, then one of what is left.
+        const std::uint64_t capacity = capacityOf(made);
+        std::uint64_t used = 0;
+        for (std::uint64_t v : *made.volumes) {
+            if (v == 0 || v > capacity - used) return -1;
+            used += v;
+        }
+        if (used < capacity) made.volumes->push_back(capacity - used);
+    }
+    units_.push_back(made);
     std::sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) { return a.number < b.number; });
     return static_cast<int>(number);
 }

@@ -154,6 +154,10 @@ public:
     // A single-drive unit of the record type on a free drive; -1 when the
     // port has no free drive or no unit number is left.
     int createSingle(unsigned port, unsigned code);
+    // A unit as in the machine file's "units" (without "unit") on free
+    // drives: its new number, or -1 when a drive is missing or in use, no
+    // number is left, or the volumes do not fit.
+    int createUnit(nlohmann::json unit);
     // The replacement unit's drive takes the failed position of the degraded
     // record (member: the older family's member index; absent: the first
     // failed one); the replacement unit goes. "" or what refused it:

@@ -56,6 +56,13 @@ public:
     static int unitTypeText(unsigned type, char* out, std::size_t size);
     // Port numbers separated by blanks.
     static int driveListText(const HandleList128& drives, char* out, std::size_t size);
+    // Unit creation wrappers (ManagementLogUnitCreate.cpp).
+    int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                   ObjectHandle& unit);
+    int createUnitWithGroup(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                            std::uint8_t notify, ObjectHandle& unit, std::int32_t group);
+    // The stripe size in KiB for the striped types, else "n/a"; out holds 8 bytes.
+    static int stripeText(std::int32_t type, std::int32_t stripe, char* out);
     // Unit setting wrappers (ManagementLogUnitSettings.cpp).
     int setHoldfastMode(ObjectHandle unit, std::uint8_t mode);
     int setUnitName(ObjectHandle unit, const char* name);

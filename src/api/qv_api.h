@@ -147,6 +147,23 @@ int qv_export_unit(ObjectHandle unit, std::uint8_t notify);
 int qv_remove_unit(ObjectHandle unit, std::uint8_t notify);
 // The family of the list's first drive answers; an empty list is API error 36.
 int qv_import_unit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+// Unit creation (ApiUnitCreate.cpp): the family of the list's first drive
+// answers; group is the drives per RAID-50 subunit; volume sizes in KiB.
+int qv_create_unit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                   ObjectHandle& unit);
+int qv_create_unit_with_group(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                              std::uint8_t notify, ObjectHandle& unit, std::int32_t group);
+int qv_create_unit_with_volume_size(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                                    std::uint8_t notify, ObjectHandle& unit, std::uint64_t volumeSize);
+int qv_create_unit_with_group_and_volume_size(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                                              std::uint8_t notify, ObjectHandle& unit, std::int32_t group,
+                                              std::uint64_t volumeSize);
+int qv_create_unit_with_volumes(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                                std::uint8_t notify, ObjectHandle& unit, const std::uint64_t* volumeSizes,
+                                std::int32_t volumeCount);
+int qv_create_unit_with_group_and_volumes(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                                          std::uint8_t notify, ObjectHandle& unit, std::int32_t group,
+                                          const std::uint64_t* volumeSizes, std::int32_t volumeCount);
 int qv_verify_unit(ObjectHandle unit);
 int qv_stop_verify_unit(ObjectHandle unit);
 // One drive at a time; a failure undoes the drives used so far.

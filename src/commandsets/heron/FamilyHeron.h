@@ -267,6 +267,11 @@ public:
     // mode: 128 delete, 64 export, 0 for internal callers.
     int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode);
     int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+    // FamilyHeronCreate.cpp. group: drives per RAID-50 subunit as asked;
+    // volumes: the sizes of the LUNs to carve, in KiB (the records carry
+    // sectors); none gives one of the whole unit.
+    int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                   ObjectHandle& unit, std::int32_t group, const std::uint64_t* volumes, std::int32_t volumeCount);
     // stop: 0 start, 1 stop.
     int verifyUnit(ObjectHandle unit, std::uint8_t stop);
     int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement);

@@ -210,24 +210,13 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 
 int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
 {
-    std::uint8_t status = 0;
-    if (getDriveStatus(drive, status) != 0) return -1;
-    if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty30);
-    if ((status & 0x01) == 0) return failWithApiError(kApiDriveError32);
-    std::uint8_t record[kRecordBytes] = {};
-    record[1] = 12;
-    record[3] = drive.bytes[2];
-    HeronCommandPacket packet = makeCommand(kCreateOpcode, commandSize(3));
-    putU16(&packet.command()[6], static_cast<std::uint16_t>(sizeof record));
-    packet.command()[8] = 1;
-    if (sendRequest(asController(drive), kHeronFirmwareCommand, packet, record, sizeof record) != 0) return -1;
-    number = packet.command()[3];
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
     ObjectHandle unit;
-    if (qv_make_unit_handle(drive.controller(), kNoId, number, kNoId, kNoId, unit) != 0) {
-        return failWithApiError(kApiUnitIdFailed);
-    }
-    std::uint8_t flags = 0;
-    return getUnitFlags(unit, flags);
+    if (createUnit(one, 12, 0, 0, unit, 0, nullptr, 0) != 0) return -1;
+    number = unit.bytes[4];
+    return 0;
 }
 
 int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
