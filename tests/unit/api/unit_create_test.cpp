@@ -126,7 +126,9 @@ TEST_F(UnitCreate, RefusalsChangeNothing)
         clearLastError();
         ObjectHandle made;
         EXPECT_EQ(qv_create_unit_with_group(drives(c.ports), c.type, c.stripe, 0, made, c.group), -1);
-        if (c.apiError) EXPECT_EQ(lastErrorRecord().apiCode, c.apiError) << c.type;
+        if (c.apiError) {
+            EXPECT_EQ(lastErrorRecord().apiCode, c.apiError) << c.type;
+        }
         EXPECT_EQ(unitCount(), 2u);
         EXPECT_EQ(portsOf(unit(0)), (std::vector<int>{12}));
     }
