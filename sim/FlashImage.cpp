@@ -44,23 +44,23 @@ std::string imageVersion(const std::vector<std::uint8_t>& image)
     return v;
 }
 
-std::vector<std::uint8_t> buildImage(const ImageSpec& spec)
+std::vector<std::uint8_t> buildImage(const ImageFields& fields)
 {
-    std::vector<std::uint8_t> image(std::max(spec.size, kImageHeaderSize), 0);
+    std::vector<std::uint8_t> image(std::max(fields.size, kImageHeaderSize), 0);
     for (std::size_t i = kImageHeaderSize; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
     std::uint8_t* h = image.data();
-    putU32(h + 4, spec.lengthGiven ? spec.length : static_cast<std::uint32_t>(spec.size));
-    putU32(h + 12, spec.architecture);
-    putU16(h + 20, spec.wordA);
-    putU16(h + 22, spec.wordB);
-    putU16(h + 24, spec.srlHigh);
-    putU16(h + 26, spec.srlLow);
-    putU32(h + 28, spec.magic);
-    std::memcpy(h + 48, spec.version.data(), std::min<std::size_t>(spec.version.size(), 16));
-    image.resize(spec.size);
+    putU32(h + 4, fields.lengthGiven ? fields.length : static_cast<std::uint32_t>(fields.size));
+    putU32(h + 12, fields.architecture);
+    putU16(h + 20, fields.wordA);
+    putU16(h + 22, fields.wordB);
+    putU16(h + 24, fields.srlHigh);
+    putU16(h + 26, fields.srlLow);
+    putU32(h + 28, fields.magic);
+    std::memcpy(h + 48, fields.version.data(), std::min<std::size_t>(fields.version.size(), 16));
+    image.resize(fields.size);
     if (image.size() >= kChecksumAt + 4)
         putU32(image.data() + kChecksumAt,
-               spec.checksumGiven ? spec.checksum : imageChecksum(image.data(), image.size()));
+               fields.checksumGiven ? fields.checksum : imageChecksum(image.data(), image.size()));
     return image;
 }
 

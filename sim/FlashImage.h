@@ -27,7 +27,7 @@ ImageFault checkImage(const std::vector<std::uint8_t>& image, std::uint32_t arch
 std::string imageVersion(const std::vector<std::uint8_t>& image);
 
 // An image for the tests, good unless a field says otherwise.
-struct ImageSpec {
+struct ImageFields {
     std::size_t size = 4096;         // bytes; below 64 the header is cut short
     bool lengthGiven = false;        // else the header's length is size
     std::uint32_t length = 0;
@@ -38,6 +38,6 @@ struct ImageSpec {
     bool checksumGiven = false;      // else the right one
     std::uint32_t checksum = 0;
 };
-std::vector<std::uint8_t> buildImage(const ImageSpec& spec);
+std::vector<std::uint8_t> buildImage(const ImageFields& fields);
 
 }  // namespace sim

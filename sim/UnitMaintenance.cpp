@@ -246,20 +246,20 @@ void collectPorts(const json& node, std::vector<unsigned>& ports)
 
 }  // namespace
 
-int UnitModel::createUnit(json spec)
+int UnitModel::createUnit(json record)
 {
     const unsigned maxUnits = family_ == UnitFamily::Classic ? 16 : 32;
     std::vector<unsigned> ports;
-    collectPorts(spec, ports);
+    collectPorts(record, ports);
     for (unsigned port : ports)
         if (!drive(port) || unitOfPort(port)) return -1;
     unsigned number = 0;
     while (number < maxUnits && unit(number)) ++number;
     if (number == maxUnits) return -1;
-    spec["unit"] = number;
+    record["unit"] = number;
     UnitModel scratch(family_, host_);
     try {
-        scratch.load(saveDrives(), json::array({spec}), "create");
+        scratch.load(saveDrives(), json::array({record}), "create");
     } catch (const std::exception&) {
         return -1;
     }

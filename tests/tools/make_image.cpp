@@ -42,12 +42,12 @@ bool number(const std::string& text, std::uint64_t max, std::uint64_t& out)
     return true;
 }
 
-// Sets one field of the spec from key=value; false with why on a bad one.
-bool setField(sim::ImageSpec& spec, const std::string& key, const std::string& value, std::string& why)
+// Sets one header field from key=value; false with why on a bad one.
+bool setField(sim::ImageFields& fields, const std::string& key, const std::string& value, std::string& why)
 {
     if (key == "version") {
         if (value.size() > 16) return why = "version: at most 16 characters", false;
-        spec.version = value;
+        fields.version = value;
         return true;
     }
     std::uint64_t n = 0;
@@ -55,15 +55,15 @@ bool setField(sim::ImageSpec& spec, const std::string& key, const std::string& v
                               : key == "srlhigh" || key == "srllow" || key == "worda" || key == "wordb" ? 0xFFFF
                                                                                                        : 0xFFFFFFFF;
     if (!number(value, max, n)) return why = key + ": bad number", false;
-    if (key == "size") spec.size = static_cast<std::size_t>(n);
-    else if (key == "length") spec.lengthGiven = true, spec.length = static_cast<std::uint32_t>(n);
-    else if (key == "arch") spec.architecture = static_cast<std::uint32_t>(n);
-    else if (key == "magic") spec.magic = static_cast<std::uint32_t>(n);
-    else if (key == "srlhigh") spec.srlHigh = static_cast<std::uint16_t>(n);
-    else if (key == "srllow") spec.srlLow = static_cast<std::uint16_t>(n);
-    else if (key == "worda") spec.wordA = static_cast<std::uint16_t>(n);
-    else if (key == "wordb") spec.wordB = static_cast<std::uint16_t>(n);
-    else if (key == "checksum") spec.checksumGiven = true, spec.checksum = static_cast<std::uint32_t>(n);
+    if (key == "size") fields.size = static_cast<std::size_t>(n);
+    else if (key == "length") fields.lengthGiven = true, fields.length = static_cast<std::uint32_t>(n);
+    else if (key == "arch") fields.architecture = static_cast<std::uint32_t>(n);
+    else if (key == "magic") fields.magic = static_cast<std::uint32_t>(n);
+    else if (key == "srlhigh") fields.srlHigh = static_cast<std::uint16_t>(n);
+    else if (key == "srllow") fields.srlLow = static_cast<std::uint16_t>(n);
+    else if (key == "worda") fields.wordA = static_cast<std::uint16_t>(n);
+    else if (key == "wordb") fields.wordB = static_cast<std::uint16_t>(n);
+    else if (key == "checksum") fields.checksumGiven = true, fields.checksum = static_cast<std::uint32_t>(n);
     else return why = key + ": unknown key", false;
     return true;
 }
@@ -73,15 +73,15 @@ bool setField(sim::ImageSpec& spec, const std::string& key, const std::string& v
 int main(int argc, char** argv)
 {
     if (argc < 2) return usage("no file named");
-    sim::ImageSpec spec;
+    sim::ImageFields fields;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         const std::size_t eq = word.find('=');
         std::string why;
         if (eq == std::string::npos) return usage(word + ": expected key=value");
-        if (!setField(spec, word.substr(0, eq), word.substr(eq + 1), why)) return usage(why);
+        if (!setField(fields, word.substr(0, eq), word.substr(eq + 1), why)) return usage(why);
     }
-    const std::vector<std::uint8_t> image = sim::buildImage(spec);
+    const std::vector<std::uint8_t> image = sim::buildImage(fields);
     std::FILE* f = std::fopen(argv[1], "wb");
     if (!f) return usage(std::string(argv[1]) + ": " + std::strerror(errno));
     const bool ok = image.empty() || std::fwrite(image.data(), 1, image.size(), f) == image.size();

@@ -1,4 +1,4 @@
-# What the Parts keep although it looks odd: a failing phy read ends the VPort
+# Behaviour kept on purpose although it looks odd: a failing phy read ends the VPort
 # table at that row; the removal's migrating-unit check fails open, so a drive
 # whose unit cannot be read goes to the access layer, whose own read of the
 # unit position fails with the controller's reason; a drive whose unit reads

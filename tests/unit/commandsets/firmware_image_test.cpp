@@ -97,9 +97,9 @@ TEST_F(FirmwareImages, ReportFlagsFromTheSrlRanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.low) + ".." + std::to_string(c.high) + " against " + c.driver);
         install(c.driver);
-        sim::ImageSpec spec;
-        spec.srlLow = c.low, spec.srlHigh = c.high, spec.wordA = c.wordA, spec.wordB = c.wordB;
-        const auto image = sim::buildImage(spec);
+        sim::ImageFields fields;
+        fields.srlLow = c.low, fields.srlHigh = c.high, fields.wordA = c.wordA, fields.wordB = c.wordB;
+        const auto image = sim::buildImage(fields);
         ASSERT_EQ(qv_get_firmware_image_compatibility(c0, headerOf(image), 4096, nullptr, report), 0) << errorText();
         EXPECT_EQ(report.apiCompatible(), c.api);
         EXPECT_EQ(report.driverCompatible(), c.drv);
@@ -113,9 +113,9 @@ TEST_F(FirmwareImages, ReportTextsEndWithinTheirFields)
     // image version of all 16 bytes.
     const std::string v38(38, 'D');
     install(R"({"version": ")" + v38 + R"("})");
-    sim::ImageSpec spec;
-    spec.version = "0123456789ABCDEF";
-    const auto image = sim::buildImage(spec);
+    sim::ImageFields fields;
+    fields.version = "0123456789ABCDEF";
+    const auto image = sim::buildImage(fields);
     ASSERT_EQ(qv_get_firmware_image_compatibility(c0, headerOf(image), 4096, nullptr, report), 0);
     EXPECT_EQ(report.driverVersion(), v38);
     EXPECT_EQ(report.imageVersion(), "0123456789ABCDEF");
@@ -128,17 +128,17 @@ TEST_F(FirmwareImages, RefusalsLeaveTheReportZeroOrUntouched)
 {
     install();
     struct Case {
-        sim::ImageSpec spec;
+        sim::ImageFields fields;
         std::int32_t length;
         std::uint32_t api;
     };
-    sim::ImageSpec arch, magic;
+    sim::ImageFields arch, magic;
     arch.architecture = 7;
     magic.magic = 0x12345678;
-    const Case cases[] = {{sim::ImageSpec(), 4095, 102}, {arch, 4096, 104}, {magic, 4096, 103}};
+    const Case cases[] = {{sim::ImageFields(), 4095, 102}, {arch, 4096, 104}, {magic, 4096, 103}};
     for (const Case& c : cases) {
         report.bytes.fill(0xEE);
-        EXPECT_EQ(qv_get_firmware_image_compatibility(c0, headerOf(sim::buildImage(c.spec)), c.length, nullptr, report),
+        EXPECT_EQ(qv_get_firmware_image_compatibility(c0, headerOf(sim::buildImage(c.fields)), c.length, nullptr, report),
                   -1);
         EXPECT_EQ(lastErrorRecord().apiCode, c.api);
         // A length mismatch is found before the report is touched.
@@ -164,9 +164,9 @@ TEST_F(FirmwareImages, NewerDownloadSendsChunksUnderTheLock)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         install();
-        sim::ImageSpec spec;
-        spec.size = c.size;
-        const auto image = sim::buildImage(spec);
+        sim::ImageFields fields;
+        fields.size = c.size;
+        const auto image = sim::buildImage(fields);
         ASSERT_EQ(qv_download_firmware_image(c0, image.data(), static_cast<std::int32_t>(image.size())), 0)
             << errorText();
         EXPECT_EQ(chunks(), c.chunks);
@@ -185,9 +185,9 @@ TEST_F(FirmwareImages, ChecksumErrorRepeatsThePassOnce)
 {
     const char* once = R"([{"call": "controller", "opcode": 86, "error": 564, "nth": 1, "count": 1}])";
     const char* twice = R"([{"call": "controller", "opcode": 86, "error": 564, "nth": 1, "count": 2}])";
-    sim::ImageSpec spec;
-    spec.size = 8192 + 100;
-    const auto image = sim::buildImage(spec);
+    sim::ImageFields fields;
+    fields.size = 8192 + 100;
+    const auto image = sim::buildImage(fields);
 
     install("{}", once);
     EXPECT_EQ(qv_download_firmware_image(c0, image.data(), static_cast<std::int32_t>(image.size())), 0);
@@ -211,7 +211,7 @@ TEST_F(FirmwareImages, ChecksumErrorRepeatsThePassOnce)
 
 TEST_F(FirmwareImages, SimulatedFirmwareRefusesWhatItCannotFlash)
 {
-    sim::ImageSpec arch, sum;
+    sim::ImageFields arch, sum;
     arch.architecture = 5;
     sum.checksumGiven = true;
     sum.checksum = 1;
@@ -229,10 +229,10 @@ TEST_F(FirmwareImages, SimulatedFirmwareRefusesWhatItCannotFlash)
 TEST_F(FirmwareImages, OlderDownloadIsOneCommandAndAcceptsEveryHeader)
 {
     install();
-    sim::ImageSpec spec;
-    spec.size = 20000;
-    spec.architecture = 3;
-    const auto image = sim::buildImage(spec);
+    sim::ImageFields fields;
+    fields.size = 20000;
+    fields.architecture = 3;
+    const auto image = sim::buildImage(fields);
     EXPECT_EQ(qv_check_firmware_image(c1, image.data(), 20000), 0);
     ASSERT_EQ(qv_download_firmware_image(c1, image.data(), 20000), 0) << errorText();
     std::vector<sim::Request> requests;
@@ -258,9 +258,9 @@ TEST_F(FirmwareImages, OlderDownloadIsOneCommandAndAcceptsEveryHeader)
 TEST_F(FirmwareImages, ImageCheckPrintsHowTheHeaderCompares)
 {
     install(R"({"srlLowest": 7, "srlHighest": 12})");
-    sim::ImageSpec spec;
-    spec.srlLow = 5, spec.srlHigh = 6, spec.architecture = 8, spec.magic = 0x1;
-    const auto image = sim::buildImage(spec);
+    sim::ImageFields fields;
+    fields.srlLow = 5, fields.srlHigh = 6, fields.architecture = 8, fields.magic = 0x1;
+    const auto image = sim::buildImage(fields);
     testing::internal::CaptureStdout();
     EXPECT_EQ(qv_check_firmware_image(c0, image.data(), 4096), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -348,11 +348,11 @@ TEST_F(FirmwareFiles, EveryFailureBeforeTheDownloadIsRecorded)
 TEST_F(FirmwareFiles, ShortFileIsRefusedBeforeItsHeaderIsRead)
 {
     install();
-    sim::ImageSpec spec;
-    spec.size = 40;
-    spec.lengthGiven = true;
-    spec.length = 40;
-    const std::string path = write("image.bin", sim::buildImage(spec));
+    sim::ImageFields fields;
+    fields.size = 40;
+    fields.lengthGiven = true;
+    fields.length = 40;
+    const std::string path = write("image.bin", sim::buildImage(fields));
     EXPECT_EQ(qv_get_firmware_file_compatibility(c0, path.c_str(), nullptr, report), -1);
     EXPECT_EQ(lastErrorRecord().apiCode, 102u);
 }
