@@ -48,6 +48,25 @@ void writeAll(int fd, const std::string& text, const std::string& path)
     }
 }
 
+// Whether the regular file at path holds exactly text.
+bool fileHolds(const std::string& path, const std::string& text)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == text.size();
+    std::string content(same ? text.size() : 0, '\0');
+    std::size_t done = 0;
+    while (same && done < content.size()) {
+        ssize_t n = ::read(fd, &content[done], content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) same = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && content == text;
+}
+
 }  // namespace
 
 StateDir::StateDir(std::string dir) : dir_(std::move(dir))
@@ -97,6 +116,8 @@ std::unique_ptr<SimMachine> StateDir::load() const
 void StateDir::save(SimMachine& machine) const
 {
     std::string text = machineToJson(machine).dump(2) + "\n";
+    // Most runs only look: an unchanged state is not written (nor synced) again.
+    if (fileHolds(statePath(), text)) return;
     // A fresh name made exclusively: a link or file planted at a name that
     // could be guessed is never written through.
     std::string temp = statePath() + ".tmp.XXXXXX";

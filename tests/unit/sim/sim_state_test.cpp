@@ -102,6 +102,24 @@ TEST_F(SimState, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries(path("state")), (std::vector<std::string>{"lock", "machine.json"}));
 }
 
+TEST_F(SimState, AnUnchangedMachineLeavesTheFileAlone)
+{
+    sim::StateDir dir(path("state"));
+    dir.lock();
+    auto m = sim::machineFromText(sim::demoMachineText());
+    dir.save(*m);
+    struct stat first, second;
+    ASSERT_EQ(::stat(dir.statePath().c_str(), &first), 0);
+    dir.save(*dir.load());
+    ASSERT_EQ(::stat(dir.statePath().c_str(), &second), 0);
+    EXPECT_EQ(second.st_ino, first.st_ino);  // not replaced
+    m->hostName = "renamed";
+    dir.save(*m);
+    ASSERT_EQ(::stat(dir.statePath().c_str(), &second), 0);
+    EXPECT_NE(second.st_ino, first.st_ino);
+    EXPECT_EQ(dir.load()->hostName, "renamed");
+}
+
 TEST_F(SimState, SaveNeverWritesThroughALinkPlantedAtAGuessableName)
 {
     sim::StateDir dir(path("state"));
