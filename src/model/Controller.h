@@ -82,8 +82,18 @@ public:
     static void printIostatHeader();
     // Family 8: the table of the controller's phys.
     void showPhyTable();
-    // type: "inst", "ra", "ext" or "none".
+    // type: "inst", "ra", "ext" or "none" (ControllerPerfStats.cpp).
     void showPerfStats(const std::string& type);
+    // The 28-byte monitor descriptor; -1 below family 4 (nothing read), a
+    // failed read throws the last-error text.
+    int getPerfMonitorConfig(std::uint8_t* config);
+    // -1 when the monitor's state or descriptor cannot be read.
+    int showPerfMonitorConfig();
+    void showInstantStats();
+    void showRunningAverageStats();
+    void showExtendedStats();
+    static void printPerfStatsHeader();
+    static void printExtendedStatsHeader();
     void showEventCaptureSettings();
     void showEventCaptureDebug(std::stringstream& words);
     // The old output style's reports.

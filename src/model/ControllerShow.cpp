@@ -224,11 +224,6 @@ void Controller::showAttribute(const std::string& keyword)
 
 // The drive statistics and the event capture settings arrive with their
 // queries; until then the controller refuses them.
-void Controller::showPerfStats(const std::string&)
-{
-    throw QV_Exception(24);
-}
-
 void Controller::showEventCaptureSettings()
 {
     throw QV_Exception(24);

@@ -62,9 +62,10 @@ void Port::showCommand(std::stringstream& words)
             shellServices()->getHelp()->printPortHelp("show");
             return;
         }
-        // The drive statistics keep their refusal until the monitor's
-        // tables are read.
-        if (word == "pmstat" || word == "dpmstat") throw QV_Exception(24);
+        if (word == "pmstat" || word == "dpmstat") {
+            showStatsCommand(words);
+            return;
+        }
         if (word == "driveinfo" && controller.getFamilyCode() == 8) {
             showDriveInterface();
             showNumber(" Drive Ports = ", qv_get_drive_port_count, 0);
@@ -87,10 +88,10 @@ void Port::setCommand(std::stringstream& words)
             setIdentify(word.substr(word.find('=') + 1));
             continue;
         }
-        // Clearing the drive statistics keeps its refusal until the
-        // monitor's tables are read.
-        if ((word == "pmstat=clear" || word == "dpmstat=clear") && controller.getFamilyCode() > 3)
-            throw QV_Exception(24);
+        if ((word == "pmstat=clear" || word == "dpmstat=clear") && controller.getFamilyCode() > 3) {
+            clearStatsCommand(words);
+            return;
+        }
         throw QV_Exception(87);
     }
 }

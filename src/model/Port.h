@@ -49,6 +49,23 @@ public:
     void getUnitMembership(std::string& unitText, std::string& statusText);
     unsigned getPhyNumber();
 
+    // ---- drive performance statistics (PortPerfStats.cpp) ----
+    // The words after "pmstat"/"dpmstat" of show, and after "pmstat=clear"/
+    // "dpmstat=clear" of set.
+    void showStatsCommand(std::stringstream& words);
+    void clearStatsCommand(std::stringstream& words);
+    // type: one of the eight show type words.
+    void showStats(const std::string& type, bool withHeader);
+    // kind: "ra", "lct" or "ext".
+    void clearStats(const std::string& kind);
+    // The table printers; copy 0 is the controller's memory, 1 the disk copy.
+    // The controller's listings pass withHeader false.
+    void showInstantStats(bool withHeader);
+    void showRunningAverage(int copy, bool withHeader);
+    void showHistogram(int copy, bool withHeader);
+    void showLongCommandTimes(int copy, bool withHeader);
+    void showExtendedStats(bool withHeader);
+
 private:
     void showCommand(std::stringstream& words);
     void setCommand(std::stringstream& words);
@@ -56,6 +73,17 @@ private:
     void removeCommand(std::stringstream& words);
     void showIostat();
     std::string getRowUnitText(int family);
+
+    // The leading columns of a statistics row; true when the drive is in a unit
+    // (always true without the status columns).
+    bool showStatsPrefix(bool withStatus);
+    // The instantaneous (copy below 0) or running-average table.
+    void showSampleStats(int copy, bool withHeader);
+    static void showStatsHeader();
+    static void showStatsPrefixHeader();
+    static void showLongCommandTimesHeader();
+    static void showHistogramHeader();
+    static void showExtendedStatsHeader();
 
     // The attribute printers (PortAttributes.cpp).
     void showAttribute(const std::string& word);

@@ -47,8 +47,8 @@ public:
 
     // /cx/px. The show and set printers ignore words they do not know.
     void printPortHelp(const std::string& word) override;
-    void printPortShowHelp(const std::string& word);
-    void printPortSetHelp(const std::string& word);
+    void printPortShowHelp(const std::string& word) override;
+    void printPortSetHelp(const std::string& word) override;
 
     // /cx/bbu, /cx/phyx (also /ex/phyx), and the host-level verbs.
     void printBbuHelp(const std::string& word) override;

@@ -15,6 +15,8 @@ public:
     virtual void printControllerHelp(const std::string& word) = 0;
     virtual void printUnitHelp(const std::string& word) = 0;
     virtual void printPortHelp(const std::string& word) = 0;
+    virtual void printPortShowHelp(const std::string& word) = 0;
+    virtual void printPortSetHelp(const std::string& word) = 0;
     virtual void printBbuHelp(const std::string& word) = 0;
     virtual void printPhyHelp(const std::string& word) = 0;
     virtual void printEnclosureHelp(const std::string& word) = 0;

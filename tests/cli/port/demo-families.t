@@ -92,10 +92,13 @@ $ qv_cli_sim /c1/p1 set identify=on
 exit 1
 
 $ qv_cli_sim /c1/p1 show dpmstat
-! Error: (CLI:024) Invalid operation(s) for the specified controller.
-!
-!
-exit 1
+|
+|                                Queue           Xfer         Resp
+| Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
+| ---------------------------------------------------------------------
+| p1     OK               u0     0       0       0.000        0         
+|
+exit 0
 
 $ qv_cli_sim info c1 p1 status model serial capacity firmware
 | /c1/p1 Status = OK
