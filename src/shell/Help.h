@@ -26,7 +26,7 @@ public:
     void printAlarmsHelp();
     void printSetHelp() override;
     void printMaintHelp();
-    void printCreateUnitHelp() override;
+    void printCreateUnitHelp();
     void printSchedHelp();
     void printQuitHelp();
 

@@ -11,7 +11,6 @@
 class HelpTopics {
 public:
     virtual void printSetHelp() = 0;
-    virtual void printCreateUnitHelp() = 0;
     virtual void printShellCommandHelp(const std::string& verb) = 0;
     virtual void printControllerHelp(const std::string& word) = 0;
     virtual void printUnitHelp(const std::string& word) = 0;
