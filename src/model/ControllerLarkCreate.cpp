@@ -1,11 +1,14 @@
 // Unit creation on an older controller: the old-style createunit words and
 // the RAID words this family can create.
+#include <exception>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "errors/QV_Exception.h"
 #include "model/ControllerLark.h"
 #include "shell/ShellServices.h"
+#include "units/LogicalDiskTypes.h"
 
 namespace {
 
@@ -39,9 +42,17 @@ int ControllerLark::createUnitCommand(std::stringstream& words)
     return 0;
 }
 
-void ControllerLark::createUnit(std::stringstream&, const std::string& raidType, const std::string&)
+void ControllerLark::createUnit(std::stringstream& words, const std::string& raidType, const std::string& style)
 {
     if (!creatable(raidType)) throw QV_Exception(26);
-    // The unit classes' creation arrives with the unit layer's create.
-    throw QV_Exception(24);
+    // The object serves this one creation; the next command's discovery
+    // finds the new unit.
+    const std::unique_ptr<LogicalDisk> unit = makeCreationUnit(raidType, *this);
+    try {
+        unit->create(words, style);
+    } catch (const QV_Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw QV_Exception(std::string(e.what()));
+    }
 }
