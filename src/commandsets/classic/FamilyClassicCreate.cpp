@@ -256,7 +256,8 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     }
     if (sent != 0) return -1;
     // From here the unit exists: the caller learns which one even when a
-    // later step fails.
+    // later step fails, unless the unit is gone again.
+    const ObjectHandle given = unit;
     unit = made;
     enableWriteCache(made);
     std::uint8_t flags = 0;
@@ -265,6 +266,7 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
         OsInterface::notifyUnitChange(controller, made, 1) != 0) {
         const LastErrorRecord reason = lastErrorRecord();
         deleteUnit(made, 0, 128);
+        unit = given;
         lastErrorRecord() = reason;
         return -1;
     }

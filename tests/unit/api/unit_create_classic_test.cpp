@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "sim/SimMachine.h"
@@ -235,6 +236,35 @@ TEST_F(ClassicCreate, ACountBeyondTheListIsRefused)
     EXPECT_EQ(qv_create_unit(list, 0, 7, 0, made), -1);
     EXPECT_EQ(lastErrorRecord().apiCode, 26u);
     EXPECT_EQ(unitNumbers(), (std::vector<int>{0, 1}));
+}
+
+TEST(ClassicCreateNotice, AFailedNoticeTakesTheUnitAwayAgain)
+{
+    std::string machine = kMachine;
+    machine.insert(machine.rfind('}'), R"(, "faults": [{"call": "openWrite", "path": "/proc/scsi/scsi", "errno": 13}])");
+    sim::installMachine(machine);
+    ControllerList list;
+    ASSERT_EQ(qv_get_controller_list(list), 0);
+    HandleList128 drives;
+    clearHandleList(drives);
+    for (std::uint8_t p : {2, 3}) {
+        ObjectHandle h;
+        qv_make_drive_handle(0, p, h);
+        appendHandle(drives, h);
+    }
+    ObjectHandle made;
+    fillBytes(made.bytes.data(), 0xEE, made.bytes.size());
+    const ObjectHandle preset = made;
+    EXPECT_EQ(qv_create_unit(drives, 0, 7, 1, made), -1);
+    EXPECT_EQ(lastErrorRecord().apiCode, 21u);  // the control file could not be opened
+    EXPECT_EQ(made, preset);
+    HandleList128 units;
+    clearHandleList(units);
+    ObjectHandle c;
+    qv_make_controller_handle(0, c);
+    ASSERT_EQ(qv_get_unit_list(c, units), 0);
+    EXPECT_EQ(units.count, 2u);
+    EXPECT_EQ(sim::simPlatform().openCount(), 0u);
 }
 
 }  // namespace
