@@ -38,11 +38,11 @@ constexpr std::size_t kPairSize = 36;
 std::uint32_t cut32(std::uint64_t v) { return v > kMax32 ? static_cast<std::uint32_t>(kMax32) : static_cast<std::uint32_t>(v); }
 
 // n data-carrying drives of usable sectors each, cut to 32 bits and rounded
-// down to whole stripes across them. n is at most 16 and usable below 2^32,
-// so the product cannot overflow; the granule is never 0.
+// down to whole stripes across them. n is at most 16 and usable is taken at
+// most 2^32, so the product cannot overflow; the granule is never 0.
 std::uint32_t stripedCapacity(std::uint32_t n, std::uint64_t usable, std::int32_t stripe)
 {
-    const std::uint32_t capacity = cut32(static_cast<std::uint64_t>(n) * usable);
+    const std::uint32_t capacity = cut32(static_cast<std::uint64_t>(n) * cut32(usable));
     const std::uint32_t granule = n << stripe;
     return granule == 0 ? capacity : capacity - capacity % granule;
 }
