@@ -71,6 +71,7 @@ private:
     void ataCommand(Command& c);  // FirmwareAta.cpp
     // The unit commands (ClassicUnitMaintenance.cpp); false for another opcode.
     bool unitCommand(Command& c);
+    void createUnit(Command& c);  // ClassicUnitCreate.cpp
     void downloadImage(Command& c);  // ClassicFlash.cpp
 
     ParamStore params_;

@@ -1,6 +1,6 @@
 // The older firmware's unit commands: verify, scan port, import, replacement,
-// background tasks, remove drive, flush, delete and export, media scan and
-// the single-drive units a rebuild makes of a free drive.
+// background tasks, remove drive, flush, delete and export, media scan;
+// the create (0x54) is in ClassicUnitCreate.cpp.
 #include "sim/Bytes.h"
 #include "sim/ClassicFirmware.h"
 
@@ -16,7 +16,6 @@ enum : unsigned {
     kBadReplacementType = 0x32C4,
     kNotMember = 0x3EC4,
     kTooSmall = 0x40C4,
-    kBadDescriptor = 0x31DB,
 };
 
 std::vector<unsigned> portsOfMask(std::uint32_t mask)
@@ -73,18 +72,9 @@ bool ClassicFirmware::unitCommand(Command& c)
         if (!done) refuse(c, classicRefusal(kInvalidUnit));
         return true;
     }
-    case 0x54: {
-        // Only the single-drive descriptor a rebuild's replacement needs.
-        if (c.dataLen < 12 || getU16(p + 6) != 12) {
-            refuse(c, classicRefusal(kBadDescriptor));
-            return true;
-        }
-        const unsigned type = c.data[1];
-        const int made = (type == 12 || type == 13 || type == 15) ? units_.createSingle(c.data[2], type) : -1;
-        if (made < 0) refuse(c, classicRefusal(kBadDescriptor));
-        else p[3] = static_cast<std::uint8_t>(made);
+    case 0x54:
+        createUnit(c);
         return true;
-    }
     default: return false;
     }
 }

@@ -22,8 +22,8 @@ int createOnFamily(const HandleList128& drives, std::int32_t type, std::int32_t 
         if (volumes == Volumes::None) count = 0;
         return familyHeron().createUnit(drives, type, stripe, notify, unit, group, sizes, count);
     }
-    // The older family's create is not built yet.
-    if (family == 3) return failWithApiError(kApiFeatureNotSupported);
+    // The older family has no groups or volumes: only the plain arguments.
+    if (family == 3) return familyClassic().createUnit(drives, type, stripe, notify, unit);
     return -1;
 }
 

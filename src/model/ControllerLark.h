@@ -12,6 +12,10 @@ public:
     void showAlarms() override;
     void showAlarmsReverse() override;
     void showDiag() override;
+    // Old-style create: "r" + RAID word, the other words passed on.
+    int createUnitCommand(std::stringstream& words) override;
+    // raid0, raid1, raid10, raid5, jbod, spare; nothing else on this family.
+    void createUnit(std::stringstream& words, const std::string& raidType, const std::string& style) override;
     // "ERROR" .. "DEBUG", else "UNKNOWN".
     static std::string getSeverityText(std::uint8_t severity);
 };

@@ -84,6 +84,10 @@ public:
     // Alarm rows oldest first, or newest first.
     void showAlarms() override;
     void showAlarmsReverse() override;
+    // Unit creation (ControllerSolvaneCreate.cpp): the old-style words, and
+    // the unit object of the RAID word creating the unit.
+    int createUnitCommand(std::stringstream& words) override;
+    void createUnit(std::stringstream& words, const std::string& raidType, const std::string& style) override;
     // The diagnostic report, then the controller log.
     void showDiag() override;
     void showControllerLog();

@@ -26,7 +26,7 @@ public:
     void printAlarmsHelp();
     void printSetHelp() override;
     void printMaintHelp();
-    void printCreateUnitHelp();
+    void printCreateUnitHelp() override;
     void printSchedHelp();
     void printQuitHelp();
 

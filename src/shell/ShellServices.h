@@ -28,6 +28,8 @@ public:
     virtual void printTempSensorHelp(const std::string& word) = 0;
     virtual void printControllerTempSensorHelp(const std::string& word) = 0;
     virtual void printPowerSupplyHelp(const std::string& word) = 0;
+    // The old-style createunit words.
+    virtual void printCreateUnitHelp() = 0;
 
 protected:
     ~HelpTopics() = default;

@@ -2,6 +2,7 @@
 // A logical unit of a controller ("u" + number). One class per unit type
 // derives from it (LogicalDiskTypes.h, LogicalDiskMigrator.h); every value a
 // report shows is read from the controller when it is needed.
+#include <array>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -64,6 +65,28 @@ public:
     int parseDriveList(const std::string& word);
     // Every port of the list must name a usable drive (137, 138, 139, 142).
     int checkDrives();
+    // ---- creation (LogicalDiskCreate*.cpp) ----
+    // Parses the words of the style ("old", or the new syntax for any other
+    // word), validates them, checks the drives, creates the unit and applies
+    // the settings the create request does not carry.
+    virtual int create(std::stringstream& words, const std::string& style);
+    // The type's words and rules, told apart by type code (16/57 for a word
+    // the type does not take; 25 on a unit type that cannot be made).
+    virtual int parseOldCreateArgs(std::stringstream& words);
+    virtual int parseCreateArgs(std::stringstream& words);
+    virtual int validateCreate();
+    static void toLowerCase(std::string& word);
+    // word: "k" + the size in KB (27).
+    int parseStripeSize(const std::string& word);
+    int setNoScan(const std::string& word);
+    int setNoCache(const std::string& word);
+    // word: "g" + 3..16 (30).
+    int parseGroupSize(const std::string& word);
+    // mode 0: "v0=" one size; 1: "vol=" up to four (2, 11, 143).
+    int parseVolumeSizes(const std::string& word, int mode);
+    void parseFastmendValue(const std::string& value);
+    std::uint8_t getRescanFlag() const { return rescan; }
+    std::string getControllerName() const;
     // ---- detail display (LogicalDiskShow.cpp) ----
 
     // The old-style info command on a unit: the detail, the old-style report
@@ -182,7 +205,28 @@ protected:
     int fastmend = 0;
     std::vector<std::uint32_t> ports;
 
+    // ---- what a unit still to be made is asked to be ----
+    // The creation constructors' common part; also reads the auto-verify
+    // default of the newer families.
+    LogicalDisk(Controller& controller, int typeCode, const std::string& typeName, bool redundant, int stripeCode,
+                int groupSize, int fastmend);
+    // 1: the operating system is to be told of the new unit.
+    std::uint8_t rescan = 1;
+    int groupSize = 0;
+    bool groupGiven = false;
+    bool noQueuing = false;
+    std::string name;
+    std::string holdfastPolicy;
+    // KB per volume; the list ends at the first 0.
+    std::array<std::uint64_t, 64> volumeSizes{};
+    // Drives a migration carries over from its source unit.
+    std::vector<std::uint32_t> sourcePorts;
+
 private:
+    // The create operation's steps (LogicalDiskCreate.cpp).
+    void sendCreateRequest();
+    void applyCreationSettings();
+    void applyCreationWriteCache();
     // The task verbs' shared reading: the verb's task words, its message, the
     // help topic; false when help was printed.
     struct TaskVerb {

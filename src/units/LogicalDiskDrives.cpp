@@ -13,8 +13,9 @@
 namespace {
 
 constexpr int kInvalidDrives = 142;
-// A drive handle holds the port in one byte, and a request at most 128 drives.
-constexpr std::uint32_t kMaxPort = 255;
+// A drive handle takes ports 0 to 127, and a request at most 128 drives; a
+// larger number is refused, never cut to its low bits onto another drive.
+constexpr std::uint32_t kMaxPort = 127;
 constexpr std::size_t kMaxDrives = 128;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

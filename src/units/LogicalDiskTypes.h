@@ -9,6 +9,7 @@
     class Class : public LogicalDisk {                                                        \
     public:                                                                                   \
         Class(Controller& controller, const std::string& id, int number, ObjectHandle handle); \
+        explicit Class(Controller& controller);                                               \
         std::string getStripeText() override;                                                 \
         std::string getWriteCacheText() override;                                             \
     };
@@ -28,5 +29,9 @@ QV_UNIT_CLASS(LogicalDiskDead)
 
 // The discovery constructor of a type code with a class (the migrating unit's
 // included); null for a code without one.
+// The creation constructor of a RAID word ("raid0" .. "raid6", "single" or
+// "singledisk", "spare", "jbod"); null for any other word.
+std::unique_ptr<LogicalDisk> makeCreationUnit(const std::string& raidWord, Controller& controller);
+
 std::unique_ptr<LogicalDisk> makeDiscoveredUnit(int typeCode, Controller& controller, const std::string& id,
                                                 int number, ObjectHandle handle);

@@ -123,6 +123,24 @@ public:
     int removeDrive(ObjectHandle drive);
     // Always 0.
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
+    // ---- Unit creation (FamilyClassicCreate.cpp) ----
+
+    // Types 0, 2, 5, 6, 12, 13, 15 from free drives (a drive's CBOD unit
+    // gives way); notify: tell the operating system of the new unit. Once
+    // the unit exists its handle is written, even when a later step fails.
+    int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                   ObjectHandle& unit);
+    // 1 when accepted, else 0 with the API error recorded.
+    int checkUnitType(std::int32_t type);
+    int checkDriveCount(std::int32_t type, std::uint32_t count);
+    int checkStripeSize(std::int32_t type, std::int32_t stripe);
+    // The builders: capacity is the drive's own (single-drive units) or the
+    // usable capacity per drive (the smallest less the reserved sectors).
+    int createSingleDriveUnit(ObjectHandle drive, std::int32_t type, std::uint64_t capacity, ObjectHandle& unit);
+    int createRaid0Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable, ObjectHandle& unit);
+    int createRaid1Unit(const HandleList128& drives, std::uint64_t usable, ObjectHandle& unit);
+    int createRaid5Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable, ObjectHandle& unit);
+    int createRaid10Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable, ObjectHandle& unit);
     // ---- Events ----
 
     // Dequeues the controller's next event (request 28); code 0: none left.
@@ -138,6 +156,9 @@ public:
     int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
 
 private:
+    int usableCapacity(const HandleList128& drives, std::uint64_t& usable);
+    int createFlatUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint64_t usable,
+                       ObjectHandle& unit);
     int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,

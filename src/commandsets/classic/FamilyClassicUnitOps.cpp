@@ -20,7 +20,6 @@ constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kMediaScanOpcode = 0x18;
 
 constexpr std::uint32_t kApiPortInUse = 23;
-constexpr std::uint32_t kApiPortEmpty30 = 30;
 constexpr std::uint32_t kApiNoDrives = 36;
 constexpr std::uint32_t kApiNotSameController = 38;
 constexpr std::uint32_t kApiPortEmpty39 = 39;
@@ -159,26 +158,15 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
     return 0;
 }
 
-// A free drive made a single-drive unit of type 12 for a rebuild, as the
-// create operation would: a good drive, its capacity, no OS notice.
+// A free drive made a single-drive unit of type 12 for a rebuild, by the
+// create operation itself: no OS notice.
 int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
 {
-    std::uint8_t status = 0;
-    if (getDriveStatus(drive, status) != 0) return -1;
-    if (status != 0xFF) return failWithApiError(kApiPortEmpty30);
-    std::uint64_t capacity = 0;
-    if (getDriveCapacity(drive, capacity) != 0) return -1;
-    std::vector<std::uint8_t> descriptor(ClassicUnitDescriptor::kSize, 0);
-    descriptor[1] = 12;
-    descriptor[2] = drive.bytes[2];
-    putU32(&descriptor[8], capacity > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(capacity));
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
     ObjectHandle unit;
-    if (sendCreateUnitCommand(asController(drive), static_cast<int>(descriptor.size()), descriptor.data(), 12, unit) != 0) {
-        return -1;
-    }
-    enableWriteCache(unit);
-    std::uint8_t flags = 0;
-    if (getUnitFlags(unit, flags) != 0) return -1;
+    if (createUnit(one, 12, 0, 0, unit) != 0) return -1;
     number = unit.bytes[4];
     return 0;
 }

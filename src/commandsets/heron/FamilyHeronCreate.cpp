@@ -202,6 +202,8 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
                     static_cast<std::uint32_t>(records.bytes.size())) != 0) {
         return -1;
     }
+    // The caller's handle names no unit unless one exists when this returns.
+    const ObjectHandle given = unit;
     ObjectHandle made;
     if (qv_make_unit_handle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
         return failWithApiError(kApiUnitIdFailed);
@@ -213,6 +215,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         OsInterface::notifyUnitChange(controller, made, 1) != 0) {
         const LastErrorRecord reason = lastErrorRecord();
         deleteUnit(made, 0, 128);
+        unit = given;
         lastErrorRecord() = reason;
         return -1;
     }

@@ -1,0 +1,274 @@
+// The older families' unit creation: the checks of type, drive count, stripe
+// and drive list, the capacity arithmetic and the descriptor sent with 0x54.
+#include <vector>
+
+#include "api/os/OsInterface.h"
+#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "base/LittleEndian.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/classic/FamilyClassic.h"
+
+namespace {
+
+constexpr std::uint32_t kApiConfigurationNotSupported = 25;
+constexpr std::uint32_t kApiInvalidDriveCount = 26;
+constexpr std::uint32_t kApiInvalidStripe = 27;
+constexpr std::uint32_t kApiNotSameController = 28;
+constexpr std::uint32_t kApiDuplicateDrive = 29;
+constexpr std::uint32_t kApiPortEmpty = 30;
+constexpr std::uint32_t kApiOtherUnit = 31;
+constexpr std::uint32_t kApiInvalidConfiguration = 33;
+
+constexpr std::uint32_t kAcceptedTypes = 0xB065;
+// The status array has 16 entries; no unit can hold more drives than that.
+constexpr std::uint32_t kPorts = 16;
+constexpr std::uint64_t kReservedSectors = 2048;
+constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
+
+constexpr std::size_t kStripedBuffer = 204;
+constexpr std::size_t kRaid10Buffer = 312;
+constexpr std::size_t kMemberSize = 12;
+constexpr std::size_t kMembersAt = 12;
+constexpr std::size_t kPairsAt = 24;
+constexpr std::size_t kPairSize = 36;
+
+std::uint32_t cut32(std::uint64_t v) { return v > kMax32 ? static_cast<std::uint32_t>(kMax32) : static_cast<std::uint32_t>(v); }
+
+// n data-carrying drives of usable sectors each, cut to 32 bits and rounded
+// down to whole stripes across them. n is at most 16 and usable is taken at
+// most 2^32, so the product cannot overflow; the granule is never 0.
+std::uint32_t stripedCapacity(std::uint32_t n, std::uint64_t usable, std::int32_t stripe)
+{
+    const std::uint32_t capacity = cut32(static_cast<std::uint64_t>(n) * cut32(usable));
+    const std::uint32_t granule = n << stripe;
+    return granule == 0 ? capacity : capacity - capacity % granule;
+}
+
+struct Descriptor {
+    std::vector<std::uint8_t> bytes;
+    std::uint16_t used = 0;
+};
+
+void putMember(std::uint8_t* r, std::uint8_t port, std::uint8_t index, std::uint32_t capacity)
+{
+    r[1] = 12;
+    r[2] = port;
+    r[3] = index;
+    putU32(&r[8], capacity);
+}
+
+}  // namespace
+
+int FamilyClassic::checkUnitType(std::int32_t type)
+{
+    if (type >= 0 && type < 16 && (kAcceptedTypes & (1u << type)) != 0) return 1;
+    failWithApiError(kApiConfigurationNotSupported);
+    return 0;
+}
+
+int FamilyClassic::checkDriveCount(std::int32_t type, std::uint32_t count)
+{
+    bool fits = false;
+    switch (type) {
+    case 0: fits = count >= 2; break;
+    case 2: fits = count == 2; break;
+    case 5: fits = count >= 3; break;
+    case 6: fits = count >= 4 && count % 2 == 0; break;
+    default: fits = count == 1; break;  // 12, 13, 15
+    }
+    // More than the ports there are cannot name distinct drives.
+    if (fits && count <= kPorts) return 1;
+    failWithApiError(kApiInvalidDriveCount);
+    return 0;
+}
+
+int FamilyClassic::checkStripeSize(std::int32_t type, std::int32_t stripe)
+{
+    bool fits = true;
+    if (type == 0 || type == 6) fits = stripe >= 4 && stripe <= 11;
+    if (type == 5) fits = stripe == 7;
+    if (fits) return 1;
+    failWithApiError(kApiInvalidStripe);
+    return 0;
+}
+
+// The smallest capacity of the listed drives less the reserved sectors; a
+// drive too small to keep them is refused rather than wrapped round.
+int FamilyClassic::usableCapacity(const HandleList128& drives, std::uint64_t& usable)
+{
+    std::uint64_t smallest = kMax32;
+    for (std::uint32_t i = 0; i < drives.count && i < kPorts; ++i) {
+        std::uint64_t capacity = 0;
+        if (getDriveCapacity(drives.handles[i], capacity) != 0) return -1;
+        if (capacity < smallest) smallest = capacity;
+    }
+    if (smallest <= kReservedSectors) return failWithApiError(kApiInvalidConfiguration);
+    usable = smallest - kReservedSectors;
+    return 0;
+}
+
+int FamilyClassic::createSingleDriveUnit(ObjectHandle drive, std::int32_t type, std::uint64_t capacity,
+                                         ObjectHandle& unit)
+{
+    std::vector<std::uint8_t> d(ClassicUnitDescriptor::kSize, 0);
+    d[1] = static_cast<std::uint8_t>(type);
+    d[2] = drive.bytes[2];
+    putU32(&d[8], cut32(capacity));
+    return sendCreateUnitCommand(asController(drive), static_cast<int>(d.size()), d.data(), 12, unit);
+}
+
+// RAID-0, RAID-1 and RAID-5 share one layout: the header, then one member
+// record per drive in list order.
+int FamilyClassic::createFlatUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                                  std::uint64_t usable, ObjectHandle& unit)
+{
+    const std::uint32_t n = drives.count;
+    if (n < 2 || n > kPorts) return failWithApiError(kApiInvalidDriveCount);
+    if (type != 2 && !checkStripeSize(type, stripe)) return -1;
+    std::uint32_t capacity = 0;
+    std::uint32_t member = 0;
+    if (type == 2) {
+        capacity = cut32(usable);
+        member = capacity;
+    } else {
+        const std::uint32_t data = type == 5 ? n - 1 : n;
+        capacity = stripedCapacity(data, usable, stripe);
+        member = capacity / data;
+    }
+    std::vector<std::uint8_t> d(kStripedBuffer, 0);
+    d[0] = static_cast<std::uint8_t>(n);
+    d[1] = static_cast<std::uint8_t>(type);
+    d[2] = type == 2 ? 0 : static_cast<std::uint8_t>(stripe);
+    putU32(&d[8], capacity);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint8_t controller = 0, port = 0;
+        if (qv_parse_drive_handle(drives.handles[i], controller, port) != 0) return -1;
+        putMember(&d[kMembersAt + kMemberSize * i], port, static_cast<std::uint8_t>(i), member);
+    }
+    const auto used = static_cast<std::uint16_t>(kMembersAt + kMemberSize * n);
+    return sendCreateUnitCommand(asController(drives.handles[0]), static_cast<int>(d.size()), d.data(), used, unit);
+}
+
+int FamilyClassic::createRaid0Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable,
+                                   ObjectHandle& unit)
+{
+    return createFlatUnit(drives, 0, stripe, usable, unit);
+}
+
+int FamilyClassic::createRaid1Unit(const HandleList128& drives, std::uint64_t usable, ObjectHandle& unit)
+{
+    return createFlatUnit(drives, 2, 0, usable, unit);
+}
+
+int FamilyClassic::createRaid5Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable,
+                                   ObjectHandle& unit)
+{
+    return createFlatUnit(drives, 5, stripe, usable, unit);
+}
+
+// Consecutive drives of the list pair up into mirrors striped together.
+int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t stripe, std::uint64_t usable,
+                                    ObjectHandle& unit)
+{
+    const std::uint32_t n = drives.count;
+    if (n < 4 || n % 2 != 0 || n > kPorts) return failWithApiError(kApiInvalidDriveCount);
+    if (!checkStripeSize(6, stripe)) return -1;
+    const std::uint32_t pairs = n / 2;
+    const std::uint32_t capacity = stripedCapacity(pairs, usable, stripe);
+    std::vector<std::uint8_t> d(kRaid10Buffer, 0);
+    d[0] = static_cast<std::uint8_t>(pairs);
+    d[1] = 6;
+    d[2] = static_cast<std::uint8_t>(stripe);
+    putU32(&d[8], capacity);
+    d[12] = 0xFF;
+    for (std::size_t i = 14; i < kPairsAt; ++i) d[i] = 0xFF;
+    for (std::uint32_t p = 0; p < pairs; ++p) {
+        std::uint8_t* pair = &d[kPairsAt + kPairSize * p];
+        pair[0] = 2;
+        pair[1] = 2;
+        putU32(&pair[8], cut32(usable));
+        for (std::uint32_t m = 0; m < 2; ++m) {
+            std::uint8_t controller = 0, port = 0;
+            if (qv_parse_drive_handle(drives.handles[2 * p + m], controller, port) != 0) return -1;
+            putMember(&pair[kMemberSize * (m + 1)], port, static_cast<std::uint8_t>(m), capacity / pairs);
+        }
+    }
+    const auto used = static_cast<std::uint16_t>(kPairsAt + 18 * n);
+    return sendCreateUnitCommand(asController(drives.handles[0]), static_cast<int>(d.size()), d.data(), used, unit);
+}
+
+int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                              std::uint8_t notify, ObjectHandle& unit)
+{
+    if (!checkUnitType(type)) return -1;
+    if (!checkDriveCount(type, drives.count)) return -1;
+    if (!checkStripeSize(type, stripe)) return -1;
+    const std::uint32_t n = drives.count;
+    const ObjectHandle controller = asController(drives.handles[0]);
+
+    // Every drive is checked before anything changes; the CBOD units among
+    // them are deleted only once the whole list stands.
+    std::vector<ObjectHandle> cbods;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const ObjectHandle& drive = drives.handles[i];
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
+        for (std::uint32_t j = 0; j < n; ++j) {
+            if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
+        }
+        // A port beyond the status array has no drive.
+        if (drive.bytes[2] >= kPorts) return failWithApiError(kApiPortEmpty);
+        std::uint8_t status = 0;
+        if (getDriveStatus(drive, status) != 0) return -1;
+        if (status != 0xFF) return failWithApiError(kApiPortEmpty);
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        if (getDriveUnit(drive, owner) != 0) return -1;
+        if (owner.bytes[4] == kNoId) continue;
+        std::int32_t ownerType = 0;
+        if (getUnitType(owner, ownerType) != 0) return -1;
+        if (owner.bytes[3] == 1 && ownerType == 12) {
+            cbods.push_back(owner);
+            continue;
+        }
+        return failWithApiError(kApiOtherUnit);
+    }
+    // The capacities too are read while nothing has changed yet.
+    const bool single = type == 12 || type == 13 || type == 15;
+    std::uint64_t capacity = 0;
+    if (single ? getDriveCapacity(drives.handles[0], capacity) != 0 : usableCapacity(drives, capacity) != 0) {
+        return -1;
+    }
+    for (const ObjectHandle& cbod : cbods) deleteUnit(cbod, 0, 128);
+
+    ObjectHandle made;
+    int sent = -1;
+    switch (type) {
+    case 0: sent = createRaid0Unit(drives, stripe, capacity, made); break;
+    case 2: sent = createRaid1Unit(drives, capacity, made); break;
+    case 5: sent = createRaid5Unit(drives, stripe, capacity, made); break;
+    case 6: sent = createRaid10Unit(drives, stripe, capacity, made); break;
+    case 12:
+    case 13:
+    case 15: sent = createSingleDriveUnit(drives.handles[0], type, capacity, made); break;
+    default: return failWithApiError(kApiInvalidConfiguration);
+    }
+    if (sent != 0) return -1;
+    // From here the unit exists: the caller learns which one even when a
+    // later step fails, unless the unit is gone again.
+    const ObjectHandle given = unit;
+    unit = made;
+    enableWriteCache(made);
+    std::uint8_t flags = 0;
+    if (getUnitFlags(made, flags) != 0) return -1;
+    if (notify && type != 12 && type != 13 && (flags & 0x01) != 0 &&
+        OsInterface::notifyUnitChange(controller, made, 1) != 0) {
+        const LastErrorRecord reason = lastErrorRecord();
+        deleteUnit(made, 0, 128);
+        unit = given;
+        lastErrorRecord() = reason;
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+machine: followup.json
+# A failure after the create request succeeded: the unit exists, so the
+# create line says so and the failing step's error ends the command.
+# The read of u1's flags that follows the request fails.
+$ qv_cli_sim /c1 add type=raid5 disk=3-5 name=First
+| Creating new unit on controller /c1 ...  Done. The new unit is /c1/u1.
+! Unit busy 
+!
+!
+exit 1
+$ qv_cli_sim /c1 show unitstatus
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-5    OK             -       -       64K     931.523   ON     OFF    
+| u1    RAID-5    OK             -       -       64K     931.523   ON     OFF    
+|
+exit 0
+# The auto-verify write on the new u2 fails: its line ends in "Failed.", the
+# later settings are not applied, and the unit stays.
+$ qv_cli_sim /c1 add type=raid1 disk=6:7 noqpolicy
+| Creating new unit on controller /c1 ...  Done. The new unit is /c1/u2.
+| Setting AutoVerify=ON for the new unit ...Failed.
+! Unit busy 
+!
+!
+exit 1
+$ qv_cli_sim /c1 show unitstatus
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    RAID-5    OK             -       -       64K     931.523   ON     OFF    
+| u1    RAID-5    OK             -       -       64K     931.523   ON     OFF    
+| u2    RAID-1    OK             -       -       -       465.762   ON     OFF    
+|
+exit 0
+$ qv_cli_sim /c1/u2 show qpolicy
+| /c1/u2 Command Queuing Policy = on        
+|
+exit 0
