@@ -163,6 +163,7 @@ int ControllerMgr::updateFirmwareAll(std::stringstream& words)
         if (!rest) {
             rest.clear();
             rest.str(words.str());
+            rest >> word;
         }
         try {
             c.updateCommand(rest, first);

@@ -159,6 +159,13 @@ TEST_F(Registry, UpdateOfAllControllersFindsTheVerbAsAWord)
     mgr.updateFirmwareAll(line);
     EXPECT_EQ(events.calls, (std::vector<std::string>{"c0 update first: fw=/tmp/image.bin force",
                                                       "c12 update: fw=/tmp/image.bin force"}));
+
+    // A text without the verb: its first word stands for the verb.
+    events.calls.clear();
+    std::stringstream bare("upgrade fw=/tmp/image.bin");
+    mgr.updateFirmwareAll(bare);
+    EXPECT_EQ(events.calls,
+              (std::vector<std::string>{"c0 update first: fw=/tmp/image.bin", "c12 update: fw=/tmp/image.bin"}));
 }
 
 }  // namespace
