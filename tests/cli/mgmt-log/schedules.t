@@ -62,12 +62,12 @@ $ qv_cli_sim /c0 set selftest=enable task=udma
 exit 0
 $ qv_cli_sim /c1 set rebuild=disable
 | Disabling scheduled rebuilds on controller /c1 ...Failed.
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1
 $ qv_cli_sim /c1 add selftest=mon:1
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1
@@ -157,13 +157,13 @@ exit 0
 $ qv_cli_sim /c1 set rebuild=disable
 env: QV_CLI_LOG=off
 | Disabling scheduled rebuilds on controller /c1 ...Failed.
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1
 $ qv_cli_sim /c1 add selftest=mon:1
 env: QV_CLI_LOG=off
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1
@@ -237,13 +237,13 @@ exit 0
 $ qv_cli_sim /c1 set rebuild=disable
 | Disabling scheduled rebuilds on controller /c1 ...Failed.
 ! Error: Could not open file /var/log/qv_mgmt.log
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1
 $ qv_cli_sim /c1 add selftest=mon:1
 ! Error: Could not open file /var/log/qv_mgmt.log
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x01D0): Invalid field in parameter list 
 !
 !
 exit 1

@@ -34,7 +34,7 @@ $ qv_cli_sim /c0/u0 set holdfast=protection
 exit 0
 $ qv_cli_sim /c0/u1 set cache=on
 | Setting Write Cache Policy on /c0/u1 to [on] ... Failed.
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x0128): Unit offline 
 !
 !
 exit 1
@@ -82,7 +82,7 @@ exit 0
 $ qv_cli_sim /c0/u1 set cache=on
 env: QV_CLI_LOG=off
 | Setting Write Cache Policy on /c0/u1 to [on] ... Failed.
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x0128): Unit offline 
 !
 !
 exit 1
@@ -121,7 +121,7 @@ exit 0
 $ qv_cli_sim /c0/u1 set cache=on
 | Setting Write Cache Policy on /c0/u1 to [on] ... Failed.
 ! Error: Could not open file /var/log/qv_mgmt.log
-! (0x03:0x010A): Logical unit not present 
+! (0x03:0x0128): Unit offline 
 !
 !
 exit 1
