@@ -6,10 +6,11 @@
 # line.
 machine: units.json
 
-# The name holds an escape sequence, a control character and a backslash: the
+# The name holds an escape sequence, a control character, a backslash and a
+# byte outside ASCII: the
 # log writes them escaped, so the line stays one line.
-$ qv_cli_sim /c0/u0 set "name=Db[2J\\x"
-| Naming unit /c0/u0 to [Db[2J\x] ... Done.
+$ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
+| Naming unit /c0/u0 to [Db[2J\xé] ... Done.
 |
 exit 0
 $ qv_cli_sim /c0/u0 set cache=off
@@ -39,7 +40,7 @@ $ qv_cli_sim /c0/u1 set cache=on
 !
 exit 1
 $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
-| Mon Dec 14 01:39:18 2026 CLI [Set Unit Name(controller=0, unit=0, name=Db\x1B[2J\x01\\x): Success]
+| Mon Dec 14 01:39:18 2026 CLI [Set Unit Name(controller=0, unit=0, name=Db\x1B[2J\x01\\x\xE9): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Disable Write Cache(controller=0, unit=0): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Enable Auto Verify(controller=0, unit=0): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Continue on ECC errors on rebuild(controller=0, unit=0): Success]
@@ -49,9 +50,9 @@ $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
 exit 0
 
 # Logging off: the same output, no line.
-$ qv_cli_sim /c0/u0 set "name=Db[2J\\x"
+$ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
 env: QV_CLI_LOG=off
-| Naming unit /c0/u0 to [Db[2J\x] ... Done.
+| Naming unit /c0/u0 to [Db[2J\xé] ... Done.
 |
 exit 0
 $ qv_cli_sim /c0/u0 set cache=off
@@ -88,8 +89,8 @@ env: QV_CLI_LOG=off
 exit 1
 
 # The log cannot be opened: one message per line not written, the rest unchanged.
-$ qv_cli_sim /c0/u0 set "name=Db[2J\\x"
-| Naming unit /c0/u0 to [Db[2J\x] ... Done.
+$ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
+| Naming unit /c0/u0 to [Db[2J\xé] ... Done.
 |
 ! Error: Could not open file /var/log/qv_mgmt.log
 exit 0
@@ -126,7 +127,7 @@ $ qv_cli_sim /c0/u1 set cache=on
 !
 exit 1
 $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
-| Mon Dec 14 01:39:18 2026 CLI [Set Unit Name(controller=0, unit=0, name=Db\x1B[2J\x01\\x): Success]
+| Mon Dec 14 01:39:18 2026 CLI [Set Unit Name(controller=0, unit=0, name=Db\x1B[2J\x01\\x\xE9): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Disable Write Cache(controller=0, unit=0): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Enable Auto Verify(controller=0, unit=0): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Continue on ECC errors on rebuild(controller=0, unit=0): Success]

@@ -107,6 +107,18 @@ TEST_F(ManagementLogTest, LoggingLeavesTheOperationsLastErrorAlone)
     EXPECT_EQ(lines[0], "Add Drive(controller=255, drive=255): Failed]\n");
 }
 
+TEST_F(ManagementLogTest, AFailedRescanWritesOneLine)
+{
+    ObjectHandle c5{};
+    ASSERT_EQ(qv_make_controller_handle(5, c5), 0);  // no such controller
+    HandleList128 units, drives;
+    clearHandleList(units);
+    clearHandleList(drives);
+    EXPECT_EQ(log.rescanController(c5, 0, units, drives), -1);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"Rescan Controller(controller=5, make os aware=no): Failed (nothing found)]\n"}));
+}
+
 TEST_F(ManagementLogTest, TaskStartsAndPolicyNames)
 {
     log.setSelftestTask(c0, 1, 0xFFFF);
