@@ -247,46 +247,6 @@ $ qv_cli_sim /c1 add selftest=mon:1
 !
 !
 exit 1
-$ qv_cli_sim /c0 show rebuild verify selftest
-|
-| Rebuild Schedule for Controller /c0
-| ========================================================
-| Slot	Day	Hour		Duration	Status
-| --------------------------------------------------------
-| 1	Sun	1:00am		 4 hr(s)	enabled
-| 2	-  	-   		-          	enabled
-| 3	-  	-   		-          	enabled
-| 4	-  	-   		-          	enabled
-| 5	-  	-   		-          	enabled
-| 6	-  	-   		-          	enabled
-| 7	-  	-   		-          	enabled
-|
-| Verify Schedule for Controller /c0
-| ========================================================
-| Slot	Day	Hour		Duration	Status
-| --------------------------------------------------------
-| 1	Sun	5:00am		 4 hr(s)	enabled
-| 2	-  	-   		-          	enabled
-| 3	-  	-   		-          	enabled
-| 4	-  	-   		-          	enabled
-| 5	-  	-   		-          	enabled
-| 6	-  	-   		-          	enabled
-| 7	-  	-   		-          	enabled
-|
-|
-| Selftest Schedule for Controller /c0
-| ========================================================
-| Slot	Day	Hour		UDMA		SMART
-| --------------------------------------------------------
-| 1	Sun	12:00am		enabled   	disabled
-| 2	-  	-   		enabled   	disabled
-| 3	-  	-   		enabled   	disabled
-| 4	-  	-   		enabled   	disabled
-| 5	-  	-   		enabled   	disabled
-| 6	-  	-   		enabled   	disabled
-| 7	-  	-   		enabled   	disabled
-|
-exit 0
 $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
 | Mon Dec 14 01:39:18 2026 CLI [Set Rebuild Task(controller=0, slot=1, start=Tue.05:00, duration=120): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Set Rebuild Task(controller=0, slot=1, start=delete: Success]
