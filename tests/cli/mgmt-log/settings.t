@@ -77,6 +77,14 @@ $ qv_cli_sim /c0 set spinup=16
 !
 !
 exit 1
+
+# Any other value of QV_CLI_LOG leaves logging on: the line is tried.
+$ qv_cli_sim /c0 set rebuild=4
+env: QV_CLI_LOG=offx
+| Setting Rebuild Rate on /c0 to 4 (Faster I/O)...Done.
+|
+! Error: Could not open file /var/log/qv_mgmt.log
+exit 0
 $ qv_cli_sim --sim-cat /var/log/qv_mgmt.log
 | Mon Dec 14 01:39:18 2026 CLI [Set Number Spinups Allowed(controller=0, spinups allowed=8): Success]
 | Mon Dec 14 01:39:18 2026 CLI [Set Stagger Time(controller=0, stagger time=6): Success]
