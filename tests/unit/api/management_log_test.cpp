@@ -48,7 +48,9 @@ protected:
 
 TEST_F(ManagementLogTest, UserTextIsEscapedSoItStaysOneLine)
 {
-    ASSERT_EQ(log.setUnitName(u0, "a\nb\r\t\x1b[2J\\\x7f\xe9"), 0);
+    // The entry point takes the whole 21-byte name record.
+    char record[21] = "a\nb\r\t\x1b[2J\\\x7f\xe9";
+    ASSERT_EQ(log.setUnitName(u0, record), 0);
     const auto lines = messages();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "Set Unit Name(controller=0, unit=0, name=a\\nb\\r\\t\\x1B[2J\\\\\\x7F\\xE9): Success]\n");
