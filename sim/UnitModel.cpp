@@ -1,6 +1,7 @@
 #include "sim/UnitModel.h"
 
 #include "sim/JsonFields.h"
+#include "sim/ParamStore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -297,7 +298,13 @@ void UnitModel::load(const json& drives, const json& units, const std::string& w
         u.holdfast1 = static_cast<std::uint8_t>(f.number("holdfast1", 0, 255));
         u.holdfast2 = static_cast<std::uint16_t>(f.number("holdfast2", 256, 0xFFFF));
         u.holdfast3 = static_cast<std::uint16_t>(f.number("holdfast3", 256, 0xFFFF));
-        u.name = f.text("name", "");
+        // A name of bytes that are not text is saved as {"hex": ...}.
+        if (f.raw("name").is_object()) {
+            const std::vector<std::uint8_t> bytes = bytesFromJson(f.raw("name"), f.at("name"));
+            u.name.assign(bytes.begin(), bytes.end());
+        } else {
+            u.name = f.text("name", "");
+        }
         if (u.name.size() > 21) f.fail("name", "longer than 21 characters");
         char serial[24];
         std::snprintf(serial, sizeof serial, "QU%02u%02u%08u", host_ % 100, u.number, 93100 + u.number * 11);
@@ -380,7 +387,7 @@ json UnitModel::saveUnits() const
         j["holdfast1"] = u.holdfast1;
         j["holdfast2"] = u.holdfast2;
         j["holdfast3"] = u.holdfast3;
-        j["name"] = u.name;
+        j["name"] = bytesToJson(std::vector<std::uint8_t>(u.name.begin(), u.name.end()), true);
         j["serial"] = u.serial;
         if (u.volumes) j["volumes"] = *u.volumes;
         if (u.recordCount) j["recordCount"] = *u.recordCount;

@@ -17,6 +17,8 @@ public:
     // Appends "<ctime text> <name> [<message>]". 0 when written; 1 when the
     // file could not be opened, which is reported on standard error. Writes
     // even when logging is off: the wrappers decide whether to call it.
+    // Control characters, bytes outside ASCII and backslash in the message
+    // are written as \n, \r, \t, \xNN and \\, so no text splits a line.
     int append(const char* message);
 
     const std::string& getName() const { return name; }
@@ -90,6 +92,8 @@ public:
     int downloadFirmware(ObjectHandle controller, const char* path);
     // Enclosure wrappers.
     int identifyPort(ObjectHandle drive, std::uint8_t enable);
+    // One line naming the controller's units and their types; always 0.
+    int logUnitList(ObjectHandle controller);
 
 private:
     // format holds one %d (the controller number) and one %s (the outcome).

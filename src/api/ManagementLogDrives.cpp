@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "api/ManagementLog.h"
+#include "api/ManagementLogText.h"
 #include "api/qv_api.h"
 
 int ManagementLog::getDriveSmartData(ObjectHandle drive, std::uint8_t* data)
@@ -14,9 +15,8 @@ int ManagementLog::getDriveSmartData(ObjectHandle drive, std::uint8_t* data)
 void ManagementLog::logDriveCall(const char* format, ObjectHandle drive, int result)
 {
     if (!isEnabled()) return;
-    std::uint8_t controller = 0, port = 0;
-    qv_parse_drive_handle(drive, controller, port);
-    char message[256];
-    std::snprintf(message, sizeof message, format, controller, port, result == 0 ? "Success" : "Failed");
+    const mlog::Numbers n = mlog::driveOf(drive);
+    char message[mlog::kMessageSize];
+    std::snprintf(message, sizeof message, format, n.controller, n.number, mlog::outcome(result));
     append(message);
 }

@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "api/ManagementLog.h"
+#include "api/ManagementLogText.h"
 #include "api/qv_api.h"
 
 namespace {
 
 // A start above this empties the slot.
 constexpr std::uint16_t kLastStart = 10065;
-
-const char* outcome(int result) { return result == 0 ? "Success" : "Failed"; }
 
 const char* flagsName(std::uint16_t flags)
 {
@@ -23,12 +22,7 @@ const char* flagsName(std::uint16_t flags)
     }
 }
 
-int controllerNumber(ObjectHandle controller)
-{
-    std::uint8_t number = 0;
-    qv_parse_controller_handle(controller, number);
-    return number;
-}
+using mlog::outcome;
 
 // task: "Selftest", "Rebuild" or "Verify"; a negative duration is left out.
 void logTask(ManagementLog& log, const char* task, ObjectHandle controller, std::uint16_t slot,
@@ -36,16 +30,16 @@ void logTask(ManagementLog& log, const char* task, ObjectHandle controller, std:
 {
     if (!log.isEnabled()) return;
     static const char* const kDays[] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
-    char message[256];
-    const int c = controllerNumber(controller);
+    char message[mlog::kMessageSize];
+    const unsigned c = mlog::controllerOf(controller);
     if (start > kLastStart) {
-        std::snprintf(message, sizeof message, "Set %s Task(controller=%d, slot=%d, start=delete: %s", task, c, slot,
+        std::snprintf(message, sizeof message, "Set %s Task(controller=%u, slot=%d, start=delete: %s", task, c, slot,
                       outcome(result));
     } else if (duration < 0) {
-        std::snprintf(message, sizeof message, "Set %s Task(controller=%d, slot=%d, start=%s%02d:00): %s", task, c,
+        std::snprintf(message, sizeof message, "Set %s Task(controller=%u, slot=%d, start=%s%02d:00): %s", task, c,
                       slot, kDays[start / 1440], (start % 1440) / 60, outcome(result));
     } else {
-        std::snprintf(message, sizeof message, "Set %s Task(controller=%d, slot=%d, start=%s%02d:00, duration=%d): %s",
+        std::snprintf(message, sizeof message, "Set %s Task(controller=%u, slot=%d, start=%s%02d:00, duration=%d): %s",
                       task, c, slot, kDays[start / 1440], (start % 1440) / 60, duration, outcome(result));
     }
     log.append(message);
@@ -58,9 +52,9 @@ int ManagementLog::setSelftestFlags(ObjectHandle controller, const std::uint16_t
     const int result = qv_set_selftest_flags(controller, flags);
     if (!enabled) return result;
     const std::uint16_t value = flags ? *flags : 0;
-    char message[256];
-    std::snprintf(message, sizeof message, "Set Selftest Flags(controller=%d, flags=%x(%s)): %s",
-                  controllerNumber(controller), value, flagsName(value), outcome(result));
+    char message[mlog::kMessageSize];
+    std::snprintf(message, sizeof message, "Set Selftest Flags(controller=%u, flags=%x(%s)): %s",
+                  mlog::controllerOf(controller), value, flagsName(value), outcome(result));
     append(message);
     return result;
 }

@@ -4,29 +4,20 @@
 #include <cstdio>
 
 #include "api/ManagementLog.h"
+#include "api/ManagementLogText.h"
 #include "api/qv_api.h"
 
 namespace {
 
-int controllerNumber(ObjectHandle controller)
-{
-    std::uint8_t number = 0;
-    qv_parse_controller_handle(controller, number);
-    return number;
-}
-
-const char* outcome(int result)
-{
-    return result == 0 ? "Success" : "Failed";
-}
+unsigned controllerNumber(ObjectHandle controller) { return mlog::controllerOf(controller); }
 
 // format takes args, then the outcome.
 template <class... Args>
 void logCall(ManagementLog& log, int result, const char* format, Args... args)
 {
     if (!log.isEnabled()) return;
-    char message[256];
-    std::snprintf(message, sizeof message, format, args..., outcome(result));
+    char message[mlog::kMessageSize];
+    std::snprintf(message, sizeof message, format, args..., mlog::outcome(result));
     log.append(message);
 }
 
@@ -50,14 +41,14 @@ std::string ManagementLog::autoRebuildPolicyText(std::uint8_t policy)
 int ManagementLog::setLunSize(ObjectHandle controller, std::uint64_t size)
 {
     const int result = qv_set_lun_size(controller, size);
-    logCall(*this, result, "Set LUN Size(controller=%d, size=%" PRIu64 "): %s", controllerNumber(controller), size);
+    logCall(*this, result, "Set LUN Size(controller=%u, size=%" PRIu64 "): %s", controllerNumber(controller), size);
     return result;
 }
 
 int ManagementLog::setNumberSpinupsAllowed(ObjectHandle controller, std::int32_t count)
 {
     const int result = qv_set_number_spinups_allowed(controller, count);
-    logCall(*this, result, "Set Number Spinups Allowed(controller=%d, spinups allowed=%d): %s",
+    logCall(*this, result, "Set Number Spinups Allowed(controller=%u, spinups allowed=%d): %s",
             controllerNumber(controller), static_cast<int>(count));
     return result;
 }
@@ -65,7 +56,7 @@ int ManagementLog::setNumberSpinupsAllowed(ObjectHandle controller, std::int32_t
 int ManagementLog::setStaggerTime(ObjectHandle controller, std::int32_t time)
 {
     const int result = qv_set_stagger_time(controller, time);
-    logCall(*this, result, "Set Stagger Time(controller=%d, stagger time=%d): %s", controllerNumber(controller),
+    logCall(*this, result, "Set Stagger Time(controller=%u, stagger time=%d): %s", controllerNumber(controller),
             static_cast<int>(time));
     return result;
 }
@@ -73,21 +64,21 @@ int ManagementLog::setStaggerTime(ObjectHandle controller, std::int32_t time)
 int ManagementLog::enableMultiLunPolicy(ObjectHandle controller)
 {
     const int result = qv_enable_multi_lun_policy(controller);
-    logCall(*this, result, "Enable Multi-Lun Policy(controller=%d): %s", controllerNumber(controller));
+    logCall(*this, result, "Enable Multi-Lun Policy(controller=%u): %s", controllerNumber(controller));
     return result;
 }
 
 int ManagementLog::disableMultiLunPolicy(ObjectHandle controller)
 {
     const int result = qv_disable_multi_lun_policy(controller);
-    logCall(*this, result, "Disable Multi-Lun Policy(controller=%d): %s", controllerNumber(controller));
+    logCall(*this, result, "Disable Multi-Lun Policy(controller=%u): %s", controllerNumber(controller));
     return result;
 }
 
 int ManagementLog::setAutoRebuild(ObjectHandle controller, std::uint8_t policy)
 {
     const int result = qv_set_auto_rebuild(controller, policy);
-    logCall(*this, result, "Set Auto Rebuild (controller=%d, policy=%x(%s)): %s", controllerNumber(controller),
+    logCall(*this, result, "Set Auto Rebuild (controller=%u, policy=%x(%s)): %s", controllerNumber(controller),
             static_cast<unsigned>(policy), autoRebuildPolicyText(policy).c_str());
     return result;
 }
@@ -96,7 +87,7 @@ int ManagementLog::setAutoRebuild(ObjectHandle controller, std::uint8_t policy)
 int ManagementLog::setRebuildRate(ObjectHandle controller, const std::uint32_t* level)
 {
     const int result = qv_set_rebuild_rate(controller, level);
-    logCall(*this, result, "Set Rebuild Rate(controller=%d, rate=%d): %s", controllerNumber(controller),
+    logCall(*this, result, "Set Rebuild Rate(controller=%u, rate=%d): %s", controllerNumber(controller),
             level ? static_cast<int>(*level) : 0);
     return result;
 }
@@ -104,7 +95,7 @@ int ManagementLog::setRebuildRate(ObjectHandle controller, const std::uint32_t* 
 int ManagementLog::setVerifyRate(ObjectHandle controller, const std::uint32_t* level)
 {
     const int result = qv_set_verify_rate(controller, level);
-    logCall(*this, result, "Set Verify Rate(controller=%d, rate=%d): %s", controllerNumber(controller),
+    logCall(*this, result, "Set Verify Rate(controller=%u, rate=%d): %s", controllerNumber(controller),
             level ? static_cast<int>(*level) : 0);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "api/ManagementLog.h"
+#include "api/ManagementLogText.h"
 #include "api/qv_api.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr std::size_t kStripeText = 8;
 struct CreateTexts {
     unsigned controller = 255;
     char drives[512] = {};
-    char type[32] = {};
+    char type[16] = {};
     char stripe[kStripeText] = {};
 };
 
@@ -26,7 +27,7 @@ CreateTexts createTexts(const HandleList128& drives, std::int32_t type, std::int
     return t;
 }
 
-const char* yesNo(std::uint8_t flag) { return flag ? "yes" : "no"; }
+using mlog::yesNo;
 
 }  // namespace
 
@@ -49,18 +50,18 @@ int ManagementLog::createUnit(const HandleList128& drives, std::int32_t type, st
     const int result = qv_create_unit(drives, type, stripe, notify, unit);
     if (!isEnabled()) return result;
     const CreateTexts t = createTexts(drives, type, stripe);
-    char message[sizeof t.drives + 256];
-    if (result != 0) {
-        std::snprintf(message, sizeof message,
-                      "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, make os aware=%s): Failed",
-                      t.controller, t.drives, t.type, t.stripe, yesNo(notify));
-    } else {
-        std::snprintf(message, sizeof message,
-                      "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, make os aware=%s, unit created=%u): "
-                      "Success",
-                      static_cast<unsigned>(unit.controller()), t.drives, t.type, t.stripe, yesNo(notify),
-                      static_cast<unsigned>(unit.bytes[4]));
-    }
+    char message[mlog::kMessageSize];
+    mlog::fitMessage(message, sizeof message, t.drives, [&](char* out, std::size_t size, const char* list) {
+        if (result != 0)
+            return std::snprintf(out, size,
+                                 "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, make os aware=%s): Failed",
+                                 t.controller, list, t.type, t.stripe, yesNo(notify));
+        return std::snprintf(
+            out, size,
+            "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, make os aware=%s, unit created=%u): Success",
+            static_cast<unsigned>(unit.controller()), list, t.type, t.stripe, yesNo(notify),
+            static_cast<unsigned>(unit.bytes[4]));
+    });
     append(message);
     return result;
 }
@@ -71,19 +72,19 @@ int ManagementLog::createUnitWithGroup(const HandleList128& drives, std::int32_t
     const int result = qv_create_unit_with_group(drives, type, stripe, notify, unit, group);
     if (!isEnabled()) return result;
     const CreateTexts t = createTexts(drives, type, stripe);
-    char message[sizeof t.drives + 256];
-    if (result != 0) {
-        std::snprintf(message, sizeof message,
-                      "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, drives/subunit=%d, make os aware=%s): "
-                      "FAILED",
-                      t.controller, t.drives, t.type, t.stripe, group, yesNo(notify));
-    } else {
-        std::snprintf(message, sizeof message,
-                      "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, drives/subunit=%d, make os aware=%s, "
-                      "unit created=%u): SUCCESS",
-                      static_cast<unsigned>(unit.controller()), t.drives, t.type, t.stripe, group, yesNo(notify),
-                      static_cast<unsigned>(unit.bytes[4]));
-    }
+    char message[mlog::kMessageSize];
+    mlog::fitMessage(message, sizeof message, t.drives, [&](char* out, std::size_t size, const char* list) {
+        if (result != 0)
+            return std::snprintf(out, size,
+                                 "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
+                                 "make os aware=%s): FAILED",
+                                 t.controller, list, t.type, t.stripe, group, yesNo(notify));
+        return std::snprintf(out, size,
+                             "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
+                             "make os aware=%s, unit created=%u): SUCCESS",
+                             static_cast<unsigned>(unit.controller()), list, t.type, t.stripe, group, yesNo(notify),
+                             static_cast<unsigned>(unit.bytes[4]));
+    });
     append(message);
     return result;
 }

@@ -4,32 +4,21 @@
 #include <cstring>
 
 #include "api/ManagementLog.h"
+#include "api/ManagementLogText.h"
 #include "api/qv_api.h"
 
 namespace {
 
-const char* outcome(int result) { return result == 0 ? "Success" : "Failed"; }
-const char* yesNo(std::uint8_t flag) { return flag ? "yes" : "no"; }
-
-struct UnitNumbers {
-    unsigned controller = 0;
-    unsigned unit = 0;
-};
-
-UnitNumbers unitNumbers(ObjectHandle unit)
-{
-    std::uint8_t controller = 0, third = 0, number = 0, first = 0, second = 0;
-    qv_parse_unit_handle(unit, controller, third, number, first, second);
-    return {controller, number};
-}
+using mlog::outcome;
+using mlog::yesNo;
 
 // format holds the controller and unit numbers, then the outcome.
 void logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int result)
 {
     if (!log.isEnabled()) return;
-    const UnitNumbers n = unitNumbers(unit);
-    char message[256];
-    std::snprintf(message, sizeof message, format, n.controller, n.unit, outcome(result));
+    const mlog::Numbers n = mlog::unitOf(unit);
+    char message[mlog::kMessageSize];
+    std::snprintf(message, sizeof message, format, n.controller, n.number, outcome(result));
     log.append(message);
 }
 
@@ -37,9 +26,9 @@ void logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int 
 void logUnitFlagCall(ManagementLog& log, const char* format, ObjectHandle unit, std::uint8_t flag, int result)
 {
     if (!log.isEnabled()) return;
-    const UnitNumbers n = unitNumbers(unit);
-    char message[256];
-    std::snprintf(message, sizeof message, format, n.controller, n.unit, yesNo(flag), outcome(result));
+    const mlog::Numbers n = mlog::unitOf(unit);
+    char message[mlog::kMessageSize];
+    std::snprintf(message, sizeof message, format, n.controller, n.number, yesNo(flag), outcome(result));
     log.append(message);
 }
 
@@ -77,9 +66,8 @@ int ManagementLog::driveListText(const HandleList128& drives, char* out, std::si
     const std::uint32_t count = drives.count < HandleList128::kCapacity ? drives.count : HandleList128::kCapacity;
     std::size_t used = 0;
     for (std::uint32_t i = 0; i < count && used + 1 < size; ++i) {
-        std::uint8_t controller = 0, port = 0;
-        qv_parse_drive_handle(drives.handles[i], controller, port);
-        const int n = std::snprintf(out + used, size - used, i == 0 ? "%u" : " %u", port);
+        const int n = std::snprintf(out + used, size - used, i == 0 ? "%u" : " %u",
+                                    mlog::driveOf(drives.handles[i]).number);
         if (n < 0) break;
         used += static_cast<std::size_t>(n);
     }
@@ -104,13 +92,14 @@ int ManagementLog::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
 {
     const int result = qv_rebuild_unit(unit, drives, ignoreEcc);
     if (!isEnabled()) return result;
-    const UnitNumbers n = unitNumbers(unit);
+    const mlog::Numbers n = mlog::unitOf(unit);
     char list[512];
     driveListText(drives, list, sizeof list);
-    // Room for the whole list, so the outcome always ends the line.
-    char message[sizeof list + 128];
-    std::snprintf(message, sizeof message, "Rebuild Unit(controller=%u, unit=%u, drives=%s, ignore ecc=%s): %s",
-                  n.controller, n.unit, list, yesNo(ignoreEcc), outcome(result));
+    char message[mlog::kMessageSize];
+    mlog::fitMessage(message, sizeof message, list, [&](char* out, std::size_t size, const char* text) {
+        return std::snprintf(out, size, "Rebuild Unit(controller=%u, unit=%u, drives=%s, ignore ecc=%s): %s",
+                             n.controller, n.number, text, yesNo(ignoreEcc), outcome(result));
+    });
     append(message);
     return result;
 }
@@ -155,30 +144,28 @@ int ManagementLog::rescanController(ObjectHandle controller, std::uint8_t notify
 {
     const int result = qv_rescan_controller(controller, notify, units, drives);
     if (!isEnabled()) return result;
-    std::uint8_t number = 0;
-    qv_parse_controller_handle(controller, number);
+    const unsigned number = mlog::controllerOf(controller);
     const std::uint32_t unitCount = units.count < HandleList128::kCapacity ? units.count : HandleList128::kCapacity;
     const std::uint32_t driveCount =
         drives.count < HandleList128::kCapacity ? drives.count : HandleList128::kCapacity;
-    char message[256];
+    char message[mlog::kMessageSize];
     std::snprintf(message, sizeof message, "Rescan Controller(controller=%u, make os aware=%s): %s%s", number,
                   yesNo(notify), outcome(result), unitCount + driveCount == 0 ? " (nothing found)" : "");
     append(message);
     if (result != 0) return result;
+    const mlog::LastErrorKept kept;
     for (std::uint32_t i = 0; i < unitCount; ++i) {
         std::int32_t type = -1;
         // A type that cannot be read is logged as the unknown type.
         qv_get_unit_type(units.handles[i], type);
         char name[16];
         unitTypeText(static_cast<unsigned>(type), name, sizeof name);
-        std::snprintf(message, sizeof message, "    Rescan found unit %u (%s)", unitNumbers(units.handles[i]).unit,
+        std::snprintf(message, sizeof message, "    Rescan found unit %u (%s)", mlog::unitOf(units.handles[i]).number,
                       name);
         append(message);
     }
     for (std::uint32_t i = 0; i < driveCount; ++i) {
-        std::uint8_t c = 0, port = 0;
-        qv_parse_drive_handle(drives.handles[i], c, port);
-        std::snprintf(message, sizeof message, "    Rescan found drive on port%u", port);
+        std::snprintf(message, sizeof message, "    Rescan found drive on port%u", mlog::driveOf(drives.handles[i]).number);
         append(message);
     }
     return result;

@@ -8,6 +8,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "model/ControllerLog.h"
 #include "shell/ShellServices.h"
 
 Port::Port(Controller& controller, const std::string& name, int number, ObjectHandle handle)
@@ -105,7 +106,7 @@ void Port::setIdentify(const std::string& value)
         std::cout << "N/A" << std::endl;
         return;
     }
-    if (theManagementLog->identifyPort(handle, value == "on" ? 1 : 0) != 0) {
+    if (controllerLog().identifyPort(handle, value == "on" ? 1 : 0) != 0) {
         std::cout << "Failed." << std::endl;
         Controller::throwLastError();
     }

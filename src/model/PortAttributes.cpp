@@ -7,6 +7,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "model/ControllerLog.h"
 #include "model/Port.h"
 #include "shell/ShellServices.h"
 
@@ -151,7 +152,7 @@ void Port::showSmart()
     std::cout << std::endl << path << " Drive Smart Data:";
     guardPresent();
     std::uint8_t data[512] = {};
-    if (theManagementLog->getDriveSmartData(handle, data) != 0) {
+    if (controllerLog().getDriveSmartData(handle, data) != 0) {
         std::string text = lastErrorText();
         if (text.empty()) text = "(0x03:0x0208): Drive not ready";
         throw QV_Exception(text);

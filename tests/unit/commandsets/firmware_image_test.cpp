@@ -364,7 +364,7 @@ TEST_F(FirmwareFiles, DownloadIsLoggedWithTheOutcomeKept)
     const std::string path = write("image.bin", sim::buildImage({}));
     ASSERT_EQ(log.downloadFirmware(c0, path.c_str()), 0) << errorText();
     EXPECT_EQ(log.downloadFirmware(c0, (dir + "/missing.bin").c_str()), -1);
-    // A name longer than the message holds is cut; the outcome still ends it.
+    // A name longer than the message holds is cut, marked "..."; the outcome still ends it.
     const std::string longName = "/" + std::string(300, 'x');
     EXPECT_EQ(log.downloadFirmware(c0, longName.c_str()), -1);
     std::vector<std::string> lines;
@@ -376,7 +376,7 @@ TEST_F(FirmwareFiles, DownloadIsLoggedWithTheOutcomeKept)
     const std::size_t open = lines[2].find('[');
     ASSERT_NE(open, std::string::npos);
     EXPECT_EQ(lines[2].size() - open - 3, 255u);  // "[", message, "]\n"
-    EXPECT_NE(lines[2].find("xxx): Failed]\n"), std::string::npos);
+    EXPECT_NE(lines[2].find("xx...): Failed]\n"), std::string::npos);
 }
 
 }  // namespace
