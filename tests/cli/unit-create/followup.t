@@ -1,8 +1,10 @@
 machine: followup.json
 # A failure after the create request succeeded: the unit exists, so the
 # create line says so and the failing step's error ends the command.
-# The read of u1's flags that follows the request fails.
+# The read of u1's flags that follows the request fails. (Before that the
+# verify-schedule state cannot be read: the new unit asks for no auto-verify.)
 $ qv_cli_sim /c1 add type=raid5 disk=3-5 name=First
+| get verify state API error.
 | Creating new unit on controller /c1 ...  Done. The new unit is /c1/u1.
 ! Unit busy 
 !
