@@ -27,11 +27,11 @@ QV_UNIT_CLASS(LogicalDiskDead)
 
 #undef QV_UNIT_CLASS
 
-// The discovery constructor of a type code with a class (the migrating unit's
-// included); null for a code without one.
 // The creation constructor of a RAID word ("raid0" .. "raid6", "single" or
 // "singledisk", "spare", "jbod"); null for any other word.
 std::unique_ptr<LogicalDisk> makeCreationUnit(const std::string& raidWord, Controller& controller);
 
+// The discovery constructor of a type code with a class (the migrating unit's
+// included); null for a code without one.
 std::unique_ptr<LogicalDisk> makeDiscoveredUnit(int typeCode, Controller& controller, const std::string& id,
                                                 int number, ObjectHandle handle);
