@@ -229,16 +229,6 @@ void Controller::showPerfStats(const std::string&)
     throw QV_Exception(24);
 }
 
-void Controller::showEventCaptureSettings()
-{
-    throw QV_Exception(24);
-}
-
-void Controller::showEventCaptureDebug(std::stringstream&)
-{
-    throw QV_Exception(24);
-}
-
 void Controller::showBatterySummary()
 {
     bbu->showSummary();
