@@ -193,6 +193,37 @@ int ConfinedPlatform::writeFile(const std::string& path, const std::vector<std::
     return guarded(*this, "writeFile", [&] { return SimPlatform::writeFile(p, data); });
 }
 
+int ConfinedPlatform::createNewFile(const std::string& path, int& handle)
+{
+    std::string p = confine(path);
+    if (p.empty()) return EACCES;
+    return guarded(*this, "createNewFile", [&] { return SimPlatform::createNewFile(p, handle); });
+}
+
+int ConfinedPlatform::writeBytes(int handle, const std::uint8_t* data, std::size_t size)
+{
+    return guarded(*this, "writeBytes", [&] { return SimPlatform::writeBytes(handle, data, size); });
+}
+
+int ConfinedPlatform::closeFile(int handle)
+{
+    return guarded(*this, "closeFile", [&] { return SimPlatform::closeFile(handle); });
+}
+
+int ConfinedPlatform::renameFile(const std::string& from, const std::string& to)
+{
+    std::string f = confine(from), t = confine(to);
+    if (f.empty() || t.empty()) return EACCES;
+    return guarded(*this, "renameFile", [&] { return SimPlatform::renameFile(f, t); });
+}
+
+int ConfinedPlatform::removeFile(const std::string& path)
+{
+    std::string p = confine(path);
+    if (p.empty()) return ENOENT;
+    return guarded(*this, "removeFile", [&] { return SimPlatform::removeFile(p); });
+}
+
 int ConfinedPlatform::statFile(const std::string& path, FileInfo& out)
 {
     std::string p = confine(path);

@@ -31,6 +31,11 @@ public:
     int closeWrite(int handle) override;
     int appendFile(const std::string& path, const std::string& text) override;
     int writeFile(const std::string& path, const std::vector<std::uint8_t>& data) override;
+    int createNewFile(const std::string& path, int& handle) override;
+    int writeBytes(int handle, const std::uint8_t* data, std::size_t size) override;
+    int closeFile(int handle) override;
+    int renameFile(const std::string& from, const std::string& to) override;
+    int removeFile(const std::string& path) override;
     int statFile(const std::string& path, FileInfo& out) override;
     int readBinaryFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) override;
     int hostName(std::string& out) override;

@@ -16,7 +16,7 @@ namespace {
 const std::vector<std::string> kOsCalls = {
     "uname", "readFile", "listDir", "stat", "mknod", "unlink", "open", "close", "ioctl",
     "openWrite", "write", "closeWrite", "appendFile", "writeFile", "statFile",
-    "readBinaryFile", "gethostname",
+    "readBinaryFile", "gethostname", "createNewFile", "writeBytes", "closeFile", "renameFile", "removeFile",
 };
 // Calls of the driver front-ends and the firmware: "driver" answers a newer
 // driver request with a driver status; "controller" refuses a firmware

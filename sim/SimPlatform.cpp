@@ -249,6 +249,64 @@ int SimPlatform::writeFile(const std::string& path, const std::vector<std::uint8
     return e;
 }
 
+// New plain files live on the real file system only; the simulated tree
+// takes none.
+int SimPlatform::createNewFile(const std::string& path, int& handle)
+{
+    int e = fault("createNewFile", path);
+    int fd = -1;
+    if (e == 0) e = machine_->isSimulated(path) ? EACCES : real_.createNewFile(path, fd);
+    if (e == 0) {
+        handle = nextFd_++;
+        newFiles_[handle] = NewFile{path, fd};
+    }
+    record("createNewFile", path, e).fd = e == 0 ? handle : -1;
+    return e;
+}
+
+int SimPlatform::writeBytes(int handle, const std::uint8_t* data, std::size_t size)
+{
+    auto it = newFiles_.find(handle);
+    std::string path = it == newFiles_.end() ? "" : it->second.path;
+    int e = it == newFiles_.end() ? EBADF : fault("writeBytes", path);
+    if (e == 0) e = real_.writeBytes(it->second.fd, data, size);
+    Request& r = record("writeBytes", path, e);
+    r.fd = handle;
+    r.result = static_cast<long long>(size);
+    return e;
+}
+
+int SimPlatform::closeFile(int handle)
+{
+    auto it = newFiles_.find(handle);
+    if (it == newFiles_.end()) {
+        record("closeFile", "", EBADF).fd = handle;
+        return EBADF;
+    }
+    const NewFile file = it->second;
+    newFiles_.erase(it);
+    int e = real_.closeFile(file.fd);
+    if (e == 0) e = fault("closeFile", file.path);
+    record("closeFile", file.path, e).fd = handle;
+    return e;
+}
+
+int SimPlatform::renameFile(const std::string& from, const std::string& to)
+{
+    int e = fault("renameFile", from);
+    if (e == 0) e = machine_->isSimulated(from) || machine_->isSimulated(to) ? EACCES : real_.renameFile(from, to);
+    record("renameFile", from, e).text = to;
+    return e;
+}
+
+int SimPlatform::removeFile(const std::string& path)
+{
+    int e = fault("removeFile", path);
+    if (e == 0) e = machine_->isSimulated(path) ? EACCES : real_.removeFile(path);
+    record("removeFile", path, e);
+    return e;
+}
+
 int SimPlatform::statFile(const std::string& path, FileInfo& out)
 {
     int e = fault("statFile", path);

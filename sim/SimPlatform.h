@@ -38,7 +38,7 @@ public:
     std::vector<Request> requests(const std::string& call) const;
     void clearRequests() { log_.clear(); }
     // Device nodes and control files still open.
-    std::size_t openCount() const { return devices_.size() + writes_.size(); }
+    std::size_t openCount() const { return devices_.size() + writes_.size() + newFiles_.size(); }
     // Replaces makeDevice (tests with a device of their own).
     void setDeviceFactory(DeviceFactory factory) { factory_ = std::move(factory); }
 
@@ -57,6 +57,11 @@ public:
     int closeWrite(int handle) override;
     int appendFile(const std::string& path, const std::string& text) override;
     int writeFile(const std::string& path, const std::vector<std::uint8_t>& data) override;
+    int createNewFile(const std::string& path, int& handle) override;
+    int writeBytes(int handle, const std::uint8_t* data, std::size_t size) override;
+    int closeFile(int handle) override;
+    int renameFile(const std::string& from, const std::string& to) override;
+    int removeFile(const std::string& path) override;
     int statFile(const std::string& path, FileInfo& out) override;
     int readBinaryFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) override;
     void sleepMicros(unsigned micros) override;
@@ -84,6 +89,12 @@ private:
     };
     std::map<int, OpenNode> devices_;
     std::map<int, std::string> writes_;
+    // New plain files: the handle given out, the path and the real fd.
+    struct NewFile {
+        std::string path;
+        int fd = -1;
+    };
+    std::map<int, NewFile> newFiles_;
 };
 
 }  // namespace sim

@@ -217,9 +217,6 @@ void Controller::setForceDriveCacheOn(std::stringstream&, const std::string&) { 
 void Controller::setAvMode(const std::string&) { refuse(); }
 void Controller::setLbaReordering(const std::string&) { refuse(); }
 void Controller::setPerfMonitor(std::stringstream&, const std::string&) { refuse(); }
-void Controller::setEventCaptureMode(const std::string&) { refuse(); }
-void Controller::setEventCapture(std::stringstream&, const std::string&) { refuse(); }
-void Controller::saveEventCapture() { refuse(); }
 void Controller::updateFirmware(const std::string&, bool, bool) { refuse(); }
 void Controller::addScheduleSlot(const std::string&, const std::string&, bool) { refuse(); }
 void Controller::deleteScheduleSlot(int, const std::string&) { refuse(); }

@@ -237,6 +237,16 @@ public:
     virtual void setEventCaptureMode(const std::string& value);
     virtual void setEventCapture(std::stringstream& words, const std::string& value);
     virtual void saveEventCapture();
+    // The capture switch's actions and one mask (ControllerEventCapture.cpp).
+    void enableEventCapture(std::stringstream& words);
+    void disableEventCapture();
+    void startEventCapture();
+    void stopEventCapture();
+    void setEventCaptureDebug(std::stringstream& words);
+    // A mask word's value ("hostmask=0x1f" or "1f"): refused with message 2
+    // for a character that is not a hex digit or "x", 145 for an empty text,
+    // a refused length or a value beyond 32 bits.
+    static std::uint32_t parseHexMask(const std::string& text);
     virtual void updateFirmware(const std::string& path, bool force, bool first);
     virtual void addScheduleSlot(const std::string& slot, const std::string& task, bool report);
     virtual void deleteScheduleSlot(int slot, const std::string& task);

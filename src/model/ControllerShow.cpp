@@ -222,18 +222,6 @@ void Controller::showAttribute(const std::string& keyword)
     throw QV_Exception(56);
 }
 
-// The drive statistics and the event capture settings arrive with their
-// queries; until then the controller refuses them.
-void Controller::showEventCaptureSettings()
-{
-    throw QV_Exception(24);
-}
-
-void Controller::showEventCaptureDebug(std::stringstream&)
-{
-    throw QV_Exception(24);
-}
-
 void Controller::showBatterySummary()
 {
     bbu->showSummary();

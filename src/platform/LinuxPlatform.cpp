@@ -148,6 +148,41 @@ int LinuxPlatform::writeFile(const std::string& path, const std::vector<std::uin
     return e;
 }
 
+int LinuxPlatform::createNewFile(const std::string& path, int& handle)
+{
+    // O_EXCL with O_CREAT fails on any existing name, a dangling link included.
+    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return handle < 0 ? errno : 0;
+}
+
+int LinuxPlatform::writeBytes(int handle, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(handle, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int LinuxPlatform::closeFile(int handle)
+{
+    return ::close(handle) == 0 ? 0 : errno;
+}
+
+int LinuxPlatform::renameFile(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int LinuxPlatform::removeFile(const std::string& path)
+{
+    return unlink(path);
+}
+
 int LinuxPlatform::statFile(const std::string& path, FileInfo& out)
 {
     struct stat st;

@@ -54,6 +54,17 @@ public:
     // Creates or truncates a file and writes the bytes.
     virtual int writeFile(const std::string& path, const std::vector<std::uint8_t>& data) = 0;
 
+    // Files written in full and then put in place of an older one (the event
+    // capture file). createNewFile makes a file only where nothing exists yet
+    // (EEXIST otherwise), so it never follows a link nor opens a file it did
+    // not create; renameFile then replaces the name, never what it points to.
+    virtual int createNewFile(const std::string& path, int& handle) = 0;
+    // All size bytes, or an errno (a write that stops short is ENOSPC).
+    virtual int writeBytes(int handle, const std::uint8_t* data, std::size_t size) = 0;
+    virtual int closeFile(int handle) = 0;
+    virtual int renameFile(const std::string& from, const std::string& to) = 0;
+    virtual int removeFile(const std::string& path) = 0;
+
     struct FileInfo {
         bool isRegular = false;
         std::uint64_t size = 0;

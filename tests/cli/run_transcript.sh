@@ -158,8 +158,13 @@ run_step() {
     program=$bin
   elif [[ ${#words[@]} -ge 1 && ${words[0]} == make-image && -n $image_tool ]]; then
     program=$image_tool
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == od ]]; then
+    # The bytes of a file the tool wrote, to compare with what it should hold.
+    # By name, found on PATH, so its messages read "od: ...".
+    type -P od >/dev/null || syntax "no od to run"
+    program=od
   else
-    syntax "a step's command starts with qv_cli_sim (or make-image)"
+    syntax "a step's command starts with qv_cli_sim (or make-image, od)"
   fi
   (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
      timeout 60 "$program" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")

@@ -51,6 +51,11 @@ public:
     int closeWrite(int) override { return ENOSYS; }
     int appendFile(const std::string&, const std::string&) override { return ENOSYS; }
     int writeFile(const std::string&, const std::vector<std::uint8_t>&) override { return ENOSYS; }
+    int createNewFile(const std::string&, int&) override { return ENOSYS; }
+    int writeBytes(int, const std::uint8_t*, std::size_t) override { return ENOSYS; }
+    int closeFile(int) override { return ENOSYS; }
+    int renameFile(const std::string&, const std::string&) override { return ENOSYS; }
+    int removeFile(const std::string&) override { return ENOSYS; }
     int statFile(const std::string&, FileInfo&) override { return ENOSYS; }
     int readBinaryFile(const std::string&, std::size_t, std::vector<std::uint8_t>&) override { return ENOSYS; }
     void sleepMicros(unsigned) override {}
