@@ -164,10 +164,41 @@ public:
     // Port numbers of the unit's drives as the controller lists them.
     std::vector<std::uint32_t> getPorts(bool cached);
 
+    // ---- creation arguments and rules (LogicalDiskCreateRules.cpp) ----
+
+    // word: "k" + the size in KB (27).
+    int parseStripeSize(const std::string& word);
+    // word: "g" + exactly 3 .. 16 (30).
+    int parseGroupSize(const std::string& word);
+    int setNoScan(const std::string& word);
+    int setNoCache(const std::string& word);
+    // The type's checks of a new unit; a migration counts the drives it
+    // keeps (sourcePorts) as well.
+    virtual int validateCreate();
+    // cached: the code a creation or migration asks for; else the unit's
+    // own, read from the controller (0 when it has none).
+    virtual int getStripeCode(bool cached);
+    // RAID-50 only: the drives per subunit (3 unless chosen); 0 for the others.
+    virtual int getGroupSize(bool cached);
+    bool getRescanFlag() const { return rescan; }
+    std::string getControllerName() const;
+
+    // ---- migration (LogicalDiskMigrate.cpp) ----
+
+    // The verb "migrate": the target type and its words.
+    int migrateCommand(std::stringstream& words);
+    // Called on the destination with the unit being migrated.
+    virtual int parseMigrateArgs(LogicalDisk& source, std::stringstream& words);
+    virtual int validateMigrate(LogicalDisk& source);
+    const std::vector<std::uint32_t>& getSourcePorts() const { return sourcePorts; }
+
 protected:
     // Discovery: the class gives the type, name and redundancy; no access call.
     LogicalDisk(Controller& controller, const std::string& id, int number, ObjectHandle handle, int typeCode,
                 const std::string& typeName, bool redundant);
+    // Creation: a unit still to be made, with a blank handle and no number
+    // (LogicalDiskCreateRules.cpp).
+    LogicalDisk(Controller& controller, int typeCode, const std::string& typeName, bool redundant);
 
     bool redundant = false;
     int typeCode = -1;
@@ -181,6 +212,14 @@ protected:
     // 0 none, 1 not applicable, 2 all, 3 rebuild, 4 disable.
     int fastmend = 0;
     std::vector<std::uint32_t> ports;
+    // Creation and migration requests: tell the operating system, the RAID-50
+    // grouping, and a migration's drives (all named, and the source's own).
+    bool rescan = true;
+    int groupSize = 0;
+    bool groupGiven = false;
+    int parityNumber = 2;
+    std::vector<std::uint32_t> migratePorts;
+    std::vector<std::uint32_t> sourcePorts;
 
 private:
     // The task verbs' shared reading: the verb's task words, its message, the

@@ -9,6 +9,7 @@
     class Class : public LogicalDisk {                                                        \
     public:                                                                                   \
         Class(Controller& controller, const std::string& id, int number, ObjectHandle handle); \
+        explicit Class(Controller& controller);                                               \
         std::string getStripeText() override;                                                 \
         std::string getWriteCacheText() override;                                             \
     };
@@ -25,6 +26,10 @@ QV_UNIT_CLASS(LogicalDiskJBOD)
 QV_UNIT_CLASS(LogicalDiskDead)
 
 #undef QV_UNIT_CLASS
+
+// The creation constructor of a migration's target type word ("raid0",
+// "raid1", "raid10", "raid5", "raid50", "single", "raid6"); null for any other.
+std::unique_ptr<LogicalDisk> makeMigrationTarget(const std::string& typeWord, Controller& controller);
 
 // The discovery constructor of a type code with a class (the migrating unit's
 // included); null for a code without one.
