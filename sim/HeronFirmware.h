@@ -99,6 +99,11 @@ private:
     bool unitCommand(Command& c);
     // 0x74: the unit the descriptor records describe; its number or -1.
     int createFromRecords(const Command& c);
+    // The unit the descriptor records of a create or migrate describe, as
+    // the machine file writes one; false for a malformed record set.
+    bool unitFromRecords(const Command& c, nlohmann::json& unit);
+    // 0x6F: migrate to the records, join a mirror, split one (HeronUnitMigrate.cpp).
+    void reconfigureUnit(Command& c);
     void postEventCommand(Command& c);  // HeronEvents.cpp
     void downloadImage(Command& c);  // HeronFlash.cpp
     void enclosureCommand(Command& c);  // SesFirmware.cpp

@@ -63,6 +63,7 @@ bool HeronFirmware::unitCommand(Command& c)
     case 0x17:
         if (!units_.startRebuild(unit)) refuse(c, heronRefusal(kErrNotDegraded));
         return true;
+    case 0x6F: reconfigureUnit(c); return true;
     case 0x74: {
         const int made = createFromRecords(c);
         if (made < 0) refuse(c, heronRefusal(kErrInvalidField));

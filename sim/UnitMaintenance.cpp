@@ -378,6 +378,7 @@ void UnitModel::advanceTasks(unsigned percent)
     // Rounded up, so a step shows as the whole percent it names.
     const unsigned step = (percent * 1024 + 99) / 100;
     for (Unit& u : units_) advance(u, step);
+    advanceMigrations(step);
 }
 
 }  // namespace sim

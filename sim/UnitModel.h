@@ -173,6 +173,23 @@ public:
     // records OK.
     void advanceTasks(unsigned percent);
 
+    // ---- reshaping (UnitMigration.cpp); "" or what refused it: "unit",
+    // "busy", "drives", "config" ----
+
+    // The unit becomes a migrating one from its tree (the source) to the
+    // target node, which must keep every drive of the source and may add
+    // free ones.
+    std::string migrateUnit(unsigned number, const nlohmann::json& target);
+    // A RAID-1 of two drives becomes two single-drive units: the first drive
+    // keeps the number, the second takes the lowest free one (made).
+    std::string splitMirror(unsigned number, unsigned& made);
+    // A single-drive unit and a CBOD unit begin migrating into a RAID-1; the
+    // CBOD unit goes.
+    std::string joinMirror(unsigned single, unsigned cbod);
+    // Each running migration moves on by step 1024ths; a finished one leaves
+    // the unit its target.
+    void advanceMigrations(unsigned step);
+
 private:
     ParamResult getDrive(const Drive& d, std::uint16_t param, std::uint8_t* out, std::size_t size) const;
     ParamResult getUnit(const Unit& u, std::uint16_t param, std::uint8_t* out, std::size_t size) const;

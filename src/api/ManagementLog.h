@@ -65,6 +65,10 @@ public:
                             std::uint8_t notify, ObjectHandle& unit, std::int32_t group);
     // The stripe size in KiB for the striped types, else "n/a"; out holds 8 bytes.
     static int stripeText(std::int32_t type, std::int32_t stripe, char* out);
+    // Unit migration wrappers (ManagementLogUnitMigrate.cpp).
+    int startMigrateUnit(ObjectHandle unit, const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                         std::uint8_t notify, std::int32_t group);
+    int splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units);
     // Unit setting wrappers (ManagementLogUnitSettings.cpp).
     int setHoldfastMode(ObjectHandle unit, std::uint8_t mode);
     int setUnitName(ObjectHandle unit, const char* name);

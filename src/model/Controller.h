@@ -253,6 +253,9 @@ public:
     virtual void createUnit(std::stringstream& words, const std::string& raidType, const std::string& style);
     // word: "start" or "stop".
     virtual void mediaScan(const std::string& word);
+    // The unit's migrate command (ControllerMigrate.cpp): the unit is wrapped
+    // in a migrator for the migration and is back under its name afterwards.
+    void migrateUnit(const std::string& unitName, const std::string& typeWord, std::stringstream& words);
     virtual void showDiag();
     virtual void showRebuildSchedule();
     virtual void showVerifySchedule();

@@ -187,6 +187,23 @@ public:
     // Port numbers of the unit's drives as the controller lists them.
     std::vector<std::uint32_t> getPorts(bool cached);
 
+    // ---- what a creation or migration asks for (LogicalDiskMigrate.cpp) ----
+
+    // cached: the code a creation or migration asks for; else the unit's
+    // own, read from the controller (0 when it has none).
+    virtual int getStripeCode(bool cached);
+    // RAID-50 only: the drives per subunit (3 unless chosen); 0 for the others.
+    virtual int getGroupSize(bool cached);
+
+    // ---- migration (LogicalDiskMigrate.cpp) ----
+
+    // The verb "migrate": the target type and its words.
+    int migrateCommand(std::stringstream& words);
+    // Called on the destination with the unit being migrated.
+    virtual int parseMigrateArgs(LogicalDisk& source, std::stringstream& words);
+    virtual int validateMigrate(LogicalDisk& source);
+    const std::vector<std::uint32_t>& getSourcePorts() const { return sourcePorts; }
+
 protected:
     // Discovery: the class gives the type, name and redundancy; no access call.
     LogicalDisk(Controller& controller, const std::string& id, int number, ObjectHandle handle, int typeCode,
@@ -204,6 +221,8 @@ protected:
     // 0 none, 1 not applicable, 2 all, 3 rebuild, 4 disable.
     int fastmend = 0;
     std::vector<std::uint32_t> ports;
+    // A migration's drives: all it names, the source's own among them.
+    std::vector<std::uint32_t> migratePorts;
 
     // ---- what a unit still to be made is asked to be ----
     // The creation constructors' common part; also reads the auto-verify

@@ -25,7 +25,8 @@ std::string valueOf(const std::string& word)
 }
 bool isNewerStripe(int code) { return code == 5 || code == 7 || code == 9; }
 
-// RAID-50 without a group word: the drives per subunit by drive count.
+// RAID-50 without a group word: the drives per subunit by drive count; 0
+// for a count the table does not list.
 int chosenGroupSize(std::size_t n)
 {
     static const int table[][2] = {{8, 4},   {10, 5},  {12, 4},  {14, 7},  {15, 5},  {16, 8},
@@ -34,7 +35,7 @@ int chosenGroupSize(std::size_t n)
     for (const auto& row : table) {
         if (static_cast<std::size_t>(row[0]) == n) return row[1];
     }
-    return 3;
+    return 0;
 }
 
 }  // namespace
@@ -219,10 +220,12 @@ int LogicalDisk::validateCreate()
         bool divisible = false;
         for (std::size_t d : {2, 3, 5, 7, 11, 13, 17}) divisible = divisible || n % d == 0;
         if (n < 6 || !divisible) throw QV_Exception(kDriveCount);
-        if (!groupGiven) groupSize = chosenGroupSize(n);
-        // The group is 3 to 16 by now; a count of 0 never reaches the division.
-        if (groupSize <= 0 || n % static_cast<std::size_t>(groupSize) != 0 ||
-            n < 2 * static_cast<std::size_t>(groupSize)) {
+        if (!groupGiven && chosenGroupSize(n) != 0) groupSize = chosenGroupSize(n);
+        // A new unit's group is 3 to 16 by now. Only a migration from a type
+        // without groups to a count the table does not list keeps 0: the
+        // controller chooses then, and nothing here divides by it.
+        if (groupSize < 0 || (groupSize > 0 && (n % static_cast<std::size_t>(groupSize) != 0 ||
+                                                n < 2 * static_cast<std::size_t>(groupSize)))) {
             throw QV_Exception(kDriveCount);
         }
         checkDrives();

@@ -56,8 +56,7 @@ int LogicalDisk::command(std::stringstream& words)
         printHelp("all");
         return 0;
     }
-    // Migration is its own command; until it arrives it refuses.
-    if (verb == "migrate") throw QV_Exception(24);
+    if (verb == "migrate") return migrateCommand(words);
     if (verb == "show") return showCommand(words);
     if (verb == "flush") return flushCommand(words);
     if (verb == "export" || verb == "remove") return removeCommand(words);

@@ -1,6 +1,10 @@
 #pragma once
 // A unit being migrated: its source (subunit 0) and destination (subunit 1).
+// Found by discovery it owns both; built by the migrate command it borrows
+// the source from the controller and owns only the destination.
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "units/LogicalDisk.h"
 
@@ -8,15 +12,29 @@ class LogicalDiskMigrator : public LogicalDisk {
 public:
     // Discovery: reads the two subunits; throws when there are not two.
     LogicalDiskMigrator(Controller& controller, const std::string& id, int number, ObjectHandle handle);
+    // The migrate command: pairs the controller's unit with its target.
+    LogicalDiskMigrator(Controller& controller, LogicalDisk& source, std::unique_ptr<LogicalDisk> destination);
+    ~LogicalDiskMigrator() override;
+    LogicalDiskMigrator(const LogicalDiskMigrator&) = delete;
+    LogicalDiskMigrator& operator=(const LogicalDiskMigrator&) = delete;
 
     std::string getStripeText() override { return "-"; }
     // Its own row, then the source's and the destination's detail.
     void showDetail(bool withHeader) override;
 
-    LogicalDisk* getSource() const { return source.get(); }
+    // The target reads and judges the words, then the controller is asked
+    // to migrate (or, for a single-disk target, to split the mirror).
+    void startMigration(std::stringstream& words);
+    void splitMirror();
+    // The source's drives in reverse order of the controller's list, then
+    // the added ones ascending.
+    std::vector<std::uint32_t> getMigrationPorts();
+
+    LogicalDisk* getSource() const { return source; }
     LogicalDisk* getDestination() const { return destination.get(); }
 
 private:
-    std::unique_ptr<LogicalDisk> source;
+    LogicalDisk* source = nullptr;
     std::unique_ptr<LogicalDisk> destination;
+    bool sourceNotOwned = false;
 };

@@ -30,6 +30,9 @@ QV_UNIT_CLASS(LogicalDiskDead)
 // The creation constructor of a RAID word ("raid0" .. "raid6", "single" or
 // "singledisk", "spare", "jbod"); null for any other word.
 std::unique_ptr<LogicalDisk> makeCreationUnit(const std::string& raidWord, Controller& controller);
+// The creation constructor of a migration's target type word ("raid0",
+// "raid1", "raid10", "raid5", "raid50", "single", "raid6"); null for any other.
+std::unique_ptr<LogicalDisk> makeMigrationTarget(const std::string& typeWord, Controller& controller);
 
 // The discovery constructor of a type code with a class (the migrating unit's
 // included); null for a code without one.

@@ -272,6 +272,16 @@ public:
     // sectors); none gives one of the whole unit.
     int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
                    ObjectHandle& unit, std::int32_t group, const std::uint64_t* volumes, std::int32_t volumeCount);
+    // migrate non-zero: the records reshape the unit of the in/out handle
+    // (0x6F), whose own drives may be listed; no volumes.
+    int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                   ObjectHandle& unit, std::int32_t group, std::int32_t migrate, const std::uint64_t* volumes,
+                   std::int32_t volumeCount);
+    // ---- Migration (FamilyHeronMigrate.cpp) ----
+    int startMigrateUnit(ObjectHandle unit, const HandleList128& drives, std::int32_t type, std::int32_t stripe,
+                         std::uint8_t notify, std::int32_t group);
+    // units: the units the split made (the mirror itself keeps its number).
+    int splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units);
     // stop: 0 start, 1 stop.
     int verifyUnit(ObjectHandle unit, std::uint8_t stop);
     int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement);
@@ -549,6 +559,13 @@ private:
     int changeCacheBit(ObjectHandle unit, std::uint8_t bit, bool set);
     // A free drive made a CBOD unit for a rebuild; number is the new unit's.
     int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
+    // A single-drive unit joined by the first free drive of the list.
+    int makeMirror(const HandleList128& drives, std::uint32_t count, ObjectHandle single);
+    int sendMigrateRecords(ObjectHandle unit, std::uint8_t* records, std::uint32_t length);
+    // The units of the controller not in before and not bare drives; the
+    // operating system is told of them when notify is set.
+    int collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
+                        HandleList128& units);
     int getTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t& start,
                       std::uint16_t& duration);
     int setTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t start,

@@ -102,6 +102,14 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
                             ObjectHandle& unit, std::int32_t group, const std::uint64_t* volumes,
                             std::int32_t volumeCount)
 {
+    return createUnit(drives, type, stripe, notify, unit, group, 0, volumes, volumeCount);
+}
+
+int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
+                            ObjectHandle& unit, std::int32_t group, std::int32_t migrate,
+                            const std::uint64_t* volumes, std::int32_t volumeCount)
+{
+    if (migrate) volumeCount = 0;
     const std::uint32_t n = drives.count < HandleList128::kCapacity ? drives.count
                                                                      : static_cast<std::uint32_t>(HandleList128::kCapacity);
     if (n == 0) return failWithApiError(kApiInvalidDriveCount);
@@ -137,6 +145,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         ObjectHandle owner;
         if (getDriveUnit(drive, owner) != 0) return -1;
         if (owner.bytes[4] == kNoId) continue;
+        if (migrate && owner.bytes[4] == unit.bytes[4]) continue;
         std::int32_t ownerType = 0;
         if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == 12) {
             cbods.push_back(owner);
@@ -194,7 +203,18 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         start += 2 * size;
     }
 
+    // A single drive joined by a second one becomes a mirror by its own command.
+    bool mirror = false;
+    if (migrate && type == 2 && n == 2) {
+        std::int32_t current = 0;
+        if (getUnitType(unit, current) != 0) return -1;
+        mirror = current == 11;
+    }
     for (const ObjectHandle& cbod : cbods) deleteUnit(cbod, 0, 128);
+    if (mirror) return makeMirror(drives, n, unit);
+    if (migrate) {
+        return sendMigrateRecords(unit, records.bytes.data(), static_cast<std::uint32_t>(records.bytes.size()));
+    }
     HeronCommandPacket packet = makeCommand(kCreateOpcode, commandSize(3));
     putU16(&packet.command()[6], static_cast<std::uint16_t>(records.bytes.size()));
     packet.command()[8] = 1;

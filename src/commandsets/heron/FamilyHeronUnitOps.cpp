@@ -171,6 +171,12 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
         mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
     }
     if (sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask) != 0) return -1;
+    return collectNewUnits(controller, before, notify, units);
+}
+
+int FamilyHeron::collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
+                                 HandleList128& units)
+{
     HandleList128 after;
     clearHandleList(after);
     if (getUnitList(controller, after) != 0) return -1;

@@ -1,0 +1,128 @@
+// The newer families' reshaping of a unit: migration to another type, drive
+// set or stripe (0x6F with the new records), a single drive made a mirror,
+// and a mirror split into two single units.
+#include <vector>
+
+#include "api/qv_api.h"
+#include "base/ApiErrors.h"
+#include "base/Bytes.h"
+#include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/UnitDescriptors.h"
+
+namespace {
+
+constexpr std::uint8_t kReconfigureOpcode = 0x6F;
+constexpr std::uint8_t kMakeMirror = 8;
+constexpr std::uint8_t kSplit = 2;
+
+constexpr std::uint32_t kApiOtherUnit = 31;
+constexpr std::uint32_t kApiNotMirror = 80;
+constexpr std::uint32_t kApiNoChange = 91;
+constexpr std::uint32_t kApiDrivesLeftOut = 105;
+
+std::uint32_t countOf(const HandleList128& list)
+{
+    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
+}
+
+bool hasStripe(std::int32_t type)
+{
+    return type == 0 || type == 5 || type == kTypeRaid10 || type == kTypeRaid6 || type == kTypeRaid50;
+}
+
+// 0x6F on a unit with its 1980 zero bytes: the split and the mirror join
+// carry their request in the command itself.
+int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, std::uint8_t joining)
+{
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kReconfigureOpcode, heron.commandSize(3));
+    packet.command()[3] = unit.bytes[4];
+    packet.command()[8] = 1;
+    packet.command()[10] = action;
+    packet.command()[11] = joining;
+    std::vector<std::uint8_t> data(kUnitArrayBytes, 0);
+    return heron.sendRequest(asController(unit), kHeronFirmwareCommand, packet, data.data(),
+                             static_cast<std::uint32_t>(data.size()));
+}
+
+}  // namespace
+
+int FamilyHeron::sendMigrateRecords(ObjectHandle unit, std::uint8_t* records, std::uint32_t length)
+{
+    HeronCommandPacket packet = makeCommand(kReconfigureOpcode, commandSize(3));
+    packet.command()[3] = unit.bytes[4];
+    putU16(&packet.command()[6], static_cast<std::uint16_t>(length));
+    packet.command()[8] = 1;
+    return sendRequest(asController(unit), kHeronFirmwareCommand, packet, records, length);
+}
+
+int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, ObjectHandle single)
+{
+    const ObjectHandle* joining = nullptr;
+    for (std::uint32_t i = 0; i < count && !joining; ++i) {
+        ObjectHandle owner;
+        if (getDriveUnit(drives.handles[i], owner) != 0) return -1;
+        if (owner.bytes[4] == kNoId) joining = &drives.handles[i];
+    }
+    if (!joining) return failWithApiError(kApiOtherUnit);
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, *joining);
+    ObjectHandle cbod;
+    if (createUnit(one, kTypeDrive, 0, 0, cbod, 0, nullptr, 0) != 0) return -1;
+    if (sendReconfigure(*this, single, kMakeMirror, cbod.bytes[4]) == 0) return 0;
+    // The drive goes back to being free, with the controller's reason kept.
+    const LastErrorRecord reason = lastErrorRecord();
+    deleteUnit(cbod, 0, 128);
+    lastErrorRecord() = reason;
+    return -1;
+}
+
+int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives, std::int32_t type,
+                                  std::int32_t stripe, std::uint8_t notify, std::int32_t group)
+{
+    if (type == kTypeRaid6) {
+        std::uint8_t features[8] = {};
+        if (getControllerFeatures(asController(unit), features) != 0 || (features[0] & 0x02) == 0) {
+            return failWithApiError(kApiFeatureNotSupported);
+        }
+    }
+    std::int32_t current = 0;
+    if (getUnitType(unit, current) != 0) return -1;
+    bool change = current != type;
+    if (hasStripe(current)) {
+        std::int32_t size = 0;
+        if (getUnitStripeSize(unit, size) != 0) return -1;
+        // A code that cannot be shifted names no stripe the unit can have.
+        const bool same = stripe >= 1 && stripe <= 31 && static_cast<std::int64_t>(1u << (stripe - 1)) == size;
+        change = change || !same;
+    }
+    HandleList128 now;
+    clearHandleList(now);
+    if (getUnitDriveList(unit, now) != 0) return -1;
+    const std::uint32_t wanted = countOf(drives), have = countOf(now);
+    if (wanted < have) return failWithApiError(kApiDrivesLeftOut);
+    if (wanted > have) change = true;
+    for (std::uint32_t i = 0; i < wanted && !change; ++i) {
+        bool listed = false;
+        for (std::uint32_t k = 0; k < have && !listed; ++k) listed = now.handles[k].bytes[2] == drives.handles[i].bytes[2];
+        change = !listed;
+    }
+    if (!change) return failWithApiError(kApiNoChange);
+    ObjectHandle same = unit;
+    return createUnit(drives, type, stripe, notify, same, group, 1, nullptr, 0);
+}
+
+int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units)
+{
+    std::int32_t type = 0;
+    if (getUnitType(unit, type) != 0) return -1;
+    if (type != 1 && type != 2) return failWithApiError(kApiNotMirror);
+    const ObjectHandle controller = asController(unit);
+    HandleList128 before;
+    clearHandleList(before);
+    if (getUnitList(controller, before) != 0) return -1;
+    if (sendReconfigure(*this, unit, kSplit, 0) != 0) return -1;
+    return collectNewUnits(controller, before, notify, units);
+}
