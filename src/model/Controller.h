@@ -270,6 +270,12 @@ protected:
 
     // The family constructors give the controller its battery unit.
     void createBBU();
+    // Unit creation shared by the families (ControllerCreate.cpp): the
+    // old-style createunit words ("r" + the RAID word, the last one counts;
+    // help), then createUnit with the rest; and the creation object of a RAID
+    // word doing its create (26 for a word that is no RAID type).
+    int createUnitFromOldWords(std::stringstream& words);
+    void createUnitOfType(std::stringstream& words, const std::string& raidType, const std::string& style);
 
     int familyCode = 0;
     std::string autoCarvePolicy;

@@ -9,6 +9,7 @@
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/CreatedUnit.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
@@ -255,20 +256,6 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     default: return failWithApiError(kApiInvalidConfiguration);
     }
     if (sent != 0) return -1;
-    // From here the unit exists: the caller learns which one even when a
-    // later step fails, unless the unit is gone again.
-    const ObjectHandle given = unit;
-    unit = made;
     enableWriteCache(made);
-    std::uint8_t flags = 0;
-    if (getUnitFlags(made, flags) != 0) return -1;
-    if (notify && type != 12 && type != 13 && (flags & 0x01) != 0 &&
-        OsInterface::notifyUnitChange(controller, made, 1) != 0) {
-        const LastErrorRecord reason = lastErrorRecord();
-        deleteUnit(made, 0, 128);
-        unit = given;
-        lastErrorRecord() = reason;
-        return -1;
-    }
-    return 0;
+    return finishCreatedUnit(*this, controller, made, unit, type, notify);
 }

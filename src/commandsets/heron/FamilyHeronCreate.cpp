@@ -9,6 +9,7 @@
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/CreatedUnit.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
@@ -223,21 +224,9 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         return -1;
     }
     // The caller's handle names no unit unless one exists when this returns.
-    const ObjectHandle given = unit;
     ObjectHandle made;
     if (qv_make_unit_handle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
         return failWithApiError(kApiUnitIdFailed);
     }
-    unit = made;
-    std::uint8_t flags = 0;
-    if (getUnitFlags(made, flags) != 0) return -1;
-    if (notify && type != 12 && type != 13 && (flags & 0x01) != 0 &&
-        OsInterface::notifyUnitChange(controller, made, 1) != 0) {
-        const LastErrorRecord reason = lastErrorRecord();
-        deleteUnit(made, 0, 128);
-        unit = given;
-        lastErrorRecord() = reason;
-        return -1;
-    }
-    return 0;
+    return finishCreatedUnit(*this, controller, made, unit, type, notify);
 }

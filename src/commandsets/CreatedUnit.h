@@ -1,0 +1,32 @@
+#pragma once
+// The last steps of a create both command sets share, once the controller
+// has made the unit.
+#include <cstdint>
+
+#include "api/os/OsInterface.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+
+// The caller's handle names the new unit from here on, so it learns which
+// one exists even when a later step fails. Its flags are read, and the
+// operating system is told of a unit it should see; when the kernel refuses
+// the notice the unit is deleted again and the caller gets its own handle
+// back, with the notice's error. 0 or -1.
+template <class Family>
+int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made, ObjectHandle& unit,
+                      std::int32_t type, std::uint8_t notify)
+{
+    const ObjectHandle given = unit;
+    unit = made;
+    std::uint8_t flags = 0;
+    if (family.getUnitFlags(made, flags) != 0) return -1;
+    if (notify && type != 12 && type != 13 && (flags & 0x01) != 0 &&
+        OsInterface::notifyUnitChange(controller, made, 1) != 0) {
+        const LastErrorRecord reason = lastErrorRecord();
+        family.deleteUnit(made, 0, 128);
+        unit = given;
+        lastErrorRecord() = reason;
+        return -1;
+    }
+    return 0;
+}
