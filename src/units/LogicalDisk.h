@@ -139,6 +139,8 @@ public:
     void applyHoldfastPolicy(const std::string& value, const std::string& confirmation);
     void applyIdentify(const std::string& value);
     void applyFastmend(const std::string& value, const std::string& confirmation);
+    // "all" 2, "rebuild" 3, "disable" 4; 0 for any other word.
+    static int fastmendCode(const std::string& value);
     // confirmation "q", "quiet" or "quiet_no_message" asks nothing; the last
     // also prints nothing.
     virtual void setWriteCache(bool on, const std::string& confirmation);

@@ -116,12 +116,6 @@ void LogicalDisk::parseFastmendValue(const std::string& value)
         std::cout << "Fastmend is not supported.\n";
         return;
     }
-    if (value == "all")
-        fastmend = 2;
-    else if (value == "rebuild")
-        fastmend = 3;
-    else if (value == "disable")
-        fastmend = 4;
-    else
-        throw QV_Exception(kInvalidCommand);
+    if (fastmendCode(value) == 0) throw QV_Exception(kInvalidCommand);
+    fastmend = fastmendCode(value);
 }

@@ -170,16 +170,18 @@ void LogicalDisk::applyIdentify(const std::string& value)
     done();
 }
 
+int LogicalDisk::fastmendCode(const std::string& value)
+{
+    if (value == "all") return 2;
+    if (value == "rebuild") return 3;
+    if (value == "disable") return 4;
+    return 0;
+}
+
 void LogicalDisk::applyFastmend(const std::string& value, const std::string& confirmation)
 {
-    if (value == "all")
-        fastmend = 2;
-    else if (value == "rebuild")
-        fastmend = 3;
-    else if (value == "disable")
-        fastmend = 4;
-    else
-        throw QV_Exception(80);
+    if (fastmendCode(value) == 0) throw QV_Exception(80);
+    fastmend = fastmendCode(value);
     setFastmendSetting(fastmend, confirmation);
 }
 
