@@ -1,6 +1,7 @@
 #pragma once
-// Little-endian fields of the pass-through buffers, read and written byte by
-// byte. Callers check that the field lies inside the buffer.
+// Fields of the pass-through buffers, little-endian unless named big-endian,
+// read and written byte by byte. Callers check that the field lies inside
+// the buffer.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,5 +23,20 @@ inline std::uint16_t getU16(const std::uint8_t* p) { return static_cast<std::uin
 inline std::uint32_t getU32(const std::uint8_t* p) { return static_cast<std::uint32_t>(getLe(p, 4)); }
 inline void putU16(std::uint8_t* p, std::uint16_t v) { putLe(p, v, 2); }
 inline void putU32(std::uint8_t* p, std::uint32_t v) { putLe(p, v, 4); }
+
+// SCSI fields are big-endian.
+inline void putBe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// The value of a hex digit of the machine and state files, or -1.
+inline int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 }  // namespace sim

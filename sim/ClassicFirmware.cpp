@@ -14,9 +14,9 @@ using nlohmann::json;
 
 namespace {
 
-const std::size_t kRecordHead = 4;  // ClassicParameterRecord before the value
+const std::size_t kClassicRecordHead = 4;  // ClassicParameterRecord before the value
 
-unsigned codeOf(ParamResult r)
+unsigned classicCodeOf(ParamResult r)
 {
     switch (r) {
     case ParamResult::NoTable: return kClassicNoTable;
@@ -74,7 +74,7 @@ json ClassicFirmware::save() const
 void ClassicFirmware::describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, json& key)
 {
     key["opcode"] = packet[0];
-    if ((packet[0] == 0x52 || packet[0] == 0x53) && dataLen >= kRecordHead) {
+    if ((packet[0] == 0x52 || packet[0] == 0x53) && dataLen >= kClassicRecordHead) {
         key["table"] = getU16(data);
         key["param"] = data[2];
     }
@@ -123,28 +123,28 @@ void ClassicFirmware::refuse(Command& c, const Refusal& r)
 // data area holds past the record's head.
 void ClassicFirmware::getParameter(Command& c)
 {
-    if (c.dataLen < kRecordHead) {
+    if (c.dataLen < kClassicRecordHead) {
         refuse(c, classicRefusal(kClassicBadSize));
         return;
     }
     std::uint16_t table = getU16(c.data), param = c.data[2];
     ParamResult r = units_.answers(params_, table, param)
-                        ? units_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead, c.packet[3])
-                        : params_.get(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
-    if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
+                        ? units_.get(table, param, c.data + kClassicRecordHead, c.dataLen - kClassicRecordHead, c.packet[3])
+                        : params_.get(table, param, c.data + kClassicRecordHead, c.dataLen - kClassicRecordHead);
+    if (r != ParamResult::Ok) refuse(c, classicRefusal(classicCodeOf(r)));
 }
 
 void ClassicFirmware::setParameter(Command& c)
 {
-    if (c.dataLen < kRecordHead) {
+    if (c.dataLen < kClassicRecordHead) {
         refuse(c, classicRefusal(kClassicBadSize));
         return;
     }
     std::uint16_t table = getU16(c.data), param = c.data[2];
     ParamResult r = units_.answers(params_, table, param)
-                        ? units_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead)
-                        : params_.set(table, param, c.data + kRecordHead, c.dataLen - kRecordHead);
-    if (r != ParamResult::Ok) refuse(c, classicRefusal(codeOf(r)));
+                        ? units_.set(table, param, c.data + kClassicRecordHead, c.dataLen - kClassicRecordHead)
+                        : params_.set(table, param, c.data + kClassicRecordHead, c.dataLen - kClassicRecordHead);
+    if (r != ParamResult::Ok) refuse(c, classicRefusal(classicCodeOf(r)));
 }
 
 void ClassicFirmware::readErrorLog(Command& c)

@@ -18,7 +18,7 @@ enum : unsigned {
     kBadDescriptor = 0x31DB,
 };
 
-constexpr std::size_t kMember = 12, kPairsAt = 24, kPair = 36;
+constexpr std::size_t kPairsAt = 24;
 
 struct Layout {
     const std::uint8_t* data;
@@ -32,8 +32,8 @@ std::optional<nlohmann::json> readMembers(const Layout& l, std::size_t at, unsig
 {
     nlohmann::json ports = nlohmann::json::array();
     for (unsigned i = 0; i < count; ++i) {
-        const std::size_t r = at + kMember * i;
-        if (!l.has(r, kMember) || l.data[r + 1] != 12 || l.data[r + 3] != i) return std::nullopt;
+        const std::size_t r = at + kClassicMemberRecord * i;
+        if (!l.has(r, kClassicMemberRecord) || l.data[r + 1] != 12 || l.data[r + 3] != i) return std::nullopt;
         ports.push_back(l.data[r + 2]);
     }
     return ports;
@@ -71,7 +71,7 @@ void ClassicFirmware::createUnit(Command& c)
     } else if (type == 0 || type == 2 || type == 5) {
         const auto ports = readMembers(l, 12, count);
         const unsigned least = type == 0 ? 2 : type == 2 ? 2 : 3;
-        if (!ports || used != 12 + kMember * count || count < least || (type == 2 && count != 2)) {
+        if (!ports || used != 12 + kClassicMemberRecord * count || count < least || (type == 2 && count != 2)) {
             refuse(c, classicRefusal(kBadDescriptor));
             return;
         }
@@ -79,14 +79,14 @@ void ClassicFirmware::createUnit(Command& c)
         if (type != 2) unit["stripe"] = stripe;
         dataDrives = type == 0 ? count : type == 5 ? count - 1 : 1;
     } else if (type == 6) {
-        if (count < 2 || used != kPairsAt + kPair * count) {
+        if (count < 2 || used != kPairsAt + kClassicPairRecord * count) {
             refuse(c, classicRefusal(kBadDescriptor));
             return;
         }
         unit = {{"type", "raid10"}, {"stripe", stripe}, {"subunits", nlohmann::json::array()}};
         for (unsigned p = 0; p < count; ++p) {
-            const std::size_t at = kPairsAt + kPair * p;
-            const auto ports = readMembers(l, at + kMember, 2);
+            const std::size_t at = kPairsAt + kClassicPairRecord * p;
+            const auto ports = readMembers(l, at + kClassicMemberRecord, 2);
             if (c.data[at] != 2 || c.data[at + 1] != 2 || !ports) {
                 refuse(c, classicRefusal(kBadDescriptor));
                 return;

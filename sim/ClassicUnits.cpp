@@ -9,7 +9,6 @@ namespace sim {
 namespace {
 
 const std::size_t kDescriptorMax = 512;
-const std::size_t kMember = 12, kSubunit = 36;
 
 unsigned classicType(const UnitNode& n)
 {
@@ -64,8 +63,8 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
 {
     unsigned type = classicType(u);
     std::size_t length = 12;
-    if (type == 6) length = 24 + kSubunit * u.subunits.size();
-    else if (u.code != 12 && u.code != 13 && u.code != 15) length = 12 + kMember * u.drives.size();
+    if (type == 6) length = 24 + kClassicPairRecord * u.subunits.size();
+    else if (u.code != 12 && u.code != 13 && u.code != 15) length = 12 + kClassicMemberRecord * u.drives.size();
     std::vector<std::uint8_t> out(std::min(length, kDescriptorMax), 0);
     std::uint8_t head[12] = {};
     head[1] = static_cast<std::uint8_t>(type);
@@ -83,14 +82,14 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
             out[14 + s] = static_cast<std::uint8_t>(foldToClassic(u.subunits[s].status) | 3);
         for (std::size_t s = 0; s < u.subunits.size(); ++s) {
             const UnitNode& sub = u.subunits[s];
-            std::uint8_t rec[kSubunit] = {};
+            std::uint8_t rec[kClassicPairRecord] = {};
             rec[0] = static_cast<std::uint8_t>(sub.drives.size());
             rec[1] = 2;
             putU16(rec + 3, faultMask(*this, sub));
             putU32(rec + 8, static_cast<std::uint32_t>(capacityOf(sub)));
             for (std::size_t m = 0; m < sub.drives.size() && m < 2; ++m)
-                putMember(rec + 12 + kMember * m, *this, sub.drives[m], m);
-            put(out, 24 + kSubunit * s, rec, sizeof rec);
+                putMember(rec + 12 + kClassicMemberRecord * m, *this, sub.drives[m], m);
+            put(out, 24 + kClassicPairRecord * s, rec, sizeof rec);
         }
         return out;
     }
@@ -104,9 +103,9 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
     putU16(head + 3, faultMask(*this, u));
     put(out, 0, head, sizeof head);
     for (std::size_t m = 0; m < u.drives.size(); ++m) {
-        std::uint8_t rec[kMember] = {};
+        std::uint8_t rec[kClassicMemberRecord] = {};
         putMember(rec, *this, u.drives[m], m);
-        put(out, 12 + kMember * m, rec, sizeof rec);
+        put(out, 12 + kClassicMemberRecord * m, rec, sizeof rec);
     }
     return out;
 }

@@ -15,11 +15,6 @@ namespace {
 
 const std::size_t kSenseLength = 18;
 
-void putBe32(std::uint8_t* p, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * (3 - i)));
-}
-
 void putText(std::uint8_t* p, std::size_t n, const std::string& s)
 {
     for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(i < s.size() ? s[i] : ' ');

@@ -16,9 +16,6 @@ const std::uint32_t kPackPresent = 1u << 30;
 const std::uint32_t kReady = 1u << 3;
 const unsigned kStatusTesting = 3;
 
-const ParamKind T = ParamKind::Text;
-const ParamKind N = ParamKind::Number;
-
 // Worded as the tool's table of controller errors words them.
 Refusal bbuRefusal(unsigned code, const char* text)
 {
@@ -34,6 +31,8 @@ Refusal bbuRefusal(unsigned code, const char* text)
 
 std::vector<ParamSpec> withBattery(std::vector<ParamSpec> schema)
 {
+    const ParamKind T = ParamKind::Text;
+    const ParamKind N = ParamKind::Number;
     static const std::vector<ParamSpec> battery = {
         {kBbuTable, 2, 4, N, "bbuStatusWord"},
         {kBbuTable, 3, 20, T, "bbuSerialNumber"},

@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace {
 
 const std::size_t kPacketSize = 1024;
-const std::size_t kRecordHead = 8;  // ParameterRecord before the value
+const std::size_t kHeronRecordHead = 8;  // ParameterRecord before the value
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void HeronFirmware::describe(const std::uint8_t* packet, const std::uint8_t* dat
 {
     std::uint8_t opcode = packet[128];
     key["opcode"] = opcode;
-    if ((opcode == 0x52 || opcode == 0x53) && dataLen >= kRecordHead) {
+    if ((opcode == 0x52 || opcode == 0x53) && dataLen >= kHeronRecordHead) {
         key["table"] = tableOf(getU16(data));
         key["param"] = getU16(data + 2);
     }
@@ -180,7 +180,7 @@ void HeronFirmware::refuse(Command& c, const Refusal& r)
 
 namespace {
 
-unsigned codeOf(ParamResult r)
+unsigned heronCodeOf(ParamResult r)
 {
     switch (r) {
     case ParamResult::NoTable: return kErrNoTable;
@@ -194,7 +194,7 @@ unsigned codeOf(ParamResult r)
 // 0 when the data area holds a whole ParameterRecord, else the refusal.
 unsigned recordError(const std::uint8_t* data, std::size_t dataLen)
 {
-    if (dataLen < kRecordHead || getU16(data + 4) > dataLen - kRecordHead) return kErrSglSize;
+    if (dataLen < kHeronRecordHead || getU16(data + 4) > dataLen - kHeronRecordHead) return kErrSglSize;
     if (!(getU16(data) & 0x8000)) return kErrNoTable;
     return 0;
 }
@@ -210,11 +210,11 @@ void HeronFirmware::getParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    ParamResult r = rendersExtension(table, param) ? getExtension(table, param, c.data + kRecordHead, getU16(c.data + 4))
+    ParamResult r = rendersExtension(table, param) ? getExtension(table, param, c.data + kHeronRecordHead, getU16(c.data + 4))
                     : units_.answers(params_, table, param)
-                        ? units_.get(table, param, c.data + kRecordHead, getU16(c.data + 4))
-                        : params_.get(table, param, c.data + kRecordHead, getU16(c.data + 4));
-    if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
+                        ? units_.get(table, param, c.data + kHeronRecordHead, getU16(c.data + 4))
+                        : params_.get(table, param, c.data + kHeronRecordHead, getU16(c.data + 4));
+    if (r != ParamResult::Ok) refuse(c, heronRefusal(heronCodeOf(r)));
 }
 
 void HeronFirmware::setParameter(Command& c)
@@ -224,11 +224,11 @@ void HeronFirmware::setParameter(Command& c)
         return;
     }
     std::uint16_t table = tableOf(getU16(c.data)), param = getU16(c.data + 2);
-    ParamResult r = rendersExtension(table, param) ? setExtension(table, param, c.data + kRecordHead, getU16(c.data + 4))
+    ParamResult r = rendersExtension(table, param) ? setExtension(table, param, c.data + kHeronRecordHead, getU16(c.data + 4))
                     : units_.answers(params_, table, param)
-                        ? units_.set(table, param, c.data + kRecordHead, getU16(c.data + 4))
-                        : params_.set(table, param, c.data + kRecordHead, getU16(c.data + 4));
-    if (r != ParamResult::Ok) refuse(c, heronRefusal(codeOf(r)));
+                        ? units_.set(table, param, c.data + kHeronRecordHead, getU16(c.data + 4))
+                        : params_.set(table, param, c.data + kHeronRecordHead, getU16(c.data + 4));
+    if (r != ParamResult::Ok) refuse(c, heronRefusal(heronCodeOf(r)));
 }
 
 }  // namespace sim

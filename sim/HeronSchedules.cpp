@@ -12,7 +12,6 @@ namespace {
 const std::uint16_t kSlotTableBase = 0x8410;
 const int kSlots = 7;
 const std::uint16_t kEmpty = 0xFFFF;
-const ParamKind N = ParamKind::Number;
 
 // "slot0SelftestStart", "slot0RebuildTask", "slot0VerifyTask", ... kept for
 // the life of the schema.
@@ -35,6 +34,7 @@ std::uint64_t window(std::uint16_t start, std::uint16_t duration) { return start
 
 std::vector<ParamSpec> withSchedules(std::vector<ParamSpec> schema)
 {
+    const ParamKind N = ParamKind::Number;
     const std::vector<ParamSpec> task = {
         {kBackgroundTaskTable, 3, 1, N, "rebuildScheduleState"},
         {kBackgroundTaskTable, 4, 1, N, "verifyScheduleState"},

@@ -11,15 +11,12 @@ namespace sim {
 namespace {
 
 enum : unsigned {
-    kErrUnitNotPresent = 0x010A,
-    kErrInvalidField = 0x010D,
     kErrInvalidPort = 0x010E,
     kErrNotDegraded = 0x0121,
     kErrReplaceRefused = 0x0123,
     kErrTooSmall = 0x0124,
 };
 
-constexpr std::size_t kRecordSize = 20;
 
 std::vector<unsigned> portsOfMask(const std::uint8_t* mask)
 {

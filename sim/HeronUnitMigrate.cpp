@@ -8,8 +8,6 @@ namespace sim {
 namespace {
 
 enum : unsigned {
-    kErrUnitNotPresent = 0x010A,
-    kErrInvalidField = 0x010D,
     kErrUnitOffline = 0x0128,
     kErrSplit = 0x012A,
     kErrJoin = 0x012B,

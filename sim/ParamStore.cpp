@@ -13,14 +13,6 @@ using nlohmann::json;
 
 namespace {
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "0x0402:9" -> table 0x402, parameter 9.
 bool parseKey(const std::string& s, std::uint16_t& table, std::uint16_t& param)
 {

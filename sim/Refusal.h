@@ -35,6 +35,8 @@ void writeHeronRefusal(std::uint8_t* packet, std::size_t size, const Refusal& r)
 enum : unsigned {
     kErrInvalidOpcode = 0x0101,
     kErrSglSize = 0x0103,
+    kErrUnitNotPresent = 0x010A,
+    kErrInvalidField = 0x010D, // invalid field in the command (or CDB)
     kErrNoTable = 0x010B,
     kErrNoParam = 0x010C,
     kErrParamSize = 0x010F,

@@ -1,5 +1,6 @@
 // The SAF-TE side of the simulated enclosures: the configuration, status,
 // slot status and global flag buffers, and the slot, fan and flag writes.
+#include "sim/Bytes.h"
 #include "sim/JsonFields.h"
 #include "sim/SesEnclosure.h"
 
@@ -11,7 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-const unsigned kErrInvalidCdb = 0x010D;
 
 std::vector<std::uint8_t> byteList(Fields& f, const char* key, std::size_t max)
 {
@@ -24,11 +24,6 @@ std::vector<std::uint8_t> byteList(Fields& f, const char* key, std::size_t max)
         out.push_back(static_cast<std::uint8_t>(v[i].get<unsigned>()));
     }
     return out;
-}
-
-void putBe32(std::uint8_t* p, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ bool EnclosureBay::safteRead(SimEnclosure& e, unsigned buffer, std::vector<std::
         out.assign(s.flags.begin(), s.flags.end());
         return true;
     }
-    r = heronRefusal(kErrInvalidCdb);
+    r = heronRefusal(kErrInvalidField);
     return false;
 }
 
@@ -128,7 +123,7 @@ bool EnclosureBay::safteWrite(SimEnclosure& e, const std::uint8_t* in, std::size
 {
     SafteState& s = e.safte;
     if (len < 4) {
-        r = heronRefusal(kErrInvalidCdb);
+        r = heronRefusal(kErrInvalidField);
         return false;
     }
     switch (in[0]) {
@@ -145,7 +140,7 @@ bool EnclosureBay::safteWrite(SimEnclosure& e, const std::uint8_t* in, std::size
         if (s.alarm >= 0) s.alarm = (in[1] & 1) ? 1 : 0;
         return true;
     }
-    r = heronRefusal(kErrInvalidCdb);
+    r = heronRefusal(kErrInvalidField);
     return false;
 }
 

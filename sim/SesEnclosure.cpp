@@ -1,5 +1,6 @@
 #include "sim/SesEnclosure.h"
 
+#include "sim/Bytes.h"
 #include "sim/JsonFields.h"
 #include "sim/ParamStore.h"
 
@@ -12,19 +13,9 @@ using nlohmann::json;
 
 namespace {
 
-const unsigned kErrNoDevice = 0x010A;   // Logical unit not present
-const unsigned kErrInvalidCdb = 0x010D; // Invalid field in CDB
 
 const char* const kRawKeys[] = {"page0", "page1", "page2", "page3", "inquiry", "vpd80",
                                 "buffer0", "buffer1", "buffer4", "buffer5"};
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // "01 02 0a ff" or "01020aff": exactly want bytes (any count when want is 0).
 std::vector<std::uint8_t> hexBytes(const json& v, const std::string& where, std::size_t want)
@@ -251,14 +242,14 @@ bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t da
     const unsigned selector = (static_cast<unsigned>(cmd[2]) | static_cast<unsigned>(cmd[3]) << 8) >> 12;
     std::uint8_t* cdb = cmd + 8;
     if (targetByte < 64) {
-        r = refusal(kErrNoDevice);  // no direct targets behind these controllers
+        r = refusal(kErrUnitNotPresent);  // no direct targets behind these controllers
         return false;
     }
     unsigned target = protocol == 1 ? targetByte - 64 : selector;
     unsigned lun = protocol == 1 ? selector : 0;
     SimEnclosure* e = target < 16 ? find(target) : nullptr;
     if (!e) {
-        r = refusal(kErrNoDevice);
+        r = refusal(kErrUnitNotPresent);
         return false;
     }
     std::vector<std::uint8_t> answer;
@@ -270,21 +261,21 @@ bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t da
         break;
     case 0x1C:
         if (!e->ses || !(cdb[1] & 1) || !sesPage(*e, lun, cdb[2], answer, r)) {
-            if (!e->ses || !(cdb[1] & 1)) r = refusal(kErrInvalidCdb);
+            if (!e->ses || !(cdb[1] & 1)) r = refusal(kErrInvalidField);
             return false;
         }
         answer.resize(std::min<std::size_t>(answer.size(), allocation));
         break;
     case 0x1D:
         if (!e->ses) {
-            r = refusal(kErrInvalidCdb);
+            r = refusal(kErrInvalidField);
             return false;
         }
         return sesControl(*e, lun, data, std::min<std::size_t>(dataLen, allocation), r);
     case 0x3C: {
         const unsigned length = static_cast<unsigned>(cdb[7]) << 8 | cdb[8];
         if (e->ses || !safteRead(*e, cdb[2], answer, r)) {
-            if (e->ses) r = refusal(kErrInvalidCdb);
+            if (e->ses) r = refusal(kErrInvalidField);
             return false;
         }
         answer.resize(std::min<std::size_t>(answer.size(), length));
@@ -293,13 +284,13 @@ bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t da
     case 0x3B: {
         const unsigned length = static_cast<unsigned>(cdb[7]) << 8 | cdb[8];
         if (e->ses) {
-            r = refusal(kErrInvalidCdb);
+            r = refusal(kErrInvalidField);
             return false;
         }
         return safteWrite(*e, data, std::min<std::size_t>(dataLen, length), r);
     }
     default:
-        r = refusal(kErrInvalidCdb);
+        r = refusal(kErrInvalidField);
         return false;
     }
     std::memcpy(data, answer.data(), std::min(answer.size(), dataLen));
@@ -321,7 +312,7 @@ bool EnclosureBay::inquiry(SimEnclosure& e, unsigned lun, const std::uint8_t* cd
             out = {0x0D, 0x80, 0x00, static_cast<std::uint8_t>(e.serial.size())};
             out.insert(out.end(), e.serial.begin(), e.serial.end());
         } else {
-            r = refusal(kErrInvalidCdb);
+            r = refusal(kErrInvalidField);
             return false;
         }
         return true;
@@ -349,7 +340,7 @@ bool EnclosureBay::inquiry(SimEnclosure& e, unsigned lun, const std::uint8_t* cd
 bool EnclosureBay::sesPage(SimEnclosure& e, unsigned lun, unsigned page, std::vector<std::uint8_t>& out, Refusal& r)
 {
     if (lun >= e.luns.size()) {
-        r = refusal(kErrNoDevice);
+        r = refusal(kErrUnitNotPresent);
         return false;
     }
     auto it = e.raw.find("page" + std::to_string(page));
@@ -392,14 +383,14 @@ bool EnclosureBay::sesPage(SimEnclosure& e, unsigned lun, unsigned page, std::ve
         break;
     case 3:
         if (!e.hasHelp) {
-            r = refusal(kErrInvalidCdb);
+            r = refusal(kErrInvalidField);
             return false;
         }
         out = {0x03, 0x00, 0x00, 0x00};
         out.insert(out.end(), e.helpText.begin(), e.helpText.end());
         break;
     default:
-        r = refusal(kErrInvalidCdb);
+        r = refusal(kErrInvalidField);
         return false;
     }
     if (out.size() >= 4) putBe16(&out[2], out.size() - 4);
@@ -411,7 +402,7 @@ bool EnclosureBay::sesPage(SimEnclosure& e, unsigned lun, unsigned page, std::ve
 bool EnclosureBay::sesControl(SimEnclosure& e, unsigned lun, const std::uint8_t* in, std::size_t len, Refusal& r)
 {
     if (lun >= e.luns.size() || len < 8 || in[0] != 2) {
-        r = refusal(kErrInvalidCdb);
+        r = refusal(kErrInvalidField);
         return false;
     }
     std::size_t at = 8;

@@ -56,4 +56,11 @@ std::vector<std::string> trace(const std::string& call)
     return out;
 }
 
+std::vector<unsigned long> ioctlRequests()
+{
+    std::vector<unsigned long> out;
+    for (const Request& r : simPlatform().requests("ioctl")) out.push_back(r.request);
+    return out;
+}
+
 }  // namespace sim

@@ -30,5 +30,7 @@ SimMachine& simMachine();
 
 // Request::str() of every logged call, or of the calls with this name.
 std::vector<std::string> trace(const std::string& call = "");
+// The request numbers of the logged ioctl calls, in order.
+std::vector<unsigned long> ioctlRequests();
 
 }  // namespace sim

@@ -19,13 +19,6 @@ bool isActiveStatus(std::uint8_t s)
 
 bool isFailed(const UnitMember& m) { return m.port < 0 || m.status != kStatusOk; }
 
-void portsOf(const UnitNode& n, std::vector<unsigned>& ports)
-{
-    for (const UnitMember& m : n.drives)
-        if (m.port >= 0) ports.push_back(static_cast<unsigned>(m.port));
-    for (const UnitNode& s : n.subunits) portsOf(s, ports);
-}
-
 bool isRedundantKind(const std::string& kind)
 {
     return kind == "raid1" || kind == "raid5" || kind == "raid6" || kind == "raid10" || kind == "raid50";

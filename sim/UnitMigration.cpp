@@ -11,13 +11,6 @@ using nlohmann::json;
 
 namespace {
 
-void portsOf(const UnitNode& n, std::vector<unsigned>& ports)
-{
-    for (const UnitMember& m : n.drives)
-        if (m.port >= 0) ports.push_back(static_cast<unsigned>(m.port));
-    for (const UnitNode& s : n.subunits) portsOf(s, ports);
-}
-
 // A node of the record type on the given drives, ready (status OK).
 UnitNode plainNode(const std::string& kind, const std::vector<int>& ports)
 {

@@ -467,4 +467,11 @@ unsigned UnitModel::affectedOf(const UnitNode& n) const
     return 0;
 }
 
+void portsOf(const UnitNode& n, std::vector<unsigned>& ports)
+{
+    for (const UnitMember& m : n.drives)
+        if (m.port >= 0) ports.push_back(static_cast<unsigned>(m.port));
+    for (const UnitNode& s : n.subunits) portsOf(s, ports);
+}
+
 }  // namespace sim

@@ -17,6 +17,9 @@ namespace sim {
 
 enum class UnitFamily { Classic, Heron };
 
+// The older descriptor's records: one per member drive, one per RAID-10 pair.
+constexpr std::size_t kClassicMemberRecord = 12, kClassicPairRecord = 36;
+
 // Status codes as the newer family reports them.
 enum : std::uint8_t {
     kStatusOk = 0xFF,
@@ -51,6 +54,9 @@ struct UnitNode {
     std::vector<UnitNode> subunits;
     std::vector<UnitNode> extras;
 };
+
+// Appends the ports of the node's present drives, its subunits' included.
+void portsOf(const UnitNode& n, std::vector<unsigned>& ports);
 
 struct Unit : UnitNode {
     unsigned number = 0;

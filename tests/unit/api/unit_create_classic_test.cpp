@@ -18,7 +18,7 @@ namespace {
 
 // Ports 0 and 1 of 1,000,000 and 1,200,000 sectors, 2 to 5 free, a CBOD unit
 // on 6, a spare on 7, port 8 a drive not usable, 9 a drive too small.
-const char* kMachine = R"({
+const char* kClassicCreateMachine = R"({
   "kernel": {"form": "procfs"},
   "controllers": [
     {"driver": "qv-classic", "host": 0, "firmware": {"params": {"portCount": 12},
@@ -35,7 +35,7 @@ class ClassicCreate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::installMachine(kMachine);
+        sim::installMachine(kClassicCreateMachine);
         ControllerList list;
         ASSERT_EQ(qv_get_controller_list(list), 0);
         sim::simPlatform().clearRequests();
@@ -240,7 +240,7 @@ TEST_F(ClassicCreate, ACountBeyondTheListIsRefused)
 
 TEST(ClassicCreateNotice, AFailedNoticeTakesTheUnitAwayAgain)
 {
-    std::string machine = kMachine;
+    std::string machine = kClassicCreateMachine;
     machine.insert(machine.rfind('}'), R"(, "faults": [{"call": "openWrite", "path": "/proc/scsi/scsi", "errno": 13}])");
     sim::installMachine(machine);
     ControllerList list;

@@ -16,7 +16,7 @@
 namespace {
 
 // Twelve free drives, a CBOD unit on port 12 and a RAID-1 on 13 and 14.
-const char* kMachine = R"({
+const char* kCreateMachine = R"({
   "kernel": {"form": "procfs"},
   "controllers": [
     {"driver": "qv-heron", "host": 0, "firmware": {"params": {"architectureId": 7},
@@ -32,7 +32,7 @@ class UnitCreate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::installMachine(kMachine);
+        sim::installMachine(kCreateMachine);
         ControllerList list;
         ASSERT_EQ(qv_get_controller_list(list), 0);
         clearLastError();

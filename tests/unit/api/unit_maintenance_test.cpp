@@ -13,7 +13,7 @@
 namespace {
 
 // c0: a newer controller (host 0), c1: an older one (host 1).
-const char* kMachine = R"({
+const char* kMaintenanceMachine = R"({
   "kernel": {"form": "procfs"},
   "controllers": [
     {"driver": "qv-heron", "host": 0, "firmware": {
@@ -34,7 +34,7 @@ class UnitMaintenance : public ::testing::Test {
 protected:
     void start(const std::string& faults = "")
     {
-        std::string text = kMachine;
+        std::string text = kMaintenanceMachine;
         text.replace(text.find("FAULTS"), 6, faults);
         sim::installMachine(text);
         ControllerList list;

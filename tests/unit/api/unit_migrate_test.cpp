@@ -18,7 +18,7 @@ namespace {
 
 // u0 RAID-5 on 0-2, u1 single on 3, u2 RAID-1 on 4 and 5, u3 CBOD on 6;
 // drives 7 to 17 free.
-const char* kMachine = R"({
+const char* kMigrateMachine = R"({
   "kernel": {"form": "procfs"},
   "controllers": [
     {"driver": "qv-heron", "host": 0, "firmware": {"params": {"architectureId": 6, "portCount": 24},
@@ -36,7 +36,7 @@ class UnitMigrate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::installMachine(kMachine);
+        sim::installMachine(kMigrateMachine);
         ControllerList list;
         ASSERT_EQ(qv_get_controller_list(list), 0);
         clearLastError();

@@ -16,7 +16,7 @@
 namespace {
 
 // c0: family 6 at capability level 36, c1: family 8 at level 35, c2: family 3.
-const char* kMachine = R"({"controllers": [
+const char* kPropsMachine = R"({"controllers": [
   {"driver": "qv-heron", "host": 0, "firmware": {"params": {"architectureId": 7, "capabilityLevel": 36},
    "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}],
    "units": [{"unit": 0, "type": "raid5", "drives": [0, 1, 2]}, {"unit": 1, "type": "single", "drives": [3]}]}},
@@ -31,7 +31,7 @@ protected:
     void start(const std::string& faults)
     {
         char text[4096];
-        std::snprintf(text, sizeof text, kMachine, faults.c_str());
+        std::snprintf(text, sizeof text, kPropsMachine, faults.c_str());
         sim::installMachine(text);
         installShell(std::make_unique<Shell>());
         ControllerList list;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "api/qv_api.h"
+#include "support/ApiHandles.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-ObjectHandle controller(std::uint8_t index)
-{
-    ObjectHandle h;
-    qv_make_controller_handle(index, h);
-    return h;
-}
+using apitest::controller;
 
 // c0 older, c1 newer.
 void install(const std::string& classicEvents, const std::string& heronEvents, const std::string& faults = "[]")

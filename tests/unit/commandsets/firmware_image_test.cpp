@@ -15,6 +15,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "support/ApiHandles.h"
 #include "base/LastError.h"
 #include "sim/FlashImage.h"
 #include "sim/TestSupport.h"
@@ -25,12 +26,7 @@ constexpr std::uint32_t kLockCode = 0x106;
 constexpr std::uint32_t kUnlockCode = 0x107;
 constexpr std::uint32_t kCommandCode = 0x108;
 
-ObjectHandle controller(std::uint8_t index)
-{
-    ObjectHandle h;
-    qv_make_controller_handle(index, h);
-    return h;
-}
+using apitest::controller;
 
 FirmwareImageHeader headerOf(const std::vector<std::uint8_t>& image)
 {

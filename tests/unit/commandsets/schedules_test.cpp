@@ -13,7 +13,7 @@
 namespace {
 
 // c0 family 4, c1 family 6 (architecture 7), c2 family 3, c3 family 8.
-const char* kMachine = R"({"controllers": [
+const char* kSchedulesMachine = R"({"controllers": [
     {"driver": "qv-heron", "host": 0},
     {"driver": "qv-heron", "host": 1, "firmware": {"params": {"architectureId": 7}}},
     {"driver": "qv-classic", "host": 2},
@@ -29,7 +29,7 @@ ObjectHandle controller(std::uint8_t index)
 void install(const std::string& faults = "")
 {
     char text[2048];
-    std::snprintf(text, sizeof text, kMachine, faults.c_str());
+    std::snprintf(text, sizeof text, kSchedulesMachine, faults.c_str());
     sim::installMachine(text);
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
@@ -41,13 +41,6 @@ std::uint32_t apiCode()
     LastErrorRecord r;
     qv_get_last_error(r);
     return r.apiCode;
-}
-
-std::vector<unsigned long> ioctlRequests()
-{
-    std::vector<unsigned long> out;
-    for (const sim::Request& r : sim::simPlatform().requests("ioctl")) out.push_back(r.request);
-    return out;
 }
 
 ScheduleTable tableOf(std::uint16_t base)
@@ -95,7 +88,7 @@ TEST(Schedules, SlotBeyondTheWeekSendsNothing)
     EXPECT_EQ(qv_get_selftest_task(c, 8, start), -1);
     EXPECT_EQ(start, 7);
     EXPECT_EQ(duration, 9);
-    EXPECT_TRUE(ioctlRequests().empty());
+    EXPECT_TRUE(sim::ioctlRequests().empty());
 }
 
 TEST(Schedules, FailedReadLeavesTheCallersTable)
@@ -118,7 +111,7 @@ TEST(Schedules, WholeTableWriteHoldsTheLock)
     std::vector<unsigned long> expected{0x106};
     expected.insert(expected.end(), 21, 0x108);
     expected.push_back(0x107);
-    EXPECT_EQ(ioctlRequests(), expected);
+    EXPECT_EQ(sim::ioctlRequests(), expected);
     ScheduleTable t;
     ASSERT_EQ(qv_get_schedule_table(c, t), 0);
     EXPECT_TRUE(same(t, wanted));
@@ -142,7 +135,7 @@ TEST(Schedules, WholeTableWriteStopsAtTheFirstFailure)
     std::vector<unsigned long> expected{0x106};
     expected.insert(expected.end(), 8, 0x108);  // slots 0 and 1, slot 2's self-test, the refused write
     expected.push_back(0x107);
-    EXPECT_EQ(ioctlRequests(), expected);
+    EXPECT_EQ(sim::ioctlRequests(), expected);
 
     ASSERT_EQ(qv_get_schedule_table(c, t), 0);
     const ScheduleTable wanted = tableOf(2000);
@@ -154,7 +147,7 @@ TEST(Schedules, WholeTableWriteStopsAtTheFirstFailure)
     EXPECT_EQ(qv_set_rebuild_task(c, 0, 60, 60), 0);
     sim::simPlatform().clearRequests();
     EXPECT_EQ(qv_set_schedule_table(c, tableOf(3000)), -1);
-    EXPECT_EQ(ioctlRequests().front(), 0x106u);
+    EXPECT_EQ(sim::ioctlRequests().front(), 0x106u);
 }
 
 TEST(Schedules, FailedUnlockDoesNotHideTheWriteError)
@@ -181,7 +174,7 @@ TEST(Schedules, NoLockNoWrite)
     ASSERT_EQ(qv_get_schedule_table(c, before), 0);
     sim::simPlatform().clearRequests();
     EXPECT_EQ(qv_set_schedule_table(c, tableOf(500)), -1);
-    EXPECT_EQ(ioctlRequests(), std::vector<unsigned long>(10, 0x106));
+    EXPECT_EQ(sim::ioctlRequests(), std::vector<unsigned long>(10, 0x106));
     ScheduleTable t;
     ASSERT_EQ(qv_get_schedule_table(c, t), 0);
     EXPECT_TRUE(same(t, before));
@@ -236,7 +229,7 @@ TEST(Schedules, BasicVerifySupport)
         std::int32_t supported = 7;
         ASSERT_EQ(qv_get_basic_verify_support(controller(k.index), supported), 0);
         EXPECT_EQ(supported, k.supported) << int(k.index);
-        EXPECT_EQ(!ioctlRequests().empty(), k.asks) << int(k.index);
+        EXPECT_EQ(!sim::ioctlRequests().empty(), k.asks) << int(k.index);
     }
 }
 

@@ -15,13 +15,6 @@ Bytes stored(os_test::Script& script, unsigned host, unsigned table, unsigned pa
     return script.parameters[host][std::make_pair(table, parameter)];
 }
 
-std::vector<unsigned long> ioctlRequests()
-{
-    std::vector<unsigned long> out;
-    for (const sim::Request& r : sim::simPlatform().requests("ioctl")) out.push_back(r.request);
-    return out;
-}
-
 TEST_F(Rates, NewerFamilyStoresOneByteARate)
 {
     const ObjectHandle c = controller(0);
@@ -54,7 +47,7 @@ TEST_F(Rates, NewerFamilyStoresOneByteARate)
     }
     EXPECT_EQ(qv_set_verify_rate(c, nullptr), -1);
     EXPECT_EQ(apiCode(), 45u);
-    EXPECT_TRUE(ioctlRequests().empty());
+    EXPECT_TRUE(sim::ioctlRequests().empty());
 }
 
 TEST_F(Rates, OlderFamilyHasOneRateForBothTasks)
@@ -90,7 +83,7 @@ TEST_F(UnitSettings, CacheBitsChangeUnderTheLock)
     sim::simPlatform().clearRequests();
     ASSERT_EQ(qv_enable_write_cache(u), 0);
     // Lock, read, write, unlock.
-    EXPECT_EQ(ioctlRequests(), (std::vector<unsigned long>{0x106, 0x108, 0x108, 0x107}));
+    EXPECT_EQ(sim::ioctlRequests(), (std::vector<unsigned long>{0x106, 0x108, 0x108, 0x107}));
     EXPECT_EQ(stored(script, 0, 0x8303, 13), Bytes{0x05});
     ASSERT_EQ(qv_enable_read_cache(u), 0);
     EXPECT_EQ(stored(script, 0, 0x8303, 13), Bytes{0x04});
@@ -114,12 +107,12 @@ TEST_F(UnitSettings, CacheChangeFailures)
     script.lockRefusals = 10;
     sim::simPlatform().clearRequests();
     EXPECT_EQ(qv_enable_write_cache(u), -1);
-    EXPECT_EQ(ioctlRequests(), std::vector<unsigned long>(10, 0x106));
+    EXPECT_EQ(sim::ioctlRequests(), std::vector<unsigned long>(10, 0x106));
 
     // An unreadable parameter still releases the lock.
     sim::simPlatform().clearRequests();
     EXPECT_EQ(qv_disable_read_cache(u), -1);
-    EXPECT_EQ(ioctlRequests(), (std::vector<unsigned long>{0x106, 0x108, 0x107}));
+    EXPECT_EQ(sim::ioctlRequests(), (std::vector<unsigned long>{0x106, 0x108, 0x107}));
     EXPECT_EQ(script.parameters[0].count(std::make_pair(0x8303u, 13u)), 0u);
 
     // The older family has no read cache.

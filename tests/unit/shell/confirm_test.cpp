@@ -11,6 +11,8 @@ namespace {
 const std::string kQuestion = "Do you want to continue ? Y|N [N]: ";
 const std::string kAborted = "The command is aborted.\n";
 
+}  // namespace
+
 class Confirm : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,8 +46,6 @@ protected:
     std::streambuf* savedIn_ = nullptr;
     std::streambuf* savedOut_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(Confirm, Answers)
 {

@@ -11,14 +11,10 @@
 #include "support/StubPlatform.h"
 #include "shell/Shell.h"
 
-namespace {
-
 class CheckRoot : public ::testing::Test {
 protected:
     void TearDown() override { installPlatform(nullptr); }
 };
-
-}  // namespace
 
 TEST_F(CheckRoot, OnlyUidZeroPasses)
 {

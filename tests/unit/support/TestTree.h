@@ -15,6 +15,12 @@
 #include "model/Port.h"
 #include "units/LogicalDisk.h"
 
+// A controller that reads nothing.
+class BareController : public Controller {
+public:
+    BareController() : Controller("c0", 0) {}
+};
+
 // Put before a hand-filled manager: the manager then reads no hardware.
 struct HandBuiltTree {
     HandBuiltTree() { ControllerMgr::setDiscovery([](ControllerMgr&) {}); }

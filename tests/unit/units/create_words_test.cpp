@@ -10,14 +10,10 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "support/TestTree.h"
 #include "units/LogicalDisk.h"
 
 namespace {
-
-class BareController : public Controller {
-public:
-    BareController() : Controller("c0", 0) {}
-};
 
 // A RAID-50 still to be made, on a controller that reads nothing.
 class NewUnit : public LogicalDisk {

@@ -8,14 +8,10 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "support/TestTree.h"
 #include "units/LogicalDisk.h"
 
 namespace {
-
-class BareController : public Controller {
-public:
-    BareController() : Controller("c0", 0) {}
-};
 
 class ListedUnit : public LogicalDisk {
 public:

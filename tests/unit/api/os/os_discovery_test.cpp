@@ -5,6 +5,7 @@
 
 #include "api/os/OsInterface.h"
 #include "api/qv_api.h"
+#include "support/ApiHandles.h"
 #include "support/ScriptedDevice.h"
 
 namespace {
@@ -21,12 +22,7 @@ std::vector<int> listedIndexes()
     return indexes;
 }
 
-ObjectHandle controller(std::uint8_t index)
-{
-    ObjectHandle h;
-    qv_make_controller_handle(index, h);
-    return h;
-}
+using apitest::controller;
 
 TEST(OsDiscovery, ProcfsRepairsNodesAndMapsHostsToIndexes)
 {

@@ -5,6 +5,7 @@
 
 #include "api/os/OsInterface.h"
 #include "api/qv_api.h"
+#include "support/ApiHandles.h"
 #include "support/ScriptedDevice.h"
 
 namespace {
@@ -12,12 +13,7 @@ namespace {
 using os_test::lastErrorText;
 using os_test::Script;
 
-ObjectHandle controller(std::uint8_t index)
-{
-    ObjectHandle h;
-    qv_make_controller_handle(index, h);
-    return h;
-}
+using apitest::controller;
 
 ObjectHandle unit(std::uint8_t c, std::uint8_t u)
 {
