@@ -17,7 +17,6 @@ enum : unsigned {
     kErrTooSmall = 0x0124,
 };
 
-
 std::vector<unsigned> portsOfMask(const std::uint8_t* mask)
 {
     std::vector<unsigned> ports;

@@ -36,9 +36,9 @@ enum : unsigned {
     kErrInvalidOpcode = 0x0101,
     kErrSglSize = 0x0103,
     kErrUnitNotPresent = 0x010A,
-    kErrInvalidField = 0x010D, // invalid field in the command (or CDB)
     kErrNoTable = 0x010B,
     kErrNoParam = 0x010C,
+    kErrInvalidField = 0x010D,  // of the command, or of an enclosure's CDB
     kErrParamSize = 0x010F,
     // The image download (HeronFlash.cpp).
     kErrNextImageBuffer = 0x0231,

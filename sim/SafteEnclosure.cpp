@@ -12,7 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-
 std::vector<std::uint8_t> byteList(Fields& f, const char* key, std::size_t max)
 {
     std::vector<std::uint8_t> out;

@@ -13,7 +13,6 @@ using nlohmann::json;
 
 namespace {
 
-
 const char* const kRawKeys[] = {"page0", "page1", "page2", "page3", "inquiry", "vpd80",
                                 "buffer0", "buffer1", "buffer4", "buffer5"};
 
