@@ -44,7 +44,7 @@ int ApiDispatcher::getAllEnclosureList(HandleList16& enclosures)
     fillBytes(&controllers, 0xFF, sizeof controllers);
     controllers.count = 0;
     if (OsInterface::getControllerList(controllers) != 0) return -1;
-    const std::uint32_t n = std::min<std::uint32_t>(controllers.count, ControllerList::kCapacity);
+    const std::uint32_t n = usedCount(controllers);
     for (std::uint32_t i = 0; i < n; ++i) {
         const int family = OsInterface::getControllerFamily(controllers.handles[i]);
         if (family <= 5) continue;
@@ -52,7 +52,7 @@ int ApiDispatcher::getAllEnclosureList(HandleList16& enclosures)
         fillBytes(&list, 0xFF, sizeof list);
         list.count = 0;
         if (getEnclosureList(controllers.handles[i], list) != 0) return -1;
-        for (std::uint32_t k = 0; k < std::min<std::uint32_t>(list.count, HandleList16::kCapacity); ++k) {
+        for (std::uint32_t k = 0; k < usedCount(list); ++k) {
             // A full list says so rather than dropping enclosures.
             if (result.count >= HandleList16::kCapacity) return failWithApiError(116);
             result.handles[result.count++] = list.handles[k];
@@ -207,7 +207,7 @@ int forEachUnitPort(ObjectHandle unit, Each each)
     fillBytes(&drives, 0xFF, sizeof drives);
     drives.count = 0;
     if (ApiDispatcher::getUnitDriveList(unit, drives) != 0) return -1;
-    for (std::uint32_t i = 0; i < std::min<std::uint32_t>(drives.count, HandleList128::kCapacity); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(drives); ++i) {
         std::uint8_t controller = 0, port = 0;
         if (qv_parse_port_handle(drives.handles[i], controller, port) != 0) return -1;
         if (port == kNoId) continue;

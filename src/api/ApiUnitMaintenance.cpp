@@ -29,12 +29,6 @@ int classicOnly(ObjectHandle handle, Call call)
     return failWithApiError(kApiFeatureNotSupported);
 }
 
-// A count above the list's capacity names handles that are not there.
-std::uint32_t countOf(const HandleList128& list)
-{
-    return std::min<std::uint32_t>(list.count, static_cast<std::uint32_t>(HandleList128::kCapacity));
-}
-
 }  // namespace
 
 int ApiDispatcher::deleteUnit(ObjectHandle unit, std::uint8_t notify)
@@ -62,7 +56,7 @@ int ApiDispatcher::removeUnit(ObjectHandle unit, std::uint8_t notify)
     if (getUnitDriveList(unit, drives) != 0) return -1;
     if (exportUnit(unit, notify) != 0) return -1;
     int result = 0;
-    for (std::uint32_t i = 0; i < countOf(drives); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(drives); ++i) {
         std::uint8_t controller = 0;
         std::uint8_t port = 0;
         if (qv_parse_drive_handle(drives.handles[i], controller, port) != 0) return -1;
@@ -90,7 +84,7 @@ int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     int result = -1;
     HandleList128 used;
     clearHandleList(used);
-    for (std::uint32_t i = 0; i < countOf(drives); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(drives); ++i) {
         HandleList128 one;
         clearHandleList(one);
         appendHandle(one, drives.handles[i]);

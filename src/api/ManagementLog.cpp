@@ -144,7 +144,7 @@ int ManagementLog::logUnitList(ObjectHandle controller)
     if (qv_get_unit_list(controller, units) != 0) {
         text += " Failed";
     } else {
-        const std::uint32_t count = units.count < HandleList128::kCapacity ? units.count : HandleList128::kCapacity;
+        const std::uint32_t count = usedCount(units);
         for (std::uint32_t i = 0; i < count; ++i) {
             std::int32_t type = -1;
             qv_get_unit_type(units.handles[i], type);

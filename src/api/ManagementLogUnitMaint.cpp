@@ -63,7 +63,7 @@ int ManagementLog::driveListText(const HandleList128& drives, char* out, std::si
 {
     if (!out || size == 0) return 0;
     out[0] = '\0';
-    const std::uint32_t count = drives.count < HandleList128::kCapacity ? drives.count : HandleList128::kCapacity;
+    const std::uint32_t count = usedCount(drives);
     std::size_t used = 0;
     for (std::uint32_t i = 0; i < count && used + 1 < size; ++i) {
         const int n = std::snprintf(out + used, size - used, i == 0 ? "%u" : " %u",
@@ -145,9 +145,9 @@ int ManagementLog::rescanController(ObjectHandle controller, std::uint8_t notify
     const int result = qv_rescan_controller(controller, notify, units, drives);
     if (!isEnabled()) return result;
     const unsigned number = mlog::controllerOf(controller);
-    const std::uint32_t unitCount = units.count < HandleList128::kCapacity ? units.count : HandleList128::kCapacity;
+    const std::uint32_t unitCount = usedCount(units);
     const std::uint32_t driveCount =
-        drives.count < HandleList128::kCapacity ? drives.count : HandleList128::kCapacity;
+        usedCount(drives);
     char message[mlog::kMessageSize];
     std::snprintf(message, sizeof message, "Rescan Controller(controller=%u, make os aware=%s): %s%s", number,
                   yesNo(notify), outcome(result), unitCount + driveCount == 0 ? " (nothing found)" : "");

@@ -79,6 +79,14 @@ static_assert(sizeof(HandleList16) == 132, "HandleList16 layout");
 static_assert(sizeof(HandleList32) == 260, "HandleList32 layout");
 static_assert(sizeof(HandleList128) == 1028, "HandleList128 layout");
 
+// The handles in use: the count, never past the list's end. Counts come
+// from callers and from firmware answers.
+template <std::size_t N>
+std::uint32_t usedCount(const HandleList<N>& list)
+{
+    return list.count < N ? list.count : static_cast<std::uint32_t>(N);
+}
+
 // Every builder starts from this: all handles 0xFF, count 0.
 template <std::size_t N>
 void clearHandleList(HandleList<N>& list)

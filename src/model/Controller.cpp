@@ -130,7 +130,7 @@ void Controller::discoverEnclosures()
     HandleList16 list;
     std::memset(&list, 0, sizeof list);
     qv_get_enclosure_list(handle, list);
-    const std::uint32_t count = list.count < HandleList16::kCapacity ? list.count : HandleList16::kCapacity;
+    const std::uint32_t count = usedCount(list);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t controller = 0, enclosure = 0;
         qv_get_enclosure_location(list.handles[i], controller, enclosure);

@@ -43,11 +43,6 @@ int rescanThroughLog(ObjectHandle controller, bool aware, HandleList128& units, 
     return qv_rescan_controller(controller, flag, units, drives);
 }
 
-std::uint32_t countOf(const HandleList128& list)
-{
-    return std::min<std::uint32_t>(list.count, static_cast<std::uint32_t>(HandleList128::kCapacity));
-}
-
 }  // namespace
 
 int Controller::rescan(bool scan)
@@ -61,8 +56,8 @@ int Controller::rescan(bool scan)
     std::cout << "Done." << std::endl;
 
     std::cout << "Found the following unit(s): [";
-    if (countOf(units) == 0) std::cout << "none";
-    for (std::uint32_t i = 0; i < countOf(units); ++i) {
+    if (usedCount(units) == 0) std::cout << "none";
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
         std::uint8_t c = 0, third = 0, unit = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(units.handles[i], c, third, unit, first, second) != 0) throwLastError();
         std::cout << (i ? ", " : "") << "/" << getName() << "/u" << static_cast<unsigned>(unit);
@@ -70,8 +65,8 @@ int Controller::rescan(bool scan)
     std::cout << "]." << std::endl;
 
     std::cout << "Found the following drive(s): [";
-    if (countOf(drives) == 0) std::cout << "none";
-    for (std::uint32_t i = 0; i < countOf(drives); ++i) {
+    if (usedCount(drives) == 0) std::cout << "none";
+    for (std::uint32_t i = 0; i < usedCount(drives); ++i) {
         std::uint8_t c = 0, port = 0;
         if (qv_parse_drive_handle(drives.handles[i], c, port) != 0) throwLastError();
         std::cout << (i ? ", " : "") << "/" << getName() << "/p" << static_cast<unsigned>(port);

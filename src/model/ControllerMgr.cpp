@@ -78,7 +78,7 @@ void ControllerMgr::discover()
     std::memset(&list, 0xFF, sizeof list);
     list.count = 0;
     if (qv_get_controller_list(list) != 0) Controller::throwLastError();
-    const std::uint32_t count = list.count < ControllerList::kCapacity ? list.count : ControllerList::kCapacity;
+    const std::uint32_t count = usedCount(list);
     for (std::uint32_t i = 0; i < count; ++i) {
         try {
             addController(makeController(list.handles[i]));
@@ -99,7 +99,7 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         HandleList16 enclosures;
         std::memset(&enclosures, 0, sizeof enclosures);
         qv_get_enclosure_list(list.handles[i], enclosures);
-        const std::uint32_t n = enclosures.count < HandleList16::kCapacity ? enclosures.count : HandleList16::kCapacity;
+        const std::uint32_t n = usedCount(enclosures);
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
             qv_get_enclosure_location(enclosures.handles[k], controller, number);

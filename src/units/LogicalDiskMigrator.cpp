@@ -143,7 +143,7 @@ void LogicalDiskMigrator::splitMirror()
     }
     std::cout << "Done." << std::endl;
     std::string list = source->getId();
-    const std::uint32_t count = std::min<std::uint32_t>(made.count, HandleList128::kCapacity);
+    const std::uint32_t count = usedCount(made);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(made.handles[i], c, third, number, first, second) != 0) Controller::throwLastError();

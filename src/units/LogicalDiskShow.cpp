@@ -25,12 +25,6 @@ HandleList128 readList(int (*read)(ObjectHandle, HandleList128&), ObjectHandle h
     return list;
 }
 
-// The number of handles a list may be trusted with.
-std::uint32_t usable(const HandleList128& list)
-{
-    return std::min<std::uint32_t>(list.count, static_cast<std::uint32_t>(HandleList128::kCapacity));
-}
-
 bool isBusy(std::uint8_t status) { return status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF; }
 
 std::uint8_t readStatusCode(ObjectHandle unit)
@@ -186,7 +180,7 @@ void LogicalDisk::showFlatDetail(bool withHeader)
     getPercentTexts(rebuild, other);
     showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", getStripeText(), getSizeText()});
     const HandleList128 subunits = readList(qv_get_subunit_list, handle);
-    for (std::uint32_t i = 0; i < usable(subunits); ++i)
+    for (std::uint32_t i = 0; i < usedCount(subunits); ++i)
         showMemberLine(id + "-" + std::to_string(i), subunits.handles[i]);
     showVolumeLines();
 }
@@ -200,14 +194,14 @@ void LogicalDisk::showNestedDetail(bool withHeader)
     showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", raid50 ? "-" : getStripeText(),
                     getSizeText()});
     const HandleList128 subunits = readList(qv_get_subunit_list, handle);
-    for (std::uint32_t i = 0; i < usable(subunits); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(subunits); ++i) {
         const ObjectHandle subunit = subunits.handles[i];
         const std::string name = id + "-" + std::to_string(i);
         const std::string type = Controller::getUnitTypeName(getTypeCodeOf(subunit));
         showDetailLine({name, type, getStatusTextOf(subunit), getPercentTextOf(subunit), "-", "-",
                         raid50 ? getStripeTextOf(subunit) : "-", "-"});
         const HandleList128 members = readList(qv_get_subunit_list, subunit);
-        for (std::uint32_t j = 0; j < usable(members); ++j)
+        for (std::uint32_t j = 0; j < usedCount(members); ++j)
             showMemberLine(name + "-" + std::to_string(j), members.handles[j]);
     }
     showVolumeLines();
@@ -219,7 +213,7 @@ void LogicalDisk::showVolumeLines()
     const HandleList128 volumes = readList(qv_get_unit_volume_list, handle);
     // A migrating unit's destination side has no volume sizes of its own yet.
     const bool destination = id.compare(0, 2, "du") == 0;
-    for (std::uint32_t i = 0; i < usable(volumes); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(volumes); ++i) {
         const std::string size = destination ? "N/A" : getVolumeSizeText(volumes.handles[i]);
         showDetailLine({id + "/v" + std::to_string(i), "Volume", "-", "-", "-", "-", "-", size});
     }
@@ -266,7 +260,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         std::cout << "\tPhysical Port: " << firstDrivePort(unit) << std::endl;
         return;
     }
-    for (std::uint32_t i = 0; i < usable(subunits); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(subunits); ++i) {
         const ObjectHandle subunit = subunits.handles[i];
         std::cout << "\n";
         const int subType = getTypeCodeOf(subunit);
@@ -280,7 +274,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
             HandleList128 members;
             clearHandleList(members);
             if (qv_get_subunit_list(subunit, members) != 0) members.count = 0;
-            for (std::uint32_t j = 0; j < usable(members); ++j) {
+            for (std::uint32_t j = 0; j < usedCount(members); ++j) {
                 const ObjectHandle member = members.handles[j];
                 const std::string port = oldPortText(member, qv_get_unit_drive_list);
                 std::cout << "\n";

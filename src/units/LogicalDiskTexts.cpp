@@ -49,11 +49,6 @@ HandleList128 emptyList()
 }
 
 // The number of handles a list may be trusted with.
-std::uint32_t usable(const HandleList128& list)
-{
-    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
-}
-
 }  // namespace
 
 std::string LogicalDisk::padRight(const std::string& text, std::size_t width)
@@ -106,7 +101,7 @@ std::string LogicalDisk::getRaid6StatusText()
     HandleList128 members = emptyList();
     if (qv_get_parity_list(handle, members) != 0 || members.count == 0) return "-";
     bool v = false, i = false, r = false, m = false, d = false, x = false;
-    for (std::uint32_t n = 0; n < usable(members); ++n) {
+    for (std::uint32_t n = 0; n < usedCount(members); ++n) {
         switch (readStatus(members.handles[n])) {
         case kVerifying: v = true; break;
         case kInitializing: i = true; break;
@@ -163,7 +158,7 @@ void LogicalDisk::getRaid6PercentTexts(std::string& rebuild, std::string& other)
         std::uint32_t count = 0;
         bool active = false;
     } rebuilding, busy;
-    for (std::uint32_t n = 0; n < usable(members); ++n) {
+    for (std::uint32_t n = 0; n < usedCount(members); ++n) {
         const ObjectHandle member = members.handles[n];
         const std::uint8_t status = readStatus(member);
         if (!isBusy(status)) continue;
@@ -251,7 +246,7 @@ std::vector<std::uint32_t> LogicalDisk::getPorts(bool cached)
     HandleList128 drives = emptyList();
     if (qv_get_unit_drive_list(handle, drives) != 0) Controller::throwLastError();
     std::vector<std::uint32_t> result;
-    for (std::uint32_t n = 0; n < usable(drives); ++n) {
+    for (std::uint32_t n = 0; n < usedCount(drives); ++n) {
         std::uint8_t controllerIndex = 0;
         std::uint8_t port = 0;
         if (qv_parse_drive_handle(drives.handles[n], controllerIndex, port) != 0) Controller::throwLastError();

@@ -54,11 +54,6 @@ constexpr std::size_t kFaultMaskAt = 3;
 // Sectors a drive keeps for the controller's own use.
 constexpr std::uint64_t kReservedSectors = 2048;
 
-std::uint32_t countOf(const HandleList128& list)
-{
-    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
-}
-
 ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::uint8_t subunit)
 {
     ObjectHandle h = blankHandle(HandleKind::Unit, controller);
@@ -113,7 +108,7 @@ int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8
 
 int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = countOf(drives);
+    const std::uint32_t count = usedCount(drives);
     if (count == 0) return failWithApiError(kApiNoDrives);
     const ObjectHandle controller = asController(drives.handles[0]);
     HandleList128 before;
@@ -141,13 +136,13 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
     getUnitList(controller, after);
     HandleList128 found;
     clearHandleList(found);
-    for (std::uint32_t i = 0; i < countOf(after); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
         bool old = false;
-        for (std::uint32_t j = 0; j < countOf(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
+        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
         if (!old) appendHandle(found, after.handles[i]);
     }
     if (notify) {
-        for (std::uint32_t i = 0; i < countOf(found); ++i) {
+        for (std::uint32_t i = 0; i < usedCount(found); ++i) {
             std::uint8_t flags = 0;
             if (getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
                 OsInterface::notifyUnitChange(controller, found.handles[i], 1);
@@ -207,7 +202,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     } else {
         return failWithApiError(kApiRebuildInvalidConfig);
     }
-    if (countOf(drives) == 0) return failWithApiError(kApiInvalidArgument);
+    if (usedCount(drives) == 0) return failWithApiError(kApiInvalidArgument);
 
     // Every check comes before the replacement is touched, so a refused
     // rebuild leaves a free drive free.
@@ -228,7 +223,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (getUnitDriveList(target, members) != 0) return -1;
     std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
     bool anyMember = false;
-    for (std::uint32_t i = 0; i < countOf(members); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(members); ++i) {
         if (members.handles[i].bytes[2] == kNoId) continue;
         ObjectHandle member;
         std::uint64_t size = 0;
@@ -357,7 +352,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     clearHandleList(ports);
     getPortList(controller, ports);
     std::vector<ObjectHandle> found;
-    for (std::uint32_t i = 0; i < countOf(ports) && i < kPorts; ++i) {
+    for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
         if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) continue;
         std::uint8_t status = 0;
@@ -378,11 +373,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         }
     }
     std::vector<std::uint8_t> used;
-    for (std::uint32_t i = 0; i < countOf(units); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
         HandleList128 members;
         clearHandleList(members);
         if (getUnitDriveList(units.handles[i], members) != 0) continue;
-        for (std::uint32_t m = 0; m < countOf(members); ++m) used.push_back(members.handles[m].bytes[2]);
+        for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].bytes[2]);
     }
     HandleList128 list;
     clearHandleList(list);

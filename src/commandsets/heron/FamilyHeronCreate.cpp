@@ -111,8 +111,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
                             const std::uint64_t* volumes, std::int32_t volumeCount)
 {
     if (migrate) volumeCount = 0;
-    const std::uint32_t n = drives.count < HandleList128::kCapacity ? drives.count
-                                                                     : static_cast<std::uint32_t>(HandleList128::kCapacity);
+    const std::uint32_t n = usedCount(drives);
     if (n == 0) return failWithApiError(kApiInvalidDriveCount);
     const ObjectHandle controller = asController(drives.handles[0]);
     if (type == 7) {

@@ -22,11 +22,6 @@ constexpr std::uint32_t kApiNotMirror = 80;
 constexpr std::uint32_t kApiNoChange = 91;
 constexpr std::uint32_t kApiDrivesLeftOut = 105;
 
-std::uint32_t countOf(const HandleList128& list)
-{
-    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
-}
-
 bool hasStripe(std::int32_t type)
 {
     return type == 0 || type == 5 || type == kTypeRaid10 || type == kTypeRaid6 || type == kTypeRaid50;
@@ -101,7 +96,7 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
     HandleList128 now;
     clearHandleList(now);
     if (getUnitDriveList(unit, now) != 0) return -1;
-    const std::uint32_t wanted = countOf(drives), have = countOf(now);
+    const std::uint32_t wanted = usedCount(drives), have = usedCount(now);
     if (wanted < have) return failWithApiError(kApiDrivesLeftOut);
     if (wanted > have) change = true;
     for (std::uint32_t i = 0; i < wanted && !change; ++i) {

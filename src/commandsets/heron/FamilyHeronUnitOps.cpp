@@ -58,11 +58,6 @@ constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::size_t kZeroData = 512;
 constexpr std::size_t kRecordBytes = 20;
 
-std::uint32_t countOf(const HandleList128& list)
-{
-    return list.count < HandleList128::kCapacity ? list.count : static_cast<std::uint32_t>(HandleList128::kCapacity);
-}
-
 // A two-word command with its 512 zero bytes of data.
 int sendUnitCommand(FamilyHeron& heron, ObjectHandle handle, std::uint8_t opcode, std::uint8_t byte3,
                     std::uint8_t byte6, std::uint8_t byte7)
@@ -98,7 +93,7 @@ bool isBusyForRemoval(std::uint8_t status) { return status != kOk && status != k
 std::vector<std::uint8_t> unitNumbers(const HandleList128& units)
 {
     std::vector<std::uint8_t> numbers;
-    for (std::uint32_t i = 0; i < countOf(units); ++i) numbers.push_back(units.handles[i].bytes[4]);
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) numbers.push_back(units.handles[i].bytes[4]);
     return numbers;
 }
 
@@ -114,7 +109,7 @@ bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
 // do not change the result.
 void announceUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& units)
 {
-    for (std::uint32_t i = 0; i < countOf(units); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
         std::uint8_t flags = 0;
         if (heron.getUnitFlags(units.handles[i], flags) == 0 && (flags & 0x01) != 0) {
             OsInterface::notifyUnitChange(asController(controller), units.handles[i], 1);
@@ -146,7 +141,7 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = countOf(drives);
+    const std::uint32_t count = usedCount(drives);
     if (count == 0) return failWithApiError(kApiNoDrives);
     const ObjectHandle controller = asController(drives.handles[0]);
     HandleList128 before;
@@ -183,7 +178,7 @@ int FamilyHeron::collectNewUnits(ObjectHandle controller, const HandleList128& b
     const std::vector<std::uint8_t> old = unitNumbers(before);
     HandleList128 found;
     clearHandleList(found);
-    for (std::uint32_t i = 0; i < countOf(after); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
         std::int32_t type = 0;
         if (contains(old, after.handles[i].bytes[4])) continue;
         if (getUnitType(after.handles[i], type) == 0 && type == 12) continue;
@@ -338,7 +333,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     clearHandleList(present);
     getDriveList(controller, present);
     std::uint8_t mask[32] = {};
-    for (std::uint32_t i = 0; i < countOf(present); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(present); ++i) {
         const std::uint8_t port = present.handles[i].bytes[2];
         if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
     }
@@ -354,7 +349,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     drives.count = 0;
 
     // Units the controller flags as not in use go, and their drives with them.
-    for (std::uint32_t i = 0; i < countOf(unitList); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(unitList); ++i) {
         const ObjectHandle unit = unitList.handles[i];
         std::uint8_t flags = 0;
         HandleList128 members;
@@ -362,14 +357,14 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) continue;
         if (flags == 0 || (flags & 0x83) != 0) continue;
         if (deleteUnit(unit, 0, 0) != 0) continue;
-        for (std::uint32_t m = 0; m < countOf(members); ++m) {
+        for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].bytes[2] != kNoId) removeDrive(members.handles[m]);
         }
     }
 
     HandleList128 candidates;
     clearHandleList(candidates);
-    for (std::uint32_t i = 0; i < countOf(portList); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
         const ObjectHandle drive = driveHandle(controller.controller(), portList.handles[i].bytes[2]);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) continue;
@@ -392,17 +387,17 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     if (importUnit(candidates, notify, imported) != 0) return -1;
     units = imported;
     std::vector<std::uint8_t> used;
-    for (std::uint32_t i = 0; i < countOf(imported); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
         if (getUnitDriveList(imported.handles[i], members) != 0) continue;
-        for (std::uint32_t m = 0; m < countOf(members); ++m) {
+        for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].bytes[2] != kNoId) used.push_back(members.handles[m].bytes[2]);
         }
     }
     HandleList128 found;
     clearHandleList(found);
-    for (std::uint32_t i = 0; i < countOf(candidates); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
         if (!contains(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
     }
     drives = found;

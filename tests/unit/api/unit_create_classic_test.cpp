@@ -13,6 +13,7 @@
 #include "sim/SimMachine.h"
 #include "sim/SimPlatform.h"
 #include "sim/TestSupport.h"
+#include "support/ApiHandles.h"
 
 namespace {
 
@@ -45,42 +46,11 @@ protected:
 
     static HandleList128 drives(std::initializer_list<std::uint8_t> ports, std::uint8_t controller = 0)
     {
-        HandleList128 list;
-        clearHandleList(list);
-        for (std::uint8_t p : ports) {
-            ObjectHandle h;
-            qv_make_drive_handle(0, p, h);
-            h.bytes[1] = controller;
-            appendHandle(list, h);
-        }
-        return list;
+        return apitest::driveList(ports, controller);
     }
-    static ObjectHandle unit(std::uint8_t number, std::uint8_t first = 0xFF)
-    {
-        ObjectHandle h;
-        qv_make_unit_handle(0, 0xFF, number, first, 0xFF, h);
-        return h;
-    }
-    static std::vector<int> portsOf(ObjectHandle u)
-    {
-        HandleList128 list;
-        clearHandleList(list);
-        std::vector<int> ports;
-        if (qv_get_unit_drive_list(u, list) != 0) return {-1};
-        for (std::uint32_t i = 0; i < list.count; ++i) ports.push_back(list.handles[i].bytes[2]);
-        return ports;
-    }
-    static std::vector<int> unitNumbers()
-    {
-        HandleList128 units;
-        clearHandleList(units);
-        ObjectHandle c;
-        qv_make_controller_handle(0, c);
-        std::vector<int> numbers;
-        if (qv_get_unit_list(c, units) != 0) return {-1};
-        for (std::uint32_t i = 0; i < units.count; ++i) numbers.push_back(units.handles[i].bytes[4]);
-        return numbers;
-    }
+    static ObjectHandle unit(std::uint8_t number, std::uint8_t first = 0xFF) { return apitest::unitHandle(number, first); }
+    static std::vector<int> portsOf(ObjectHandle u) { return apitest::unitPorts(u); }
+    static std::vector<int> unitNumbers() { return apitest::unitNumbers(); }
     static std::uint64_t capacityOf(ObjectHandle u)
     {
         std::uint64_t capacity = 0;

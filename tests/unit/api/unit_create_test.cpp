@@ -12,6 +12,7 @@
 #include "sim/SimMachine.h"
 #include "sim/SimPlatform.h"
 #include "sim/TestSupport.h"
+#include "support/ApiHandles.h"
 
 namespace {
 
@@ -39,32 +40,9 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
 
-    static HandleList128 drives(std::initializer_list<std::uint8_t> ports)
-    {
-        HandleList128 list;
-        clearHandleList(list);
-        for (std::uint8_t p : ports) {
-            ObjectHandle h;
-            qv_make_drive_handle(0, p, h);
-            appendHandle(list, h);
-        }
-        return list;
-    }
-    static ObjectHandle unit(std::uint8_t number, std::uint8_t first = 0xFF)
-    {
-        ObjectHandle h;
-        qv_make_unit_handle(0, 0xFF, number, first, 0xFF, h);
-        return h;
-    }
-    static std::vector<int> portsOf(ObjectHandle u)
-    {
-        HandleList128 list;
-        clearHandleList(list);
-        std::vector<int> ports;
-        if (qv_get_unit_drive_list(u, list) != 0) return {-1};
-        for (std::uint32_t i = 0; i < list.count; ++i) ports.push_back(list.handles[i].bytes[2]);
-        return ports;
-    }
+    static HandleList128 drives(std::initializer_list<std::uint8_t> ports) { return apitest::driveList(ports); }
+    static ObjectHandle unit(std::uint8_t number, std::uint8_t first = 0xFF) { return apitest::unitHandle(number, first); }
+    static std::vector<int> portsOf(ObjectHandle u) { return apitest::unitPorts(u); }
     static unsigned unitCount()
     {
         HandleList128 units;

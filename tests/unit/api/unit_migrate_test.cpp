@@ -13,6 +13,7 @@
 #include "sim/SimMachine.h"
 #include "sim/SimPlatform.h"
 #include "sim/TestSupport.h"
+#include "support/ApiHandles.h"
 
 namespace {
 
@@ -43,39 +44,14 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
 
-    static HandleList128 drives(std::initializer_list<std::uint8_t> ports)
-    {
-        HandleList128 list;
-        clearHandleList(list);
-        for (std::uint8_t p : ports) {
-            ObjectHandle h;
-            qv_make_drive_handle(0, p, h);
-            appendHandle(list, h);
-        }
-        return list;
-    }
-    static ObjectHandle unit(std::uint8_t number)
-    {
-        ObjectHandle h;
-        qv_make_unit_handle(0, 0xFF, number, 0xFF, 0xFF, h);
-        return h;
-    }
+    static HandleList128 drives(std::initializer_list<std::uint8_t> ports) { return apitest::driveList(ports); }
+    static ObjectHandle unit(std::uint8_t number) { return apitest::unitHandle(number); }
     static std::int32_t typeOf(std::uint8_t number)
     {
         std::int32_t type = -1;
         return qv_get_unit_type(unit(number), type) == 0 ? type : -1;
     }
-    static std::vector<int> unitNumbers()
-    {
-        HandleList128 units;
-        clearHandleList(units);
-        ObjectHandle c;
-        qv_make_controller_handle(0, c);
-        std::vector<int> numbers;
-        if (qv_get_unit_list(c, units) != 0) return {-1};
-        for (std::uint32_t i = 0; i < units.count; ++i) numbers.push_back(units.handles[i].bytes[4]);
-        return numbers;
-    }
+    static std::vector<int> unitNumbers() { return apitest::unitNumbers(); }
 };
 
 TEST_F(UnitMigrate, RefusalsComeBeforeAnythingChanges)
