@@ -4,10 +4,22 @@
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
 
+namespace {
+
+constexpr std::uint32_t kApiScanInvalidPort = 24;
+
+}  // namespace
+
 int ApiDispatcher::setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode)
 {
-    return routing::route<routing::Switch468>(controller,
-                                              [&](auto& family) { return family.setAutoDetect(ports, mode); });
+    return routing::route<routing::Switch468>(controller, [&](auto& family) {
+        // The command set takes its controller from the list: a list of
+        // another controller's ports would change that one instead.
+        for (std::uint32_t i = 0; i < usedCount(ports); ++i) {
+            if (ports.handles[i].controller() != controller.controller()) return failWithApiError(kApiScanInvalidPort);
+        }
+        return family.setAutoDetect(ports, mode);
+    });
 }
 
 int qv_enable_auto_detect(ObjectHandle controller, const HandleList128& ports)

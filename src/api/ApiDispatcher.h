@@ -116,6 +116,10 @@ public:
                                     const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
                                     std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
                                     std::int32_t dataLength, std::int32_t timeoutSeconds);
+    // A 16-byte command block to the handle's SCSI target, copied back;
+    // arguments checked before the family is asked.
+    static int sendScsiCommand(ObjectHandle target, std::uint8_t* cdb, std::uint8_t* data, std::int32_t length,
+                               std::uint8_t lun);
     // A handle of another kind than a phy: API error 120.
     static int getPhyPort(ObjectHandle phy, ObjectHandle& port);
     // Before the SAS generation each limit is the port count.

@@ -1,5 +1,5 @@
 // The restricted drive pass-through entries with their allow-lists, the raw
-// SCSI entry, the phy-to-port lookup and the limits that fall back to the
+// SCSI entries, the phy-to-port lookup and the limits that fall back to the
 // port count before the SAS generation.
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
@@ -98,6 +98,14 @@ int ApiDispatcher::sendDriveScsiCommand(ObjectHandle drive, std::uint8_t unused,
     });
 }
 
+int ApiDispatcher::sendScsiCommand(ObjectHandle target, std::uint8_t* cdb, std::uint8_t* data, std::int32_t length,
+                                   std::uint8_t lun)
+{
+    if (!cdb || length < 0 || (length > 0 && !data)) return failWithApiError(kApiInvalidArgument);
+    return routing::route<routing::Switch468>(
+        target, [&](FamilyHeron& family) { return family.sendScsiCommand(target, cdb, data, length, lun); });
+}
+
 int ApiDispatcher::getPhyPort(ObjectHandle phy, ObjectHandle& port)
 {
     if (!phy.isKind(HandleKind::Phy)) return failWithApiError(kApiInvalidPhyId);
@@ -167,6 +175,11 @@ int qv_send_drive_scsi_command_raw(ObjectHandle drive, std::uint8_t unused, std:
 {
     return ApiDispatcher::sendDriveScsiCommand(drive, unused, direction, cdb, cdbLength, status, sense, senseLength,
                                                data, dataLength, timeoutSeconds);
+}
+
+int qv_send_scsi_command(ObjectHandle target, std::uint8_t* cdb, std::uint8_t* data, std::int32_t length)
+{
+    return ApiDispatcher::sendScsiCommand(target, cdb, data, length, 0);
 }
 
 int qv_get_drive_link_speeds(ObjectHandle drive, std::uint8_t* speeds)

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr std::uint32_t kApiInvalidDriveCount = 26;
 constexpr std::uint32_t kApiNoDrivesSpecified = 36;
 constexpr std::uint32_t kApiUnitIsRebuilding = 50;
 
@@ -81,6 +82,8 @@ int ApiDispatcher::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 
 int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
 {
+    // More drives than a list holds: refused whole, never cut to the first 128.
+    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidDriveCount);
     int result = -1;
     HandleList128 used;
     clearHandleList(used);

@@ -235,6 +235,10 @@ int qv_send_drive_scsi_command_raw(ObjectHandle drive, std::uint8_t unused, std:
                                    const std::uint8_t* cdb, std::int32_t cdbLength, std::uint8_t& status,
                                    std::uint8_t* sense, std::int32_t senseLength, std::uint8_t* data,
                                    std::int32_t dataLength, std::int32_t timeoutSeconds);
+// A 16-byte command block to the target on LUN 0; the controller's block
+// comes back in cdb. A missing block, a negative length or data without a
+// buffer: API error 122, nothing sent.
+int qv_send_scsi_command(ObjectHandle target, std::uint8_t* cdb, std::uint8_t* data, std::int32_t length);
 // speeds[0] supported, speeds[1] current.
 int qv_get_drive_link_speeds(ObjectHandle drive, std::uint8_t* speeds);
 int qv_get_phy_port(ObjectHandle phy, ObjectHandle& port);

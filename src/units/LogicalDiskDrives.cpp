@@ -92,13 +92,19 @@ int LogicalDisk::checkDrives()
         }
         std::uint8_t status = 0;
         if (qv_get_drive_status(drive, status) != 0) Controller::throwLastError();
-        if ((status & 0x80) == 0) unusable.push_back(port);
+        const bool empty = (status & 0x80) == 0;
+        if (empty) unusable.push_back(port);
         if (family == 6 || family == 8) {
+            // A port without a drive has no parameters to read: its refusal
+            // is no error of its own, the port is listed already.
             std::uint8_t flags = 0;
-            if (qv_get_drive_flags(drive, flags) != 0) Controller::throwLastError();
-            if (flags & 0x01) unusable.push_back(port);
+            if (qv_get_drive_flags(drive, flags) != 0) {
+                if (!empty) Controller::throwLastError();
+            } else if (flags & 0x01) {
+                unusable.push_back(port);
+            }
         }
-        if (family == 8) {
+        if (family == 8 && !empty) {
             std::uint8_t type = 0;
             if (qv_get_drive_interface_type(drive, type) != 0) Controller::throwLastError();
             const int kind = (type == 1 || type == 5) ? 1 : (type == 3 || type == 7) ? 2 : 0;

@@ -111,7 +111,9 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
                             const std::uint64_t* volumes, std::int32_t volumeCount)
 {
     if (migrate) volumeCount = 0;
-    const std::uint32_t n = usedCount(drives);
+    // A count beyond the list's capacity names drives that are not there.
+    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidDriveCount);
+    const std::uint32_t n = drives.count;
     if (n == 0) return failWithApiError(kApiInvalidDriveCount);
     const ObjectHandle controller = asController(drives.handles[0]);
     if (type == 7) {

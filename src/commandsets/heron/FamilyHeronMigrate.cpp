@@ -98,6 +98,15 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
     if (getUnitDriveList(unit, now) != 0) return -1;
     const std::uint32_t wanted = usedCount(drives), have = usedCount(now);
     if (wanted < have) return failWithApiError(kApiDrivesLeftOut);
+    // Every drive of the unit stays in it; a list that swaps one out is no
+    // migration the controller can make.
+    for (std::uint32_t k = 0; k < have; ++k) {
+        const std::uint8_t port = now.handles[k].bytes[2];
+        if (port == kNoId) continue;
+        bool kept = false;
+        for (std::uint32_t i = 0; i < wanted && !kept; ++i) kept = drives.handles[i].bytes[2] == port;
+        if (!kept) return failWithApiError(kApiDrivesLeftOut);
+    }
     if (wanted > have) change = true;
     for (std::uint32_t i = 0; i < wanted && !change; ++i) {
         bool listed = false;

@@ -58,7 +58,8 @@ int FamilyHeron::getStaggerTime(ObjectHandle c, std::int32_t& time)
 
 int FamilyHeron::setStaggerTime(ObjectHandle c, std::int32_t time)
 {
-    if (time > kMaxStagger) return failWithApiError(kApiInvalidStagger);
+    // Only the low byte is written: a negative time would land as 0xFF.
+    if (time < 0 || time > kMaxStagger) return failWithApiError(kApiInvalidStagger);
     return setBytePolicy(c, kSettingsTable, 8, time);
 }
 
@@ -69,7 +70,7 @@ int FamilyHeron::getControllerParam42(ObjectHandle c, std::int32_t& value)
 
 int FamilyHeron::setControllerParam42(ObjectHandle c, std::int32_t value)
 {
-    if (value > kMaxParam42) return failWithApiError(kApiInvalidStagger);
+    if (value < 0 || value > kMaxParam42) return failWithApiError(kApiInvalidStagger);
     return setBytePolicy(c, kSettingsTable, 42, value);
 }
 

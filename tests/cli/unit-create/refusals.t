@@ -133,8 +133,10 @@ $ qv_cli_sim /c1 add type=raid5 disk=13-15
 !
 !
 exit 1
+# A port beyond the controller's ports holds no drive either.
 $ qv_cli_sim /c1 add type=raid0 disk=40:14
-! (0x03:0x010B): Parameter table does not exist 
+| The following drive(s) cannot be used [14, 40].
+! Error: (CLI:142) Invalid drive(s) specified.
 !
 !
 exit 1

@@ -112,6 +112,18 @@ TEST_F(UnitCreate, RefusalsChangeNothing)
     }
 }
 
+TEST_F(UnitCreate, ACountBeyondTheListIsRefused)
+{
+    HandleList128 list = drives({0, 1});
+    for (std::uint32_t count : {129u, 4294967295u}) {
+        list.count = count;
+        ObjectHandle made;
+        EXPECT_EQ(qv_create_unit(list, 0, 7, 0, made), -1);
+        EXPECT_EQ(lastErrorRecord().apiCode, 26u) << count;
+    }
+    EXPECT_EQ(unitCount(), 2u);
+}
+
 TEST_F(UnitCreate, VolumesAreBoundedBeforeAnythingIsSent)
 {
     ObjectHandle made;

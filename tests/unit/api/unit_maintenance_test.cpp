@@ -96,6 +96,26 @@ TEST_F(UnitMaintenance, RebuildWithNoDriveFailsAndLeavesTheRecord)
     EXPECT_EQ(apiCode(), 2u);
 }
 
+// A list whose count passes its 128 handles is refused whole, before the
+// first drive is handed over.
+TEST_F(UnitMaintenance, RebuildRefusesACountBeyondTheList)
+{
+    start();
+    for (std::uint8_t c : {0, 1}) {
+        HandleList128 list = drives(c, {c == 0 ? std::uint8_t{6} : std::uint8_t{1}});
+        for (std::uint32_t count : {129u, 4294967295u}) {
+            list.count = count;
+            EXPECT_EQ(qv_rebuild_unit(unit(c, 0), list, 0), -1);
+            EXPECT_EQ(apiCode(), 26u) << int(c) << " " << count;
+        }
+    }
+    EXPECT_EQ(unitOfDrive(0, 6), 0xFFu);
+    EXPECT_EQ(unitOfDrive(1, 1), 0xFFu);
+    std::uint8_t status = 0;
+    ASSERT_EQ(qv_get_unit_status(unit(0, 0), status), 0);
+    EXPECT_NE(status, 0xDF);  // not rebuilding
+}
+
 // A replacement the controller finds too small goes back to being a free drive.
 TEST_F(UnitMaintenance, RefusedReplacementLeavesTheDriveFree)
 {

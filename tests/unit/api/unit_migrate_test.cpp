@@ -65,6 +65,8 @@ TEST_F(UnitMigrate, RefusalsComeBeforeAnythingChanges)
     const Case cases[] = {
         {0, {2, 1, 0}, 5, 7, 91},        // nothing would change
         {0, {0, 1}, 0, 7, 105},          // a drive of the unit left out
+        {0, {0, 1, 7}, 5, 7, 105},       // as many drives, but drive 2 swapped out
+        {0, {7, 8, 9, 10}, 0, 7, 105},   // more drives, none of the unit's
         {0, {2, 1, 0, 4}, 5, 7, 31},     // drive 4 serves the mirror
         {0, {2, 1, 0, 7}, 5, 40, 27},    // a code that cannot be a stripe is not shifted
         {0, {2, 1, 0, 7}, 5, -3, 27},

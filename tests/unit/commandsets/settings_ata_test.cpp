@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "unit/commandsets/UnitScript.h"
 
 namespace {
@@ -20,14 +22,21 @@ TEST_F(Settings, SetThenReadBack)
     ASSERT_EQ(qv_get_number_spinups_allowed(c, value), 0);
     EXPECT_EQ(value, 8);
 
+    // Out of range on either side, a negative value included (its low byte
+    // would be 0xFF): refused, the stored value kept.
     ASSERT_EQ(qv_set_stagger_time(c, 60), 0);
-    EXPECT_EQ(qv_set_stagger_time(c, 61), -1);
-    EXPECT_EQ(apiCode(), 58u);
+    ASSERT_EQ(qv_set_controller_param42(c, 30), 0);
+    for (std::int32_t bad : {61, -1, INT32_MIN}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(qv_set_stagger_time(c, bad), -1);
+        EXPECT_EQ(apiCode(), 58u);
+        EXPECT_EQ(qv_set_controller_param42(c, bad), -1);
+        EXPECT_EQ(apiCode(), 58u);
+    }
     ASSERT_EQ(qv_get_stagger_time(c, value), 0);
     EXPECT_EQ(value, 60);
-    ASSERT_EQ(qv_set_controller_param42(c, 30), 0);
-    EXPECT_EQ(qv_set_controller_param42(c, 31), -1);
-    EXPECT_EQ(apiCode(), 58u);
+    ASSERT_EQ(qv_get_controller_param42(c, value), 0);
+    EXPECT_EQ(value, 30);
 
     struct Switch {
         int (*on)(ObjectHandle);

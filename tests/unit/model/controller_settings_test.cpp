@@ -11,6 +11,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/LastError.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
@@ -188,6 +189,13 @@ TEST_F(ControllerSettings, AutoDetectListIsCheckedBeforeAnythingIsSent)
     list.count = 2;
     ASSERT_EQ(qv_make_port_handle(2, 3, list.handles[1]), 0);  // another controller's port
     EXPECT_EQ(qv_disable_auto_detect(controller, list), -1);
+    // A list of only another controller's ports would switch that one.
+    HandleList128 others;
+    std::memset(&others, 0xFF, sizeof others);
+    others.count = 1;
+    ASSERT_EQ(qv_make_port_handle(2, 3, others.handles[0]), 0);
+    EXPECT_EQ(qv_enable_auto_detect(controller, others), -1);
+    EXPECT_EQ(lastErrorRecord().apiCode, 24u);
     ASSERT_EQ(qv_make_unit_handle(1, 0xFF, 0, 0xFF, 0xFF, list.handles[1]), 0);
     EXPECT_EQ(qv_disable_auto_detect(controller, list), -1);
     LastErrorRecord record;

@@ -1,9 +1,11 @@
 // The later generations' drive, phy and limit operations and the
 // pass-through allow-lists, on a simulated family-8 controller (index 0)
-// and a family-6 one (index 1).
+// and a family-6 one (index 1); the raw SCSI command on every family.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "api/qv_api.h"
 #include "sim/TestSupport.h"
@@ -251,6 +253,123 @@ TEST_F(Extensions, LimitsPairsAndLinkSpeeds)
     std::uint16_t table[256] = {};
     ASSERT_EQ(qv_get_iostat_table(controller(1), table), 0);
     EXPECT_EQ(qv_get_iostat_table(drive(0, 0), table), 0);
+}
+
+// The raw SCSI command to a target behind a newer controller: what reaches
+// the controller on each family, and what is refused before anything does.
+// On this machine c0 is family 3, c1 family 4, c2 family 6, c3 family 8; each newer one with an
+// SES enclosure on target 2.
+const char* kScsiMachine = R"({
+  "kernel": {"form": "procfs"},
+  "controllers": [
+    {"driver": "qv-classic", "host": 0, "firmware": {"params": {"portCount": 4}}},
+    {"driver": "qv-heron", "host": 1, "firmware": {"params": {"architectureId": 4, "portCount": 4}},
+     "enclosures": [{"target": 2, "protocol": "ses", "kind": 2, "product": "QV-S4",
+                     "subenclosures": [{"elements": []}]}]},
+    {"driver": "qv-heron", "host": 2, "firmware": {"params": {"architectureId": 7, "portCount": 4}},
+     "enclosures": [{"target": 2, "protocol": "ses", "kind": 2, "product": "QV-S6",
+                     "subenclosures": [{"elements": []}]}]},
+    {"driver": "qv-nv", "host": 3, "firmware": {"params": {"architectureId": 8, "portCount": 4}},
+     "enclosures": [{"target": 2, "protocol": "ses", "kind": 2, "product": "QV-S8",
+                     "subenclosures": [{"elements": []}]}]}
+  ]
+})";
+
+constexpr std::size_t kDataAt = kPacketAt + 1024;
+
+class ScsiCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim::installMachine(kScsiMachine);
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+        ASSERT_EQ(list.count, 4u);
+        sim::simPlatform().clearRequests();
+    }
+    // The SES enclosure on target 2 of controller c.
+    static ObjectHandle target(std::uint8_t c)
+    {
+        ObjectHandle h;
+        h.bytes.fill(0xFF);
+        h.bytes[0] = 4;
+        h.bytes[1] = c;
+        h.bytes[4] = 64 + 2;
+        h.bytes[7] = 1;
+        return h;
+    }
+    static std::vector<sim::Request> ioctls() { return sim::simPlatform().requests("ioctl"); }
+};
+
+TEST_F(ScsiCommand, NewerFamiliesSendTheBlockToTheTargetOnLunZero)
+{
+    const struct {
+        std::uint8_t c;
+        const char* product;
+    } families[] = {{1, "QV-S4"}, {2, "QV-S6"}, {3, "QV-S8"}};
+    for (const auto& [c, product] : families) {
+        SCOPED_TRACE(product);
+        sim::simPlatform().clearRequests();
+        std::uint8_t cdb[16] = {0x12, 0, 0, 0, 96, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xA5};
+        std::uint8_t data[96] = {};
+        ASSERT_EQ(qv_send_scsi_command(target(c), cdb, data, sizeof data), 0);
+
+        const auto sent = ioctls();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].request, 0x108u);
+        ASSERT_GE(sent[0].in.size(), kDataAt + sizeof data);
+        const std::uint8_t* cmd = &sent[0].in[kCommandAt];
+        EXPECT_EQ(cmd[0], 0x10);
+        EXPECT_EQ(cmd[1], 66);                   // 64 + target
+        EXPECT_EQ(cmd[2] | cmd[3] << 8, 0);      // LUN 0: no selector
+        EXPECT_EQ(cmd[5], 16);
+        EXPECT_EQ(cmd[6] | cmd[7] << 8, 0);
+        EXPECT_EQ(std::vector<std::uint8_t>(cmd + 8, cmd + 24),
+                  std::vector<std::uint8_t>({0x12, 0, 0, 0, 96, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xA5}));
+        EXPECT_EQ(sent[0].in[kPacketAt + 124], 0x80);
+
+        // The enclosure's answer and the controller's block come back.
+        EXPECT_EQ(data[0], 0x0D);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data + 16), 5), product);
+        EXPECT_EQ(cdb[0], 0x12);
+        EXPECT_EQ(cdb[15], 0xA5);
+    }
+}
+
+TEST_F(ScsiCommand, RefusedBeforeAnythingIsSent)
+{
+    std::uint8_t cdb[16] = {0x12, 0, 0, 0, 96};
+    std::uint8_t data[96] = {};
+    struct Case {
+        std::uint8_t controller;
+        bool withCdb;
+        bool withData;
+        std::int32_t length;
+        std::uint32_t code;
+    } cases[] = {
+        {0, true, true, 96, 2},       // the older family has no such command
+        {3, false, true, 96, 122},    // no command block
+        {3, true, true, -1, 122},     // a negative length
+        {3, true, false, 96, 122},    // data announced, no buffer
+        {0, false, true, 96, 122},    // the arguments come before the family
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        EXPECT_EQ(qv_send_scsi_command(target(c.controller), c.withCdb ? cdb : nullptr, c.withData ? data : nullptr,
+                                       c.length),
+                  -1);
+        EXPECT_EQ(apitest::apiCode(), c.code);
+    }
+    EXPECT_TRUE(ioctls().empty());
+}
+
+TEST_F(ScsiCommand, ACommandWithoutDataNeedsNoBuffer)
+{
+    // TEST UNIT READY goes out without data; this enclosure refuses it itself.
+    std::uint8_t cdb[16] = {};
+    EXPECT_EQ(qv_send_scsi_command(target(3), cdb, nullptr, 0), -1);
+    EXPECT_NE(apitest::apiCode(), 122u);
+    EXPECT_EQ(ioctls().size(), 1u);
 }
 
 }  // namespace
