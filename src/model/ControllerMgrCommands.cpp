@@ -150,6 +150,7 @@ int ControllerMgr::rescanAll(bool scan)
 int ControllerMgr::updateFirmwareAll(std::stringstream& words)
 {
     if (controllers.empty()) throw QV_Exception(23);
+    int result = 0;
     bool first = true;
     for (auto& entry : controllers) {
         Controller& c = *entry.second;
@@ -169,10 +170,11 @@ int ControllerMgr::updateFirmwareAll(std::stringstream& words)
             c.updateCommand(rest, first);
         } catch (const QV_Exception& e) {
             std::cout << e.getMessage() << std::endl << std::endl;
+            result = 1;
         }
         first = false;
     }
-    return 0;
+    return result;
 }
 
 void ControllerMgr::alarmsCommand(std::stringstream& words)
