@@ -74,6 +74,7 @@ private:
     // Fills the registries from the machine.
     void discover();
     void discoverEnclosures(const ControllerList& list, std::uint32_t count);
+    void showSchedules(void (Controller::*show)());
 
     Registry<Controller> controllers;
     Registry<Enclosure> attachedEnclosures;
