@@ -13,11 +13,16 @@
 
 namespace {
 
-[[noreturn]] void throwLastError()
+std::string lastErrorText()
 {
     LastErrorRecord record;
     qv_get_last_error(record);
-    throw QV_Exception(std::string(record.text, strnlen(record.text, sizeof record.text)));
+    return std::string(record.text, strnlen(record.text, sizeof record.text));
+}
+
+[[noreturn]] void throwLastError()
+{
+    throw QV_Exception(lastErrorText());
 }
 
 // A text the access interface wrote into buffer, never read past its end.
@@ -70,6 +75,7 @@ BBU::BBU(Controller* owner) : owner(owner)
     if (onlineState != "On") return;
     std::int32_t present = 0;
     if (qv_get_bbu_presence(handle(), present) == 0) ready = present == 1;
+    else presenceError = lastErrorText();
 }
 
 bool BBU::isNewer() const
@@ -243,7 +249,10 @@ int BBU::command(std::stringstream& words)
     if (verb != "show" && verb != "test") throw QV_Exception(51);
     const std::string state = getOnlineState();
     if (state == "Off") throw QV_Exception(58);
-    if (state == "-" || !ready) throw QV_Exception(59);
+    if (state == "-") throw QV_Exception(59);
+    // A unit whose presence could not be read is not reported as missing.
+    if (!ready && !presenceError.empty()) throw QV_Exception(presenceError);
+    if (!ready) throw QV_Exception(59);
     if (verb == "show") {
         show(words);
         return 0;
