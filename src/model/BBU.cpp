@@ -7,6 +7,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "shell/ShellServices.h"
@@ -25,10 +26,11 @@ std::string lastErrorText()
     throw QV_Exception(lastErrorText());
 }
 
-// A text the access interface wrote into buffer, never read past its end.
+// A text the access interface wrote into buffer, never read past its end;
+// control bytes escaped.
 std::string textOf(const char* buffer, std::size_t size)
 {
-    return std::string(buffer, strnlen(buffer, size));
+    return escapeControlBytes(std::string(buffer, strnlen(buffer, size)));
 }
 
 // Voltage and temperature share their names.
