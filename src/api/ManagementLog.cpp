@@ -72,7 +72,6 @@ void fitMessage(char* out, std::size_t size, std::string text,
 
 }  // namespace mlog
 
-
 void installManagementLog(std::unique_ptr<ManagementLog> log)
 {
     owner().install(std::move(log));

@@ -14,7 +14,7 @@
 namespace {
 
 // The download log keeps file names of up to this many characters; a longer
-// name would download another file than the one examined.
+// name is refused rather than logged under another name.
 constexpr std::size_t kMaxImagePath = 255;
 
 int download(ObjectHandle controller, const std::string& path, const std::vector<std::uint8_t>& image)
