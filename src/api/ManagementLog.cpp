@@ -5,6 +5,7 @@
 
 #include "api/ManagementLogText.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "base/ProcessState.h"
 #include "platform/Platform.h"
 
@@ -71,36 +72,6 @@ void fitMessage(char* out, std::size_t size, std::string text,
 
 }  // namespace mlog
 
-namespace {
-
-// A user's text (a unit name, a file name) must not split or forge a line:
-// backslash, line breaks, tabs and every byte outside printable ASCII are
-// written as escapes.
-std::string escaped(const char* text)
-{
-    std::string out;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c >= 0x7F) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                out += hex;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 void installManagementLog(std::unique_ptr<ManagementLog> log)
 {
     owner().install(std::move(log));
@@ -116,7 +87,8 @@ int ManagementLog::append(const char* message)
 {
     std::string when = platform().ctimeText(platform().now());
     if (!when.empty() && when.back() == '\n') when.pop_back();
-    std::string line = when + " " + name + " [" + escaped(message ? message : "") + "]\n";
+    // A user's text (a unit name, a file name) must not split or forge a line.
+    std::string line = when + " " + name + " [" + escapeForLog(message ? message : "") + "]\n";
     if (platform().appendFile(path, line) != 0) {
         std::cerr << "Error: Could not open file " << path << "\n";
         return 1;

@@ -92,14 +92,17 @@ public:
     // The controller's error log and controller log (32768 bytes each).
     int getErrorLog(ObjectHandle controller, char* log);
     int getControllerLog(ObjectHandle controller, char* log);
-    // Firmware download wrapper (ManagementLogFirmware.cpp).
+    // Firmware download wrappers (ManagementLogFirmware.cpp): from the file,
+    // or from the file's bytes already read, logged under its name.
     int downloadFirmware(ObjectHandle controller, const char* path);
+    int downloadFirmware(ObjectHandle controller, const char* path, const std::uint8_t* image, std::int32_t length);
     // Enclosure wrappers.
     int identifyPort(ObjectHandle drive, std::uint8_t enable);
     // One line naming the controller's units and their types; always 0.
     int logUnitList(ObjectHandle controller);
 
 private:
+    void logDownload(ObjectHandle controller, const char* path, int result);
     // format holds one %d (the controller number) and one %s (the outcome).
     void logControllerCall(const char* format, ObjectHandle controller, int result);
     // format holds the controller and port numbers, then the outcome.

@@ -1,12 +1,15 @@
 #include "base/FirmwareImage.h"
 
 #include <climits>
+#include <new>
 
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "platform/Platform.h"
 
 namespace {
+
+constexpr std::uint32_t kMemoryAllocationFailed = 7;
 
 // The bytes up to the first zero, never past the field.
 std::size_t boundedLength(const std::uint8_t* p, std::size_t size)
@@ -49,5 +52,23 @@ int statFirmwareImage(const char* path, std::size_t minimum, std::size_t& size)
     if (info.size < minimum || info.size == 0 || info.size > static_cast<std::uint64_t>(INT_MAX))
         return failWithApiError(kApiInvalidImageSize);
     size = static_cast<std::size_t>(info.size);
+    return 0;
+}
+
+int readFirmwareImage(const char* path, std::size_t minimum, std::vector<std::uint8_t>& image)
+{
+    std::size_t size = 0;
+    if (statFirmwareImage(path, minimum, size) != 0) return -1;
+    try {
+        image.clear();
+        image.reserve(size);
+        if (int e = platform().readBinaryFile(path, size, image)) {
+            recordOsError(e);
+            return -1;
+        }
+    } catch (const std::bad_alloc&) {
+        return failWithApiError(kMemoryAllocationFailed);
+    }
+    if (image.size() != size) return failWithApiError(kApiInvalidImageSize);
     return 0;
 }

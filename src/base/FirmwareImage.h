@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/LittleEndian.h"
 
@@ -99,3 +100,8 @@ static_assert(sizeof(FirmwareCompatibilityReport) == FirmwareCompatibilityReport
 // regular file (a FIFO or a device could block the read or never end) of
 // minimum bytes to the int range. -1 with the reason in the last-error record.
 int statFirmwareImage(const char* path, std::size_t minimum, std::size_t& size);
+
+// The whole image file, read once after statFirmwareImage: the bytes a
+// caller examines are the bytes it downloads. -1 with the reason in the
+// last-error record, also when the file changed size between the two.
+int readFirmwareImage(const char* path, std::size_t minimum, std::vector<std::uint8_t>& image);

@@ -7,23 +7,30 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "shell/ShellServices.h"
 
 namespace {
 
-[[noreturn]] void throwLastError()
+std::string lastErrorText()
 {
     LastErrorRecord record;
     qv_get_last_error(record);
-    throw QV_Exception(std::string(record.text, strnlen(record.text, sizeof record.text)));
+    return std::string(record.text, strnlen(record.text, sizeof record.text));
 }
 
-// A text the access interface wrote into buffer, never read past its end.
+[[noreturn]] void throwLastError()
+{
+    throw QV_Exception(lastErrorText());
+}
+
+// A text the access interface wrote into buffer, never read past its end;
+// control bytes escaped.
 std::string textOf(const char* buffer, std::size_t size)
 {
-    return std::string(buffer, strnlen(buffer, size));
+    return escapeControlBytes(std::string(buffer, strnlen(buffer, size)));
 }
 
 // Voltage and temperature share their names.
@@ -70,6 +77,7 @@ BBU::BBU(Controller* owner) : owner(owner)
     if (onlineState != "On") return;
     std::int32_t present = 0;
     if (qv_get_bbu_presence(handle(), present) == 0) ready = present == 1;
+    else presenceError = lastErrorText();
 }
 
 bool BBU::isNewer() const
@@ -243,7 +251,10 @@ int BBU::command(std::stringstream& words)
     if (verb != "show" && verb != "test") throw QV_Exception(51);
     const std::string state = getOnlineState();
     if (state == "Off") throw QV_Exception(58);
-    if (state == "-" || !ready) throw QV_Exception(59);
+    if (state == "-") throw QV_Exception(59);
+    // A unit whose presence could not be read is not reported as missing.
+    if (!ready && !presenceError.empty()) throw QV_Exception(presenceError);
+    if (!ready) throw QV_Exception(59);
     if (verb == "show") {
         show(words);
         return 0;

@@ -70,5 +70,7 @@ private:
     Controller* owner;
     std::string onlineState;
     bool ready = false;
+    // Why the presence could not be read at construction; empty when it was.
+    std::string presenceError;
     bool batteryPresent = false;
 };

@@ -2,9 +2,11 @@
 // controller, its driver and the access interface, the report and the
 // question, then the logged download.
 #include <iostream>
+#include <vector>
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/Bytes.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerSolvane.h"
 #include "shell/ShellServices.h"
@@ -12,13 +14,15 @@
 namespace {
 
 // The download log keeps file names of up to this many characters; a longer
-// name would download another file than the one examined.
+// name is refused rather than logged under another name.
 constexpr std::size_t kMaxImagePath = 255;
 
-int download(ObjectHandle controller, const std::string& path)
+int download(ObjectHandle controller, const std::string& path, const std::vector<std::uint8_t>& image)
 {
-    if (theManagementLog != nullptr) return theManagementLog->downloadFirmware(controller, path.c_str());
-    return qv_download_firmware(controller, path.c_str());
+    const auto length = static_cast<std::int32_t>(image.size());
+    if (theManagementLog != nullptr)
+        return theManagementLog->downloadFirmware(controller, path.c_str(), image.data(), length);
+    return qv_download_firmware_image(controller, image.data(), length) == 0 ? 0 : -1;
 }
 
 }  // namespace
@@ -26,6 +30,8 @@ int download(ObjectHandle controller, const std::string& path)
 void ControllerSolvane::updateFirmware(const std::string& path, bool force, bool first)
 {
     if (path.size() > kMaxImagePath) throw QV_Exception(95);
+    // Read once: a file replaced while the question is open is not flashed.
+    std::vector<std::uint8_t> image;
     if (!force) {
         if (first) {
             std::cout << "\n"
@@ -37,25 +43,31 @@ void ControllerSolvane::updateFirmware(const std::string& path, bool force, bool
                       << "you can roll back, if necessary.\n\n"
                       << "3) Close all applications.\n";
         }
-        if (showFirmwareCompatibility(path) == -1) return;
+        if (showFirmwareCompatibility(path, image) == -1) return;
         if (!ShellServices::confirm("Given the above recommendation...")) return;
     } else {
         FirmwareCompatibilityReport report;
-        if (examineFirmwareImage(path, report) == -1) return;
+        if (examineFirmwareImage(path, image, report) == -1) return;
     }
     std::cout << "Downloading the firmware from file " << path << " ... " << std::flush;
-    if (download(getHandle(), path) != 0) {
+    if (download(getHandle(), path, image) != 0) {
         std::cout << "Failed." << std::endl;
         throwLastError();
     }
     std::cout << "Done. \nThe new image will take effect after reboot." << std::endl;
 }
 
-int ControllerSolvane::examineFirmwareImage(const std::string& path, FirmwareCompatibilityReport& report)
+int ControllerSolvane::examineFirmwareImage(const std::string& path, std::vector<std::uint8_t>& image,
+                                            FirmwareCompatibilityReport& report)
 {
     std::cout << std::endl
               << "Examining compatibility data from firmware image and /" << getName() << " ... " << std::flush;
-    if (qv_get_firmware_file_compatibility(getHandle(), path.c_str(), nullptr, report) != 0) {
+    // The header is the image's first bytes; a shorter file is no image.
+    FirmwareImageHeader header;
+    const bool examined = readFirmwareImage(path.c_str(), FirmwareImageHeader::kSize, image) == 0;
+    if (examined) copyBytes(header.bytes.data(), image.data(), FirmwareImageHeader::kSize);
+    if (!examined || qv_get_firmware_image_compatibility(getHandle(), header, static_cast<std::int32_t>(image.size()),
+                                                         nullptr, report) != 0) {
         std::cout << "Failed.\n";
         throwLastError();
     }
@@ -67,10 +79,10 @@ int ControllerSolvane::examineFirmwareImage(const std::string& path, FirmwareCom
     return 0;
 }
 
-int ControllerSolvane::showFirmwareCompatibility(const std::string& path)
+int ControllerSolvane::showFirmwareCompatibility(const std::string& path, std::vector<std::uint8_t>& image)
 {
     FirmwareCompatibilityReport report;
-    if (examineFirmwareImage(path, report) == -1) return -1;
+    if (examineFirmwareImage(path, image, report) == -1) return -1;
     std::cout << std::endl
               << "New-Firmware        Current-Firmware    Current-Driver    Current-API " << std::endl
               << std::string(70, '-') << std::endl

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 
@@ -22,13 +23,14 @@ void printLastError(std::ostream& out)
 }  // namespace
 
 // An empty field is read again at every call; a failed read keeps it empty.
+// The controller's text is kept with its control bytes escaped, as it prints.
 std::string Controller::cachedText(std::string& field, int (*read)(ObjectHandle, char*), std::size_t size)
 {
     if (!field.empty()) return field;
     std::vector<char> buffer(size + 1, '\0');
     if (read(handle, buffer.data()) == 0) {
         buffer[size] = '\0';
-        field = buffer.data();
+        field = escapeControlBytes(buffer.data());
     } else {
         printLastError(std::cout);
     }

@@ -55,6 +55,7 @@ public:
     int flushAll();
     int commitAll();
     int rescanAll(bool scan);
+    // 1 when a controller's update failed (its error already printed), else 0.
     int updateFirmwareAll(std::stringstream& words);
     // The old-style verbs, given the words behind the verb.
     void alarmsCommand(std::stringstream& words);
@@ -73,6 +74,7 @@ private:
     // Fills the registries from the machine.
     void discover();
     void discoverEnclosures(const ControllerList& list, std::uint32_t count);
+    void showSchedules(void (Controller::*show)());
 
     Registry<Controller> controllers;
     Registry<Enclosure> attachedEnclosures;

@@ -95,35 +95,30 @@ void ControllerMgr::showDiag()
     for (auto& entry : controllers) entry.second->showDiag();
 }
 
-// A controller whose schedule cannot be listed is passed over in silence.
-void ControllerMgr::showRebuildSchedules()
+// The older families keep no schedules and are passed over; any other
+// controller's failure ends the listing with its error.
+void ControllerMgr::showSchedules(void (Controller::*show)())
 {
     for (auto& entry : controllers) {
-        try {
-            entry.second->showRebuildSchedule();
-        } catch (const QV_Exception&) {
-        }
+        Controller& c = *entry.second;
+        if (c.getFamilyCode() <= 3) continue;
+        (c.*show)();
     }
+}
+
+void ControllerMgr::showRebuildSchedules()
+{
+    showSchedules(&Controller::showRebuildSchedule);
 }
 
 void ControllerMgr::showVerifySchedules()
 {
-    for (auto& entry : controllers) {
-        try {
-            entry.second->showVerifySchedule();
-        } catch (const QV_Exception&) {
-        }
-    }
+    showSchedules(&Controller::showVerifySchedule);
 }
 
 void ControllerMgr::showSelftestSchedules()
 {
-    for (auto& entry : controllers) {
-        try {
-            entry.second->showSelftestSchedule();
-        } catch (const QV_Exception&) {
-        }
-    }
+    showSchedules(&Controller::showSelftestSchedule);
 }
 
 int ControllerMgr::flushAll()
@@ -150,6 +145,7 @@ int ControllerMgr::rescanAll(bool scan)
 int ControllerMgr::updateFirmwareAll(std::stringstream& words)
 {
     if (controllers.empty()) throw QV_Exception(23);
+    int result = 0;
     bool first = true;
     for (auto& entry : controllers) {
         Controller& c = *entry.second;
@@ -169,10 +165,11 @@ int ControllerMgr::updateFirmwareAll(std::stringstream& words)
             c.updateCommand(rest, first);
         } catch (const QV_Exception& e) {
             std::cout << e.getMessage() << std::endl << std::endl;
+            result = 1;
         }
         first = false;
     }
-    return 0;
+    return result;
 }
 
 void ControllerMgr::alarmsCommand(std::stringstream& words)

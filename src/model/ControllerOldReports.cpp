@@ -8,6 +8,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -39,14 +40,14 @@ std::string capacityText(std::uint64_t sectors)
 }
 
 // A text read into a preset buffer of the given size; the buffer's preset
-// shows when the read writes nothing.
+// shows when the read writes nothing. Control bytes escaped.
 std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle handle, std::size_t size, const char* preset)
 {
     std::string buffer(size + 1, '\0');
     std::strncpy(&buffer[0], preset, size);
     if (read(handle, &buffer[0]) != 0) Controller::throwLastError();
     buffer[size] = '\0';
-    return buffer.c_str();
+    return escapeControlBytes(buffer.c_str());
 }
 
 constexpr std::size_t kLogBuffer = 32768;

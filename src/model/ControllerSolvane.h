@@ -1,5 +1,8 @@
 #pragma once
 // The common base of the newer families (family codes 4, 6 and 8).
+#include <cstdint>
+#include <vector>
+
 #include "base/FirmwareImage.h"
 #include "model/Controller.h"
 
@@ -15,11 +18,14 @@ public:
     std::string getVerifyRate() override;
     // ControllerFirmware.cpp.
     void updateFirmware(const std::string& path, bool force, bool first) override;
-    // 0 when the image can be used on this controller, -1 when not; a failed
-    // examination throws the access interface's error.
-    int examineFirmwareImage(const std::string& path, FirmwareCompatibilityReport& report);
+    // Reads the image file once into image, the bytes a download then
+    // sends, and examines them. 0 when the image can be used on this
+    // controller, -1 when not; a failed read or examination throws the access
+    // interface's error.
+    int examineFirmwareImage(const std::string& path, std::vector<std::uint8_t>& image,
+                             FirmwareCompatibilityReport& report);
     // 0 to go on to the question, -1 to stop.
-    int showFirmwareCompatibility(const std::string& path);
+    int showFirmwareCompatibility(const std::string& path, std::vector<std::uint8_t>& image);
 
     void setForceDriveCacheOn(std::stringstream& words, const std::string& value) override;
     void setLbaReordering(const std::string& value) override;

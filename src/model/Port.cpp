@@ -5,6 +5,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -152,7 +153,7 @@ std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive)
     char text[N + 1] = {};
     if (read(drive, text) != 0) return "-";
     text[N] = '\0';
-    return text;
+    return escapeControlBytes(text);
 }
 
 }  // namespace

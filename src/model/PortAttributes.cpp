@@ -5,6 +5,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
@@ -23,7 +24,8 @@ std::string lastErrorText()
 }
 
 // A text of the drive, read into a buffer one byte larger than the access
-// interface fills, preset with what an unread value shows.
+// interface fills, preset with what an unread value shows; control bytes
+// escaped.
 template <std::size_t N>
 std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const char* preset)
 {
@@ -31,7 +33,7 @@ std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const
     std::strncpy(text, preset, N);
     if (read(drive, text) != 0) Controller::throwLastError();
     text[N] = '\0';
-    return text;
+    return escapeControlBytes(text);
 }
 
 }  // namespace

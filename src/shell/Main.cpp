@@ -24,7 +24,7 @@ int runMode(int argc, char** argv)
         theShell->setInteractive(true);
         theShell->runInteractive();
     } else if (argc == 3 && std::strncmp(argv[1], "-f", 2) == 0) {
-        theShell->runCommandFile(argv[2]);
+        return theShell->runCommandFile(argv[2]);
     } else {
         std::string joined;
         for (int i = 1; i < argc; ++i) {
@@ -33,6 +33,7 @@ int runMode(int argc, char** argv)
         }
         std::stringstream line(Shell::prepareTypedLine(joined));
         theShell->execute(line);
+        return theShell->hasReportedFailure() ? 1 : 0;
     }
     return 0;
 }

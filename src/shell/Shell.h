@@ -32,7 +32,8 @@ public:
     // loop goes on.
     int runInteractive();
     // Every line of the file, echoed after the prompt; the first error ends
-    // the run and reaches the caller.
+    // the run and reaches the caller. 1 when a failure already printed ended
+    // it, else 0.
     int runCommandFile(const char* fileName);
     // A typed line (one-shot or interactive) made ready for the executor:
     // normalised, lower-cased word by word with the "name=" and "fw" rules.
@@ -40,6 +41,9 @@ public:
 
     // Runs one prepared line: 0 when it asked to quit, 1 otherwise.
     int execute(std::stringstream& line);
+    // A command went on past a failure it had already printed (the update of
+    // every controller): it ends with a failure status but no further text.
+    bool hasReportedFailure() const { return reportedFailure; }
 
     // ---- Configuration ----
     Help* getHelp() const override { return help.get(); }
@@ -95,6 +99,7 @@ private:
     bool interactive = false;
     bool newOutputStyle = true;
     bool newInputStyle = true;
+    bool reportedFailure = false;
     bool logEnabled = true;
     std::string logPath;
     std::unique_ptr<Help> help;

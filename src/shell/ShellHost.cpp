@@ -103,8 +103,9 @@ int Shell::updateCommand(ControllerMgr* mgr, std::stringstream& words)
         help->printShellCommandHelp("update");
         return 0;
     }
-    if (word.find("fw=") != std::string::npos) return mgr->updateFirmwareAll(words);
-    throw QV_Exception(92);
+    if (word.find("fw=") == std::string::npos) throw QV_Exception(92);
+    if (mgr->updateFirmwareAll(words) != 0) reportedFailure = true;
+    return 0;
 }
 
 int Shell::commitCommand(ControllerMgr* mgr, std::stringstream& words)

@@ -89,6 +89,8 @@ int Shell::runCommandFile(const char* fileName)
         std::cout << getPrompt() << line << std::endl;
         std::stringstream words(line);
         last = execute(words);
+        // Like an error, a failure already printed ends the run.
+        if (reportedFailure) return 1;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "shell/ShellServices.h"
@@ -31,13 +32,13 @@ std::uint8_t readByte(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle han
 }
 
 // A text record of the controller; whatever it holds, at most 20 characters
-// of it are shown.
+// of it are shown, control bytes escaped.
 std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle)
 {
     char record[kNameRecord] = {};
     if (read(handle, record) != 0) Controller::throwLastError();
     record[kNameMax] = '\0';
-    return record;
+    return escapeControlBytes(record);
 }
 
 // The label goes out before the value is read; a failed read is reported on

@@ -29,8 +29,19 @@ LogicalDiskMigrator::LogicalDiskMigrator(Controller& controller, const std::stri
                                          ObjectHandle handle)
     : LogicalDisk(controller, id, number, handle, 32, "Migrator", false)
 {
+    // Subunits that cannot be read are this unit's fault alone: the
+    // controller and its other units stay reachable.
+    try {
+        readSubunits();
+    } catch (const QV_Exception& e) {
+        fault = std::make_unique<QV_Exception>(e);
+    }
+}
+
+void LogicalDiskMigrator::readSubunits()
+{
     HandleList128 subunits = emptyHandleList();
-    if (qv_get_subunit_list(handle, subunits) != 0) Controller::throwLastError();
+    if (qv_get_subunit_list(getHandle(), subunits) != 0) Controller::throwLastError();
     if (subunits.count != 2) throw QV_Exception(std::string("I can not have more than 2 subunits for a migrator"));
     std::unique_ptr<LogicalDisk> sides[2];
     for (int side = 0; side < 2; ++side) {
@@ -42,7 +53,7 @@ LogicalDiskMigrator::LogicalDiskMigrator(Controller& controller, const std::stri
         if (qv_parse_unit_handle(subunit, c, third, unit, first, second) != 0) Controller::throwLastError();
         const std::string name = (side == 0 ? "su" : "du") + std::to_string(unit);
         // A migrating unit does not nest, and a dead one has no place here.
-        if (type != 32 && type != 64) sides[side] = makeDiscoveredUnit(type, controller, name, unit, subunit);
+        if (type != 32 && type != 64) sides[side] = makeDiscoveredUnit(type, getController(), name, unit, subunit);
         if (!sides[side]) throw QV_Exception(18);
     }
     source = sides[0].release();
@@ -71,6 +82,8 @@ void LogicalDiskMigrator::showDetail(bool withHeader)
                             padRight(rebuild, 8) + padRight(other, 8) + padRight("-", 6) + padRight(getStripeText(), 8) +
                             padRight("-", 10);
     std::cout << row << std::endl;
+    // The subunits would follow.
+    if (fault) throw QV_Exception(*fault);
     // A side the controller reports without a type stays out of the display.
     for (LogicalDisk* side : {source, destination.get()}) {
         std::cout << "\n";

@@ -6,11 +6,14 @@
 #include <sstream>
 #include <vector>
 
+#include "errors/QV_Exception.h"
 #include "units/LogicalDisk.h"
 
 class LogicalDiskMigrator : public LogicalDisk {
 public:
-    // Discovery: reads the two subunits; throws when there are not two.
+    // Discovery: reads the two subunits. When they cannot be read (there are
+    // not two, a read fails) the unit is still built and its detail display
+    // ends with that error.
     LogicalDiskMigrator(Controller& controller, const std::string& id, int number, ObjectHandle handle);
     // The migrate command: pairs the controller's unit with its target.
     LogicalDiskMigrator(Controller& controller, LogicalDisk& source, std::unique_ptr<LogicalDisk> destination);
@@ -34,6 +37,9 @@ public:
     LogicalDisk* getDestination() const { return destination.get(); }
 
 private:
+    void readSubunits();
+
+    std::unique_ptr<QV_Exception> fault;
     LogicalDisk* source = nullptr;
     std::unique_ptr<LogicalDisk> destination;
     bool sourceNotOwned = false;

@@ -6,6 +6,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "shell/ShellServices.h"
@@ -91,9 +92,11 @@ int LogicalDisk::setCommand(std::stringstream& words)
 
 namespace {
 
+// The value as typed, a new unit name among them, with its control bytes
+// escaped.
 void progress(const char* opening, const std::string& path, const std::string& value)
 {
-    std::cout << opening << path << " to [" << value << "] ... " << std::flush;
+    std::cout << opening << path << " to [" << escapeControlBytes(value) << "] ... " << std::flush;
 }
 
 void done() { std::cout << "Done." << std::endl; }

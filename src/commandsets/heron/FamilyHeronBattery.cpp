@@ -51,11 +51,8 @@ int FamilyHeron::getBbuStatusWord(ObjectHandle controller, std::uint32_t& word)
     if (getBbuOnlineState(controller, online) != 0) return -1;
     if (online == 0) return failWithApiError(kApiBbuDisabled);
     std::uint8_t raw[4] = {0, 0, 0, 0};
-    // An unreadable word counts as no unit; its failure stays in the record.
-    if (getParameter(controller, raw, sizeof raw, kBbuTable, kStatusWordParam, 4) != 0) {
-        word = 0;
-        return 0;
-    }
+    // An unreadable word is the read's failure, never a missing unit.
+    if (getParameter(controller, raw, sizeof raw, kBbuTable, kStatusWordParam, 4) != 0) return -1;
     word = getU32(raw);
     return 0;
 }

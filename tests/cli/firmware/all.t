@@ -1,6 +1,7 @@
 # The update of every controller: the older controller is passed over
 # without a word, the image is flashed where it fits, and a controller it
-# does not fit reports why on standard output while the next one goes on.
+# does not fit reports why on standard output while the next one goes on;
+# the command then fails.
 $ make-image $WORK/h4.bin arch=4 "version=FH4X 3.05.00.001"
 exit 0
 
@@ -41,7 +42,7 @@ $ qv_cli_sim update fw=$WORK/h4.bin
 |
 |
 |
-exit 0
+exit 1
 
 $ qv_cli_sim /c1 show firmware
 | /c1 Firmware Version = FH4X 3.05.00.001
@@ -76,9 +77,19 @@ env: QV_CLI_INPUT_STYLE=old
 |
 |
 |
-exit 0
+exit 1
 
 $ qv_cli_sim /c2 show firmware
 | /c2 Firmware Version = FH6X 3.09.00.002
+|
+exit 0
+
+$ qv_cli_sim /c1 show firmware
+| /c1 Firmware Version = FH4X 3.05.00.001
+|
+exit 0
+
+$ qv_cli_sim /c3 show firmware
+| /c3 Firmware Version = FO8X 4.06.00.004
 |
 exit 0

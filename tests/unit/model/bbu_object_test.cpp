@@ -217,8 +217,11 @@ TEST_F(BbuObject, UnreadableValues)
     run(b, "show fw serial");
     EXPECT_EQ(out(), "/c1/bbu Firmware Version          = -\n"
                      "/c1/bbu Serial Number             = BB0823A01145\n");
-    // From here the word reads as 0: no unit.
-    EXPECT_NE(failure(b, "show volt"), "");
+    // From here the word cannot be read: the listing ends with that
+    // failure, not with a missing unit.
+    const std::string text = failure(b, "show volt");
+    EXPECT_NE(text, "");
+    EXPECT_EQ(text.find("no battery backup unit"), std::string::npos);
     EXPECT_EQ(out(), "");
 }
 

@@ -156,7 +156,7 @@ TEST_F(Registry, UpdateOfAllControllersFindsTheVerbAsAWord)
     std::stringstream line("//update01 update fw=/tmp/image.bin force");
     std::string skipped;
     line >> skipped >> skipped >> skipped;
-    mgr.updateFirmwareAll(line);
+    EXPECT_EQ(mgr.updateFirmwareAll(line), 0);
     EXPECT_EQ(events.calls, (std::vector<std::string>{"c0 update first: fw=/tmp/image.bin force",
                                                       "c12 update: fw=/tmp/image.bin force"}));
 

@@ -10,7 +10,7 @@ namespace {
 
 const std::string kClassic = "/dev/qve0";
 
-const char* kUnits = R"({
+const char* kClassicUnits = R"({
   "drives": [{"port": 0, "capacity": 1000}, {"port": 1, "capacity": 1000}, {"port": 2, "capacity": 1000},
              {"port": 3, "capacity": 900, "model": "QV-OLD DISK"}, {"port": 4, "capacity": 1000},
              {"port": 6, "status": 1}],
@@ -20,7 +20,7 @@ const char* kUnits = R"({
        {"type": "raid1", "status": "rebuilding", "percent": 50, "drives": [2, {"port": 3, "status": "rebuilding"}]}]},
     {"unit": 4, "type": "spare", "drives": [4]}]})";
 
-Bytes get(unsigned table, unsigned param, unsigned size, unsigned unitByte = 0)
+Bytes classicValue(unsigned table, unsigned param, unsigned size, unsigned unitByte = 0)
 {
     Bytes b = classicGet(table, param, size);
     b[512 + 3] = unitByte;
@@ -31,9 +31,9 @@ Bytes get(unsigned table, unsigned param, unsigned size, unsigned unitByte = 0)
 
 TEST(ClassicUnits, Raid10DescriptorHasSubunitRecordsAndFaultMask)
 {
-    sim::installMachine(machine("{}", kUnits));
-    EXPECT_EQ(get(0x301, 5, 2), (Bytes{24 + 72 + 3, 0}));
-    Bytes d = get(0x301, 6, 96);
+    sim::installMachine(machine("{}", kClassicUnits));
+    EXPECT_EQ(classicValue(0x301, 5, 2), (Bytes{24 + 72 + 3, 0}));
+    Bytes d = classicValue(0x301, 6, 96);
     // Two sub-units, RAID-10, stripe code 6; sub-unit 1's member 1 failed: bit 3.
     EXPECT_EQ(slice(d, 0, 8), (Bytes{2, 6, 6, 0x08, 0, 0, 0, 0}));
     EXPECT_EQ(get32(d, 8), 1900u);                     // 1000 + min(1000, 900)
@@ -44,42 +44,42 @@ TEST(ClassicUnits, Raid10DescriptorHasSubunitRecordsAndFaultMask)
     EXPECT_EQ(slice(d, 72, 12), (Bytes{0, 12, 2, 0, 0, 0, 0, 0, 0xE8, 3, 0, 0}));
     EXPECT_EQ(slice(d, 84, 12), (Bytes{0, 12, 3, 1, 0, 0, 0, 0, 0x84, 3, 0, 0}));
 
-    Bytes spare = get(0x304, 6, 12);
+    Bytes spare = classicValue(0x304, 6, 12);
     EXPECT_EQ(slice(spare, 0, 4), (Bytes{0, 13, 4, 0}));
 }
 
 TEST(ClassicUnits, StatusArraysProgressAndDriveTables)
 {
-    sim::installMachine(machine("{}", kUnits));
+    sim::installMachine(machine("{}", kClassicUnits));
     Bytes units(16, 0);
     units[1] = 0xDD;  // rebuilding, flags bit 0: the OS knows the unit
     units[4] = 0xFD;
-    EXPECT_EQ(get(0x0003, 3, 16), units);
+    EXPECT_EQ(classicValue(0x0003, 3, 16), units);
     Bytes ports(16, 0);
     for (unsigned p : {0, 1, 2, 3, 4}) ports[p] = 0xFF;
     ports[6] = 1;
-    EXPECT_EQ(get(0x0002, 3, 16), ports);
-    EXPECT_EQ(get(0x0002, 2, 2), (Bytes{6, 0}));
+    EXPECT_EQ(classicValue(0x0002, 3, 16), ports);
+    EXPECT_EQ(classicValue(0x0002, 2, 2), (Bytes{6, 0}));
     // Table 0x406 is addressed by the packet's unit byte.
-    EXPECT_EQ(get(0x406, 2, 16, 1), (Bytes{0, 0, 0xF4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(get(0x406, 2, 16, 4), Bytes(16, 0));
-    EXPECT_EQ(get(0x203, 11, 1), (Bytes{1}));
-    EXPECT_EQ(get(0x206, 11, 1), (Bytes{0xFF}));
-    EXPECT_EQ(get(0x203, 3, 40), text("QV-OLD DISK" + std::string(29, ' '), 40));
-    EXPECT_EQ(get(0x203, 19, 2), Bytes{});  // the older drive table has no such value
+    EXPECT_EQ(classicValue(0x406, 2, 16, 1), (Bytes{0, 0, 0xF4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(classicValue(0x406, 2, 16, 4), Bytes(16, 0));
+    EXPECT_EQ(classicValue(0x203, 11, 1), (Bytes{1}));
+    EXPECT_EQ(classicValue(0x206, 11, 1), (Bytes{0xFF}));
+    EXPECT_EQ(classicValue(0x203, 3, 40), text("QV-OLD DISK" + std::string(29, ' '), 40));
+    EXPECT_EQ(classicValue(0x203, 19, 2), Bytes{});  // the older drive table has no such value
 }
 
 TEST(ClassicUnits, WriteCacheSetIsSavedAndSmartIsRead)
 {
-    sim::SimPlatform& p = sim::installMachine(machine("{}", kUnits));
-    EXPECT_EQ(get(0x301, 7, 1), (Bytes{1}));
+    sim::SimPlatform& p = sim::installMachine(machine("{}", kClassicUnits));
+    EXPECT_EQ(classicValue(0x301, 7, 1), (Bytes{1}));
     Bytes b = classicBuffer({0x53, 4, 0, 0, 0, 0, 1, 0}, classicRecord(0x301, 7, 1, {0}));
     ASSERT_EQ(send(kClassic, 31, b), 0);
     EXPECT_EQ(b[512 + 4], 0);
     nlohmann::json saved = sim::machineToJson(p.machine());
     EXPECT_EQ(saved["controllers"][0]["firmware"]["units"][0]["cache"], 0);
     sim::installMachine(sim::machineFromJson(saved));
-    EXPECT_EQ(get(0x301, 7, 1), (Bytes{0}));
+    EXPECT_EQ(classicValue(0x301, 7, 1), (Bytes{0}));
 
     Bytes packet(20, 0);
     packet[0] = 0xB1;

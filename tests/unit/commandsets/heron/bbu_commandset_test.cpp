@@ -168,17 +168,26 @@ TEST_F(BatteryOps, StatusCodeOutsideItsRangeIsMinusOne)
     }
 }
 
-TEST_F(BatteryOps, UnreadableStatusWordCountsAsNoUnit)
+TEST_F(BatteryOps, UnreadableStatusWordIsTheReadsFailure)
 {
     install(R"("bbuStatusWord": 3221225480)",
             R"([{"call": "controller", "table": 32774, "param": 2, "error": 800, "count": -1}])");
     std::uint32_t word = 5;
-    ASSERT_EQ(qv_get_bbu_status_word(c0, word), 0);
-    EXPECT_EQ(word, 0u);
+    EXPECT_EQ(qv_get_bbu_status_word(c0, word), -1);
+    EXPECT_EQ(word, 5u);
     EXPECT_EQ(lastErrorRecord().controllerCode, 800u);
+    // Every read that looks at the word, and the test command, fail with it
+    // rather than with "no unit"; nothing is sent.
     std::int32_t v = -9;
+    EXPECT_EQ(qv_get_bbu_presence(c0, v), -1);
+    EXPECT_EQ(lastErrorRecord().controllerCode, 800u);
     EXPECT_EQ(qv_get_battery_presence(c0, v), -1);
-    EXPECT_EQ(apiCode(), 74u);
+    EXPECT_EQ(lastErrorRecord().controllerCode, 800u);
+    EXPECT_NE(apiCode(), 74u);
+    EXPECT_EQ(v, -9);
+    EXPECT_EQ(qv_start_bbu_battery_test(c0), -1);
+    EXPECT_EQ(lastErrorRecord().controllerCode, 800u);
+    EXPECT_EQ(sent(0x1E), 0);
 }
 
 TEST_F(BatteryOps, TextsAreTerminatedTrimmedAndBounded)

@@ -1,0 +1,12 @@
+#pragma once
+// Texts from a controller or a user as they reach a terminal or a log line:
+// a control byte (0x00-0x1F, 0x7F) never goes out raw, so a unit name cannot
+// drive the terminal or split a line. It is written as \n, \r or \t, or as
+// \x and two upper-case hexadecimal digits.
+#include <string>
+
+// Every other byte unchanged.
+std::string escapeControlBytes(const std::string& text);
+// For a line that must read back unambiguously: also the backslash (as two)
+// and every byte above 0x7E (as \x and its digits).
+std::string escapeForLog(const std::string& text);
