@@ -37,6 +37,10 @@ public:
     Enclosure(const std::string& name, int number, ObjectHandle handle);
     // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
+    // An enclosure that could not be built: its listing row shows the error
+    // instead of its counts, and every command on it ends with that error.
+    static std::unique_ptr<Enclosure> failed(const std::string& name, int number, int controllerNumber,
+                                             const std::string& error);
     ~Enclosure() override;
     Enclosure(const Enclosure&) = delete;
     Enclosure& operator=(const Enclosure&) = delete;
@@ -53,6 +57,8 @@ public:
     // 6 only for a stand-alone enclosure, else 0.
     int getFamilyCode() const { return familyCode; }
     bool getDiscoveryFailed() const { return discoveryFailed; }
+    // The error that kept the enclosure from being built; empty when built.
+    const std::string& getFailure() const { return failure; }
 
     // Exact-name lookups; an absent name throws (113, 114, 127, 129).
     Slot* getSlot(const std::string& elementName) const;
@@ -113,6 +119,7 @@ private:
     Registry<Slot> slots;
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
+    std::string failure;
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.
