@@ -57,8 +57,6 @@ public:
     // 6 only for a stand-alone enclosure, else 0.
     int getFamilyCode() const { return familyCode; }
     bool getDiscoveryFailed() const { return discoveryFailed; }
-    // The error that kept the enclosure from being built; empty when built.
-    const std::string& getFailure() const { return failure; }
 
     // Exact-name lookups; an absent name throws (113, 114, 127, 129).
     Slot* getSlot(const std::string& elementName) const;
@@ -119,7 +117,7 @@ private:
     Registry<Slot> slots;
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
-    std::string failure;
+    std::string failure;  // why the enclosure could not be built; empty when built
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.
