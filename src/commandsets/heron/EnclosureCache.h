@@ -27,7 +27,7 @@ struct SubenclosureRecord {
         std::uint8_t count;
         std::uint16_t overall;  // page position of the header's overall element
     };
-    static constexpr std::size_t kTypeHeaders = 64;
+    static constexpr std::size_t kTypeHeaders = 16;
     std::uint8_t knownHeaderCount;
     TypeHeader knownHeaders[kTypeHeaders];
 };

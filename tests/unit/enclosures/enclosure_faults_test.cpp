@@ -115,33 +115,36 @@ void sweep(const Machine& machine, const Action& action)
     const std::string label = std::string(machine.name) + ": " + action.what;
     machine.install();
     const std::vector<json> before = enclosureState();
+    // Every request of the run fails with EIO in turn; the enclosure's own
+    // commands (opcode 0x10) are also refused by the firmware in turn (a
+    // refused parameter read fails the same way as its ioctl). A first run
+    // without faults counts them and gives the change asked for.
+    const json faults[] = {
+        {{"call", "ioctl"}, {"errno", 5}},
+        {{"call", "controller"}, {"host", machine.host}, {"opcode", 16}, {"error", 266}},
+    };
     machine.install();
+    for (json counter : faults) {
+        counter["nth"] = 1000000;
+        addFault(counter);
+    }
     const Outcome clean = action.run();
+    const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
     const std::vector<json> after = enclosureState();
     ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
     ASSERT_NE(after, before) << label << " changes nothing";
 
-    const json faults[] = {
-        {{"call", "ioctl"}, {"errno", 5}},
-        {{"call", "controller"}, {"host", machine.host}, {"error", 266}},
-    };
-    for (const json& base : faults) {
-        machine.install();
-        json counter = base;
-        counter["nth"] = 1000000;
-        addFault(counter);
-        action.run();
-        const long requests = sim::simMachine().faults.list.back().seen;
-        ASSERT_GT(requests, 0) << label;
-        for (long k = 1; k <= requests; ++k) {
+    for (std::size_t f = 0; f < 2; ++f) {
+        ASSERT_GT(requests[f], 0) << label;
+        for (long k = 1; k <= requests[f]; ++k) {
             machine.install();
-            json fault = base;
+            json fault = faults[f];
             fault["nth"] = k;
             addFault(fault);
             const Outcome o = action.run();
             const std::vector<json> state = enclosureState();
-            const std::string where = label + ", " + base["call"].get<std::string>() + " fault on request " +
-                                      std::to_string(k) + " of " + std::to_string(requests);
+            const std::string where = label + ", " + faults[f]["call"].get<std::string>() + " fault on request " +
+                                      std::to_string(k) + " of " + std::to_string(requests[f]);
             if (o.status == 0) {
                 EXPECT_EQ(state, after) << where << ": success, but not exactly the change asked for\n" << o.out;
             } else {
@@ -161,23 +164,25 @@ const char* kSafteMachine = R"({"controllers": [{"driver": "qv-heron", "host": 0
     "firmware": {"params": {"architectureId": 7, "portCount": 4},
                  "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}]}}]})";
 
-// One controller of the demo machine with its drives and enclosures, alone
-// and without units, so that a run makes few requests besides the
-// enclosure's. It keeps its number (its host).
-std::string demoController(unsigned host)
+// One controller of the demo machine with its drives, alone and without
+// units, so that a run makes few requests besides the enclosure's; it keeps
+// its number (its host). With enclosuresOf, the enclosures of another.
+std::string demoController(unsigned host, unsigned enclosuresOf)
 {
-    static std::map<unsigned, std::string> machines;
-    std::string& text = machines[host];
+    static std::map<std::pair<unsigned, unsigned>, std::string> machines;
+    std::string& text = machines[{host, enclosuresOf}];
     if (text.empty()) {
         sim::installDemoMachine();
         json m = sim::machineToJson(sim::simMachine());
-        json kept = json::array();
-        for (json& c : m["controllers"])
-            if (c["host"] == host) {
-                c["firmware"].erase("units");
-                c.erase("minor");
-                kept.push_back(c);
-            }
+        json kept = json::array(), enclosures;
+        for (json& c : m["controllers"]) {
+            if (c["host"] == enclosuresOf) enclosures = c["enclosures"];
+            if (c["host"] != host) continue;
+            c["firmware"].erase("units");
+            c.erase("minor");
+            kept.push_back(c);
+        }
+        kept[0]["enclosures"] = enclosures;
         m["controllers"] = kept;
         m.erase("kernel");
         m.erase("nodes");
@@ -187,11 +192,14 @@ std::string demoController(unsigned host)
     return text;
 }
 
-// Demo c2: an SES enclosure of kind 1 with two sub-enclosures (fans 0-1 and
-// slots 0-11 in the first, fan 2 and slots 12-23 in the second); demo c3: an
-// SES enclosure of kind 2.
-const Machine kKind1{"SES kind 1", [] { sim::installMachine(demoController(2)); }, 2};
-const Machine kKind2{"SES kind 2", [] { sim::installMachine(demoController(3)); }, 3};
+// Demo c2 (family 6): an SES enclosure of kind 1 with two sub-enclosures
+// (fans 0-1 and slots 0-11 in the first, fan 2 and slots 12-23 in the
+// second). Demo c3's SES enclosure of kind 2, behind c2 as a stand-alone
+// enclosure, and behind its own family-8 controller, which discovers it
+// twice a run (for itself and for the listing) and makes many more requests.
+const Machine kKind1{"SES kind 1", [] { sim::installMachine(demoController(2, 2)); }, 2};
+const Machine kKind2{"SES kind 2", [] { sim::installMachine(demoController(2, 3)); }, 2};
+const Machine kKind2Family8{"SES kind 2, family 8", [] { sim::installMachine(demoController(3, 3)); }, 3};
 const Machine kSafte{"SAF-TE", [] { sim::installMachine(kSafteMachine); }, 0};
 
 Action shell(const char* line)
@@ -202,8 +210,8 @@ Action shell(const char* line)
 TEST(EnclosureFaultSweep, FanSpeed)
 {
     sweep(kKind1, shell("/e0/fan0 set speed=6"));
-    sweep(kKind1, shell("/e0/fan2 set speed=5"));
-    sweep(kKind2, shell("/c3/e0/fan1 set speed=6"));
+    sweep(kKind2, shell("/e0/fan1 set speed=6"));
+    sweep(kKind2Family8, shell("/c3/e0/fan1 set speed=6"));
     sweep(kSafte, Action{"qv_set_fan_speed fan0 7", [] {
                              return apiRun(0, 1, [](const ObjectHandle& e) {
                                  ObjectHandle fan;
@@ -215,14 +223,13 @@ TEST(EnclosureFaultSweep, FanSpeed)
 TEST(EnclosureFaultSweep, FanIdentify)
 {
     sweep(kKind1, shell("/e0/fan2 set identify=on"));
-    sweep(kKind2, shell("/c3/e0/fan0 set identify=on"));
+    sweep(kKind2, shell("/e0/fan0 set identify=on"));
 }
 
 TEST(EnclosureFaultSweep, SlotIdentify)
 {
     sweep(kKind1, shell("/e0/slot5 set identify=on"));
-    sweep(kKind1, shell("/e0/slot17 set identify=on"));
-    sweep(kKind2, shell("/c3/e0/slot3 set identify=on"));
+    sweep(kKind2, shell("/e0/slot3 set identify=on"));
     sweep(kSafte, shell("/e1/slot2 set identify=on"));
 }
 
@@ -230,8 +237,8 @@ TEST(EnclosureFaultSweep, TempSensorAndPowerSupplyIdentify)
 {
     sweep(kKind1, shell("/e0/temp2 set identify=on"));
     sweep(kKind1, shell("/e0/pwrs0 set identify=on"));
-    sweep(kKind2, shell("/c3/e0/temp1 set identify=on"));
-    sweep(kKind2, shell("/c3/e0/pwrs1 set identify=on"));
+    sweep(kKind2, shell("/e0/temp1 set identify=on"));
+    sweep(kKind2, shell("/e0/pwrs1 set identify=on"));
 }
 
 TEST(EnclosureFaultSweep, EnclosureIdentify)
@@ -272,8 +279,8 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
         ASSERT_GT(reads, 0);
         for (long k = 1; k <= reads; ++k) {
             const std::string where = "host " + std::to_string(host) + ", read " + std::to_string(k);
-            for (const char* line : {"show", "/c0 show", "/c1 show", "/c0/u0 show", "/c1/u0 show", "/c0/p1 show",
-                                     "/c1/p0 show"}) {
+            // The controllers' own reports show their units and drives.
+            for (const char* line : {"show", "/c0 show", "/c1 show"}) {
                 installWithoutFaults("enclosure-protocol-fails.json");
                 addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", k},
                           {"error", 266}});

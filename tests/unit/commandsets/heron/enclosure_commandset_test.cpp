@@ -148,7 +148,7 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     // More headers of known types than the cache keeps: not cached either,
     // rather than elements that cannot be reached.
     std::string headers;
-    for (int i = 0; i < 65; ++i) headers += std::string(i ? "," : "") + R"({"type": 3, "items": ["01 00 00 21"]})";
+    for (int i = 0; i < 17; ++i) headers += std::string(i ? "," : "") + R"({"type": 3, "items": ["01 00 00 21"]})";
     install(sesEnclosure(0, headers));
     list = enclosures();
     ASSERT_EQ(list.count, 1u);
