@@ -1,10 +1,11 @@
 // Enclosure commands on hardware that fails. Every element-changing command
-// is run with each request of its run failing in turn, once with an ioctl
-// error and once with a firmware refusal: it either ends with status 0 and
-// exactly the change a run without faults makes, or with status 1, an error,
-// and no element but the named one changed (a write whose check read fails
-// may have landed). Also: an enclosure that cannot be built takes no
-// controller, unit or drive down with it.
+// is run with each request of its run failing in turn with an ioctl error,
+// and each enclosure command of its run refused in turn by the firmware: it
+// either ends with status 0 and exactly the change a run without faults
+// makes, or with status 1, an error, and no element but the named one
+// changed (a write whose check read fails may have landed). Also: an
+// enclosure that cannot be built takes no controller, unit or drive down
+// with it.
 #include <gtest/gtest.h>
 
 #include <functional>
