@@ -113,6 +113,17 @@ Enclosure::Enclosure(const std::string& name, int number, ObjectHandle handle)
 
 Enclosure::~Enclosure() = default;
 
+std::unique_ptr<Enclosure> Enclosure::failed(const std::string& name, int number, int controllerNumber,
+                                             const std::string& error)
+{
+    auto enclosure = std::make_unique<Enclosure>(name, number);
+    enclosure->setControllerNumber(controllerNumber);
+    std::string text = error;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    enclosure->failure = text;
+    return enclosure;
+}
+
 void Enclosure::throwLastError()
 {
     Controller::throwLastError();
@@ -170,6 +181,7 @@ void Enclosure::printHelp()
 
 int Enclosure::command(std::stringstream& words)
 {
+    if (!failure.empty()) throw QV_Exception(failure);
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(115);
     if (verb == "help" || verb == "?") {
@@ -324,20 +336,27 @@ void Enclosure::showHelpText()
         return;
     }
     std::cout << path << " Diagnostic Help Text = " << std::endl;
-    std::cout << std::string(text.data(), std::min<std::size_t>(static_cast<std::size_t>(length), text.size() - 1));
+    // A length field may claim more than the enclosure sent: the text ends
+    // at its first NUL.
+    const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(length), text.size() - 1);
+    std::cout << std::string(text.data(), strnlen(text.data(), room));
 }
 
 // ---- Listing rows ----
 
 void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool markFailure)
 {
-    const EnclosureSummary s = getSummary();
+    const EnclosureSummary s = failure.empty() ? getSummary() : EnclosureSummary();
     if (withHeader) {
         std::cout << "\n"
                   << col(firstWord, 14) << col("Slots", 7) << col("Drives", 8) << col("Fans", 6)
                   << col("TSUnits", 9) << col("PSUnits", 9) << "\n"
                   << std::string(53, '-') << std::endl;
         std::cout.flush();
+    }
+    if (!failure.empty()) {
+        std::cout << col(name, 14) << failure << std::endl;
+        return;
     }
     if (markFailure && discoveryFailed) {
         std::cout << "Error: Enclosure elements discovery fail." << "\n";

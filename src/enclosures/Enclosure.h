@@ -37,6 +37,10 @@ public:
     Enclosure(const std::string& name, int number, ObjectHandle handle);
     // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
+    // An enclosure that could not be built: its listing row shows the error
+    // instead of its counts, and every command on it ends with that error.
+    static std::unique_ptr<Enclosure> failed(const std::string& name, int number, int controllerNumber,
+                                             const std::string& error);
     ~Enclosure() override;
     Enclosure(const Enclosure&) = delete;
     Enclosure& operator=(const Enclosure&) = delete;
@@ -113,6 +117,7 @@ private:
     Registry<Slot> slots;
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
+    std::string failure;  // why the enclosure could not be built; empty when built
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.

@@ -1,9 +1,12 @@
 #include "enclosures/EnclosureElements.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
 #include "shell/ShellServices.h"
@@ -48,6 +51,23 @@ int onOff(const std::string& value)
     if (value == "off") return 0;
     return -1;
 }
+
+// Whether the access interface's last failure is one of these API errors:
+// the enclosure's way of saying it does not offer a setting.
+bool lastApiErrorIn(std::initializer_list<std::uint32_t> codes)
+{
+    LastErrorRecord record;
+    std::memset(&record, 0, sizeof record);
+    qv_get_last_error(record);
+    const std::uint64_t id = qv_get_error_message_id(record);
+    for (std::uint32_t code : codes)
+        if (id == (static_cast<std::uint64_t>(kSourceApi) << 32 | code)) return true;
+    return false;
+}
+
+constexpr std::uint32_t kApiNotSupported = 2;
+constexpr std::uint32_t kApiInvalidFanSpeed = 124;
+constexpr std::uint32_t kApiFanSpeedRefused = 128;
 
 }  // namespace
 
@@ -349,6 +369,8 @@ void Fan::setIdentify(const std::string& value)
     }
     printSettingLine("Fan", value);
     if (qv_set_fan_identify(handle, static_cast<std::uint8_t>(on)) != 0) {
+        // Only a refusal is "not supported"; any other failure is an error.
+        if (!lastApiErrorIn({kApiNotSupported})) Enclosure::throwLastError();
         std::cout << "Identify fan is not supported in API" << std::endl;
         return;
     }
@@ -362,6 +384,8 @@ void Fan::setSpeed(int speed)
         return;
     }
     if (qv_set_fan_speed(handle, static_cast<std::uint8_t>(speed)) != 0) {
+        if (!lastApiErrorIn({kApiNotSupported, kApiInvalidFanSpeed, kApiFanSpeedRefused}))
+            Enclosure::throwLastError();
         std::cout << "Setting of fan speed not supported." << std::endl;
         return;
     }

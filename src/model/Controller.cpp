@@ -124,7 +124,8 @@ void Controller::discoverPorts()
     }
 }
 
-// A list that cannot be read gives no enclosures.
+// A list that cannot be read gives no enclosures. An enclosure that cannot
+// be built is kept with its error; the controller stands either way.
 void Controller::discoverEnclosures()
 {
     HandleList16 list;
@@ -135,7 +136,11 @@ void Controller::discoverEnclosures()
         std::uint8_t controller = 0, enclosure = 0;
         qv_get_enclosure_location(list.handles[i], controller, enclosure);
         const std::string key = "e" + std::to_string(enclosure);
-        enclosures[key] = std::make_unique<EnclosureOsprey>(*this, key, enclosure, list.handles[i]);
+        try {
+            enclosures[key] = std::make_unique<EnclosureOsprey>(*this, key, enclosure, list.handles[i]);
+        } catch (const QV_Exception& e) {
+            enclosures[key] = Enclosure::failed(key, enclosure, number, e.getMessage());
+        }
     }
 }
 

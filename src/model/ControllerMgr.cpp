@@ -103,13 +103,23 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
             qv_get_enclosure_location(enclosures.handles[k], controller, number);
+            // An enclosure that cannot be built is listed with its error;
+            // it takes no other object down with it.
             if (family == 8) {
                 const std::string key = "/c" + std::to_string(controller) + "/e" + std::to_string(number);
-                addAttachedEnclosure(std::make_unique<Enclosure>(key, number, enclosures.handles[k]));
+                try {
+                    addAttachedEnclosure(std::make_unique<Enclosure>(key, number, enclosures.handles[k]));
+                } catch (const QV_Exception& e) {
+                    addAttachedEnclosure(Enclosure::failed(key, number, 0, e.getMessage()));
+                }
             } else {
                 const std::string key = "e" + std::to_string(number);
-                addStandaloneEnclosure(
-                    std::make_unique<EnclosureHeronC>(*this, key, number, controller, enclosures.handles[k]));
+                try {
+                    addStandaloneEnclosure(
+                        std::make_unique<EnclosureHeronC>(*this, key, number, controller, enclosures.handles[k]));
+                } catch (const QV_Exception& e) {
+                    addStandaloneEnclosure(Enclosure::failed(key, number, controller, e.getMessage()));
+                }
             }
         }
     }

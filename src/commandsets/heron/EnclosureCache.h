@@ -20,6 +20,16 @@ struct SubenclosureRecord {
         enclosureElementCount, voltageSensorCount, expanderCount;
     std::uint32_t slotFirst, coolingFirst, tempSensorFirst, powerSupplyFirst, doorLockFirst, alarmFirst,
         enclosureElementFirst, voltageSensorFirst, expanderFirst;
+    // Every header of a known type in page order: a type may be listed
+    // under several headers, and its elements are numbered across them.
+    struct TypeHeader {
+        std::uint8_t type;
+        std::uint8_t count;
+        std::uint16_t overall;  // page position of the header's overall element
+    };
+    static constexpr std::size_t kTypeHeaders = 16;
+    std::uint8_t knownHeaderCount;
+    TypeHeader knownHeaders[kTypeHeaders];
 };
 
 struct EnclosureCacheRecord {

@@ -10,6 +10,8 @@
 #include "base/ObjectHandle.h"
 #include "commandsets/heron/EnclosureCache.h"
 
+class FamilyHeron;
+
 namespace enclosure {
 
 constexpr int kPageSize = 2048;
@@ -86,11 +88,19 @@ inline unsigned indexWithin(const ObjectHandle& h, unsigned sub, std::uint8_t ty
     return sub == 0 ? h.bytes[2] : h.bytes[3];
 }
 
-// Offset of element k after the overall element at first; false when it
-// does not lie inside what the page holds.
-inline bool elementOffset(const Page& page, std::uint32_t first, unsigned k, std::size_t& offset)
+// The page position of element k of a type in one sub-enclosure, counted
+// across all of the type's headers in page order; false when it has none.
+bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k, std::uint32_t& position);
+
+// The page position of the element a handle names, of a type, from the
+// cache; -1 with API error 130 (not cached) or 127 (no such element).
+int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::uint32_t& position);
+
+// Offset of the element at a page position; false when it does not lie
+// inside what the page holds.
+inline bool elementOffset(const Page& page, std::uint32_t position, std::size_t& offset)
 {
-    const std::uint64_t at = 8 + 4 * (static_cast<std::uint64_t>(first) + 1 + k);
+    const std::uint64_t at = 8 + 4 * static_cast<std::uint64_t>(position);
     if (at + 4 > pageEnd(page)) return false;
     offset = static_cast<std::size_t>(at);
     return true;

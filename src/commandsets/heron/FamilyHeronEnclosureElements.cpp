@@ -175,17 +175,15 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     if (checkIndex(list.handles[0], kind.maxIndex, kind.missing) != 0) return -1;
     if (!isSes(list.handles[0])) return failWithApiError(err::kFeatureNotSupported);
     Page page;
-    int first = 0, typeCount = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
         if (i == 0 || lunOf(h) != lunOf(list.handles[i - 1])) {
             if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
-            if (f.findElementType(h, kind.type, first, typeCount) != 0) return -1;
         }
-        const unsigned k = indexWithin(h, lunOf(h), kind.type);
+        std::uint32_t position = 0;
+        if (findElement(f, h, kind.type, position) != 0) return -1;
         std::size_t at = 0;
-        if (k >= static_cast<unsigned>(typeCount) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
-            return failWithApiError(err::kElementMissing);
+        if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
         each(i, &page[at]);
     }
     return 0;
@@ -247,14 +245,12 @@ int statusOrZero(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::u
 // The masked control of a fan, an alarm or a power supply, with read-back.
 int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int mask, const std::uint8_t* request)
 {
-    int first = 0, count = 0;
-    if (f.findElementType(h, kind.type, first, count) != 0) return -1;
+    std::uint32_t position = 0;
+    if (findElement(f, h, kind.type, position) != 0) return -1;
     Page page;
     if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
-    const unsigned k = indexWithin(h, lunOf(h), kind.type);
     std::size_t at = 0;
-    if (k >= static_cast<unsigned>(count) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
-        return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
     const int length = static_cast<int>(pageEnd(page));
     std::uint8_t c[4];
@@ -283,7 +279,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
     if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, static_cast<std::uint32_t>(first), k, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(err::kFeatureNotSupported);
     if (mask & 2) {
@@ -375,9 +371,10 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, Page& page, std::size_
     if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
     const SubenclosureRecord& s = r->subenclosures[sub];
     const unsigned k = indexWithin(slot, sub, kTypeSlot);
-    if (k >= s.slotCount) return failWithApiError(err::kSlotMissing);
+    std::uint32_t position = 0;
+    if (k >= s.slotCount || !elementPosition(s, kTypeSlot, k, position)) return failWithApiError(err::kSlotMissing);
     if (f.receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, s.slotFirst, k, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
     return 0;
 }
 
@@ -810,7 +807,10 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
     if (slot.bytes[2] >= config[2]) return failWithApiError(err::kSlotMissing);
     Page status;
     if (readBuffer(slot, 1, status.data(), kPageSize) != 0) return -1;
-    return qv_make_port_handle(controller, status[config[0] + config[1] + slot.bytes[2]], port);
+    // 0xFF: a slot that knows of no port, whatever it holds.
+    const std::uint8_t number = status[config[0] + config[1] + slot.bytes[2]];
+    if (number == kNoId) return failWithApiError(err::kNoSlot);
+    return qv_make_port_handle(controller, number, port);
 }
 
 // ---- Temperature sensors ----

@@ -53,6 +53,41 @@ bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, u
     return sub < record.subenclosureCount && sub < EnclosureCacheRecord::kSubenclosures;
 }
 
+bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k, std::uint32_t& position)
+{
+    using S = SubenclosureRecord;
+    std::uint8_t S::*count = nullptr;
+    std::uint32_t S::*first = nullptr;
+    if (!typeFields(type, count, first)) return false;
+    const std::size_t headers = std::min<std::size_t>(s.knownHeaderCount, S::kTypeHeaders);
+    for (std::size_t i = 0; i < headers; ++i) {
+        const S::TypeHeader& h = s.knownHeaders[i];
+        // Slot types 1 and 23 share one numbering, as they share one count.
+        std::uint8_t S::*headerCount = nullptr;
+        std::uint32_t S::*headerFirst = nullptr;
+        if (!typeFields(h.type, headerCount, headerFirst) || headerCount != count) continue;
+        if (k < h.count) {
+            position = h.overall + 1u + k;
+            return true;
+        }
+        k -= h.count;
+    }
+    return false;
+}
+
+int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::uint32_t& position)
+{
+    int first = 0, count = 0;
+    if (f.findElementType(h, type, first, count) != 0) return -1;
+    const EnclosureCacheRecord* r = f.cachedEnclosure(h);
+    unsigned sub = 0;
+    if (!r || !subenclosureOf(h, *r, sub)) return failWithApiError(err::kElementMissing);
+    const unsigned k = indexWithin(h, sub, type);
+    if (k >= static_cast<unsigned>(count) || !elementPosition(r->subenclosures[sub], type, k, position))
+        return failWithApiError(err::kElementMissing);
+    return 0;
+}
+
 }  // namespace enclosure
 
 namespace {
@@ -290,14 +325,35 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
         std::uint8_t SubenclosureRecord::*count = nullptr;
         std::uint32_t SubenclosureRecord::*first = nullptr;
         if (typeFields(type, count, first)) {
-            record.*first = position;
-            // Counts of repeated headers add up; past 255 they stay at 255.
-            const unsigned sum = type == kTypePowerSupply ? elements : record.*count + elements;
-            record.*count = static_cast<std::uint8_t>(std::min(sum, 255u));
+            // A type may come back under further headers: its count adds
+            // them all up (past 255 it stays at 255), and each header is
+            // kept so that its elements can be reached.
+            if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
+                return failWithApiError(err::kElementMissing);
+            bool seen = false;
+            for (std::size_t h = 0; h < record.knownHeaderCount; ++h) {
+                std::uint8_t SubenclosureRecord::*c = nullptr;
+                std::uint32_t SubenclosureRecord::*f = nullptr;
+                seen = seen || (typeFields(record.knownHeaders[h].type, c, f) && c == count);
+            }
+            if (!seen) record.*first = position;
+            record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
+            // Below 255 headers of at most 256 positions each: fits 16 bits.
+            record.knownHeaders[record.knownHeaderCount++] = {type, elements, static_cast<std::uint16_t>(position)};
         }
         position += elements + 1u;
     }
     return 0;
+}
+
+// An "AMI" enclosure keeps its revision in INQUIRY bytes 37 to 40 of the
+// sub-enclosure's LUN (handle byte 5); a failed INQUIRY leaves them zero.
+static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, SubenclosureRecord& sub)
+{
+    if (!sameText(sub.vendor, kAmiVendor, 8)) return;
+    std::vector<std::uint8_t> data(kInquiryLength);
+    if (f.inquiry(subenclosure, data.data(), kInquiryLength, lunOf(subenclosure)) == 0)
+        copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
 int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
@@ -316,17 +372,15 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
             sub.subenclosureIndex = static_cast<std::uint8_t>(i);
             ObjectHandle h = enclosure;
             h.bytes[5] = static_cast<std::uint8_t>(i);
+            // Elements are numbered across the sub-enclosures in order, so
+            // one configuration that cannot be read would shift every
+            // element after it onto another: the enclosure is then not
+            // cached at all, and its element operations say so.
             if (parseSesConfiguration(h, sub) != 0) {
-                SubenclosureRecord blank{};
-                blank.target = sub.target;
-                blank.subenclosureIndex = sub.subenclosureIndex;
-                sub = blank;
+                fillBytes(&record, 0, sizeof record);
+                return 0;
             }
-            if (sameText(sub.vendor, kAmiVendor, 8)) {
-                std::vector<std::uint8_t> data(kInquiryLength);
-                if (inquiry(h, data.data(), kInquiryLength, static_cast<std::uint8_t>(i)) == 0)
-                    copyBytes(sub.inquiryBytes, &data[37], 4);
-            }
+            readAmiRevision(*this, h, sub);
         }
         record.index = r;
         record.subenclosureCount = static_cast<std::uint8_t>(luns);
@@ -339,6 +393,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
             fillBytes(&record, 0, sizeof record);
             return 0;
         }
+        readAmiRevision(*this, h, sub);
         record.index = r;
         record.subenclosureCount = 1;
     } else {
@@ -425,14 +480,12 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
 
 int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::uint8_t* status)
 {
-    int first = 0, count = 0;
-    if (findElementType(handle, type, first, count) != 0) return -1;
+    std::uint32_t position = 0;
+    if (findElement(*this, handle, type, position) != 0) return -1;
     Page page;
     if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
-    const unsigned k = indexWithin(handle, lunOf(handle), type);
     std::size_t at = 0;
-    if (k >= static_cast<unsigned>(count) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
-        return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -595,14 +648,12 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
 
 int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on)
 {
-    int first = 0, count = 0;
-    if (findElementType(handle, type, first, count) != 0) return -1;
+    std::uint32_t position = 0;
+    if (findElement(*this, handle, type, position) != 0) return -1;
     Page page;
     if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
-    const unsigned k = indexWithin(handle, lunOf(handle), type);
     std::size_t at = 0;
-    if (k >= static_cast<unsigned>(count) || !elementOffset(page, static_cast<std::uint32_t>(first), k, at))
-        return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
     const int length = static_cast<int>(pageEnd(page));
     clearSelects(page);
     std::uint8_t* e = &page[at];

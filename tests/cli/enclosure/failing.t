@@ -70,6 +70,8 @@ $ qv_cli_sim /c0/e2/slot0 show
 |
 exit 0
 
+# A fan setting that fails is an error like any other; only a setting the
+# enclosure refuses (speed 0 on SES) is "not supported".
 $ qv_cli_sim /c0/e2/fan0 set speed=2
 | Error: Cannot get fan ID list from API
 | Error: Cannot get slot ID list from API
@@ -79,9 +81,10 @@ $ qv_cli_sim /c0/e2/fan0 set speed=2
 | Error: Cannot get slot ID list from API
 | Error: Cannot get power supply ID list from API
 | Error: Cannot get temp sensor ID list from API
-| Setting of fan speed not supported.
-|
-exit 0
+! (0x03:0x010A): Logical unit not present 
+!
+!
+exit 1
 
 $ qv_cli_sim /c0/e2/fan0 set identify=on
 | Error: Cannot get fan ID list from API
@@ -92,7 +95,23 @@ $ qv_cli_sim /c0/e2/fan0 set identify=on
 | Error: Cannot get slot ID list from API
 | Error: Cannot get power supply ID list from API
 | Error: Cannot get temp sensor ID list from API
-| Setting Fan Identify on /c0/e2/fan0 to [on] ... Identify fan is not supported in API
+| Setting Fan Identify on /c0/e2/fan0 to [on] ... 
+\
+! (0x03:0x010A): Logical unit not present 
+!
+!
+exit 1
+
+$ qv_cli_sim /c0/e2/fan0 set speed=0
+| Error: Cannot get fan ID list from API
+| Error: Cannot get slot ID list from API
+| Error: Cannot get power supply ID list from API
+| Error: Cannot get temp sensor ID list from API
+| Error: Cannot get fan ID list from API
+| Error: Cannot get slot ID list from API
+| Error: Cannot get power supply ID list from API
+| Error: Cannot get temp sensor ID list from API
+| Setting of fan speed not supported.
 |
 exit 0
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/ProcessState.h"
-#include "shell/Main.h"
 #include "sim/TestSupport.h"
+#include "support/OneShot.h"
 
 namespace {
 
@@ -28,33 +28,6 @@ const std::vector<std::string> kWords = {
     "\xff\xfe", "%s%n", "-1", "4294967296", "u", "p", "/", "//", "/c", "/c0/", "/c0/u", "/c0/u0/",
 };
 
-struct StreamSwap {
-    std::istringstream in;
-    std::ostringstream out, err;
-    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
-    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ~StreamSwap()
-    {
-        std::cin.rdbuf(oldIn);
-        std::cout.rdbuf(oldOut);
-        std::cerr.rdbuf(oldErr);
-        std::cin.clear();
-    }
-};
-
-int runOneShot(std::vector<std::string> words, std::string& err)
-{
-    words.insert(words.begin(), "qv_cli");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(&w[0]);
-    argv.push_back(nullptr);
-    StreamSwap streams;
-    int status = qvMain(static_cast<int>(words.size()), argv.data());
-    err = streams.err.str();
-    return status;
-}
-
 TEST(RandomCommands, EndCleanlyWithARenderedErrorOrNone)
 {
     std::mt19937 random(20261214);
@@ -66,11 +39,10 @@ TEST(RandomCommands, EndCleanlyWithARenderedErrorOrNone)
         for (const std::string& w : words) line += w + " ";
 
         sim::installDemoMachine();
-        std::string err;
-        int status = runOneShot(words, err);
-        EXPECT_TRUE(status == 0 || status == 1) << line;
-        if (status == 1) {
-            EXPECT_NE(err.find_first_not_of('\n'), std::string::npos) << line;
+        const OneShotResult run = runOneShot(words);
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << line;
+        if (run.status == 1) {
+            EXPECT_NE(run.err.find_first_not_of('\n'), std::string::npos) << line;
         }
     }
     resetProcessState();

@@ -6,6 +6,9 @@
 using namespace drvtest;
 
 namespace {
+// Its own scope: the batch that compiles it with the classic units test
+// would otherwise see two kUnits and two get.
+namespace heron_units {
 
 const std::string kHeron = "/dev/qva0";
 
@@ -211,4 +214,5 @@ TEST(HeronUnits, SettingsChangeTheTablesAndPersistThroughSaveAndReload)
     EXPECT_EQ(sim::machineToJson(sim::simMachine()), saved);
 }
 
+}  // namespace heron_units
 }  // namespace

@@ -59,12 +59,14 @@ std::string items(int n)
     return s;
 }
 
-TEST_F(EnclosureOps, RepeatedHeadersAddUpExceptSuppliesAndClampAtTheByte)
+TEST_F(EnclosureOps, RepeatedHeadersNumberEachTypeAcrossThemAndClampAtTheByte)
 {
-    install(sesEnclosure(3, R"({"type": 3, "items": ["01 00 00 00", "01 00 00 00"]},
-                               {"type": 3, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00"]},
-                               {"type": 2, "items": ["01 00 00 20", "01 00 00 20"]},
-                               {"type": 2, "items": ["01 00 00 20", "01 00 00 20", "01 00 00 20"]},
+    // Fan k runs at speed code k + 1 and supply k reports DC bits 2 * k, so
+    // that every element read shows where it was taken from.
+    install(sesEnclosure(3, R"({"type": 3, "items": ["01 00 00 21", "01 00 00 22"]},
+                               {"type": 2, "items": ["01 00 00 20", "01 00 02 20"]},
+                               {"type": 3, "items": ["01 00 00 23", "01 00 00 24", "01 00 00 25"]},
+                               {"type": 2, "items": ["01 00 04 20", "01 00 06 20", "01 00 08 20"]},
                                {"type": 23, "items": [)" + items(200) + R"(]},
                                {"type": 23, "items": [)" + items(100) + "]}"));
     HandleList16 list = enclosures();
@@ -74,7 +76,32 @@ TEST_F(EnclosureOps, RepeatedHeadersAddUpExceptSuppliesAndClampAtTheByte)
     ASSERT_EQ(qv_get_fan_count(list.handles[0], count), 0);
     EXPECT_EQ(count, 5);
     ASSERT_EQ(qv_get_power_supply_count(list.handles[0], count), 0);
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 5);
+    HandleList16 f = fans(list.handles[0]);
+    ASSERT_EQ(f.count, 5u);
+    for (std::uint32_t k = 0; k < 5; ++k) {
+        std::uint8_t step = 0;
+        ASSERT_EQ(qv_get_fan_speed_step(f.handles[k], step), 0) << k;
+        EXPECT_EQ(step, k + 1) << k;
+    }
+    std::uint8_t steps[16] = {};
+    ASSERT_EQ(qv_get_fan_speed_list(steps, sizeof steps, nullptr, 0, f), 0);
+    EXPECT_EQ(std::string(steps, steps + 5), std::string("\x01\x02\x03\x04\x05"));
+    HandleList16 supplies;
+    ASSERT_EQ(qv_get_power_supply_list(list.handles[0], supplies), 0);
+    ASSERT_EQ(supplies.count, 5u);
+    for (std::uint32_t k = 0; k < 5; ++k) {
+        std::uint8_t dc = 0xFF;
+        ASSERT_EQ(qv_get_power_supply_dc_status(supplies.handles[k], dc), 0) << k;
+        EXPECT_EQ(dc, 2 * k) << k;
+    }
+    // The last fan's speed is written onto the last fan, not onto a supply.
+    ASSERT_EQ(qv_set_fan_speed(f.handles[4], 7), 0);
+    std::uint8_t step = 0, dc = 0;
+    ASSERT_EQ(qv_get_fan_speed_step(f.handles[4], step), 0);
+    EXPECT_EQ(step, 7);
+    ASSERT_EQ(qv_get_power_supply_dc_status(supplies.handles[2], dc), 0);
+    EXPECT_EQ(dc, 4);
     ASSERT_EQ(qv_get_drive_slot_count(list.handles[0], count), 0);
     EXPECT_EQ(count, 255);  // 300 does not fit the byte
     HandleList128 slots;
@@ -115,6 +142,16 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     HandleList16 list = enclosures();
     ASSERT_EQ(list.count, 1u);  // listed, but its elements cannot be placed
     std::int32_t count = 0;
+    EXPECT_EQ(qv_get_fan_count(list.handles[0], count), -1);
+    EXPECT_EQ(apiCode(), 130u);
+
+    // More headers of known types than the cache keeps: not cached either,
+    // rather than elements that cannot be reached.
+    std::string headers;
+    for (int i = 0; i < 17; ++i) headers += std::string(i ? "," : "") + R"({"type": 3, "items": ["01 00 00 21"]})";
+    install(sesEnclosure(0, headers));
+    list = enclosures();
+    ASSERT_EQ(list.count, 1u);
     EXPECT_EQ(qv_get_fan_count(list.handles[0], count), -1);
     EXPECT_EQ(apiCode(), 130u);
 }

@@ -1,0 +1,30 @@
+# Enclosures that report odd things. An SES enclosure of kind 2 from "AMI"
+# gives its revision from INQUIRY bytes 37 to 40, as every AMI enclosure
+# does; its help text page claims 2000 bytes but carries one line, and only
+# that line is shown. A SAF-TE slot holding a drive but naming port 0xFF
+# has no port to show.
+machine: odd-pages.json
+
+$ qv_cli_sim /c0/e0 show vendor prodid prodrev
+| /c0/e0 Vendor = AMI     
+| /c0/e0 Product ID = QV-AMI-JBOD     
+| /c0/e0 Product Revision = 7.2a
+|
+exit 0
+
+$ qv_cli_sim /c0/e0 show diag
+| /e0 Diagnostic Help Text = 
+| Reseat the I/O module.
+|
+exit 0
+
+$ qv_cli_sim /e1 show slots
+|
+| Slot      Status          (V)Port       Identify
+| --------------------------------------------------
+| slot0     OK              /c1/p0        Off           
+| slot1     OK              -             Off           
+| slot2     NO-DEVICE       -             Off           
+|
+exit 0
+

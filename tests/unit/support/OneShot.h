@@ -1,0 +1,43 @@
+#pragma once
+// One command of the tool run in this process, as typed after its name, with
+// its standard streams captured (standard input empty).
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/Main.h"
+
+struct OneShotResult {
+    int status = 0;
+    std::string out, err;
+};
+
+struct OneShotStreams {
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
+    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
+    ~OneShotStreams()
+    {
+        std::cin.rdbuf(oldIn);
+        std::cout.rdbuf(oldOut);
+        std::cerr.rdbuf(oldErr);
+        std::cin.clear();
+    }
+};
+
+inline OneShotResult runOneShot(std::vector<std::string> words)
+{
+    words.insert(words.begin(), "qv_cli");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    OneShotStreams streams;
+    OneShotResult result;
+    result.status = qvMain(static_cast<int>(words.size()), argv.data());
+    result.out = streams.out.str();
+    result.err = streams.err.str();
+    return result;
+}
