@@ -22,11 +22,11 @@ $ qv_cli_sim /c0/u0 show
 | ------------------------------------------------------------------------
 | u0       RAID-10   REBUILDING     75%     -       -     64K     465.772   
 | u0-0     RAID-1    OK             -       -       -     -       -         
-| u0-0-0   DISK      OK             -       -       p0    -       232.886   
-| u0-0-1   DISK      OK             -       -       p1    -       232.886   
+| u0-0-0   DISK      OK             -       -       p0    -       232.885   
+| u0-0-1   DISK      OK             -       -       p1    -       232.885   
 | u0-1     RAID-1    REBUILDING     50%     -       -     -       -         
-| u0-1-0   DISK      OK             -       -       p2    -       232.886   
-| u0-1-1   DISK      DEGRADED       -       -       p3    -       232.886   
+| u0-1-0   DISK      OK             -       -       p2    -       232.885   
+| u0-1-1   DISK      DEGRADED       -       -       p3    -       232.885   
 |
 exit 0
 
@@ -35,7 +35,7 @@ $ qv_cli_sim /c0/u1 show
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u1       RAID-1    DEGRADED       -       -       -     -       232.886   
-| u1-0     DISK      OK             -       -       p4    -       232.886   
+| u1-0     DISK      OK             -       -       p4    -       232.885   
 | u1-1     DISK      DEGRADED       -       -       -     -       0         
 |
 exit 0

@@ -15,7 +15,7 @@ $ qv_cli_sim /c0/u1 show all
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u1       RAID-1    DEGRADED       -       -       -     -       232.886   
-| u1-0     DISK      OK             -       -       p4    -       232.886   
+| u1-0     DISK      OK             -       -       p4    -       232.885   
 | u1-1     DISK      DEGRADED       -       -       -     -       0         
 |
 exit 0

@@ -52,7 +52,7 @@ void expectUnits(const ObjectHandle& c, const std::vector<UnitView>& expected)
 
 TEST(DemoUnits, EveryFamilyReadsTheUnitsOfItsModel)
 {
-    sim::installDemoMachine();
+    sim::installStillDemoMachine();
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
     ASSERT_EQ(list.count, 4u);
