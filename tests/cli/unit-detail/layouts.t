@@ -3,6 +3,8 @@
 # RAID-50: subunits, then their members), and one line for single-drive
 # units. Families 6 and 8 add a line per volume; family 8 heads the port
 # column VPort; families 3 and 4 have no volume lines.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c1/u0 show
 |

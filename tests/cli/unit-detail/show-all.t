@@ -4,6 +4,8 @@
 # and auto-verify; families 6 and 8 add Holdfast and queuing, Fastmend
 # where the controller supports it, and the parity of a RAID-6. "all"
 # counts anywhere in the line.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c0/u1 show all
 | /c0/u1 status = DEGRADED
