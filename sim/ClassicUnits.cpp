@@ -4,6 +4,9 @@
 #include "sim/Bytes.h"
 #include "sim/UnitModel.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace sim {
 
 namespace {
@@ -34,14 +37,16 @@ std::uint16_t faultMask(const UnitModel& model, const UnitNode& n)
     return mask;
 }
 
-void putMember(std::uint8_t* r, const UnitModel& model, const UnitMember& m, std::size_t index)
+// A missing position's record carries no capacity.
+void putMember(std::uint8_t* r, const UnitMember& m, std::size_t index, std::uint32_t capacity)
 {
-    const Drive* d = m.port >= 0 ? model.drive(static_cast<unsigned>(m.port)) : nullptr;
     r[1] = 12;
     r[2] = m.port < 0 ? 0xFF : static_cast<std::uint8_t>(m.port);
     r[3] = static_cast<std::uint8_t>(index);
-    putU32(r + 8, d ? d->capacity : 0);
+    putU32(r + 8, m.port < 0 ? 0 : capacity);
 }
+
+std::uint32_t cut32(std::uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(v); }
 
 void put(std::vector<std::uint8_t>& out, std::size_t at, const std::uint8_t* from, std::size_t n)
 {
@@ -49,6 +54,35 @@ void put(std::vector<std::uint8_t>& out, std::size_t at, const std::uint8_t* fro
 }
 
 }  // namespace
+
+// What a member record holds is the share of the unit the create wrote:
+// the unit's capacity over its data drives (a mirror: the whole of it). A unit
+// of the machine file with no capacity of its own takes what a create of its
+// drives would write: each drive less the 2048 sectors the controller keeps,
+// striped units rounded down to whole stripes across the data drives.
+std::uint32_t UnitModel::classicMemberCapacity(const Unit& u) const
+{
+    const unsigned type = classicType(u);
+    std::uint64_t data = 1;
+    if (type == 6) data = u.subunits.size();
+    else if (type == 0) data = u.drives.size();
+    else if (type == 5) data = u.drives.size() > 1 ? u.drives.size() - 1 : 1;
+    if (data == 0) return 0;
+    if (u.capacity) return cut32(*u.capacity / data);
+    std::vector<unsigned> ports;
+    portsOf(u, ports);
+    std::uint64_t least = 0;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const Drive* d = drive(ports[i]);
+        const std::uint64_t c = d ? d->capacity : 0;
+        least = i == 0 ? c : std::min(least, c);
+    }
+    const std::uint64_t usable = least > kClassicReservedSectors ? least - kClassicReservedSectors : 0;
+    if (type != 0 && type != 5 && type != 6) return cut32(usable);
+    const std::uint64_t capacity = cut32(data * cut32(usable));
+    const std::uint64_t granule = u.stripe < 32 ? data << u.stripe : 0;
+    return cut32((granule ? capacity - capacity % granule : capacity) / data);
+}
 
 std::uint8_t UnitModel::classicRawStatus(const Unit& u) const
 {
@@ -66,6 +100,7 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
     if (type == 6) length = 24 + kClassicPairRecord * u.subunits.size();
     else if (u.code != 12 && u.code != 13 && u.code != 15) length = 12 + kClassicMemberRecord * u.drives.size();
     std::vector<std::uint8_t> out(std::min(length, kDescriptorMax), 0);
+    const std::uint32_t member = classicMemberCapacity(u);
     std::uint8_t head[12] = {};
     head[1] = static_cast<std::uint8_t>(type);
     putU32(head + 8, static_cast<std::uint32_t>(capacityOf(u)));
@@ -88,7 +123,7 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
             putU16(rec + 3, faultMask(*this, sub));
             putU32(rec + 8, static_cast<std::uint32_t>(capacityOf(sub)));
             for (std::size_t m = 0; m < sub.drives.size() && m < 2; ++m)
-                putMember(rec + 12 + kClassicMemberRecord * m, *this, sub.drives[m], m);
+                putMember(rec + 12 + kClassicMemberRecord * m, sub.drives[m], m, member);
             put(out, 24 + kClassicPairRecord * s, rec, sizeof rec);
         }
         return out;
@@ -104,7 +139,7 @@ std::vector<std::uint8_t> UnitModel::classicDescriptor(const Unit& u) const
     put(out, 0, head, sizeof head);
     for (std::size_t m = 0; m < u.drives.size(); ++m) {
         std::uint8_t rec[kClassicMemberRecord] = {};
-        putMember(rec, *this, u.drives[m], m);
+        putMember(rec, u.drives[m], m, member);
         put(out, 12 + kClassicMemberRecord * m, rec, sizeof rec);
     }
     return out;

@@ -9,7 +9,8 @@ namespace sim {
 // 1, a weak battery on host 2, a unit without its pack on host 3. The
 // minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
-// the families can report (sim/README.md). The event queues hold errors,
+// the families can report (sim/README.md); their tasks move on 2 % each run,
+// so a newcomer sees a started rebuild or verify end. The event queues hold errors,
 // warnings and information between them; the listings never show c3's time
 // synchronisation event.
 const char* demoMachineText()
@@ -29,6 +30,7 @@ const char* demoMachineText()
   ],
   "controllers": [
     {"driver": "qv-classic", "host": 0, "minor": 15, "firmware": {
+      "taskStep": 2,
       "params": {"model": "QV-LK7508", "serialNumber": "LK0417A03912", "firmwareVersion": "FE7X 1.05.00.068",
                  "biosVersion": "BE7X 1.08.00.048", "monitorVersion": "ME7X 1.01.00.040", "pcbVersion": "Rev5",
                  "achipVersion": "1.1", "pchipVersion": "1.30-66", "memory": 33554432, "portCount": 8},
@@ -45,6 +47,7 @@ const char* demoMachineText()
       "events": [{"code": 1, "parameter": 0}, {"code": 9, "parameter": 3}],
       "errorLog": "E0001 controller started\nE0002 port 3 timeout\n"}},
     {"driver": "qv-heron", "host": 1, "minor": 15, "firmware": {
+      "taskStep": 2,
       "params": {"architectureId": 4, "model": "QV-HR4008", "serialNumber": "H40512B07731",
                  "firmwareVersion": "FH4X 3.04.00.005", "biosVersion": "BH4X 3.04.00.002",
                  "monitorVersion": "MH4X 3.01.00.006", "pcbVersion": "Rev 032", "achipVersion": "3.20",
@@ -83,6 +86,7 @@ const char* demoMachineText()
               {"type": 3, "items": ["01 00 c8 22"]},
               {"type": 4, "items": ["05 00 00 00"]},
               {"type": 2, "items": ["05 00 00 00"]}]}]}], "firmware": {
+      "taskStep": 2,
       "params": {"architectureId": 7, "model": "QV-HR6024", "serialNumber": "H70808C11204",
                  "firmwareVersion": "FH6X 3.08.02.007", "biosVersion": "BH6X 3.08.00.004",
                  "monitorVersion": "MH6X 3.08.00.001", "pcbVersion": "Rev 041", "achipVersion": "4.12",
@@ -127,6 +131,7 @@ const char* demoMachineText()
               {"type": 4, "items": ["01 00 2d 00", "01 00 2e 00"]},
               {"type": 2, "items": ["01 00 00 20", "01 00 00 20"]},
               {"type": 6, "items": ["01 00 00 00"]}]}]}], "firmware": {
+      "taskStep": 2,
       "params": {"architectureId": 8, "model": "QV-OS8008i", "serialNumber": "O81103D00458",
                  "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
                  "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",

@@ -33,4 +33,8 @@ using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Control
 // requests then fail with ENOTTY).
 std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller);
 
+// Every controller with firmware moves its running tasks on by step percent
+// each run (the firmware slot's "taskStep").
+void setTaskStep(SimMachine& machine, unsigned step);
+
 }  // namespace sim

@@ -13,4 +13,13 @@ std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller)
     return nullptr;
 }
 
+void setTaskStep(SimMachine& machine, unsigned step)
+{
+    for (Controller& c : machine.controllers) {
+        if (c.driver != "qv-classic" && c.driver != "qv-heron" && c.driver != "qv-nv") continue;
+        if (!c.firmware.is_object()) c.firmware = nlohmann::json::object();
+        c.firmware["taskStep"] = step;
+    }
+}
+
 }  // namespace sim

@@ -34,9 +34,7 @@ void HeronFirmware::scsiCommand(Command& c)
 {
     const Drive* d = units_.drive(c.cmd[3]);
     if (!d || (d->status && !(*d->status & 0x80))) {
-        Refusal r = heronRefusal(0x010E);
-        r.message = "(0x03:0x010E): Invalid operation for specified port";
-        refuse(c, r);
+        refuse(c, heronRefusal(kErrInvalidPort));
         return;
     }
     const std::uint8_t* cdb = c.cmd + 12;
@@ -61,7 +59,7 @@ void HeronFirmware::scsiCommand(Command& c)
         // Fixed-format sense: ILLEGAL REQUEST, invalid command operation code.
         std::uint8_t sense[kSenseLength] = {0x70, 0, 0x05, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0x20, 0x00};
         std::memcpy(c.packet, sense, kSenseLength);
-        Refusal r = heronRefusal(0x020A);
+        Refusal r = heronRefusal(kErrDriveAborted);
         r.status = 0x02;
         refuse(c, r);
         return;

@@ -6,25 +6,14 @@
 
 namespace sim {
 
-namespace {
-
-Refusal heronAtaRefusal(unsigned code, const char* text)
-{
-    Refusal r = heronRefusal(code);
-    r.message = std::string(r.message, 0, r.message.find(": ") + 2) + text;
-    return r;
-}
-
-}  // namespace
-
 void HeronFirmware::ataCommand(Command& c)
 {
     bool withData = c.cmd[0] == 0xB1;
     switch (runAta(units_, c.cmd[3], c.cmd + 8, withData, c.data, withData ? c.dataLen : 0)) {
     case AtaResult::Ok: return;
-    case AtaResult::NoDrive: refuse(c, heronAtaRefusal(0x010E, "Invalid operation for specified port")); return;
+    case AtaResult::NoDrive: refuse(c, heronRefusal(kErrInvalidPort)); return;
     case AtaResult::ShortData: refuse(c, heronRefusal(kErrSglSize)); return;
-    case AtaResult::Aborted: refuse(c, heronAtaRefusal(0x020A, "Drive aborted command")); return;
+    case AtaResult::Aborted: refuse(c, heronRefusal(kErrDriveAborted)); return;
     }
 }
 

@@ -4,8 +4,6 @@
 #include "sim/FirmwareTables.h"
 #include "sim/HeronFirmware.h"
 
-#include <cstdio>
-
 namespace sim {
 
 namespace {
@@ -15,17 +13,6 @@ const std::uint32_t kUnitPresent = 1u << 31;
 const std::uint32_t kPackPresent = 1u << 30;
 const std::uint32_t kReady = 1u << 3;
 const unsigned kStatusTesting = 3;
-
-// Worded as the tool's table of controller errors words them.
-Refusal bbuRefusal(unsigned code, const char* text)
-{
-    Refusal r;
-    r.error = code;
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(0x03:0x%04X): %s", code, text);
-    r.message = buf;
-    return r;
-}
 
 }  // namespace
 
@@ -68,13 +55,13 @@ void HeronFirmware::batteryTest(Command& c)
 {
     const auto word = static_cast<std::uint32_t>(params_.number(kBbuTable, 2));
     const unsigned action = getU16(c.cmd + 6);
-    if (params_.number(kBbuTable, 64) == 0) return refuse(c, bbuRefusal(0x0381, "BBU operating state not available"));
-    if ((word & kUnitPresent) == 0) return refuse(c, bbuRefusal(0x0382, "BBU not present"));
-    if ((word & kPackPresent) == 0 || action > 1) return refuse(c, bbuRefusal(0x0301, "Invalid BBU state change request"));
+    if (params_.number(kBbuTable, 64) == 0) return refuse(c, heronRefusal(kErrBbuNotAvailable));
+    if ((word & kUnitPresent) == 0) return refuse(c, heronRefusal(kErrBbuNotPresent));
+    if ((word & kPackPresent) == 0 || action > 1) return refuse(c, heronRefusal(kErrBbuStateChange));
     const bool testing = params_.number(kBbuTable, 65) == kStatusTesting;
     if (action == 1) {
         if (testing)
-            return refuse(c, bbuRefusal(0x0302, "The BBU resource needed is in use; retry command after a delay"));
+            return refuse(c, heronRefusal(kErrBbuInUse));
         params_.putNumber(kBbuTable, 65, kStatusTesting);
         params_.putNumber(kBbuTable, 2, word & ~kReady);
         return;

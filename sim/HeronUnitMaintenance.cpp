@@ -10,13 +10,6 @@ namespace sim {
 
 namespace {
 
-enum : unsigned {
-    kErrInvalidPort = 0x010E,
-    kErrNotDegraded = 0x0121,
-    kErrReplaceRefused = 0x0123,
-    kErrTooSmall = 0x0124,
-};
-
 std::vector<unsigned> portsOfMask(const std::uint8_t* mask)
 {
     std::vector<unsigned> ports;

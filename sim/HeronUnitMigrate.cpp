@@ -7,12 +7,6 @@ namespace sim {
 
 namespace {
 
-enum : unsigned {
-    kErrUnitOffline = 0x0128,
-    kErrSplit = 0x012A,
-    kErrJoin = 0x012B,
-};
-
 enum : std::uint8_t { kMigrate = 0, kSplit = 2, kJoin = 8 };
 
 // What refused a reshaping, as the controller reports it; config is the

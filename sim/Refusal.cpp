@@ -8,34 +8,47 @@
 
 namespace sim {
 
-namespace {
-
-const char* heronText(unsigned code)
+const std::vector<std::pair<unsigned, const char*>>& heronErrorTexts()
 {
-    switch (code) {
-    case kErrInvalidOpcode: return "Invalid command opcode";
-    case kErrSglSize: return "SGL size does not match command";
-    case kErrNoTable: return "Parameter table does not exist";
-    case kErrNoParam: return "Parameter index does not exist";
-    case kErrParamSize: return "Parameter item size mismatch";
-    case kErrNextImageBuffer: return "Next image buffer expected";
-    case kErrImageArchitecture: return "Binary image architecture ID incompatible";
-    case kErrImageSignature: return "Binary image no signature detected";
-    case kErrImageChecksum: return "Binary image checksum error detected";
-    case kErrImageOverflow: return "Binary image buffer overflow detected";
-    }
-    return "Unclassified error";
+    static const std::vector<std::pair<unsigned, const char*>> texts = {
+        {kErrInvalidOpcode, "Invalid command opcode"},
+        {kErrSglSize, "SGL size does not match command"},
+        {kErrUnitNotPresent, "Logical unit not present"},
+        {kErrNoTable, "Parameter table does not exist"},
+        {kErrNoParam, "Parameter index does not exist"},
+        {kErrInvalidField, "Invalid field in CDB"},
+        {kErrInvalidPort, "Invalid operation for specified port"},
+        {kErrParamSize, "Parameter item size mismatch"},
+        {kErrNotDegraded, "Drive not degraded"},
+        {kErrReplaceRefused, "Replace not accepted"},
+        {kErrTooSmall, "Drive capacity too small"},
+        {kErrUnitOffline, "Unit offline"},
+        {kErrSplit, "Invalid configuration for split"},
+        {kErrJoin, "Invalid configuration for join"},
+        {kErrDriveAborted, "Drive aborted command"},
+        {kErrNextImageBuffer, "Next image buffer expected"},
+        {kErrImageArchitecture, "Binary image architecture ID incompatible"},
+        {kErrImageSignature, "Binary image no signature detected"},
+        {kErrImageChecksum, "Binary image checksum error detected"},
+        {kErrImageOverflow, "Binary image buffer overflow detected"},
+        {kErrBbuStateChange, "Invalid BBU state change request"},
+        {kErrBbuInUse, "The BBU resource needed is in use; retry command after a delay"},
+        {kErrBbuNotAvailable, "BBU operating state not available"},
+        {kErrBbuNotPresent, "BBU not present"},
+    };
+    return texts;
 }
-
-}  // namespace
 
 Refusal heronRefusal(unsigned code)
 {
     Refusal r;
     r.error = code;
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(0x03:0x%04X): %s", code, heronText(code));
-    r.message = buf;
+    for (const auto& [known, text] : heronErrorTexts()) {
+        if (known != code) continue;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "(0x03:0x%04X): %s", code, text);
+        r.message = buf;
+    }
     return r;
 }
 

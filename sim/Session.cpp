@@ -1,5 +1,6 @@
 #include "sim/Session.h"
 
+#include "sim/Device.h"
 #include "sim/MachineJson.h"
 
 #include <cstdlib>
@@ -31,12 +32,25 @@ SessionPaths sessionPathsFromEnvironment()
 
 std::unique_ptr<SimMachine> seedMachine(const std::string& machineFile)
 {
-    if (!machineFile.empty()) return loadMachineFile(machineFile);
-    try {
-        return machineFromText(demoMachineText());
-    } catch (const MachineError& e) {
-        throw MachineError(std::string("built-in demo machine: ") + e.what());
+    std::unique_ptr<SimMachine> seed;
+    if (!machineFile.empty()) {
+        seed = loadMachineFile(machineFile);
+    } else {
+        try {
+            seed = machineFromText(demoMachineText());
+        } catch (const MachineError& e) {
+            throw MachineError(std::string("built-in demo machine: ") + e.what());
+        }
     }
+    // A transcript that shows tasks standing still, or one that wants them
+    // done in a few runs, sets the pace for the whole state.
+    const std::string step = env("QV_SIM_TASK_STEP");
+    if (!step.empty()) {
+        if (step.size() > 3 || step.find_first_not_of("0123456789") != std::string::npos || std::stoul(step) > 100)
+            throw MachineError("QV_SIM_TASK_STEP: expected a number from 0 to 100");
+        setTaskStep(*seed, static_cast<unsigned>(std::stoul(step)));
+    }
+    return seed;
 }
 
 std::unique_ptr<SimMachine> Session::open(const SessionPaths& paths)

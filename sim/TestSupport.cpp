@@ -1,6 +1,7 @@
 #include "sim/TestSupport.h"
 
 #include "base/ProcessState.h"
+#include "sim/Device.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,13 @@ SimPlatform& installMachine(const std::string& machineJson)
 SimPlatform& installDemoMachine()
 {
     return installMachine(demoMachineText());
+}
+
+SimPlatform& installStillDemoMachine()
+{
+    std::unique_ptr<SimMachine> demo = machineFromText(demoMachineText());
+    setTaskStep(*demo, 0);
+    return installMachine(std::move(demo));
 }
 
 std::string testMachinePath(const std::string& name)

@@ -20,6 +20,9 @@ namespace sim {
 SimPlatform& installMachine(const std::string& machineJson);
 SimPlatform& installMachine(std::unique_ptr<SimMachine> machine);
 SimPlatform& installDemoMachine();
+// The demo machine with every task standing still, for tests that read the
+// progress it starts with.
+SimPlatform& installStillDemoMachine();
 // A machine file of tests/machines (the directory named by QV_TEST_MACHINES).
 std::string testMachinePath(const std::string& name);
 SimPlatform& installMachineFile(const std::string& name);

@@ -299,10 +299,14 @@ std::string UnitModel::attachReplacement(unsigned number, unsigned replacement, 
     if (index >= node->drives.size() || !isFailed(node->drives[index])) return "degraded";
     const unsigned port = static_cast<unsigned>(r->drives[0].port);
     const Drive* spare = drive(port);
+    // The older firmware measures the replacement against the member share
+    // its records carry, the newer one against the good members' drives.
     std::uint32_t smallest = UINT32_MAX;
-    for (const UnitMember& m : node->drives)
-        if (const Drive* d = m.port >= 0 && !isFailed(m) ? drive(static_cast<unsigned>(m.port)) : nullptr)
-            smallest = std::min(smallest, d->capacity);
+    if (family_ == UnitFamily::Classic) smallest = classicMemberCapacity(*u);
+    else
+        for (const UnitMember& m : node->drives)
+            if (const Drive* d = m.port >= 0 && !isFailed(m) ? drive(static_cast<unsigned>(m.port)) : nullptr)
+                smallest = std::min(smallest, d->capacity);
     if (!spare || spare->capacity < smallest) return "small";
     node->drives[index].port = static_cast<int>(port);
     node->drives[index].status = kStatusRebuilding;

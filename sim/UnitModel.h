@@ -19,6 +19,8 @@ enum class UnitFamily { Classic, Heron };
 
 // The older descriptor's records: one per member drive, one per RAID-10 pair.
 constexpr std::size_t kClassicMemberRecord = 12, kClassicPairRecord = 36;
+// Sectors of each drive the older controllers keep for themselves.
+constexpr std::uint64_t kClassicReservedSectors = 2048;
 
 // Status codes as the newer family reports them.
 enum : std::uint8_t {
@@ -141,6 +143,8 @@ public:
     // that is missing or not OK while the record is degraded or rebuilding.
     unsigned affectedOf(const UnitNode& n) const;
     std::uint8_t classicRawStatus(const Unit& u) const;
+    // The capacity the older unit's member records carry.
+    std::uint32_t classicMemberCapacity(const Unit& u) const;
 
     // ---- maintenance (UnitMaintenance.cpp) ----
 

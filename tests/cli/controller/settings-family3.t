@@ -1,5 +1,7 @@
 # The older family (c0 of the demo machine) has none of these settings:
 # every keyword is refused before anything is printed or sent.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c0 set exportjbod=on
 ! Error: (CLI:024) Invalid operation(s) for the specified controller.

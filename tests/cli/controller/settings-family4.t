@@ -1,5 +1,7 @@
 # Every setting of a family-4 controller (c1 of the demo machine), each read
 # back through show in the next command.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c1 set exportjbod=on
 | Enabling JBOD Export Policy on /c1... Done.

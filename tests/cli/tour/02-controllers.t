@@ -10,7 +10,7 @@ $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-10   REBUILDING     75%     -       64K     465.772   ON     -      
+| u0    RAID-10   REBUILDING     76%     -       64K     465.772   ON     -      
 | u1    RAID-1    DEGRADED       -       -       -       232.886   ON     -      
 | u2    JBOD      OK             -       -       -       232.886   OFF    -      
 | u3    SPARE     OK             -       -       -       232.886   -      -      
@@ -53,7 +53,7 @@ $ qv_cli_sim /c1 show all
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u0    RAID-5    VERIFYING      -       29%     64K     1397.29   ON     ON     
 | u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
@@ -80,8 +80,8 @@ $ qv_cli_sim /c2 show
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
 | u0    RAID-6    OK             -       -       64K     3726.05   ON     OFF    
-| u1    RAID-50   REBUILDING     70%     -       64K     3726.05   ON     OFF    
-| u2    RAID-5    INITIALIZING   -       60%     64K     1863.03   ON     OFF    
+| u1    RAID-50   REBUILDING     73%     -       64K     3726.05   ON     OFF    
+| u2    RAID-5    INITIALIZING   -       66%     64K     1863.03   ON     OFF    
 | u3    RAID-10   DEGRADED       -       -       64K     1863.03   ON     OFF    
 | u4    SINGLE    OK             -       -       -       931.513   ON     OFF    
 | u5    SPARE     OK             -       -       -       931.513   -      OFF    
@@ -127,8 +127,8 @@ $ qv_cli_sim /c3 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    Migrator  MIGRATING      -       30%     -       279.397   ON     OFF    
-| u1    RAID-6    REBUILDING     20%(A)  -       64K     838.19    ON     OFF    
+| u0    Migrator  MIGRATING      -       38%     -       279.397   ON     OFF    
+| u1    RAID-6    REBUILDING     28%(A)  -       64K     838.19    ON     OFF    
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------

@@ -9,12 +9,12 @@ $ qv_cli_sim /c2/u1 show
 |
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
-| u1       RAID-50   REBUILDING     70%     -       -     -       3726.05   
+| u1       RAID-50   REBUILDING     71%     -       -     -       3726.05   
 | u1-0     RAID-5    OK             -       -       -     64K     -         
 | u1-0-0   DISK      OK             -       -       p6    -       931.513   
 | u1-0-1   DISK      OK             -       -       p7    -       931.513   
 | u1-0-2   DISK      OK             -       -       p8    -       931.513   
-| u1-1     RAID-5    REBUILDING     40%     -       -     64K     -         
+| u1-1     RAID-5    REBUILDING     42%     -       -     64K     -         
 | u1-1-0   DISK      OK             -       -       p9    -       931.513   
 | u1-1-1   DISK      OK             -       -       p10   -       931.513   
 | u1-1-2   DISK      DEGRADED       -       -       p11   -       931.513   
@@ -123,7 +123,7 @@ $ qv_cli_sim /c2/u4 start verify
 |
 exit 0
 $ qv_cli_sim /c2/u4 show verifystatus
-| /c2/u4 is verifying with percent completion = 0%
+| /c2/u4 is verifying with percent completion = 2%
 |
 exit 0
 $ qv_cli_sim /c2/u4 stop verify
@@ -136,13 +136,14 @@ $ qv_cli_sim /c2/u4 show verifystatus
 exit 0
 
 # The older family can pause a rebuild and resume it; a paused rebuild still
-# reads as rebuilding.
+# reads as rebuilding, and stands where it is until it is resumed (the demo's
+# tasks move on 2 % each run).
 $ qv_cli_sim /c0/u0 pause rebuild
 | Sending rebuild pause request to /c0/u0 ... Done.
 |
 exit 0
 $ qv_cli_sim /c0/u0 show rebuildstatus
-| /c0/u0 is rebuilding with percent completion = 75%
+| /c0/u0 is rebuilding with percent completion = 94%
 |
 exit 0
 $ qv_cli_sim /c0/u0 resume rebuild
@@ -150,7 +151,7 @@ $ qv_cli_sim /c0/u0 resume rebuild
 |
 exit 0
 $ qv_cli_sim /c0/u0 show rebuildstatus
-| /c0/u0 is rebuilding with percent completion = 75%
+| /c0/u0 is rebuilding with percent completion = 95%
 |
 exit 0
 
@@ -171,11 +172,11 @@ $ qv_cli_sim /c2/u3 show
 |
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
-| u3       RAID-10   REBUILDING     50%     -       -     64K     1863.03   
+| u3       RAID-10   REBUILDING     51%     -       -     64K     1863.03   
 | u3-0     RAID-1    OK             -       -       -     -       -         
 | u3-0-0   DISK      OK             -       -       p15   -       931.513   
 | u3-0-1   DISK      OK             -       -       p16   -       931.513   
-| u3-1     RAID-1    REBUILDING     0%      -       -     -       -         
+| u3-1     RAID-1    REBUILDING     2%      -       -     -       -         
 | u3-1-0   DISK      OK             -       -       p17   -       931.513   
 | u3-1-1   DISK      DEGRADED       -       -       p19   -       931.513   
 | u3/v0    Volume    -              -       -       -     -       1863.03   
@@ -199,7 +200,7 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u0    RAID-5    VERIFYING      -       82%     64K     1397.29   ON     ON     
 | u1    RAID-1    OK             -       -       -       465.762   ON     ON     
 |
 exit 0
@@ -213,7 +214,7 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u0    RAID-5    VERIFYING      -       86%     64K     1397.29   ON     ON     
 | u1    RAID-1    OK             -       -       -       465.762   ON     ON     
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |

@@ -9,7 +9,7 @@ $ qv_cli_sim info c1
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u0    RAID-5    VERIFYING      -       27%     64K     1397.29   ON     ON     
 | u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 |
@@ -61,7 +61,7 @@ $ qv_cli_sim info c2 u4
 |
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
-| u4       SINGLE    VERIFYING      -       0%      p18   -       931.513   
+| u4       SINGLE    VERIFYING      -       2%      p18   -       931.513   
 |
 exit 0
 $ qv_cli_sim maint commit c1

@@ -11,7 +11,7 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    RAID-5    VERIFYING      -       25%     64K     1397.29   ON     ON     
+| u0    RAID-5    VERIFYING      -       29%     64K     1397.29   ON     ON     
 | u1    RAID-1    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 | u3    SINGLE    OK             -       -       -       465.762   ON     OFF    
@@ -35,7 +35,7 @@ $ qv_cli_sim /c1/u3 del quiet
 exit 0
 # A RAID-5 grows by the free drive: the unit becomes a migrator holding its
 # source (su0) and its destination (du0) until the controller has moved the
-# data. The demo's controllers do not move migrations on.
+# data, 2 % each run on the demo's controllers.
 $ qv_cli_sim /c1/u0 migrate type=raid5 disk=7
 | Sending migration message to /c1/u0 ... Done.
 |
@@ -44,7 +44,7 @@ $ qv_cli_sim /c1/u0 show
 |
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
-| u0       Migrator  MIGRATING      -       0%      -     -       -         
+| u0       Migrator  MIGRATING      -       2%      -     -       -         
 |
 | su0      RAID-5    OK             -       -       -     64K     1397.29   
 | su0-0    DISK      OK             -       -       p0    -       465.762   
@@ -71,7 +71,7 @@ $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
 | ------------------------------------------------------------------------------
-| u0    Migrator  MIGRATING      -       0%      -       1397.29   ON     ON     
+| u0    Migrator  MIGRATING      -       6%      -       1397.29   ON     ON     
 | u1    SINGLE    OK             -       -       -       465.762   OFF    OFF    
 | u2    JBOD      OK             -       -       -       465.762   ON     OFF    
 | u3    SINGLE    OK             -       -       -       465.762   ON     OFF    

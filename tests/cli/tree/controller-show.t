@@ -1,5 +1,7 @@
 
 # Each family's show: unit table, port table (family 8 in the virtual-port layout), battery table. Cache is ON or OFF ("-" for a spare); AVrfy is "-" on family 3, which has no auto-verify, and ON or OFF on the newer families. Family 8 shows "-" for the phy and the enclosure slot until their reads exist.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 $ qv_cli_sim /c0 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy

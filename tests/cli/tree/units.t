@@ -1,4 +1,6 @@
 # The unit statuses of the demo machine. c0 (family 3): RAID-10 rebuilding (the mean of its subunits), RAID-1 degraded, JBOD, spare; the older family has no auto-verify.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 $ qv_cli_sim /c0 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy

@@ -6,6 +6,7 @@ machine: classic.json
 # code 8): usable per drive 156,301,488 - 2048 = 156,299,440; two drives
 # 312,598,880 sectors, rounded down to a multiple of 2 << 8 = 512:
 # 312,598,528 sectors = 160,050,446,336 bytes = 149.059 GB (2^30 bytes).
+# Each member record carries half of it, 156,299,264 sectors = 74.5293 GB.
 $ qv_cli_sim maint createunit c0 rraid0 p0:1 k128
 | Creating new unit on controller /c0 ...  Done. The new unit is /c0/u3.
 |
@@ -15,8 +16,8 @@ $ qv_cli_sim /c0/u3 show
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u3       RAID-0    OK             -       -       -     128K    149.059   
-| u3-0     DISK      OK             -       -       p0    -       74.5304   
-| u3-1     DISK      OK             -       -       p1    -       76.3352   
+| u3-0     DISK      OK             -       -       p0    -       74.5293   
+| u3-1     DISK      OK             -       -       p1    -       74.5293   
 |
 exit 0
 # RAID-5 takes 64K only (its default); a name is not kept on this family.
@@ -44,11 +45,11 @@ $ qv_cli_sim /c0/u5 show
 | ------------------------------------------------------------------------
 | u5       RAID-10   OK             -       -       -     256K    465.77    
 | u5-0     RAID-1    OK             -       -       -     -       -         
-| u5-0-0   DISK      OK             -       -       p12   -       232.886   
-| u5-0-1   DISK      OK             -       -       p13   -       232.886   
+| u5-0-0   DISK      OK             -       -       p12   -       232.885   
+| u5-0-1   DISK      OK             -       -       p13   -       232.885   
 | u5-1     RAID-1    OK             -       -       -     -       -         
-| u5-1-0   DISK      OK             -       -       p14   -       232.886   
-| u5-1-1   DISK      OK             -       -       p15   -       232.886   
+| u5-1-0   DISK      OK             -       -       p14   -       232.885   
+| u5-1-1   DISK      OK             -       -       p15   -       232.885   
 |
 exit 0
 $ qv_cli_sim info c0 u0
@@ -56,8 +57,8 @@ $ qv_cli_sim info c0 u0
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u0       RAID-1    OK             -       -       -     -       232.885   
-| u0-0     DISK      OK             -       -       p5    -       232.886   
-| u0-1     DISK      OK             -       -       p6    -       232.886   
+| u0-0     DISK      OK             -       -       p5    -       232.885   
+| u0-1     DISK      OK             -       -       p6    -       232.885   
 |
 exit 0
 # The operating system was told of every new unit but the one made with

@@ -31,6 +31,7 @@ exit 1
 # RAID-5 of p0 to p3: the smallest drive (p0, 156,301,488 sectors) less 2048
 # is 156,299,440 per drive; three carry data: 468,898,320, down to a multiple
 # of 3 << 7 = 384: 468,898,176 sectors = 240,075,866,112 bytes = 223.588 GB.
+# Each member record carries a third: 156,299,392 sectors = 74.5294 GB.
 $ qv_cli_sim maint createunit c0 rraid5 p0:1-3
 | Creating new unit on controller /c0 ...  Done. The new unit is /c0/u3.
 |
@@ -40,10 +41,10 @@ $ qv_cli_sim info c0 u3
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u3       RAID-5    OK             -       -       -     64K     223.588   
-| u3-0     DISK      OK             -       -       p0    -       74.5304   
-| u3-1     DISK      OK             -       -       p1    -       76.3352   
-| u3-2     DISK      OK             -       -       p2    -       232.886   
-| u3-3     DISK      OK             -       -       p3    -       232.886   
+| u3-0     DISK      OK             -       -       p0    -       74.5294   
+| u3-1     DISK      OK             -       -       p1    -       74.5294   
+| u3-2     DISK      OK             -       -       p2    -       74.5294   
+| u3-3     DISK      OK             -       -       p3    -       74.5294   
 |
 exit 0
 # The old input style takes the verb itself; the later r-word wins. Both

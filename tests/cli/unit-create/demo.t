@@ -2,6 +2,8 @@
 # only drives 22 and 23 are in no unit: 22 carries an absent unit's
 # configuration and is named before anything is sent, 23 is refused by the
 # controller, as are drives that belong to a unit; c2 stays as it was.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 $ qv_cli_sim /c1 show unitstatus
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy

@@ -2,6 +2,8 @@
 # A refusal ends the command before its line; a value that cannot be read
 # (Holdfast on family 4) leaves the label on standard output and the error,
 # then an empty line, on standard error, and the listing goes on.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c2/u0 show status rebuildstatus verifystatus initializestatus
 | /c2/u0 status = OK

@@ -3,6 +3,8 @@
 # RAID-50: subunits, then their members), and one line for single-drive
 # units. Families 6 and 8 add a line per volume; family 8 heads the port
 # column VPort; families 3 and 4 have no volume lines.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c1/u0 show
 |
@@ -22,11 +24,11 @@ $ qv_cli_sim /c0/u0 show
 | ------------------------------------------------------------------------
 | u0       RAID-10   REBUILDING     75%     -       -     64K     465.772   
 | u0-0     RAID-1    OK             -       -       -     -       -         
-| u0-0-0   DISK      OK             -       -       p0    -       232.886   
-| u0-0-1   DISK      OK             -       -       p1    -       232.886   
+| u0-0-0   DISK      OK             -       -       p0    -       232.885   
+| u0-0-1   DISK      OK             -       -       p1    -       232.885   
 | u0-1     RAID-1    REBUILDING     50%     -       -     -       -         
-| u0-1-0   DISK      OK             -       -       p2    -       232.886   
-| u0-1-1   DISK      DEGRADED       -       -       p3    -       232.886   
+| u0-1-0   DISK      OK             -       -       p2    -       232.885   
+| u0-1-1   DISK      DEGRADED       -       -       p3    -       232.885   
 |
 exit 0
 
@@ -35,7 +37,7 @@ $ qv_cli_sim /c0/u1 show
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u1       RAID-1    DEGRADED       -       -       -     -       232.886   
-| u1-0     DISK      OK             -       -       p4    -       232.886   
+| u1-0     DISK      OK             -       -       p4    -       232.885   
 | u1-1     DISK      DEGRADED       -       -       -     -       0         
 |
 exit 0

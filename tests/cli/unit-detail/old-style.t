@@ -3,6 +3,8 @@
 # stripe, size and each subunit with its ports); with words, the attribute
 # lines named.
 env: QV_CLI_STYLE=old
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim info c0 u0
 | Unit /c0/u0

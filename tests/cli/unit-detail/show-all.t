@@ -4,6 +4,8 @@
 # and auto-verify; families 6 and 8 add Holdfast and queuing, Fastmend
 # where the controller supports it, and the parity of a RAID-6. "all"
 # counts anywhere in the line.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c0/u1 show all
 | /c0/u1 status = DEGRADED
@@ -15,7 +17,7 @@ $ qv_cli_sim /c0/u1 show all
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------
 | u1       RAID-1    DEGRADED       -       -       -     -       232.886   
-| u1-0     DISK      OK             -       -       p4    -       232.886   
+| u1-0     DISK      OK             -       -       p4    -       232.885   
 | u1-1     DISK      DEGRADED       -       -       -     -       0         
 |
 exit 0

@@ -1,5 +1,7 @@
 # The maintenance verbs as an administrator types them on the demo machine.
 # Pause and resume take a rebuild only, so "pause verify" names no task.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 $ qv_cli_sim /c1/u0 start verify
 ! Error: (CLI:019) Invalid operation for the current state of the specified unit.
 !

@@ -1,6 +1,8 @@
 # Rebuild on the newer controller of the demo machine: the degraded RAID-10
 # u3 of c2 takes the spare p19 (the spare unit u5 goes); a drive word with
 # its own "p" is no drive list.
+# The demo machine's tasks stand still here, at the progress it starts with.
+env: QV_SIM_TASK_STEP=0
 $ qv_cli_sim /c2/u3 start rebuild disk=p19
 ! Error: (CLI:142) Invalid drive(s) specified.
 !

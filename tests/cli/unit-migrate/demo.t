@@ -1,6 +1,7 @@
 # On the demo machine: a family-4 controller takes no RAID-6, a unit being
 # verified may be migrated (the verify gives way), and the demo's migrating
 # unit on c3 may not. The demo's migrations do not move on.
+env: QV_SIM_TASK_STEP=0
 
 $ qv_cli_sim /c1/u0 migrate type=raid6 disk=7
 ! Error: (CLI:029) Invalid operation on the specified controller architecture and unit type.

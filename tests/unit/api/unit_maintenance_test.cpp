@@ -23,7 +23,8 @@ const char* kMaintenanceMachine = R"({
                 {"unit": 1, "type": "raid0", "drives": [2], "flags": 4},
                 {"unit": 2, "type": "raid1", "drives": [3, 4]}]}},
     {"driver": "qv-classic", "host": 1, "firmware": {
-      "drives": [{"port": 0}, {"port": 1}, {"port": 2, "capacity": 1000}, {"port": 3}],
+      "drives": [{"port": 0}, {"port": 1}, {"port": 2, "capacity": 1000}, {"port": 3},
+                 {"port": 4, "capacity": 488397167}],
       "units": [{"unit": 0, "type": "raid1", "status": "degraded", "drives": [0, null]}]}}
   ],
   "scsiDevices": [{"host": 0, "id": 0, "lun": 0}, {"host": 0, "id": 2, "lun": 0}],
@@ -129,16 +130,19 @@ TEST_F(UnitMaintenance, RefusedReplacementLeavesTheDriveFree)
 
 // The older family checks the size before it makes the free drive a unit; a
 // drive under the controller's reserved sectors does not wrap into a pass.
+// The member records carry the drive less those sectors, so a drive as large
+// as the surviving one is taken and one sector less is not.
 TEST_F(UnitMaintenance, OlderRebuildChecksTheSizeBeforeTouchingTheDrive)
 {
     start();
     EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {2}), 0), -1);
     EXPECT_EQ(apiCode(), 54u);
     EXPECT_EQ(unitOfDrive(1, 2), 0xFFu);
-    // The same size as the member is 2048 sectors short.
-    EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {3}), 0), -1);
+    EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {4}), 0), -1);
     EXPECT_EQ(apiCode(), 54u);
-    EXPECT_EQ(unitOfDrive(1, 3), 0xFFu);
+    EXPECT_EQ(unitOfDrive(1, 4), 0xFFu);
+    EXPECT_EQ(qv_rebuild_unit(unit(1, 0), drives(1, {3}), 0), 0);
+    EXPECT_EQ(unitOfDrive(1, 3), 0u);
 }
 
 TEST_F(UnitMaintenance, DeleteTellsTheKernelFirstAndGivesTheDeviceBackWhenRefused)

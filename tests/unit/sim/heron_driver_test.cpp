@@ -3,7 +3,11 @@
 
 #include "drv_support.h"
 
+#include "base/MessageLookup.h"
+#include "sim/Refusal.h"
+
 #include <cerrno>
+#include <cstdio>
 
 using namespace drvtest;
 
@@ -80,6 +84,8 @@ TEST(HeronDriver, UnknownTablesParametersSizesAndOpcodesAreControllerErrors)
         {heronBuffer(0x108, {0x77, 2}, {}), 0x101, "(0x03:0x0101): Invalid command opcode"},
         {heronBuffer(0x108, {0x52, 5, 0, 0, 0, 0, 1}, {2, 0x84, 8, 0, 200, 0, 0, 0}), 0x103,
          "(0x03:0x0103): SGL size does not match command"},
+        // A flush of a unit the controller does not have.
+        {heronBuffer(0x108, {0x0E, 2, 0, 9}, {}), 0x10A, "(0x03:0x010A): Logical unit not present"},
     };
     for (Case& c : cases) {
         Bytes data = slice(c.buf, 1536, c.buf.size() - 1536);
@@ -95,6 +101,29 @@ TEST(HeronDriver, UnknownTablesParametersSizesAndOpcodesAreControllerErrors)
     Bytes b = heronGet(0x402, 9, 20);
     ASSERT_EQ(send(kHeron, 0x108, b), 0);
     EXPECT_EQ(slice(b, 1544, 20), text("H42407310001", 20));  // the refused set changed nothing
+}
+
+// Each refusal reads as the tool's own table words its code, so a line reads
+// the same whichever of the two texts the tool shows.
+TEST(HeronDriver, EveryCodeTheFirmwareRefusesWithIsWordedAsTheToolsTable)
+{
+    const std::uint32_t heronControllerSource = 0x03;
+    unsigned previous = 0;
+    for (const auto& [code, text] : sim::heronErrorTexts()) {
+        EXPECT_LT(previous, code) << "codes ascending, each once";
+        previous = code;
+        const std::string table = MessageLookup::lookupBuiltin(heronControllerSource, code);
+        char line[160];
+        std::snprintf(line, sizeof line, "(0x03:0x%04X): %s", code, table.c_str());
+        EXPECT_FALSE(table.empty()) << std::hex << code;
+        EXPECT_EQ(text, table) << std::hex << code;
+        const sim::Refusal r = sim::heronRefusal(code);
+        EXPECT_EQ(r.error, code);
+        EXPECT_EQ(r.extra, "");
+        EXPECT_EQ(r.message, line);
+    }
+    // A code of no refusal of the firmware's own leaves the wording to the tool.
+    EXPECT_EQ(sim::heronRefusal(0x0170).message, "");
 }
 
 TEST(HeronDriver, SetThenGetAndTheStatePersistsThroughSaveAndReload)

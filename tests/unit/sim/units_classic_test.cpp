@@ -41,11 +41,51 @@ TEST(ClassicUnits, Raid10DescriptorHasSubunitRecordsAndFaultMask)
     // Second sub-unit record: two members, RAID-1, its own mask, capacity.
     EXPECT_EQ(slice(d, 60, 8), (Bytes{2, 2, 0, 0x02, 0, 0, 0, 0}));
     EXPECT_EQ(get32(d, 68), 900u);
-    EXPECT_EQ(slice(d, 72, 12), (Bytes{0, 12, 2, 0, 0, 0, 0, 0, 0xE8, 3, 0, 0}));
-    EXPECT_EQ(slice(d, 84, 12), (Bytes{0, 12, 3, 1, 0, 0, 0, 0, 0x84, 3, 0, 0}));
+    // Drives smaller than the 2048 sectors the controller keeps leave a member nothing.
+    EXPECT_EQ(slice(d, 72, 12), (Bytes{0, 12, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(slice(d, 84, 12), (Bytes{0, 12, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     Bytes spare = classicValue(0x304, 6, 12);
     EXPECT_EQ(slice(spare, 0, 4), (Bytes{0, 13, 4, 0}));
+}
+
+// Member records carry the unit's share of each drive as a create writes it:
+// the smallest drive less 2048 sectors, striped units rounded down to whole
+// stripes across the data drives; a unit with a capacity of its own shares it.
+TEST(ClassicUnits, MemberRecordsCarryTheCreatesShareOfTheDrives)
+{
+    sim::installMachine(machine("{}", R"({
+      "drives": [{"port": 0, "capacity": 1000000}, {"port": 1, "capacity": 1200000},
+                 {"port": 2, "capacity": 1000000}, {"port": 3, "capacity": 1200000},
+                 {"port": 4, "capacity": 1000000}, {"port": 5, "capacity": 1000000},
+                 {"port": 7, "capacity": 1000000}, {"port": 8, "capacity": 1000000},
+                 {"port": 9, "capacity": 1200000}, {"port": 10, "capacity": 1200000},
+                 {"port": 11, "capacity": 1000000}, {"port": 12, "capacity": 1000000}],
+      "units": [
+        {"unit": 0, "type": "raid0", "stripe": 7, "drives": [0, 1]},
+        {"unit": 1, "type": "raid1", "drives": [2, 3]},
+        {"unit": 2, "type": "raid5", "status": "degraded", "stripe": 7, "drives": [4, 5, null]},
+        {"unit": 3, "type": "raid10", "stripe": 7, "subunits": [
+           {"type": "raid1", "drives": [7, 8]}, {"type": "raid1", "drives": [9, 10]}]},
+        {"unit": 4, "type": "raid0", "stripe": 4, "capacity": 1000000, "drives": [11, 12]}]})"));
+    struct Case {
+        unsigned unit;
+        std::size_t record;  // offset of the member record in the descriptor
+        unsigned capacity;
+    } cases[] = {
+        {0, 12, 997888}, {0, 24, 997888},  // 2 x 997,952 = 1,995,904, down to 1,995,776 (256s)
+        {1, 12, 997952}, {1, 24, 997952},  // a mirror: the usable capacity itself
+        {2, 12, 997888}, {2, 24, 997888},  // two data drives, as RAID-0
+        {2, 36, 0},                        // a missing position
+        {3, 36, 997888}, {3, 84, 997888},  // the pairs as data drives: 1,995,776 / 2
+        {4, 12, 500000}, {4, 24, 500000},
+    };
+    for (const Case& c : cases) {
+        const Bytes d = get(0x300 + c.unit, 6, 96);
+        ASSERT_EQ(d.size(), 96u) << c.unit;
+        EXPECT_EQ(d[c.record + 1], 12) << c.unit << " @" << c.record;
+        EXPECT_EQ(get32(d, c.record + 8), c.capacity) << c.unit << " @" << c.record;
+    }
 }
 
 TEST(ClassicUnits, StatusArraysProgressAndDriveTables)

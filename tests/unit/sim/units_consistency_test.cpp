@@ -315,7 +315,7 @@ std::vector<Settings> allSettings()
 
 TEST(DemoConsistency, EveryReadAgreesBeforeAndAfterChangesAndAReload)
 {
-    sim::installDemoMachine();
+    sim::installStillDemoMachine();
     ASSERT_EQ(modelControllers().size(), 4u);
     const std::vector<std::string> before = readAll();
     ASSERT_FALSE(HasFailure());

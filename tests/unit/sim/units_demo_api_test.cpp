@@ -52,7 +52,7 @@ void expectUnits(const ObjectHandle& c, const std::vector<UnitView>& expected)
 
 TEST(DemoUnits, EveryFamilyReadsTheUnitsOfItsModel)
 {
-    sim::installDemoMachine();
+    sim::installStillDemoMachine();
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
     ASSERT_EQ(list.count, 4u);
@@ -88,6 +88,28 @@ TEST(DemoUnits, DrivesKnowTheirUnitsAndAnswerSmart)
         ASSERT_EQ(qv_get_drive_smart_data(drive, smart.data()), 0) << int(c.controller) << ":" << int(c.port);
         EXPECT_EQ(smart[0], 0x10);
     }
+}
+
+// Each run (a reload of the saved machine) moves the demo machine's tasks on
+// 2 %, and a task that reaches its end leaves the unit OK.
+TEST(DemoUnits, TasksMoveOnEachRunUntilTheyEnd)
+{
+    sim::installDemoMachine();
+    int runs = 1, last = 0;
+    for (;; ++runs) {
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+        const UnitView verify = unitsOf(list.handles[1])[0];  // started at 25 %
+        if (verify.status == 255) break;
+        ASSERT_EQ(verify.status, 251u) << runs;
+        // 2 % is 21 1024ths, so now and then a run shows 3 % more.
+        if (runs == 1) EXPECT_EQ(verify.percent, 27);
+        else EXPECT_TRUE(verify.percent - last == 2 || verify.percent - last == 3) << runs << ": " << verify.percent;
+        last = verify.percent;
+        ASSERT_LT(runs, 50);
+        sim::installMachine(sim::machineFromText(sim::machineToJson(sim::simMachine()).dump()));
+    }
+    EXPECT_EQ(runs, 37);  // from 256 1024ths to 1024 in steps of 21
 }
 
 // The unit queries are not routed to family 9.

@@ -47,7 +47,7 @@ TEST(UnitMachine, InconsistentModelsAreRefusedNamingWhere)
 // The demo machine's unit numbers and port status bytes per controller.
 TEST(UnitMachine, DemoControllersHaveTheirUnits)
 {
-    sim::installDemoMachine();
+    sim::installStillDemoMachine();
     auto& cs = sim::simMachine().controllers;
     ASSERT_EQ(cs.size(), 4u);
     sim::ClassicFirmware older(cs[0], "c0");
