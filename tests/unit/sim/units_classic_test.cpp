@@ -81,7 +81,7 @@ TEST(ClassicUnits, MemberRecordsCarryTheCreatesShareOfTheDrives)
         {4, 12, 500000}, {4, 24, 500000},
     };
     for (const Case& c : cases) {
-        const Bytes d = get(0x300 + c.unit, 6, 96);
+        const Bytes d = classicValue(0x300 + c.unit, 6, 96);
         ASSERT_EQ(d.size(), 96u) << c.unit;
         EXPECT_EQ(d[c.record + 1], 12) << c.unit << " @" << c.record;
         EXPECT_EQ(get32(d, c.record + 8), c.capacity) << c.unit << " @" << c.record;
