@@ -1,0 +1,112 @@
+// The command layer's enclosure object built from a demo enclosure: what it
+// discovers, what its finders refuse, and the summary its listings print.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "api/qv_api.h"
+#include "enclosures/Enclosure.h"
+#include "enclosures/EnclosureElements.h"
+#include "errors/QV_Exception.h"
+#include "sim/TestSupport.h"
+
+namespace enclosure_object {
+
+// The enclosure of the demo machine's newest controller: 8 slots with drives
+// in the first two, 2 fans at 2500 RPM, sensors at 25 and 26 degrees, 2 supplies.
+ObjectHandle demoEnclosureHandle()
+{
+    sim::installDemoMachine();
+    ControllerList controllers;
+    EXPECT_EQ(qv_get_controller_list(controllers), 0);
+    HandleList16 list;
+    EXPECT_EQ(qv_get_enclosure_list(controllers.handles[3], list), 0);
+    EXPECT_EQ(list.count, 1u);
+    return list.handles[0];
+}
+
+int codeOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const QV_Exception& e) {
+        return e.getCode();
+    }
+    return 0;
+}
+
+TEST(EnclosureObject, DiscoversEveryElementAndCountsTheSlotsWithDrives)
+{
+    Enclosure e("e0", 0, demoEnclosureHandle());
+    e.setControllerNumber(3);
+    EXPECT_EQ(e.getProtocol(), "SES");
+    EXPECT_FALSE(e.getDiscoveryFailed());
+    EXPECT_EQ(e.getSlots().size(), 8u);
+    EXPECT_EQ(e.getFans().size(), 2u);
+    EXPECT_EQ(e.getTempSensors().size(), 2u);
+    EXPECT_EQ(e.getPowerSupplies().size(), 2u);
+
+    const EnclosureSummary s = e.getSummary();
+    EXPECT_EQ(s.status, "OK");
+    EXPECT_EQ(s.slots, 8u);
+    EXPECT_EQ(s.drives, 2u);
+    EXPECT_EQ(s.fans, 2u);
+    EXPECT_EQ(s.tempSensors, 2u);
+    EXPECT_EQ(s.powerSupplies, 2u);
+
+    EXPECT_EQ(e.getSlot("slot7")->getStatusText(), "NO-DEVICE");
+    EXPECT_NE(e.getSlot("slot0")->getStatusText(), "NO-DEVICE");
+    EXPECT_EQ(e.getFan("fan1")->getRpm(), 2500);
+    EXPECT_EQ(e.getTempSensor("temp0")->getTemperature(), 25);
+    EXPECT_EQ(e.getTempSensor("temp1")->getTemperature(), 26);
+    EXPECT_EQ(sim::simPlatform().openCount(), 0u);
+}
+
+TEST(EnclosureObject, FindersTakeTheExactNameOnly)
+{
+    Enclosure e("e0", 0, demoEnclosureHandle());
+    ASSERT_NE(e.getPowerSupply("pwrs1"), nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"slot past the end", [&] { e.getSlot("slot8"); }, 113},
+        {"slot with a leading zero", [&] { e.getSlot("slot01"); }, 113},
+        {"slot in capitals", [&] { e.getSlot("Slot1"); }, 113},
+        {"fan", [&] { e.getFan("fan2"); }, 114},
+        {"sensor", [&] { e.getTempSensor("temp"); }, 127},
+        {"supply", [&] { e.getPowerSupply("pwrs2"); }, 129},
+        {"alarm", [&] { e.getAlarm("alm0"); }, 111},
+        {"door", [&] { e.getDoor("door0"); }, 111},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codeOf(c.call), c.code) << c.what;
+}
+
+TEST(EnclosureObject, ElementsReadTheirTextsFromTheEnclosure)
+{
+    Enclosure e("e0", 0, demoEnclosureHandle());
+    e.setControllerNumber(3);
+    // Ports 6 and 7 are cabled to the first two slots.
+    EXPECT_EQ(e.getSlot("slot0")->getStatusText(), "OK");
+    EXPECT_EQ(e.getSlot("slot0")->getPortText(), "/c3/p6");
+    EXPECT_EQ(e.getSlot("slot1")->getPortText(), "/c3/p7");
+    EXPECT_EQ(e.getSlot("slot2")->getPortText(), "-");
+    EXPECT_EQ(e.getSlot("slot1")->getIdentifyText(), "Off");
+    ASSERT_EQ(qv_set_drive_slot_identify(e.getSlot("slot1")->getHandle(), 1), 0);
+    EXPECT_EQ(e.getSlot("slot1")->getIdentifyText(), "On");
+
+    EXPECT_EQ(e.getFan("fan0")->getStatusText(), "OK");
+    EXPECT_EQ(e.getFan("fan0")->getSpeedStepText(), "3");
+    EXPECT_EQ(e.getFan("fan0")->getIdentifyText(), "Off");
+    EXPECT_EQ(e.getTempSensor("temp1")->getStatusText(), "OK");
+    std::string status, state, voltage, current;
+    e.getPowerSupply("pwrs0")->getStatus(status, state);
+    EXPECT_EQ(status + "/" + state, "OK/on");
+    e.getPowerSupply("pwrs1")->getDcStatus(voltage, current);
+    EXPECT_EQ(voltage + "/" + current, "OK/OK");
+    EXPECT_EQ(sim::simPlatform().openCount(), 0u);
+}
+
+}  // namespace enclosure_object
