@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "api/qv_api.h"
 #include "enclosures/Enclosure.h"
@@ -107,6 +110,24 @@ TEST(EnclosureObject, ElementsReadTheirTextsFromTheEnclosure)
     e.getPowerSupply("pwrs1")->getDcStatus(voltage, current);
     EXPECT_EQ(voltage + "/" + current, "OK/OK");
     EXPECT_EQ(sim::simPlatform().openCount(), 0u);
+}
+
+TEST(EnclosureObject, TablesListElementsInNumericOrderAcrossGaps)
+{
+    sim::installDemoMachine();
+    Enclosure e("e0", 0);  // no hardware: each row prints its placeholders
+    e.setProtocol("SES");
+    for (int n : {10, 2, 0, 11, 5, 1, 9}) e.addSlot(std::make_unique<Slot>(e, "slot" + std::to_string(n), n));
+    std::stringstream words("show slots");
+    testing::internal::CaptureStdout();
+    e.command(words);
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::vector<std::string> names;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("slot", 0) == 0) names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"slot0", "slot1", "slot2", "slot5", "slot9", "slot10", "slot11"}))
+        << out;
 }
 
 }  // namespace enclosure_object
