@@ -265,4 +265,44 @@ TEST_F(EnclosureListCalls, PortsAndUnitsIdentifyThroughTheirSlots)
     EXPECT_EQ(apiCode(), 2u);
 }
 
+TEST_F(EnclosureListCalls, SwitchesChangeTheElementTheyNameOnly)
+{
+    // A fan switched off reads status 3, which is legacy code 1.
+    ASSERT_EQ(qv_turn_fan_off(fans.handles[1]), 0);
+    std::uint8_t statuses[2] = {};
+    ASSERT_EQ(qv_get_fan_status_list(statuses, sizeof statuses, fans), 0);
+    EXPECT_EQ(statuses[0], 0);
+    EXPECT_EQ(statuses[1], 3);
+    std::int32_t code = 7;
+    ASSERT_EQ(qv_get_fan_status_code(fans.handles[1], code), 0);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(qv_turn_fan_on(fans.handles[1]), 0);
+    ASSERT_EQ(qv_get_fan_status_code(fans.handles[1], code), 0);
+    EXPECT_EQ(code, 0);
+
+    std::uint8_t dc[2] = {};
+    ASSERT_EQ(qv_turn_power_supply_off(supplies.handles[0]), 0);
+    ASSERT_EQ(qv_get_power_supply_status_list(statuses, sizeof statuses, dc, sizeof dc, supplies), 0);
+    EXPECT_EQ(statuses[0], 3);
+    EXPECT_EQ(statuses[1], 0);
+    ASSERT_EQ(qv_turn_power_supply_on(supplies.handles[0]), 0);
+    ASSERT_EQ(qv_get_power_supply_status_list(statuses, sizeof statuses, dc, sizeof dc, supplies), 0);
+    EXPECT_EQ(statuses[0], 0);
+
+    HandleList16 alarms;
+    ASSERT_EQ(qv_get_alarm_list(enclosure, alarms), 0);
+    EXPECT_EQ(qv_sound_alarm(alarms.handles[0]), 0);
+    EXPECT_EQ(qv_mute_alarm(alarms.handles[0]), 0);
+
+    // Each switch checks its kind before anything is sent.
+    const std::size_t before = sim::ioctlRequests().size();
+    EXPECT_EQ(qv_turn_fan_on(supplies.handles[0]), -1);
+    EXPECT_EQ(apiCode(), 93u);
+    EXPECT_EQ(qv_turn_power_supply_off(fans.handles[0]), -1);
+    EXPECT_EQ(apiCode(), 117u);
+    EXPECT_EQ(qv_sound_alarm(fans.handles[0]), -1);
+    EXPECT_EQ(apiCode(), 95u);
+    EXPECT_EQ(sim::ioctlRequests().size(), before);
+}
+
 }  // namespace enclosure_lists_api

@@ -130,4 +130,43 @@ TEST(EnclosureObject, TablesListElementsInNumericOrderAcrossGaps)
         << out;
 }
 
+TEST(EnclosureObject, ElementVerbsRefuseWhatTheyDoNotKnow)
+{
+    Enclosure e("e0", 0, demoEnclosureHandle());
+    e.setControllerNumber(3);
+    Object* slot = e.getSlot("slot0");
+    Object* fan = e.getFan("fan0");
+    Object* sensor = e.getTempSensor("temp0");
+    Object* supply = e.getPowerSupply("pwrs0");
+    const struct {
+        Object* element;
+        const char* words;
+        int code;
+    } cases[] = {
+        {slot, "", 120},        {slot, "bogus", 121},   {slot, "show bogus", 113},
+        {fan, "", 122},         {fan, "bogus", 123},    {fan, "show bogus", 122},
+        {sensor, "", 126},      {sensor, "bogus", 127}, {sensor, "show bogus", 126},
+        {supply, "", 128},      {supply, "bogus", 129}, {supply, "show bogus", 128},
+    };
+    for (const auto& c : cases) {
+        std::stringstream words(c.words);
+        EXPECT_EQ(codeOf([&] { c.element->command(words); }), c.code) << c.words << " -> " << c.code;
+    }
+}
+
+TEST(EnclosureObject, SettingIdentifySwitchesThatElementOnly)
+{
+    Enclosure e("e0", 0, demoEnclosureHandle());
+    e.setControllerNumber(3);
+    std::stringstream words("set identify=on");
+    testing::internal::CaptureStdout();
+    e.getFan("fan1")->command(words);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Setting Fan Identify on /c3/e0/fan1 to [on] ... Done.\n\n");
+    std::uint8_t on = 9;
+    ASSERT_EQ(qv_get_fan_identify(e.getFan("fan1")->getHandle(), on), 0);
+    EXPECT_EQ(on, 1);
+    ASSERT_EQ(qv_get_fan_identify(e.getFan("fan0")->getHandle(), on), 0);
+    EXPECT_EQ(on, 0);
+}
+
 }  // namespace enclosure_object
