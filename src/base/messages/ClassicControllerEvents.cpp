@@ -1,4 +1,4 @@
-// Generated from the message texts; keep every text exactly as it stands.
+// Message texts, kept by hand: each is output exactly as it stands.
 // Older controllers' events (source 0x0F); each text is led by its severity digit.
 #include "base/messages/MessageTables.h"
 

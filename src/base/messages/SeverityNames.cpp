@@ -1,4 +1,4 @@
-// Generated from the message texts; keep every text exactly as it stands.
+// Message texts, kept by hand: each is output exactly as it stands.
 // Severity names (source 0x02), codes 1 to 4.
 #include "base/messages/MessageTables.h"
 

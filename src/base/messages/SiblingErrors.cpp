@@ -1,4 +1,4 @@
-// Generated from the message texts; keep every text exactly as it stands.
+// Message texts, kept by hand: each is output exactly as it stands.
 // Sibling product's errors (source 0x0C); only code 0 carries a text.
 #include "base/messages/MessageTables.h"
 

@@ -1,4 +1,4 @@
-// Generated from the message texts; keep every text exactly as it stands.
+// Message texts, kept by hand: each is output exactly as it stands.
 // Sibling product's interface texts (source 0x13); the codes only, no texts.
 #include "base/messages/MessageTables.h"
 

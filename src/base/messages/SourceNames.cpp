@@ -1,4 +1,4 @@
-// Generated from the message texts; keep every text exactly as it stands.
+// Message texts, kept by hand: each is output exactly as it stands.
 // Source names (source 0x01).
 #include "base/messages/MessageTables.h"
 

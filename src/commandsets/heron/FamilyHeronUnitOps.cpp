@@ -21,14 +21,10 @@ constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
 constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kDeleteOpcode = 0x15;
 constexpr std::uint8_t kRebuildOpcode = 0x17;
-constexpr std::uint8_t kCreateOpcode = 0x74;
 
 constexpr std::uint32_t kApiFailedToRemoveDrive = 20;
 constexpr std::uint32_t kApiPortInUse = 23;
 constexpr std::uint32_t kApiScanInvalidPort = 24;
-constexpr std::uint32_t kApiPortEmpty30 = 30;
-constexpr std::uint32_t kApiDriveError32 = 32;
-constexpr std::uint32_t kApiUnitIdFailed = 34;
 constexpr std::uint32_t kApiNoDrives = 36;
 constexpr std::uint32_t kApiNotSameController = 38;
 constexpr std::uint32_t kApiPortEmpty39 = 39;
@@ -54,9 +50,7 @@ constexpr std::uint8_t kDegraded = 0xEF;
 constexpr std::uint8_t kRebuilding = 0xDF;
 constexpr std::uint8_t kRecovery = 0xBF;
 constexpr std::uint8_t kMaxPorts = 128;
-constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::size_t kZeroData = 512;
-constexpr std::size_t kRecordBytes = 20;
 
 // A two-word command with its 512 zero bytes of data.
 int sendUnitCommand(FamilyHeron& heron, ObjectHandle handle, std::uint8_t opcode, std::uint8_t byte3,

@@ -1,4 +1,4 @@
-// Generated; see HelpTexts.h. Do not reformat: trailing blanks are output.
+// See HelpTexts.h. Do not reformat: trailing blanks are output.
 #include "shell/help/HelpTexts.h"
 
 namespace help {

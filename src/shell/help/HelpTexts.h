@@ -1,5 +1,5 @@
 #pragma once
-// Generated help texts. Every line is exact output: trailing blanks, double
+// Help texts, kept by hand. Every line is exact output: trailing blanks, double
 // blanks and odd spellings are the tool's own and must stay as they are.
 #include <cstddef>
 

@@ -14,7 +14,7 @@ const std::string kHeron = "/dev/qva0";
 
 // Four 1000-sector drives and a free one; unit 2 a RAID-10 whose second
 // mirror has lost its drive, unit 3 a RAID-6 with two extra records.
-const char* kUnits = R"({
+const char* kHeronUnits = R"({
   "drives": [{"port": 0, "capacity": 1000}, {"port": 1, "capacity": 1000}, {"port": 2, "capacity": 1000},
              {"port": 5, "capacity": 1000, "status": 128}, {"port": 6, "capacity": 1000, "temperature": 41,
               "reallocated": 7, "model": "QV-TEST DISK"},
@@ -51,7 +51,7 @@ Bytes concat(std::initializer_list<Bytes> parts)
 }
 
 // The value a get returns; an empty result when the firmware refused.
-Bytes get(unsigned table, unsigned param, unsigned size)
+Bytes readHeronParam(unsigned table, unsigned param, unsigned size)
 {
     Bytes b = heronGet(table, param, size);
     EXPECT_EQ(send(kHeron, 0x108, b), 0);
@@ -82,7 +82,7 @@ Bytes ata(unsigned opcode, unsigned port, unsigned features, unsigned count, uns
 
 TEST(HeronUnits, Raid10DescriptorArrayIsInPreOrder)
 {
-    sim::installMachine(machine(std::string(R"({"params": {"architectureId": 7}, )") + (kUnits + 1)));
+    sim::installMachine(machine(std::string(R"({"params": {"architectureId": 7}, )") + (kHeronUnits + 1)));
     Bytes expected = concat({
         record(2, 0, 7, 0, 0xEF, 0x8000, 2000),
         record(2, 2, 0, 0, 0xFF, 0x8000, 1000),
@@ -92,16 +92,16 @@ TEST(HeronUnits, Raid10DescriptorArrayIsInPreOrder)
         record(0, 12, 0, 2, 0xFF, 0, 1000),
         record(0, 12, 0, 0xFF, 0xFF, 0, 0),
     });
-    EXPECT_EQ(get(0x302, 9, 2), (Bytes{7, 0}));
-    EXPECT_EQ(get(0x302, 10, 1), (Bytes{20}));
-    EXPECT_EQ(get(0x302, 11, 140), expected);
-    EXPECT_EQ(get(0x302, 12, 8), (Bytes{0xD0, 7, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readHeronParam(0x302, 9, 2), (Bytes{7, 0}));
+    EXPECT_EQ(readHeronParam(0x302, 10, 1), (Bytes{20}));
+    EXPECT_EQ(readHeronParam(0x302, 11, 140), expected);
+    EXPECT_EQ(readHeronParam(0x302, 12, 8), (Bytes{0xD0, 7, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(HeronUnits, Raid6TopRecordCountsItsExtraRecords)
 {
-    sim::installMachine(machine(std::string("{") + (kUnits + 1)));
-    Bytes array = get(0x303, 11, 8 * 20);
+    sim::installMachine(machine(std::string("{") + (kHeronUnits + 1)));
+    Bytes array = readHeronParam(0x303, 11, 8 * 20);
     ASSERT_EQ(array.size(), 160u);
     // Top: 5 drives, stripe 7, rebuilding member 4 at 512/1024 with its task paused, 2 extras.
     EXPECT_EQ(slice(array, 0, 20), record(5, 7, 7, 4, 0xDF, 512, 3 * 976773168u, 2));
@@ -113,31 +113,31 @@ TEST(HeronUnits, Raid6TopRecordCountsItsExtraRecords)
 
 TEST(HeronUnits, StatusArraysCountsAndDriveUnitsAgree)
 {
-    sim::installMachine(machine(std::string("{") + (kUnits + 1)));
+    sim::installMachine(machine(std::string("{") + (kHeronUnits + 1)));
     Bytes ports(128, 0);
     for (unsigned p : {0, 1, 2, 6, 7, 8, 9, 10, 11}) ports[p] = 0xFF;
     ports[5] = 0x80;  // present, not usable
-    EXPECT_EQ(get(0x0002, 3, 128), ports);
-    EXPECT_EQ(get(0x0002, 2, 2), (Bytes{10, 0}));
+    EXPECT_EQ(readHeronParam(0x0002, 3, 128), ports);
+    EXPECT_EQ(readHeronParam(0x0002, 2, 2), (Bytes{10, 0}));
     Bytes units(32, 0);
     units[2] = 0xEF;
     units[3] = 0xDF;
-    EXPECT_EQ(get(0x0003, 3, 32), units);
-    EXPECT_EQ(get(0x0003, 2, 2), (Bytes{2, 0}));
-    EXPECT_EQ(get(0x0202, 11, 1), (Bytes{2}));
-    EXPECT_EQ(get(0x020B, 11, 1), (Bytes{3}));
-    EXPECT_EQ(get(0x0206, 11, 1), (Bytes{0xFF}));
-    EXPECT_EQ(get(0x0206, 3, 40), text("QV-TEST DISK" + std::string(28, ' '), 40));
-    EXPECT_EQ(get(0x0206, 22, 2), (Bytes{41, 0}));
+    EXPECT_EQ(readHeronParam(0x0003, 3, 32), units);
+    EXPECT_EQ(readHeronParam(0x0003, 2, 2), (Bytes{2, 0}));
+    EXPECT_EQ(readHeronParam(0x0202, 11, 1), (Bytes{2}));
+    EXPECT_EQ(readHeronParam(0x020B, 11, 1), (Bytes{3}));
+    EXPECT_EQ(readHeronParam(0x0206, 11, 1), (Bytes{0xFF}));
+    EXPECT_EQ(readHeronParam(0x0206, 3, 40), text("QV-TEST DISK" + std::string(28, ' '), 40));
+    EXPECT_EQ(readHeronParam(0x0206, 22, 2), (Bytes{41, 0}));
     // No drive on port 3, no unit 4: those tables do not exist.
-    EXPECT_EQ(get(0x0203, 2, 4), Bytes{});
-    EXPECT_EQ(get(0x0304, 3, 1), Bytes{});
+    EXPECT_EQ(readHeronParam(0x0203, 2, 4), Bytes{});
+    EXPECT_EQ(readHeronParam(0x0304, 3, 1), Bytes{});
 }
 
 TEST(HeronUnits, VolumeRecordsCarryStartAndSize)
 {
-    sim::installMachine(machine(std::string("{") + (kUnits + 1)));
-    EXPECT_EQ(get(0x302, 16, 1), (Bytes{2}));
+    sim::installMachine(machine(std::string("{") + (kHeronUnits + 1)));
+    EXPECT_EQ(readHeronParam(0x302, 16, 1), (Bytes{2}));
     Bytes first(20, 0), second(20, 0);
     first[1] = 0x80;
     put32(first, 12, 5);
@@ -147,12 +147,12 @@ TEST(HeronUnits, VolumeRecordsCarryStartAndSize)
     put32(second, 4, 5);
     put32(second, 8, 1);
     second[12] = 7;
-    EXPECT_EQ(get(0x302, 25, 40), concat({first, second}));
+    EXPECT_EQ(readHeronParam(0x302, 25, 40), concat({first, second}));
 }
 
 TEST(HeronUnits, SmartAndIdentifyReadsAreBoundedByTheDataLength)
 {
-    sim::installMachine(machine(std::string("{") + (kUnits + 1)));
+    sim::installMachine(machine(std::string("{") + (kHeronUnits + 1)));
     Bytes smart = ata(0xB1, 6, 0xD0, 1, 0x4F, 0xC2, 0xB0, 512);
     EXPECT_EQ(get16(smart, 0), 0x10u);
     EXPECT_EQ(smart[2 + 2 * 12], 5);            // third attribute: reallocated sectors
@@ -190,14 +190,14 @@ TEST(HeronUnits, SmartAndIdentifyReadsAreBoundedByTheDataLength)
 
 TEST(HeronUnits, SettingsChangeTheTablesAndPersistThroughSaveAndReload)
 {
-    sim::SimPlatform& p = sim::installMachine(machine(std::string("{") + (kUnits + 1)));
-    EXPECT_EQ(get(0x302, 13, 1), (Bytes{0x04}));
+    sim::SimPlatform& p = sim::installMachine(machine(std::string("{") + (kHeronUnits + 1)));
+    EXPECT_EQ(readHeronParam(0x302, 13, 1), (Bytes{0x04}));
     Bytes b = heronSet(0x302, 13, {0x05});
     ASSERT_EQ(send(kHeron, 0x108, b), 0);
     EXPECT_EQ(b[512 + 132], 0);
     b = heronSet(0x302, 17, text("scratch", 21));
     ASSERT_EQ(send(kHeron, 0x108, b), 0);
-    EXPECT_EQ(get(0x302, 13, 1), (Bytes{0x05}));
+    EXPECT_EQ(readHeronParam(0x302, 13, 1), (Bytes{0x05}));
     // The shape is the firmware's own: a set of the record count is refused.
     b = heronSet(0x302, 9, {9, 0});
     ASSERT_EQ(send(kHeron, 0x108, b), 0);
@@ -208,9 +208,9 @@ TEST(HeronUnits, SettingsChangeTheTablesAndPersistThroughSaveAndReload)
     EXPECT_EQ(unit["cache"], 5);
     EXPECT_EQ(unit["name"], "scratch");
     sim::installMachine(sim::machineFromJson(saved));
-    EXPECT_EQ(get(0x302, 13, 1), (Bytes{0x05}));
-    EXPECT_EQ(get(0x302, 17, 21), text("scratch", 21));
-    EXPECT_EQ(get(0x302, 11, 140).size(), 140u);
+    EXPECT_EQ(readHeronParam(0x302, 13, 1), (Bytes{0x05}));
+    EXPECT_EQ(readHeronParam(0x302, 17, 21), text("scratch", 21));
+    EXPECT_EQ(readHeronParam(0x302, 11, 140).size(), 140u);
     EXPECT_EQ(sim::machineToJson(sim::simMachine()), saved);
 }
 
