@@ -10,7 +10,7 @@
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

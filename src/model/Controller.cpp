@@ -9,7 +9,7 @@
 #include "model/BBU.h"
 #include "model/Phy.h"
 #include "model/Port.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 #include "units/LogicalDiskTypes.h"
 

@@ -7,7 +7,7 @@
 #include "api/qv_api.h"
 #include "model/ControllerLark.h"
 #include "model/ControllerSolvane.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

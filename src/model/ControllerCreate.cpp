@@ -5,7 +5,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 #include "units/LogicalDiskTypes.h"
 
 int Controller::createUnitFromOldWords(std::stringstream& words)

@@ -9,7 +9,7 @@
 #include "base/Bytes.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerSolvane.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {

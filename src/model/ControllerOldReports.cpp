@@ -14,7 +14,7 @@
 #include "model/Controller.h"
 #include "model/ControllerSolvane.h"
 #include "platform/Platform.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

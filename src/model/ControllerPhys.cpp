@@ -8,7 +8,7 @@
 #include "model/Controller.h"
 #include "model/Phy.h"
 #include "model/Port.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 void Controller::discoverPhys()
 {

@@ -9,7 +9,7 @@
 #include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {

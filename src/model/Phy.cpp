@@ -6,7 +6,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

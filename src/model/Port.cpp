@@ -10,7 +10,7 @@
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 Port::Port(Controller& controller, const std::string& name, int number, ObjectHandle handle)
     : controller(controller), name(name), number(number), handle(handle),

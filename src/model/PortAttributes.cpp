@@ -10,7 +10,7 @@
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
 #include "model/Port.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

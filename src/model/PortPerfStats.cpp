@@ -11,7 +11,7 @@
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/Port.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 class Help : public HelpTopics {
 public:

@@ -27,11 +27,7 @@ void installShell(std::unique_ptr<Shell> shell)
 {
     owner().install(std::move(shell));
     theShell = owner().get().get();
-}
-
-ShellServices* shellServices()
-{
-    return theShell;
+    installShellServices(theShell);
 }
 
 Shell::Shell()
@@ -55,13 +51,6 @@ Shell::~Shell() = default;
 std::string Shell::getLogPath()
 {
     return std::string("/var/log/") + "qv_mgmt.log";
-}
-
-std::string ShellServices::getOsVersion()
-{
-    Platform::UnameInfo info;
-    if (platform().uname(info) != 0) return "Linux ";
-    return "Linux " + info.release;
 }
 
 int Shell::getHostName()

@@ -10,7 +10,7 @@
 
 #include "errors/Object.h"
 #include "shell/Help.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 class ControllerMgr;
 

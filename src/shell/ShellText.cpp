@@ -13,11 +13,6 @@ bool isWhite(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::vector<std::string> splitWords(const std::string& text)
 {
     std::vector<std::string> words;
@@ -67,14 +62,4 @@ void Shell::normaliseLine(std::string& line)
     }
     std::string::size_type last = rebuilt.find_last_not_of(" \t");
     line = rebuilt.substr(first, last - first + 1);
-}
-
-void ShellServices::lowerCaseToken(std::string& word)
-{
-    if (word.size() >= 2 && (word[0] == 'f' || word[0] == 'F') && (word[1] == 'w' || word[1] == 'W')) {
-        word[0] = 'f';
-        word[1] = 'w';
-        return;
-    }
-    for (char& c : word) c = lowerAscii(c);
 }

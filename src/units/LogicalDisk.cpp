@@ -2,7 +2,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 
 LogicalDisk::LogicalDisk(Controller& controller, const std::string& name, int number)
     : controller(controller), id(name), number(number),

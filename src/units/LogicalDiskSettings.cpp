@@ -9,7 +9,7 @@
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
-#include "shell/ShellServices.h"
+#include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/ManagementLog.h"
+#include "base/ProcessState.h"
 #include "errors/QV_Exception.h"
 #include "shell/Shell.h"
 #include "support/ShellTestSupport.h"
@@ -92,6 +93,20 @@ TEST_F(ShellConfig, HostNameFailureThrowsTheSystemText)
         EXPECT_EQ(e.getMessage(), std::string(std::strerror(ENAMETOOLONG)) + "\n");
     }
     EXPECT_EQ(theShell, nullptr);
+}
+
+// The object model reaches the shell only through the installed services: they
+// must follow the one shell and never outlive it.
+TEST_F(ShellConfig, ServicesFollowTheInstalledShell)
+{
+    Shell& shell = build();
+    EXPECT_EQ(shellServices(), &shell);
+    installShell(nullptr);
+    EXPECT_EQ(shellServices(), nullptr);
+    build();
+    resetProcessState();
+    EXPECT_EQ(theShell, nullptr);
+    EXPECT_EQ(shellServices(), nullptr);
 }
 
 TEST_F(ShellConfig, LogPathAndOsVersion)

@@ -1,8 +1,9 @@
 #pragma once
 // What the command objects (controllers, units, enclosures, ...) may use of
 // the shell: text fitting and names, confirmation, the output style and the
-// help topics of their own verbs. Nothing else of the interpreter is visible
-// to them.
+// help topics of their own verbs. The services that keep no state live here;
+// the rest the shell implements and installs when it starts, so the command
+// objects never include the interpreter.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -86,3 +87,6 @@ protected:
 
 // The one shell's services; null while no shell is installed.
 ShellServices* shellServices();
+// Installs the one shell's services (null removes them); a process reset
+// removes them as well.
+void installShellServices(ShellServices* services);

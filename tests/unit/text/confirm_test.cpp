@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/Shell.h"
+#include "text/ShellServices.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     bool ask(const std::string& typed)
     {
         input_.str(typed);
-        return Shell::confirm(std::string("Unit u1 will be deleted."));
+        return ShellServices::confirm(std::string("Unit u1 will be deleted."));
     }
 
     int questions() const
@@ -86,7 +86,7 @@ TEST_F(Confirm, PrintsWarningThenQuestion)
     input_.str("y\n");
     std::stringstream warning;
     warning << "Firmware on c" << 0 << " will be replaced.";
-    EXPECT_TRUE(Shell::confirm(warning));
+    EXPECT_TRUE(ShellServices::confirm(warning));
     EXPECT_EQ(output_.str(), "Firmware on c0 will be replaced.\n" + kQuestion);
 }
 
@@ -94,6 +94,6 @@ TEST_F(Confirm, FailedInputDeclinesWithoutReading)
 {
     input_.str("y\n");
     std::cin.setstate(std::ios::failbit);
-    EXPECT_FALSE(Shell::confirm(std::string("w")));
+    EXPECT_FALSE(ShellServices::confirm(std::string("w")));
     EXPECT_EQ(output_.str(), "w\n" + kQuestion + kAborted);
 }
