@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::uint32_t kApiInvalidDriveCount = 26;
-constexpr std::uint32_t kApiNoDrivesSpecified = 36;
 constexpr std::uint32_t kApiUnitIsRebuilding = 50;
 
 // The controller of a drive list: its first handle as a controller handle.

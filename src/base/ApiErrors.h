@@ -9,6 +9,13 @@ constexpr std::uint32_t kApiInvalidControllerId = 8;
 constexpr std::uint32_t kApiInvalidUnitId = 9;
 constexpr std::uint32_t kApiInvalidDriveId = 10;
 constexpr std::uint32_t kApiInvalidPortId = 11;
+// Import.
+constexpr std::uint32_t kApiNoDrivesSpecified = 36;
+constexpr std::uint32_t kApiDrivesNotFromSameController38 = 38;
+constexpr std::uint32_t kApiPortEmpty39 = 39;
+constexpr std::uint32_t kApiDriveError40 = 40;
+constexpr std::uint32_t kApiDriveInUse = 41;
+constexpr std::uint32_t kApiDuplicateDrivesInImportList = 65;
 constexpr std::uint32_t kApiInvalidEnclosureId = 92;
 constexpr std::uint32_t kApiInvalidFanId = 93;
 constexpr std::uint32_t kApiInvalidDoorLockId = 94;

@@ -11,6 +11,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UnitImport.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kMediaScanOpcode = 0x18;
 
 constexpr std::uint32_t kApiPortInUse = 23;
-constexpr std::uint32_t kApiNoDrives = 36;
-constexpr std::uint32_t kApiNotSameController = 38;
-constexpr std::uint32_t kApiPortEmpty39 = 39;
-constexpr std::uint32_t kApiDriveError40 = 40;
-constexpr std::uint32_t kApiDriveInUse = 41;
 constexpr std::uint32_t kApiCacheNotSupported = 42;
 constexpr std::uint32_t kApiPortEmpty46 = 46;
 constexpr std::uint32_t kApiPortBusy = 47;
@@ -36,7 +32,6 @@ constexpr std::uint32_t kApiReplacementInvalid = 53;
 constexpr std::uint32_t kApiReplacementTooSmall = 54;
 constexpr std::uint32_t kApiNoSuchUnit = 59;
 constexpr std::uint32_t kApiNotRebuilding = 64;
-constexpr std::uint32_t kApiDuplicateImport = 65;
 constexpr std::uint32_t kApiInvalidVerify = 72;
 constexpr std::uint32_t kApiVerifyInvalidConfig = 73;
 
@@ -108,49 +103,14 @@ int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8
 
 int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = usedCount(drives);
-    if (count == 0) return failWithApiError(kApiNoDrives);
+    // One import command a drive, right after its checks: an error on a
+    // later drive leaves the earlier ones imported; every new unit counts.
     const ObjectHandle controller = asController(drives.handles[0]);
-    HandleList128 before;
-    clearHandleList(before);
-    getUnitList(controller, before);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
-        }
-        std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return -1;
-        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
-        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
-        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-        if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+    const auto importPort = [&](std::uint8_t port) {
         if (port >= 32) return failWithApiError(kApiPortEmpty39);
-        if (sendImportDrivesCommand(controller, 1u << port) != 0) return -1;
-    }
-    HandleList128 after;
-    clearHandleList(after);
-    getUnitList(controller, after);
-    HandleList128 found;
-    clearHandleList(found);
-    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
-        bool old = false;
-        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
-        if (!old) appendHandle(found, after.handles[i]);
-    }
-    if (notify) {
-        for (std::uint32_t i = 0; i < usedCount(found); ++i) {
-            std::uint8_t flags = 0;
-            if (getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
-                OsInterface::notifyUnitChange(controller, found.handles[i], 1);
-            }
-        }
-    }
-    units = found;
-    return 0;
+        return sendImportDrivesCommand(controller, 1u << port);
+    };
+    return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; });
 }
 
 // A free drive made a single-drive unit of type 12 for a rebuild, by the

@@ -9,6 +9,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -29,11 +30,6 @@ constexpr std::uint32_t kApiScanInvalidPort = 24;
 constexpr std::uint32_t kApiPortEmpty30 = 30;
 constexpr std::uint32_t kApiDriveError32 = 32;
 constexpr std::uint32_t kApiUnitIdFailed = 34;
-constexpr std::uint32_t kApiNoDrives = 36;
-constexpr std::uint32_t kApiNotSameController = 38;
-constexpr std::uint32_t kApiPortEmpty39 = 39;
-constexpr std::uint32_t kApiDriveError40 = 40;
-constexpr std::uint32_t kApiDriveInUse = 41;
 constexpr std::uint32_t kApiPortEmpty46 = 46;
 constexpr std::uint32_t kApiPortBusy = 47;
 constexpr std::uint32_t kApiRemoveInvalid = 48;
@@ -43,7 +39,6 @@ constexpr std::uint32_t kApiUnitBusy = 51;
 constexpr std::uint32_t kApiReplacementInvalid = 53;
 constexpr std::uint32_t kApiRemoveDuringVerify = 56;
 constexpr std::uint32_t kApiNoSuchUnit = 59;
-constexpr std::uint32_t kApiDuplicateImport = 65;
 constexpr std::uint32_t kApiInvalidVerify = 72;
 constexpr std::uint32_t kApiRemoveDuringRecovery = 85;
 
@@ -89,32 +84,12 @@ bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
 
 bool isBusyForRemoval(std::uint8_t status) { return status != kOk && status != kInitializing && status != kVerifying; }
 
-// The unit numbers of a unit list.
-std::vector<std::uint8_t> unitNumbers(const HandleList128& units)
-{
-    std::vector<std::uint8_t> numbers;
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) numbers.push_back(units.handles[i].bytes[4]);
-    return numbers;
-}
-
 bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
 {
     for (std::uint8_t v : values) {
         if (v == value) return true;
     }
     return false;
-}
-
-// Tells the operating system about each new unit it presents; the outcomes
-// do not change the result.
-void announceUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& units)
-{
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
-        std::uint8_t flags = 0;
-        if (heron.getUnitFlags(units.handles[i], flags) == 0 && (flags & 0x01) != 0) {
-            OsInterface::notifyUnitChange(asController(controller), units.handles[i], 1);
-        }
-    }
 }
 
 }  // namespace
@@ -141,52 +116,22 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = usedCount(drives);
-    if (count == 0) return failWithApiError(kApiNoDrives);
-    const ObjectHandle controller = asController(drives.handles[0]);
-    HandleList128 before;
-    clearHandleList(before);
-    if (getUnitList(controller, before) != 0) return -1;
+    // All checks first, then one import command with the ports' mask; the
+    // single-drive units of type 12 are no import result.
     std::uint8_t mask[32] = {};
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
-        }
-        std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return -1;
-        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
-        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
-        ObjectHandle owner;
-        if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+    const auto collectPort = [&](std::uint8_t port) {
         if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
         mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
-    }
-    if (sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask) != 0) return -1;
-    return collectNewUnits(controller, before, notify, units);
+        return 0;
+    };
+    const auto sendMask = [&] { return sendPortMaskCommand(*this, asController(drives.handles[0]), kImportOpcode, 0, mask); };
+    return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
 int FamilyHeron::collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
                                  HandleList128& units)
 {
-    HandleList128 after;
-    clearHandleList(after);
-    if (getUnitList(controller, after) != 0) return -1;
-    const std::vector<std::uint8_t> old = unitNumbers(before);
-    HandleList128 found;
-    clearHandleList(found);
-    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
-        std::int32_t type = 0;
-        if (contains(old, after.handles[i].bytes[4])) continue;
-        if (getUnitType(after.handles[i], type) == 0 && type == 12) continue;
-        appendHandle(found, after.handles[i]);
-    }
-    if (notify) announceUnits(*this, controller, found);
-    units = found;
-    return 0;
+    return ::collectNewUnits(*this, controller, before, notify, true, units);
 }
 
 int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
