@@ -24,24 +24,6 @@ constexpr std::uint8_t kDeleteOpcode = 0x15;
 constexpr std::uint8_t kRebuildOpcode = 0x17;
 constexpr std::uint8_t kCreateOpcode = 0x74;
 
-constexpr std::uint32_t kApiFailedToRemoveDrive = 20;
-constexpr std::uint32_t kApiPortInUse = 23;
-constexpr std::uint32_t kApiScanInvalidPort = 24;
-constexpr std::uint32_t kApiPortEmpty30 = 30;
-constexpr std::uint32_t kApiDriveError32 = 32;
-constexpr std::uint32_t kApiUnitIdFailed = 34;
-constexpr std::uint32_t kApiPortEmpty46 = 46;
-constexpr std::uint32_t kApiPortBusy = 47;
-constexpr std::uint32_t kApiRemoveInvalid = 48;
-constexpr std::uint32_t kApiUnitIsOk = 49;
-constexpr std::uint32_t kApiUnitIsRebuilding = 50;
-constexpr std::uint32_t kApiUnitBusy = 51;
-constexpr std::uint32_t kApiReplacementInvalid = 53;
-constexpr std::uint32_t kApiRemoveDuringVerify = 56;
-constexpr std::uint32_t kApiNoSuchUnit = 59;
-constexpr std::uint32_t kApiInvalidVerify = 72;
-constexpr std::uint32_t kApiRemoveDuringRecovery = 85;
-
 constexpr std::uint8_t kOk = 0xFF;
 constexpr std::uint8_t kVerifying = 0xFB;
 constexpr std::uint8_t kInitializing = 0xF7;
@@ -97,7 +79,7 @@ bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
 int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
     const std::uint8_t number = unit.bytes[4];
-    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnit);
+    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -124,7 +106,8 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
         mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
         return 0;
     };
-    const auto sendMask = [&] { return sendPortMaskCommand(*this, asController(drives.handles[0]), kImportOpcode, 0, mask); };
+    const ObjectHandle controller = asController(drives.handles[0]);
+    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask); };
     return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
@@ -150,7 +133,7 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
         if (getUnitStatus(unit, status) != 0) return -1;
         allowed = stop ? status == kVerifying : status == kOk;
     }
-    if (!allowed) return failWithApiError(kApiInvalidVerify);
+    if (!allowed) return failWithApiError(kApiInvalidVerifyForUnitMode);
     return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
 }
 
@@ -178,13 +161,13 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (state.firstStatus == kRebuilding && state.secondStatus == kRebuilding) {
             return failWithApiError(kApiUnitIsRebuilding);
         }
-        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy);
+        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy51);
     } else {
         std::uint8_t status = 0;
         if (getUnitStatus(unit, status) != 0) return -1;
         if (status == kOk) return failWithApiError(kApiUnitIsOk);
         if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
-        if (status != kDegraded) return failWithApiError(kApiUnitBusy);
+        if (status != kDegraded) return failWithApiError(kApiUnitBusy51);
     }
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
@@ -195,7 +178,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     } else {
         std::int32_t ownerType = 0;
         if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
-            return failWithApiError(kApiReplacementInvalid);
+            return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
     if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
@@ -247,7 +230,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
             if (parentType != 1 && parentType != 2 && parentType != 5 && parentType != 7) {
-                return failWithApiError(kApiRemoveInvalid);
+                return failWithApiError(kApiRemoveOperationInvalidForUnit);
             }
             std::uint8_t own = 0;
             if (getUnitStatus(position, own) != 0) return -1;
@@ -255,15 +238,15 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
                 Raid6State state;
                 if (getRaid6State(parent, state) != 0) return -1;
                 if (isBusyForRemoval(state.firstStatus) && isBusyForRemoval(state.secondStatus) && own == kOk) {
-                    return failWithApiError(kApiRemoveInvalid);
+                    return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             } else {
                 std::uint8_t parentStatus = 0;
                 if (getUnitStatus(parent, parentStatus) != 0) return -1;
-                if (parentStatus == kRecovery) return failWithApiError(kApiRemoveDuringRecovery);
+                if (parentStatus == kRecovery) return failWithApiError(kApiCantRemoveDriveDuringRecovery);
                 if (isBusyForRemoval(parentStatus)) {
-                    if (own == kVerifying) return failWithApiError(kApiRemoveDuringVerify);
-                    if (own == kOk) return failWithApiError(kApiRemoveInvalid);
+                    if (own == kVerifying) return failWithApiError(kApiCantRemoveDriveDuringVerify);
+                    if (own == kOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             }
         }
