@@ -102,7 +102,10 @@ void keepPresent(json& node, const std::set<unsigned>& usable, bool& missing)
     if (node.contains("drives") && node["drives"].is_array()) {
         for (json& d : node["drives"]) {
             json port = d.is_object() ? d.value("port", json()) : d;
-            if (port.is_number_unsigned() && usable.count(port.get<unsigned>())) continue;
+            // Saved members carry their port as a signed number (-1 missing).
+            if (port.is_number_integer() && port.get<long long>() >= 0 &&
+                usable.count(static_cast<unsigned>(port.get<long long>())))
+                continue;
             if (!d.is_null()) missing = true;
             d = nullptr;
         }

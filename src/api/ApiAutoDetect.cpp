@@ -3,12 +3,7 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
-
-namespace {
-
-constexpr std::uint32_t kApiScanInvalidPort = 24;
-
-}  // namespace
+#include "base/ApiErrors.h"
 
 int ApiDispatcher::setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode)
 {

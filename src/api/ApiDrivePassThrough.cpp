@@ -4,13 +4,9 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 
 namespace {
-
-constexpr std::uint32_t kApiAtaNotSupported = 83;
-constexpr std::uint32_t kApiSmartFeatureNotSupported = 84;
-constexpr std::uint32_t kApiInvalidPhyId = 120;
-constexpr std::uint32_t kApiScsiNotSupported = 123;
 
 constexpr std::uint16_t kNoData = 8;
 constexpr std::uint16_t kDmaIn = 9;
@@ -141,9 +137,9 @@ int qv_send_ata_command_ex(ObjectHandle drive, std::uint8_t flags, std::uint16_t
     if (*command == kSmart) {
         const auto feature = static_cast<std::uint8_t>(*features & 0xFF);
         if (!lookUp(kSmartFeatures, std::size(kSmartFeatures), feature, protocol))
-            return failWithApiError(kApiSmartFeatureNotSupported);
+            return failWithApiError(kApiAtaSmartFeatureNotSupported);
     } else if (!lookUp(kAtaCommands, std::size(kAtaCommands), *command, protocol)) {
-        return failWithApiError(kApiAtaNotSupported);
+        return failWithApiError(kApiAtaCommandNotSupported);
     }
     return ApiDispatcher::sendAtaCommand(drive, flags, protocol, *features, *sectorCount, *lbaLow, *lbaMid, *lbaHigh,
                                          *device, *command, data, timeoutSeconds);
@@ -163,7 +159,7 @@ int qv_send_drive_scsi_command(ObjectHandle drive, std::uint8_t unused, std::uin
                                std::int32_t dataLength, std::int32_t timeoutSeconds)
 {
     if (!scsiArgumentsValid(direction, cdb, cdbLength, data, dataLength)) return failWithApiError(kApiInvalidArgument);
-    if (!scsiAllowed(cdb, cdbLength)) return failWithApiError(kApiScsiNotSupported);
+    if (!scsiAllowed(cdb, cdbLength)) return failWithApiError(kApiScsiCommandNotSupported);
     return ApiDispatcher::sendDriveScsiCommand(drive, unused, direction, cdb, cdbLength, status, sense, senseLength,
                                                data, dataLength, timeoutSeconds);
 }

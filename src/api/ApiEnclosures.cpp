@@ -3,6 +3,7 @@
 #include "api/ApiRouting.h"
 #include "api/EnclosureHooks.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 #include "base/Bytes.h"
 
 namespace {
@@ -54,7 +55,7 @@ int ApiDispatcher::getAllEnclosureList(HandleList16& enclosures)
         if (getEnclosureList(controllers.handles[i], list) != 0) return -1;
         for (std::uint32_t k = 0; k < usedCount(list); ++k) {
             // A full list says so rather than dropping enclosures.
-            if (result.count >= HandleList16::kCapacity) return failWithApiError(116);
+            if (result.count >= HandleList16::kCapacity) return failWithApiError(kApiUserBufferTooSmall);
             result.handles[result.count++] = list.handles[k];
         }
     }
@@ -93,7 +94,7 @@ int ApiDispatcher::getIdentifyCapability(ObjectHandle object, std::int32_t& capa
     case HandleKind::Alarm:
     case HandleKind::DriveSlot:
     case HandleKind::TemperatureSensor: break;
-    default: return failWithApiError(119);
+    default: return failWithApiError(kApiInvalidElementId);
     }
     return route<Switch68>(object, [&](auto& family) { return family.getIdentifyCapability(object, capable); });
 }
@@ -195,7 +196,7 @@ using Unit68 = KindChecked<Switch68, HandleKind::Unit, kApiInvalidUnitId>;
 int slotOfPort(ObjectHandle port, ObjectHandle& slot)
 {
     if (ApiDispatcher::getPortSlot(port, slot) != 0) return -1;
-    if (slot.bytes[2] == kNoId) return failWithApiError(101);
+    if (slot.bytes[2] == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     return 0;
 }
 

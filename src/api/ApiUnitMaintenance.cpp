@@ -7,12 +7,9 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 
 namespace {
-
-constexpr std::uint32_t kApiInvalidDriveCount = 26;
-constexpr std::uint32_t kApiNoDrivesSpecified = 36;
-constexpr std::uint32_t kApiUnitIsRebuilding = 50;
 
 // The controller of a drive list: its first handle as a controller handle.
 ObjectHandle controllerOfList(const HandleList128& drives)
@@ -83,7 +80,7 @@ int ApiDispatcher::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
 {
     // More drives than a list holds: refused whole, never cut to the first 128.
-    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidDriveCount);
+    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidNumberOfDrives);
     int result = -1;
     HandleList128 used;
     clearHandleList(used);

@@ -4,10 +4,10 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 
 namespace {
 
-constexpr std::uint32_t kApiUnitNotFound = 114;
 constexpr std::uint32_t kFeatureLevel = 35;
 // What a reader assumes before the controller answers.
 constexpr std::uint32_t kPresetLevel = 30;

@@ -6,7 +6,6 @@
 #include "base/LastError.h"
 
 namespace {
-constexpr std::uint32_t kApiUnknownEventSource = 131;  // "AEN source not known or not supported"
 constexpr std::uint8_t kSenseAsGiven = 128;
 using Controller68 = routing::KindChecked<routing::Switch68, HandleKind::Controller, kApiInvalidControllerId>;
 }  // namespace
@@ -14,7 +13,7 @@ using Controller68 = routing::KindChecked<routing::Switch68, HandleKind::Control
 int ApiDispatcher::postEvent(ObjectHandle controller, const EventPostRecord& record)
 {
     const std::uint8_t source = record.bytes[EventPostRecord::kSource];
-    if (source > 3 && source != kSenseAsGiven) return failWithApiError(kApiUnknownEventSource);
+    if (source > 3 && source != kSenseAsGiven) return failWithApiError(kApiAenSourceNotSupported);
     return routing::route<Controller68>(controller,
                                         [&](auto& family) { return family.postEvent(controller, record); });
 }

@@ -1,26 +1,120 @@
 #pragma once
 // Codes of the access interface's own errors (message source 0x0B) that the
-// code names; the texts are in the API error table.
+// code names, each named after its text in the API error table; a text that
+// stands at more than one code carries the code in its name.
 #include <cstdint>
 
-constexpr std::uint32_t kApiNoController = 1;
-constexpr std::uint32_t kApiFeatureNotSupported = 2;
-constexpr std::uint32_t kApiInvalidControllerId = 8;
-constexpr std::uint32_t kApiInvalidUnitId = 9;
-constexpr std::uint32_t kApiInvalidDriveId = 10;
-constexpr std::uint32_t kApiInvalidPortId = 11;
-constexpr std::uint32_t kApiInvalidEnclosureId = 92;
-constexpr std::uint32_t kApiInvalidFanId = 93;
-constexpr std::uint32_t kApiInvalidDoorLockId = 94;
-constexpr std::uint32_t kApiInvalidAlarmId = 95;
-constexpr std::uint32_t kApiInvalidDriveSlotId = 96;
-constexpr std::uint32_t kApiInvalidTemperatureSensorId = 110;
-constexpr std::uint32_t kApiInvalidPowerSupplyId = 117;
-constexpr std::uint32_t kApiInvalidArgument = 122;
-// Firmware images.
-constexpr std::uint32_t kApiImageNotAFile = 86;  // "Firmware PROM image is invalid"
-constexpr std::uint32_t kApiInvalidImageSize = 102;
-constexpr std::uint32_t kApiInvalidImageMagic = 103;
-constexpr std::uint32_t kApiIncompatibleArchitecture = 104;
-constexpr std::uint32_t kApiEnclosureElementDoesNotExist = 127;
-constexpr std::uint32_t kApiEnclosureDoesNotExist = 130;
+constexpr std::uint32_t kApiNoController = 1;  // "No controller"
+constexpr std::uint32_t kApiFeatureNotSupported = 2;  // "Feature not supported"
+constexpr std::uint32_t kApiMemoryAllocationFailed = 7;  // "Memory allocation failed"
+constexpr std::uint32_t kApiInvalidControllerId = 8;  // "Invalid controller ID"
+constexpr std::uint32_t kApiInvalidUnitId = 9;  // "Invalid unit ID"
+constexpr std::uint32_t kApiInvalidDriveId = 10;  // "Invalid drive ID"
+constexpr std::uint32_t kApiInvalidPortId = 11;  // "Invalid port ID"
+constexpr std::uint32_t kApiDriverNotLoaded = 12;  // "Driver not loaded"
+constexpr std::uint32_t kApiRetrievingUnitDescriptor = 13;  // "Retrieving unit descriptor"
+constexpr std::uint32_t kApiFailedToGetUnitStatus = 16;  // "Failed to get unit status"
+constexpr std::uint32_t kApiFailedToGetPercentageComplete = 17;  // "Failed to get percentage complete"
+constexpr std::uint32_t kApiFailedToGetDriveFromUnitId = 18;  // "Failed to get drive from unit ID"
+constexpr std::uint32_t kApiFailedToGetDriveListFromUnitId = 19;  // "Failed to get drive list from unit ID"
+constexpr std::uint32_t kApiFailedToRemoveDrive = 20;  // "Failed to remove drive"
+constexpr std::uint32_t kApiFailedToNotifyOsOfUnitChange = 21;  // "Failed to notify OS of unit change"
+constexpr std::uint32_t kApiFailedToGetUnitCapacity = 22;  // "Failed to get unit capacity"
+constexpr std::uint32_t kApiPortInUse = 23;  // "Port in use"
+constexpr std::uint32_t kApiScanInvalidPort = 24;  // "Scan invalid port"
+constexpr std::uint32_t kApiConfigurationNotSupported = 25;  // "Configuration not supported"
+constexpr std::uint32_t kApiInvalidNumberOfDrives = 26;  // "Invalid number of drives"
+constexpr std::uint32_t kApiInvalidStripeSize = 27;  // "Invalid stripe size"
+constexpr std::uint32_t kApiDrivesNotFromSameController28 = 28;  // "Drives not from same controller"
+constexpr std::uint32_t kApiDuplicateDrive = 29;  // "Duplicate drive"
+constexpr std::uint32_t kApiPortEmpty30 = 30;  // "Port empty"
+// "One or more of the specified drives belong to another unit"
+constexpr std::uint32_t kApiDrivesBelongToAnotherUnit = 31;
+constexpr std::uint32_t kApiDriveError32 = 32;  // "Drive error"
+constexpr std::uint32_t kApiInvalidConfiguration = 33;  // "Invalid configuration"
+constexpr std::uint32_t kApiFailedToGetUnitId = 34;  // "Failed to get unit ID"
+constexpr std::uint32_t kApiInvalidGrouping = 35;  // "Invalid grouping"
+constexpr std::uint32_t kApiNoDrivesSpecified = 36;  // "No drives specified"
+constexpr std::uint32_t kApiDrivesNotFromSameController38 = 38;  // "Drives not from same controller"
+constexpr std::uint32_t kApiPortEmpty39 = 39;  // "Port empty"
+constexpr std::uint32_t kApiDriveError40 = 40;  // "Drive error"
+constexpr std::uint32_t kApiDriveInUse = 41;  // "Drive in use"
+constexpr std::uint32_t kApiWriteCacheNotSupported = 42;  // "Write cache not supported"
+constexpr std::uint32_t kApiNoUnit43 = 43;  // "No unit"
+constexpr std::uint32_t kApiUnitHasNoSubunits = 44;  // "Unit has no subunits"
+constexpr std::uint32_t kApiInvalidTaskRate = 45;  // "Invalid task rate"
+constexpr std::uint32_t kApiPortEmpty46 = 46;  // "Port empty"
+constexpr std::uint32_t kApiPortBusy = 47;  // "Port busy"
+constexpr std::uint32_t kApiRemoveOperationInvalidForUnit = 48;  // "Remove operation invalid for unit"
+constexpr std::uint32_t kApiUnitIsOk = 49;  // "Unit is ok"
+constexpr std::uint32_t kApiUnitIsRebuilding = 50;  // "Unit is rebuilding"
+constexpr std::uint32_t kApiUnitBusy51 = 51;  // "Unit busy"
+// "Rebuild operation invalid for unit configuration"
+constexpr std::uint32_t kApiRebuildInvalidForUnitConfiguration = 52;
+// "Replacement drive configuration is invalid for rebuild operation"
+constexpr std::uint32_t kApiReplacementDriveConfigurationInvalid = 53;
+constexpr std::uint32_t kApiReplacementDriveTooSmall = 54;  // "Replacement drive is too small for rebuild operation"
+constexpr std::uint32_t kApiPercentageInvalidConfig = 55;  // "Percentage invalid config"
+constexpr std::uint32_t kApiCantRemoveDriveDuringVerify = 56;  // "Can't remove drive from unit during verify operation"
+constexpr std::uint32_t kApiInvalidSpinupsValue = 57;  // "Invalid spinups value"
+constexpr std::uint32_t kApiInvalidStaggerTimeValue = 58;  // "Invalid stagger time value"
+constexpr std::uint32_t kApiNoSuchUnitToDelete = 59;  // "No such unit to delete"
+constexpr std::uint32_t kApiInvalidStripeSizeForUnitConfiguration = 60;  // "Invalid stripe size for unit configuration"
+constexpr std::uint32_t kApiDriveIdListNoUnit = 61;  // "Drive ID list no unit"
+constexpr std::uint32_t kApiPortEmpty62 = 62;  // "Port empty"
+constexpr std::uint32_t kApiNoUnit63 = 63;  // "No unit"
+constexpr std::uint32_t kApiUnitIsNotRebuilding = 64;  // "Unit is not rebuilding"
+constexpr std::uint32_t kApiDuplicateDrivesInImportList = 65;  // "Duplicate drives in import unit drive list"
+// "Failed to remove device node; Are all filesystems unmounted?"
+constexpr std::uint32_t kApiFailedToRemoveDeviceNode = 69;
+constexpr std::uint32_t kApiFailedToAddDeviceNode = 70;  // "Failed to add device node for new unit"
+constexpr std::uint32_t kApiInvalidVerifyForUnitMode = 72;  // "Invalid verify operation for the given unit mode"
+// "Verify operation invalid for unit configuration"
+constexpr std::uint32_t kApiVerifyInvalidForUnitConfiguration = 73;
+constexpr std::uint32_t kApiControllerHasNoBatteryBackupUnit = 74;  // "Controller has no battery backup unit"
+constexpr std::uint32_t kApiBatteryBackupUnitHasNoBattery = 75;  // "Battery backup unit has no battery"
+constexpr std::uint32_t kApiFailedToGetInitializationInfo = 76;  // "Failed to get unit's initialization information"
+// "Invalid unit configuration for initialization information"
+constexpr std::uint32_t kApiInvalidConfigurationForInitializationInfo = 77;
+constexpr std::uint32_t kApiFailedToGetTaskInfo = 78;  // "Failed to get unit's task information"
+constexpr std::uint32_t kApiInvalidConfigurationForTaskInfo = 79;  // "Invalid unit configuration for task information"
+constexpr std::uint32_t kApiUnitConfigurationNotAMirror = 80;  // "Unit configuration is not a mirror"
+constexpr std::uint32_t kApiInvalidConfigurationForEccPolicy = 82;  // "Invalid unit configuration for ECC policy"
+constexpr std::uint32_t kApiAtaCommandNotSupported = 83;  // "ATA command is not supported"
+constexpr std::uint32_t kApiAtaSmartFeatureNotSupported = 84;  // "ATA SMART feature is not supported"
+// "Can't remove drive from unit during recovery operation"
+constexpr std::uint32_t kApiCantRemoveDriveDuringRecovery = 85;
+constexpr std::uint32_t kApiFirmwareImageInvalid = 86;  // "Firmware PROM image is invalid"
+constexpr std::uint32_t kApiBatteryBackupUnitDisabled = 90;  // "Battery backup unit is disabled"
+// "Source and destination units have the same drives, configuration and stripe size"
+constexpr std::uint32_t kApiSourceAndDestinationUnitsSame = 91;
+constexpr std::uint32_t kApiInvalidEnclosureId = 92;  // "Invalid enclosure ID"
+constexpr std::uint32_t kApiInvalidFanId = 93;  // "Invalid fan ID"
+constexpr std::uint32_t kApiInvalidDoorLockId = 94;  // "Invalid door lock ID"
+constexpr std::uint32_t kApiInvalidAlarmId = 95;  // "Invalid alarm ID"
+constexpr std::uint32_t kApiInvalidDriveSlotId = 96;  // "Invalid drive slot ID"
+constexpr std::uint32_t kApiPortNotConnectedToDriveSlot = 101;  // "Port is not connected to a drive slot"
+constexpr std::uint32_t kApiInvalidFirmwareImageSize = 102;  // "Invalid firmware image size."
+constexpr std::uint32_t kApiInvalidFirmwareMagic = 103;  // "Invalid firmware magic."
+constexpr std::uint32_t kApiIncompatibleFirmwareArchitecture = 104;  // "Incompatible firmware architecture."
+// "All drives in source unit have to be in the destination unit."
+constexpr std::uint32_t kApiAllSourceDrivesInDestination = 105;
+constexpr std::uint32_t kApiInvalidApiBinaryArch = 106;  // "Invalid API binary arch, mismatch build and runtime arch."
+constexpr std::uint32_t kApiUnitHasNoLuns = 107;  // "Unit has no luns"
+constexpr std::uint32_t kApiInvalidLunId = 108;  // "Invalid lun ID"
+constexpr std::uint32_t kApiInvalidTemperatureSensorId = 110;  // "Invalid temperature sensor ID"
+constexpr std::uint32_t kApiNotInRebuildingState = 112;  // "specified unit or subunit is not in rebuilding state"
+constexpr std::uint32_t kApiUnitNotFound = 114;  // "Unit not found."
+constexpr std::uint32_t kApiUserBufferTooSmall = 116;  // "User buffer is too small."
+constexpr std::uint32_t kApiInvalidPowerSupplyId = 117;  // "Invalid power supply ID"
+constexpr std::uint32_t kApiInvalidElementId = 119;  // "Invalid controller element or enclosure element ID"
+constexpr std::uint32_t kApiInvalidPhyId = 120;  // "Invalid phy ID"
+constexpr std::uint32_t kApiInvalidArgument = 122;  // "Invalid argument or value"
+constexpr std::uint32_t kApiScsiCommandNotSupported = 123;  // "SCSI command is not supported"
+constexpr std::uint32_t kApiInvalidFanSpeed = 124;  // "Invalid fan speed"
+constexpr std::uint32_t kApiEnclosureElementDoesNotExist = 127;  // "Enclosure element does not exist"
+// "Requested fan speed setting or the feature not supported"
+constexpr std::uint32_t kApiFanSpeedSettingNotSupported = 128;
+constexpr std::uint32_t kApiInvalidEventCaptureSize = 129;  // "Invalid event capture size"
+constexpr std::uint32_t kApiEnclosureDoesNotExist = 130;  // "Enclosure does not exist"
+constexpr std::uint32_t kApiAenSourceNotSupported = 131;  // "AEN source not known or not supported"

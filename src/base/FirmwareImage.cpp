@@ -48,9 +48,9 @@ int statFirmwareImage(const char* path, std::size_t minimum, std::size_t& size)
         recordOsError(e);
         return -1;
     }
-    if (!info.isRegular) return failWithApiError(kApiImageNotAFile);
+    if (!info.isRegular) return failWithApiError(kApiFirmwareImageInvalid);
     if (info.size < minimum || info.size == 0 || info.size > static_cast<std::uint64_t>(INT_MAX))
-        return failWithApiError(kApiInvalidImageSize);
+        return failWithApiError(kApiInvalidFirmwareImageSize);
     size = static_cast<std::size_t>(info.size);
     return 0;
 }
@@ -69,6 +69,6 @@ int readFirmwareImage(const char* path, std::size_t minimum, std::vector<std::ui
     } catch (const std::bad_alloc&) {
         return failWithApiError(kMemoryAllocationFailed);
     }
-    if (image.size() != size) return failWithApiError(kApiInvalidImageSize);
+    if (image.size() != size) return failWithApiError(kApiInvalidFirmwareImageSize);
     return 0;
 }

@@ -15,7 +15,7 @@ bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t hea
     try {
         record.assign(static_cast<std::size_t>(size) + headSize, 0);
     } catch (const std::bad_alloc&) {
-        recordApiError(7);
+        recordApiError(kApiMemoryAllocationFailed);
         return false;
     }
     return true;

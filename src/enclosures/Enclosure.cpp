@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 #include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/QV_Exception.h"
@@ -320,7 +321,7 @@ void Enclosure::showHelpText()
         std::memset(&record, 0, sizeof record);
         qv_get_last_error(record);
         // "User buffer is too small." answers the length.
-        const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | 116u;
+        const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | kApiUserBufferTooSmall;
         const bool sized = qv_get_error_message_id(record) == bufferTooSmall && length > 0;
         if (!sized) {
             std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
@@ -64,10 +65,6 @@ bool lastApiErrorIn(std::initializer_list<std::uint32_t> codes)
         if (id == (static_cast<std::uint64_t>(kSourceApi) << 32 | code)) return true;
     return false;
 }
-
-constexpr std::uint32_t kApiNotSupported = 2;
-constexpr std::uint32_t kApiInvalidFanSpeed = 124;
-constexpr std::uint32_t kApiFanSpeedRefused = 128;
 
 }  // namespace
 
@@ -370,7 +367,7 @@ void Fan::setIdentify(const std::string& value)
     printSettingLine("Fan", value);
     if (qv_set_fan_identify(handle, static_cast<std::uint8_t>(on)) != 0) {
         // Only a refusal is "not supported"; any other failure is an error.
-        if (!lastApiErrorIn({kApiNotSupported})) Enclosure::throwLastError();
+        if (!lastApiErrorIn({kApiFeatureNotSupported})) Enclosure::throwLastError();
         std::cout << "Identify fan is not supported in API" << std::endl;
         return;
     }
@@ -384,7 +381,7 @@ void Fan::setSpeed(int speed)
         return;
     }
     if (qv_set_fan_speed(handle, static_cast<std::uint8_t>(speed)) != 0) {
-        if (!lastApiErrorIn({kApiNotSupported, kApiInvalidFanSpeed, kApiFanSpeedRefused}))
+        if (!lastApiErrorIn({kApiFeatureNotSupported, kApiInvalidFanSpeed, kApiFanSpeedSettingNotSupported}))
             Enclosure::throwLastError();
         std::cout << "Setting of fan speed not supported." << std::endl;
         return;

@@ -5,6 +5,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 
 #include "errors/QV_Exception.h"
@@ -142,7 +143,7 @@ bool isNoUnitError()
     LastErrorRecord record;
     std::memset(&record, 0, sizeof record);
     qv_get_last_error(record);
-    return record.apiCode == 9 || record.apiCode == 63;
+    return record.apiCode == kApiInvalidUnitId || record.apiCode == kApiNoUnit63;
 }
 
 // A text read into a buffer one byte larger than the access interface

@@ -305,7 +305,7 @@ int OsLinux::identifyFamily(const ObjectHandle& controller, int& family)
     try {
         heron = std::make_unique<FamilyHeron>();
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     std::uint8_t arch[4] = {0, 0, 0, 0};
     if (heron->getParameter(controller, arch, sizeof arch, 0x402, 14, 4) != 0) return -1;
@@ -322,7 +322,7 @@ int OsLinux::getControllerFamily(ObjectHandle controller)
 
 int OsLinux::getControllerList(ControllerList& list)
 {
-    if (archMismatch_) return failWithApiError(106);
+    if (archMismatch_) return failWithApiError(kApiInvalidApiBinaryArch);
     ControllerList local;
     clearHandleList(local);
     for (std::size_t i = 0; i < devicePath_.size(); ++i) {

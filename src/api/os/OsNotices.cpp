@@ -7,15 +7,13 @@
 #include <string>
 
 #include "api/os/OsLinux.h"
+#include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
 
 namespace {
 
-constexpr std::uint32_t kApiNotifyFailed = 21;
-constexpr std::uint32_t kApiRemoveFailed = 69;
-constexpr std::uint32_t kApiAddFailed = 70;
 constexpr const char* kProcScsi = "/proc/scsi/scsi";
 constexpr std::size_t kUnitByte = 4;
 
@@ -56,13 +54,13 @@ int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_
 {
     present = 0;
     std::string text;
-    if (platform().readFile(kProcScsi, 1 << 20, text) != 0) return failWithApiError(kApiNotifyFailed);
+    if (platform().readFile(kProcScsi, 1 << 20, text) != 0) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         if (line.find("Host: scsi") == std::string::npos) continue;
         int h = 0, channel = 0, i = 0, l = 0;
         if (std::sscanf(line.c_str(), "Host: scsi%d Channel: %d Id: %d Lun: %d", &h, &channel, &i, &l) != 4) {
-            return failWithApiError(kApiNotifyFailed);
+            return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
         }
         if (h == host && i == id && l == lun) present = 1;
     }
@@ -75,7 +73,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     try {
         heron = std::make_unique<FamilyHeron>();
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     const int family = getControllerFamily(controller);
     std::uint32_t luns = 1;
@@ -90,7 +88,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
 
     ControlFile file;
     if (file.open(kProcScsi)) {
-        if (change != 0 && change != 1) return failWithApiError(kApiNotifyFailed);
+        if (change != 0 && change != 1) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
         const bool adding = change == 1;
         for (std::uint32_t lun = 0; lun < luns; ++lun) {
             std::uint8_t present = 0;
@@ -102,13 +100,15 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             const std::string command =
                 format(adding ? "scsi add-single-device %d 0 %d %d" : "scsi remove-single-device %d 0 %d %d",
                        host, target, static_cast<int>(lun));
-            if (!file.write(command)) return failWithApiError(adding ? kApiAddFailed : kApiRemoveFailed);
+            if (!file.write(command)) {
+                return failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
+            }
         }
-        return file.close() ? 0 : failWithApiError(adding ? kApiAddFailed : kApiRemoveFailed);
+        return file.close() ? 0 : failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
     }
 
     if (!file.open("/sys/class/scsi_host/host" + std::to_string(host) + "/scan")) {
-        return failWithApiError(kApiNotifyFailed);
+        return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     }
     if (change == 0) {
         file.close();
@@ -117,7 +117,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             const std::string path =
                 "/sys/bus/scsi/devices/" + format("%d:0:%d:%d", host, target, static_cast<int>(lun)) + "/delete";
             if (!deleteFile.open(path) || !deleteFile.write("1") || !deleteFile.close()) {
-                return failWithApiError(kApiRemoveFailed);
+                return failWithApiError(kApiFailedToRemoveDeviceNode);
             }
         }
         return 0;
@@ -125,10 +125,10 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     if (change == 1) {
         for (std::uint32_t lun = 0; lun < luns; ++lun) {
             if (!file.write(format("0 %d %d", target, static_cast<int>(lun), 0))) {
-                return failWithApiError(kApiAddFailed);
+                return failWithApiError(kApiFailedToAddDeviceNode);
             }
         }
-        return file.close() ? 0 : failWithApiError(kApiAddFailed);
+        return file.close() ? 0 : failWithApiError(kApiFailedToAddDeviceNode);
     }
-    return failWithApiError(kApiNotifyFailed);
+    return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
 }

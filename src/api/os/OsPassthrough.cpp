@@ -35,7 +35,7 @@ bool allocate(std::vector<std::uint8_t>& buffer, std::size_t fixedPart, std::uin
     try {
         buffer.assign(fixedPart + dataLength, 0);
     } catch (const std::bad_alloc&) {
-        recordApiError(7);
+        recordApiError(kApiMemoryAllocationFailed);
         return false;
     }
     return true;

@@ -23,7 +23,6 @@ constexpr std::uint8_t kRemoveDrive = 0x0A;
 constexpr std::uint8_t kDeleteUnit = 0x15;
 constexpr std::uint8_t kBackgroundTask = 0x17;
 constexpr std::uint32_t kErrorLogSize = 32768;
-constexpr std::uint32_t kApiScanInvalidPort = 24;
 
 }  // namespace
 

@@ -6,9 +6,10 @@
 #include "base/ClassicPackets.h"
 #include "base/EventRecord.h"
 #include "base/ObjectHandle.h"
+#include "commandsets/ControllerIdentity.h"
 #include "commandsets/ControllerInfo.h"
 
-class FamilyClassic {
+class FamilyClassic : public ControllerIdentity<FamilyClassic> {
 public:
     // ---- Core ----
 
@@ -43,19 +44,8 @@ public:
 
     // ---- Controller information ----
 
-    int getControllerModel(ObjectHandle controller, char* model);          // 64 bytes
-    int getControllerSerialNumber(ObjectHandle controller, char* serial);  // 32 bytes
     int setControllerSerialNumber(ObjectHandle controller, const char* serial);
-    int getPcbVersion(ObjectHandle controller, char* version);             // 32 bytes each
-    int getAchipVersion(ObjectHandle controller, char* version);
-    int getPchipVersion(ObjectHandle controller, char* version);
-    int getFirmwareVersion(ObjectHandle controller, char* version);
-    int getBiosVersion(ObjectHandle controller, char* version);
-    int getMonitorVersion(ObjectHandle controller, char* version);
     int getAvailableMemory(ObjectHandle controller, std::uint32_t& memory);
-    int getPortCount(ObjectHandle controller, std::int32_t& count);
-    int getDriveCount(ObjectHandle controller, std::int32_t& count);
-    int getUnitCount(ObjectHandle controller, std::int32_t& count);
     int getErrorLog(ObjectHandle controller, char* log);  // 32768 bytes
     int getPortList(ObjectHandle controller, HandleList128& ports);
     // Level 1 to 5 (-1 for an unknown pair); one rate serves rebuild and verify.
@@ -156,6 +146,7 @@ public:
     int downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length);
 
 private:
+    friend class ControllerIdentity<FamilyClassic>;
     int usableCapacity(const HandleList128& drives, std::uint64_t& usable);
     int createFlatUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint64_t usable,
                        ObjectHandle& unit);

@@ -14,15 +14,6 @@
 
 namespace {
 
-constexpr std::uint32_t kApiConfigurationNotSupported = 25;
-constexpr std::uint32_t kApiInvalidDriveCount = 26;
-constexpr std::uint32_t kApiInvalidStripe = 27;
-constexpr std::uint32_t kApiNotSameController = 28;
-constexpr std::uint32_t kApiDuplicateDrive = 29;
-constexpr std::uint32_t kApiPortEmpty = 30;
-constexpr std::uint32_t kApiOtherUnit = 31;
-constexpr std::uint32_t kApiInvalidConfiguration = 33;
-
 constexpr std::uint32_t kAcceptedTypes = 0xB065;
 // The status array has 16 entries; no unit can hold more drives than that.
 constexpr std::uint32_t kPorts = 16;
@@ -82,7 +73,7 @@ int FamilyClassic::checkDriveCount(std::int32_t type, std::uint32_t count)
     }
     // More than the ports there are cannot name distinct drives.
     if (fits && count <= kPorts) return 1;
-    failWithApiError(kApiInvalidDriveCount);
+    failWithApiError(kApiInvalidNumberOfDrives);
     return 0;
 }
 
@@ -92,7 +83,7 @@ int FamilyClassic::checkStripeSize(std::int32_t type, std::int32_t stripe)
     if (type == 0 || type == 6) fits = stripe >= 4 && stripe <= 11;
     if (type == 5) fits = stripe == 7;
     if (fits) return 1;
-    failWithApiError(kApiInvalidStripe);
+    failWithApiError(kApiInvalidStripeSize);
     return 0;
 }
 
@@ -127,7 +118,7 @@ int FamilyClassic::createFlatUnit(const HandleList128& drives, std::int32_t type
                                   std::uint64_t usable, ObjectHandle& unit)
 {
     const std::uint32_t n = drives.count;
-    if (n < 2 || n > kPorts) return failWithApiError(kApiInvalidDriveCount);
+    if (n < 2 || n > kPorts) return failWithApiError(kApiInvalidNumberOfDrives);
     if (type != 2 && !checkStripeSize(type, stripe)) return -1;
     std::uint32_t capacity = 0;
     std::uint32_t member = 0;
@@ -175,7 +166,7 @@ int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t st
                                     ObjectHandle& unit)
 {
     const std::uint32_t n = drives.count;
-    if (n < 4 || n % 2 != 0 || n > kPorts) return failWithApiError(kApiInvalidDriveCount);
+    if (n < 4 || n % 2 != 0 || n > kPorts) return failWithApiError(kApiInvalidNumberOfDrives);
     if (!checkStripeSize(6, stripe)) return -1;
     const std::uint32_t pairs = n / 2;
     const std::uint32_t capacity = stripedCapacity(pairs, usable, stripe);
@@ -215,15 +206,15 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
         for (std::uint32_t j = 0; j < n; ++j) {
             if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
         }
         // A port beyond the status array has no drive.
-        if (drive.bytes[2] >= kPorts) return failWithApiError(kApiPortEmpty);
+        if (drive.bytes[2] >= kPorts) return failWithApiError(kApiPortEmpty30);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
-        if (status != 0xFF) return failWithApiError(kApiPortEmpty);
+        if (status != 0xFF) return failWithApiError(kApiPortEmpty30);
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (getDriveUnit(drive, owner) != 0) return -1;
         if (owner.bytes[4] == kNoId) continue;
@@ -233,7 +224,7 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
             cbods.push_back(owner);
             continue;
         }
-        return failWithApiError(kApiOtherUnit);
+        return failWithApiError(kApiDrivesBelongToAnotherUnit);
     }
     // The capacities too are read while nothing has changed yet.
     const bool single = type == 12 || type == 13 || type == 15;

@@ -15,9 +15,6 @@
 namespace {
 
 constexpr std::uint8_t kPorts = 16;
-constexpr std::uint32_t kApiDriverNotLoaded = 12;
-constexpr std::uint32_t kApiInvalidTaskRate = 45;
-constexpr std::uint32_t kApiWriteCacheNotSupported = 42;
 constexpr std::size_t kVersionBuffer = 128;
 constexpr std::size_t kFirstLineMax = 255;
 constexpr std::size_t kVersionFileMax = 4096;

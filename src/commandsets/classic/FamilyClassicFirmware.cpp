@@ -22,12 +22,12 @@ int FamilyClassic::checkFirmwareImage(ObjectHandle, const std::uint8_t*, std::in
 int FamilyClassic::downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length)
 {
     // The single command is sized by the length: nothing to send is no download.
-    if (!image || length < 1) return failWithApiError(kApiInvalidImageSize);
+    if (!image || length < 1) return failWithApiError(kApiInvalidFirmwareImageSize);
     std::vector<std::uint8_t> data;
     try {
         data.assign(image, image + length);
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     int fd = -1;
     if (OsInterface::openController(controller, fd) != 0) return -1;

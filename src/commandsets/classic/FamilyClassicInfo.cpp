@@ -24,18 +24,6 @@ int FamilyClassic::getCount(ObjectHandle controller, const TableParameter& numbe
     return 0;
 }
 
-int FamilyClassic::getControllerModel(ObjectHandle c, char* model) { return getText(c, kModelInfo, model); }
-int FamilyClassic::getControllerSerialNumber(ObjectHandle c, char* serial)
-{
-    return getText(c, kSerialNumberInfo, serial);
-}
-int FamilyClassic::getPcbVersion(ObjectHandle c, char* v) { return getText(c, kPcbVersionInfo, v); }
-int FamilyClassic::getAchipVersion(ObjectHandle c, char* v) { return getText(c, kAchipVersionInfo, v); }
-int FamilyClassic::getPchipVersion(ObjectHandle c, char* v) { return getText(c, kPchipVersionInfo, v); }
-int FamilyClassic::getFirmwareVersion(ObjectHandle c, char* v) { return getText(c, kFirmwareVersionInfo, v); }
-int FamilyClassic::getBiosVersion(ObjectHandle c, char* v) { return getText(c, kBiosVersionInfo, v); }
-int FamilyClassic::getMonitorVersion(ObjectHandle c, char* v) { return getText(c, kMonitorVersionInfo, v); }
-
 int FamilyClassic::setControllerSerialNumber(ObjectHandle c, const char* serial)
 {
     const TableParameter& p = kSerialNumberInfo;
@@ -50,9 +38,5 @@ int FamilyClassic::getAvailableMemory(ObjectHandle c, std::uint32_t& memory)
     memory = getU32(raw);
     return 0;
 }
-
-int FamilyClassic::getPortCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kPortCountInfo, count); }
-int FamilyClassic::getDriveCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kDriveCountInfo, count); }
-int FamilyClassic::getUnitCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kUnitCountInfo, count); }
 
 int FamilyClassic::getErrorLog(ObjectHandle c, char* log) { return sendReadErrorLogCommand(c, log); }

@@ -11,6 +11,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UnitImport.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
@@ -18,27 +19,6 @@ namespace {
 constexpr std::uint8_t kVerifyOpcode = 0x05;
 constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kMediaScanOpcode = 0x18;
-
-constexpr std::uint32_t kApiPortInUse = 23;
-constexpr std::uint32_t kApiNoDrives = 36;
-constexpr std::uint32_t kApiNotSameController = 38;
-constexpr std::uint32_t kApiPortEmpty39 = 39;
-constexpr std::uint32_t kApiDriveError40 = 40;
-constexpr std::uint32_t kApiDriveInUse = 41;
-constexpr std::uint32_t kApiCacheNotSupported = 42;
-constexpr std::uint32_t kApiPortEmpty46 = 46;
-constexpr std::uint32_t kApiPortBusy = 47;
-constexpr std::uint32_t kApiRemoveInvalid = 48;
-constexpr std::uint32_t kApiUnitIsOk = 49;
-constexpr std::uint32_t kApiUnitIsRebuilding = 50;
-constexpr std::uint32_t kApiRebuildInvalidConfig = 52;
-constexpr std::uint32_t kApiReplacementInvalid = 53;
-constexpr std::uint32_t kApiReplacementTooSmall = 54;
-constexpr std::uint32_t kApiNoSuchUnit = 59;
-constexpr std::uint32_t kApiNotRebuilding = 64;
-constexpr std::uint32_t kApiDuplicateImport = 65;
-constexpr std::uint32_t kApiInvalidVerify = 72;
-constexpr std::uint32_t kApiVerifyInvalidConfig = 73;
 
 constexpr std::uint8_t kOk = 255;
 constexpr std::uint8_t kVerifying = 251;
@@ -87,7 +67,7 @@ bool announces(int type, std::uint8_t flags) { return type != 12 && type != 13 &
 
 int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
-    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiNoSuchUnit);
+    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -106,49 +86,14 @@ int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8
 
 int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = usedCount(drives);
-    if (count == 0) return failWithApiError(kApiNoDrives);
+    // One import command a drive, right after its checks: an error on a
+    // later drive leaves the earlier ones imported; every new unit counts.
     const ObjectHandle controller = asController(drives.handles[0]);
-    HandleList128 before;
-    clearHandleList(before);
-    getUnitList(controller, before);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
-        }
-        std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return -1;
-        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
-        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
-        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-        if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+    const auto importPort = [&](std::uint8_t port) {
         if (port >= 32) return failWithApiError(kApiPortEmpty39);
-        if (sendImportDrivesCommand(controller, 1u << port) != 0) return -1;
-    }
-    HandleList128 after;
-    clearHandleList(after);
-    getUnitList(controller, after);
-    HandleList128 found;
-    clearHandleList(found);
-    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
-        bool old = false;
-        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
-        if (!old) appendHandle(found, after.handles[i]);
-    }
-    if (notify) {
-        for (std::uint32_t i = 0; i < usedCount(found); ++i) {
-            std::uint8_t flags = 0;
-            if (getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
-                OsInterface::notifyUnitChange(controller, found.handles[i], 1);
-            }
-        }
-    }
-    units = found;
-    return 0;
+        return sendImportDrivesCommand(controller, 1u << port);
+    };
+    return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; });
 }
 
 // A free drive made a single-drive unit of type 12 for a rebuild, by the
@@ -198,7 +143,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         subunit = static_cast<std::uint8_t>(degraded);
         target = unitHandle(unit.controller(), unit.bytes[4], subunit);
     } else {
-        return failWithApiError(kApiRebuildInvalidConfig);
+        return failWithApiError(kApiRebuildInvalidForUnitConfiguration);
     }
     if (usedCount(drives) == 0) return failWithApiError(kApiInvalidArgument);
 
@@ -211,7 +156,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (!free) {
         std::int32_t ownerType = 0;
         if (owner.bytes[3] != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
-            return failWithApiError(kApiReplacementInvalid);
+            return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
     std::uint64_t capacity = 0;
@@ -232,7 +177,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     // Compared without subtracting, so a drive under the reserved sectors
     // cannot wrap round into a pass.
     if (!anyMember || capacity < smallest || capacity - smallest < kReservedSectors) {
-        return failWithApiError(kApiReplacementTooSmall);
+        return failWithApiError(kApiReplacementDriveTooSmall);
     }
     std::uint8_t replacementUnit = owner.bytes[4];
     if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
@@ -254,7 +199,7 @@ int FamilyClassic::pauseRebuild(ObjectHandle unit)
 {
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (status != kRebuilding) return failWithApiError(kApiNotRebuilding);
+    if (status != kRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 2, 0, 0);
 }
 
@@ -262,7 +207,7 @@ int FamilyClassic::resumeRebuild(ObjectHandle unit)
 {
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (status != kRebuilding) return failWithApiError(kApiNotRebuilding);
+    if (status != kRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
 }
 
@@ -270,10 +215,12 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type != 1 && type != 2 && type != 5 && type != 6) return failWithApiError(kApiVerifyInvalidConfig);
+    if (type != 1 && type != 2 && type != 5 && type != 6) {
+        return failWithApiError(kApiVerifyInvalidForUnitConfiguration);
+    }
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (stop ? status != kVerifying : status != kOk) return failWithApiError(kApiInvalidVerify);
+    if (stop ? status != kVerifying : status != kOk) return failWithApiError(kApiInvalidVerifyForUnitMode);
     if (sendUnitCommand(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
     if (stop) return 0;
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
@@ -283,7 +230,7 @@ int FamilyClassic::flushWriteCache(ObjectHandle unit)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type == 12 || type == 13) return failWithApiError(kApiCacheNotSupported);
+    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
     return sendUnitCommand(*this, unit, kFlushOpcode, 0);
 }
 
@@ -330,12 +277,14 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
             parent.bytes[3] = static_cast<std::uint8_t>(position.bytes[3] - 1);
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
-            if (parentType != 1 && parentType != 2 && parentType != 5) return failWithApiError(kApiRemoveInvalid);
+            if (parentType != 1 && parentType != 2 && parentType != 5) {
+                return failWithApiError(kApiRemoveOperationInvalidForUnit);
+            }
             std::uint8_t parentStatus = 0;
             std::uint8_t own = 0;
             if (getUnitStatus(parent, parentStatus) != 0 || getUnitStatus(position, own) != 0) return -1;
             const bool busy = parentStatus != kOk && parentStatus != kVerifying && parentStatus != kInitializing;
-            if (busy && own == kOk) return failWithApiError(kApiRemoveInvalid);
+            if (busy && own == kOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
         }
     }
     return sendRemoveDriveCommand(controller, 0, port, 0);

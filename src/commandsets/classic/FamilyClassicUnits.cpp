@@ -11,16 +11,6 @@
 
 namespace {
 
-constexpr std::uint32_t kApiRetrievingDescriptor = 13;
-constexpr std::uint32_t kApiUnitStatusFailed = 16;
-constexpr std::uint32_t kApiPercentFailed = 17;
-constexpr std::uint32_t kApiDriveFromUnitFailed = 18;
-constexpr std::uint32_t kApiDriveListFailed = 19;
-constexpr std::uint32_t kApiNoUnit = 43;
-constexpr std::uint32_t kApiNoSubunits = 44;
-constexpr std::uint32_t kApiInvalidStripe = 60;
-constexpr std::uint32_t kApiDriveListNoUnit = 61;
-constexpr std::uint32_t kApiPortEmpty = 62;
 constexpr std::uint8_t kUnits = 16;
 constexpr std::size_t kMemberSize = 12;
 constexpr std::size_t kSubunitSize = 36;
@@ -102,7 +92,7 @@ int FamilyClassic::readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& d)
     std::uint8_t raw[2] = {};
     if (getParameter(asController(unit), 0x300 + unit.bytes[4], 5, 2, raw, 0) != 0) return -1;
     const std::uint16_t length = static_cast<std::uint16_t>(getU16(raw) - 3);
-    if (length > ClassicUnitDescriptor::kSize) return failWithApiError(kApiRetrievingDescriptor);
+    if (length > ClassicUnitDescriptor::kSize) return failWithApiError(kApiRetrievingUnitDescriptor);
     ClassicUnitDescriptor local;
     if (getParameter(asController(unit), 0x300 + unit.bytes[4], 6, length, local.bytes.data(), 0) != 0) return -1;
     d = local;
@@ -114,7 +104,7 @@ int FamilyClassic::selectRecord(ObjectHandle unit, ClassicUnitDescriptor& d, std
 {
     if (readDescriptor(unit, d) != 0) return -1;
     if (!recordAt(d.bytes[1], depthOf(unit), unit.bytes[5], unit.bytes[6], offset, length)) {
-        return failWithApiError(kApiRetrievingDescriptor);
+        return failWithApiError(kApiRetrievingUnitDescriptor);
     }
     return 0;
 }
@@ -138,30 +128,30 @@ int FamilyClassic::getRawUnitStatus(ObjectHandle unit, std::uint8_t& status)
         status = unit.bytes[4] < kUnits ? statuses[unit.bytes[4]] : 0;
         return 0;
     }
-    if (depth != 2 && depth != 3) return failWithApiError(kApiRetrievingDescriptor);
+    if (depth != 2 && depth != 3) return failWithApiError(kApiRetrievingUnitDescriptor);
     ClassicUnitDescriptor d;
     if (readDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId, kNoId), d) != 0) return -1;
     const int type = d.bytes[1];
     const std::uint16_t faults = getU16(&d.bytes[3]);
     // The fault mask has one bit per member: 16 at most.
     auto memberStatus = [&](unsigned bit) -> int {
-        if (bit >= 16) return failWithApiError(kApiRetrievingDescriptor);
+        if (bit >= 16) return failWithApiError(kApiRetrievingUnitDescriptor);
         status = (faults >> bit) & 1 ? 239 : 255;
         return 0;
     };
     if (isMemberType(type)) {
-        if (depth == 3) return failWithApiError(kApiNoUnit);
+        if (depth == 3) return failWithApiError(kApiNoUnit43);
         return memberStatus(unit.bytes[5]);
     }
     if (type == 6) {
         if (depth == 2) {
-            if (kSubunitStatusAt + unit.bytes[5] >= kSubunitsAt) return failWithApiError(kApiRetrievingDescriptor);
+            if (kSubunitStatusAt + unit.bytes[5] >= kSubunitsAt) return failWithApiError(kApiRetrievingUnitDescriptor);
             status = d.bytes[kSubunitStatusAt + unit.bytes[5]];
             return 0;
         }
         return memberStatus(2u * unit.bytes[5] + unit.bytes[6]);
     }
-    return failWithApiError(kApiUnitStatusFailed);
+    return failWithApiError(kApiFailedToGetUnitStatus);
 }
 
 int FamilyClassic::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
@@ -219,7 +209,7 @@ int FamilyClassic::getUnitStripeSize(ObjectHandle unit, std::int32_t& size)
     }
     const std::uint8_t code = d.bytes[offset + 2];
     // The code is a shift: 0 or a shift past the int has no stripe size.
-    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripe);
+    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripeSizeForUnitConfiguration);
     size = static_cast<std::int32_t>(1u << (code - 1));
     return 0;
 }
@@ -253,12 +243,12 @@ int FamilyClassic::getSubunitList(ObjectHandle unit, HandleList128& subunits)
         } else if (depthOf(unit) == 2) {
             h = unitHandle(unit.controller(), unit.bytes[4], unit.bytes[5], static_cast<std::uint8_t>(i));
         } else {
-            return failWithApiError(kApiNoSubunits);
+            return failWithApiError(kApiUnitHasNoSubunits);
         }
         // A count beyond what the descriptor holds names records that are not there.
         std::size_t o = 0, l = 0;
         if (!recordAt(d.bytes[1], depthOf(h), h.bytes[5], h.bytes[6], o, l)) {
-            return failWithApiError(kApiRetrievingDescriptor);
+            return failWithApiError(kApiRetrievingUnitDescriptor);
         }
         appendHandle(list, h);
     }
@@ -275,15 +265,15 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
         if (depthOf(unit) == 2) {
             index = unit.bytes[5];
         } else if (depthOf(unit) != 1) {
-            return failWithApiError(kApiPercentFailed);
+            return failWithApiError(kApiFailedToGetPercentageComplete);
         }
-        if (index >= kProgressValues) return failWithApiError(kApiPercentFailed);
+        if (index >= kProgressValues) return failWithApiError(kApiFailedToGetPercentageComplete);
         std::uint8_t values[2 * kProgressValues] = {};
         if (getParameter(asController(unit), 0x406, 2, sizeof values, values, unit.bytes[4]) != 0) return -1;
         percent = getU16(&values[2 * index]) / 10;
         return 0;
     }
-    if (type != 6) return failWithApiError(kApiPercentFailed);
+    if (type != 6) return failWithApiError(kApiFailedToGetPercentageComplete);
     HandleList128 subs;
     if (getSubunitList(unit, subs) != 0) return -1;
     std::int32_t sum = 0;
@@ -304,7 +294,7 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
 
 int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
 {
-    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiDriveListNoUnit);
+    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiDriveIdListNoUnit);
     ClassicUnitDescriptor d;
     std::size_t offset = 0, length = 0;
     if (selectRecord(unit, d, offset, length) != 0) return -1;
@@ -324,21 +314,23 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         addPort(offset + 2);
     } else if (isMemberType(type)) {
         for (unsigned m = 0; m < record[0]; ++m) {
-            if (!addPort(offset + kMembersAt + kMemberSize * m + 2)) return failWithApiError(kApiRetrievingDescriptor);
+            if (!addPort(offset + kMembersAt + kMemberSize * m + 2)) {
+                return failWithApiError(kApiRetrievingUnitDescriptor);
+            }
         }
     } else if (type == 6) {
         for (unsigned s = 0; s < record[0]; ++s) {
             const std::size_t sub = offset + kSubunitsAt + kSubunitSize * s;
-            if (sub + kSubunitSize > offset + length) return failWithApiError(kApiRetrievingDescriptor);
+            if (sub + kSubunitSize > offset + length) return failWithApiError(kApiRetrievingUnitDescriptor);
             for (unsigned m = 0; m < d.bytes[sub]; ++m) {
                 const std::size_t portAt = sub + kMembersAt + kMemberSize * m + 2;
                 if (portAt >= sub + kSubunitSize || !addPort(portAt)) {
-                    return failWithApiError(kApiRetrievingDescriptor);
+                    return failWithApiError(kApiRetrievingUnitDescriptor);
                 }
             }
         }
     } else {
-        return failWithApiError(kApiDriveListFailed);
+        return failWithApiError(kApiFailedToGetDriveListFromUnitId);
     }
     drives = list;
     return 0;
@@ -348,7 +340,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
     unit.bytes[0] = static_cast<std::uint8_t>(HandleKind::Unit);
     const std::uint8_t port = drive.bytes[2];
-    if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty);
+    if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
     if (getParameter(asController(drive), 0x200 + port, 11, 1, &number, 0) != 0) return -1;
     if (number == kNoId) {
@@ -371,7 +363,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
                 return 0;
             }
         }
-        return failWithApiError(kApiDriveFromUnitFailed);
+        return failWithApiError(kApiFailedToGetDriveFromUnitId);
     }
     if (type == 6) {
         for (unsigned s = 0; s < d.bytes[0]; ++s) {
@@ -385,7 +377,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
                 }
             }
         }
-        return failWithApiError(kApiDriveFromUnitFailed);
+        return failWithApiError(kApiFailedToGetDriveFromUnitId);
     }
     return 0;
 }

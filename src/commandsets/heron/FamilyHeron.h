@@ -11,6 +11,7 @@
 #include "base/HeronPackets.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
+#include "commandsets/ControllerIdentity.h"
 #include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/EnclosureCache.h"
 #include "commandsets/heron/UnitDescriptors.h"
@@ -24,7 +25,7 @@ struct Raid6State {
     ObjectHandle secondDrive = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
 };
 
-class FamilyHeron {
+class FamilyHeron : public ControllerIdentity<FamilyHeron> {
 public:
     static constexpr std::size_t kEnclosureCacheRecords = kEnclosureCacheControllers * kEnclosureCacheTargets;
 
@@ -55,20 +56,9 @@ public:
 
     // ---- Controller information ----
 
-    int getControllerModel(ObjectHandle controller, char* model);          // 64 bytes
-    int getControllerSerialNumber(ObjectHandle controller, char* serial);  // 32 bytes
     int setControllerSerialNumber(ObjectHandle controller, const char* serial);
-    int getPcbVersion(ObjectHandle controller, char* version);             // 32 bytes each
-    int getAchipVersion(ObjectHandle controller, char* version);
-    int getPchipVersion(ObjectHandle controller, char* version);
-    int getFirmwareVersion(ObjectHandle controller, char* version);
-    int getBiosVersion(ObjectHandle controller, char* version);
-    int getMonitorVersion(ObjectHandle controller, char* version);
     int getCapabilityLevel(ObjectHandle controller, std::uint32_t& level);
     int getAvailableMemory(ObjectHandle controller, std::uint32_t& memory);
-    int getPortCount(ObjectHandle controller, std::int32_t& count);
-    int getDriveCount(ObjectHandle controller, std::int32_t& count);
-    int getUnitCount(ObjectHandle controller, std::int32_t& count);
     int getErrorLog(ObjectHandle controller, char* log);       // 32768 bytes
     int getControllerLog(ObjectHandle controller, char* log);  // 32768 bytes
 
@@ -536,6 +526,7 @@ public:
                           char* out);
 
 private:
+    friend class ControllerIdentity<FamilyHeron>;
     // sequence: the reference event of next and previous, else null.
     int readEvent(ObjectHandle controller, std::uint32_t controlCode, const std::uint32_t* sequence,
                   EventRecord& event);

@@ -1,5 +1,6 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
+#include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
@@ -9,10 +10,6 @@ constexpr int kBbuTable = 0x8006;
 constexpr int kStatusWordParam = 2;
 constexpr int kOnlineParam = 64;
 constexpr int kStatusParam = 65;
-
-constexpr std::uint32_t kApiNoBbu = 74;
-constexpr std::uint32_t kApiNoBattery = 75;
-constexpr std::uint32_t kApiBbuDisabled = 90;
 
 constexpr std::uint32_t kBbuPresent = 1u << 31;
 constexpr std::uint32_t kBatteryPresent = 1u << 30;
@@ -27,8 +24,8 @@ constexpr std::size_t kCommandWord = 12;   // u32
 int requireBbu(FamilyHeron& heron, ObjectHandle controller, bool needBattery, std::uint32_t& word)
 {
     if (heron.getBbuStatusWord(controller, word) != 0) return -1;
-    if ((word & kBbuPresent) == 0) return failWithApiError(kApiNoBbu);
-    if (needBattery && (word & kBatteryPresent) == 0) return failWithApiError(kApiNoBattery);
+    if ((word & kBbuPresent) == 0) return failWithApiError(kApiControllerHasNoBatteryBackupUnit);
+    if (needBattery && (word & kBatteryPresent) == 0) return failWithApiError(kApiBatteryBackupUnitHasNoBattery);
     return 0;
 }
 
@@ -49,7 +46,7 @@ int FamilyHeron::getBbuStatusWord(ObjectHandle controller, std::uint32_t& word)
 {
     std::int32_t online = 0;
     if (getBbuOnlineState(controller, online) != 0) return -1;
-    if (online == 0) return failWithApiError(kApiBbuDisabled);
+    if (online == 0) return failWithApiError(kApiBatteryBackupUnitDisabled);
     std::uint8_t raw[4] = {0, 0, 0, 0};
     // An unreadable word is the read's failure, never a missing unit.
     if (getParameter(controller, raw, sizeof raw, kBbuTable, kStatusWordParam, 4) != 0) return -1;

@@ -21,18 +21,6 @@ constexpr std::size_t kRecordBuffer = 2140;
 constexpr std::size_t kMaxRecords = kRecordBuffer / kRecordBytes;
 constexpr std::uint64_t kMaxVolumeSize = 1ull << 62;
 
-constexpr std::uint32_t kApiConfigurationNotSupported = 25;
-constexpr std::uint32_t kApiInvalidDriveCount = 26;
-constexpr std::uint32_t kApiInvalidStripe = 27;
-constexpr std::uint32_t kApiNotSameController = 28;
-constexpr std::uint32_t kApiDuplicateDrive = 29;
-constexpr std::uint32_t kApiPortEmpty = 30;
-constexpr std::uint32_t kApiOtherUnit = 31;
-constexpr std::uint32_t kApiDriveError = 32;
-constexpr std::uint32_t kApiInvalidConfiguration = 33;
-constexpr std::uint32_t kApiUnitIdFailed = 34;
-constexpr std::uint32_t kApiInvalidGrouping = 35;
-
 bool driveCountFits(std::int32_t type, std::uint32_t n)
 {
     switch (type) {
@@ -112,9 +100,9 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
 {
     if (migrate) volumeCount = 0;
     // A count beyond the list's capacity names drives that are not there.
-    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidDriveCount);
+    if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidNumberOfDrives);
     const std::uint32_t n = drives.count;
-    if (n == 0) return failWithApiError(kApiInvalidDriveCount);
+    if (n == 0) return failWithApiError(kApiInvalidNumberOfDrives);
     const ObjectHandle controller = asController(drives.handles[0]);
     if (type == 7) {
         std::uint8_t features[8] = {};
@@ -122,10 +110,12 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
             return failWithApiError(kApiFeatureNotSupported);
         }
     }
-    if (type == 15 && OsInterface::getControllerFamily(controller) > 7) return failWithApiError(kApiFeatureNotSupported);
+    if (type == 15 && OsInterface::getControllerFamily(controller) > 7) {
+        return failWithApiError(kApiFeatureNotSupported);
+    }
     if (!knownType(type)) return failWithApiError(kApiInvalidConfiguration);
-    if (!driveCountFits(type, n)) return failWithApiError(kApiInvalidDriveCount);
-    if (!stripeFits(type, stripe)) return failWithApiError(kApiInvalidStripe);
+    if (!driveCountFits(type, n)) return failWithApiError(kApiInvalidNumberOfDrives);
+    if (!stripeFits(type, stripe)) return failWithApiError(kApiInvalidStripeSize);
     std::uint32_t perSubunit = 0;
     if (type == 6) perSubunit = 2;
     if (type == 8 && (perSubunit = raid50Group(n, group)) == 0) return failWithApiError(kApiInvalidGrouping);
@@ -136,14 +126,14 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
         for (std::uint32_t j = 0; j < n; ++j) {
             if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
         }
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
-        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty);
-        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError);
+        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty30);
+        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError32);
         ObjectHandle owner;
         if (getDriveUnit(drive, owner) != 0) return -1;
         if (owner.bytes[4] == kNoId) continue;
@@ -153,7 +143,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
             cbods.push_back(owner);
             continue;
         }
-        return failWithApiError(kApiOtherUnit);
+        return failWithApiError(kApiDrivesBelongToAnotherUnit);
     }
 
     Records records;
@@ -194,7 +184,9 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     std::uint64_t start = 0;
     for (std::int32_t i = 0; i < volumeCount; ++i) {
         const std::uint64_t size = volumes[i];
-        if (size > kMaxVolumeSize / 2 || start > kMaxVolumeSize - 2 * size) return failWithApiError(kApiInvalidArgument);
+        if (size > kMaxVolumeSize / 2 || start > kMaxVolumeSize - 2 * size) {
+            return failWithApiError(kApiInvalidArgument);
+        }
         std::uint8_t* r = records.add(0, 0x80, static_cast<std::uint8_t>(i), 0);
         if (i > 0) {
             putU32(&r[4], static_cast<std::uint32_t>(start));
@@ -227,7 +219,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     // The caller's handle names no unit unless one exists when this returns.
     ObjectHandle made;
     if (qv_make_unit_handle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
-        return failWithApiError(kApiUnitIdFailed);
+        return failWithApiError(kApiFailedToGetUnitId);
     }
     return finishCreatedUnit(*this, controller, made, unit, type, notify);
 }

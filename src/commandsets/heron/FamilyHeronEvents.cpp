@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/MessageLookup.h"
@@ -91,7 +92,7 @@ int FamilyHeron::postEvent(ObjectHandle controller, const EventPostRecord& recor
     try {
         block.assign(kPostBlockSize, 0);
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     const auto& in = record.bytes;
 

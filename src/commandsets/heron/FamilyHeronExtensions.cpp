@@ -19,8 +19,6 @@ constexpr int kPhySummaryTable = 0x0001;
 constexpr int kPortTable = 0x0002;
 constexpr int kIostatTable = 0x0009;
 constexpr std::uint8_t kMaxIndex = 128;
-constexpr std::uint32_t kApiNoDriveSlot = 101;
-constexpr std::uint32_t kApiInvalidPhyId = 120;
 constexpr std::size_t kIostatEntries = 256;
 constexpr std::size_t kSenseBytes = 18;
 constexpr std::uint8_t kScsiNoData = 0x11;
@@ -203,13 +201,13 @@ int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
     std::int32_t ports = 0;
     if (getPortCount(drive, ports) != 0) return -1;
     if (port == kNoId || port >= ports || port >= kMaxIndex) return failWithApiError(kApiInvalidPortId);
-    if (!isDrivePresent(drive, port)) return failWithApiError(kApiNoDriveSlot);
+    if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     std::uint8_t controller = 0;
     if (qv_parse_controller_handle(asController(drive), controller) != 0) return -1;
     if (controller == kNoId || !isValidControllerIndex(controller)) return failWithApiError(kApiInvalidPortId);
     std::uint8_t number = 0;
     if (getBytePolicy(drive, driveTable(drive), 32, number) != 0) return -1;
-    if (number == kNoId || number >= kMaxIndex) return failWithApiError(kApiNoDriveSlot);
+    if (number == kNoId || number >= kMaxIndex) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     return qv_make_phy_handle(controller, number, phy) == 0 ? 0 : -1;
 }
 
@@ -233,7 +231,7 @@ int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
         if (direct != kNoId && direct < count && direct < kMaxIndex && direct == index)
             return qv_make_port_handle(phy.controller(), static_cast<std::uint8_t>(p), port) == 0 ? 0 : -1;
     }
-    return failWithApiError(kApiNoDriveSlot);
+    return failWithApiError(kApiPortNotConnectedToDriveSlot);
 }
 
 // ---- SCSI command to a drive ----

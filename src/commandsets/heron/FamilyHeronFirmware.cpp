@@ -75,10 +75,10 @@ int FamilyHeron::getFirmwareFileCompatibility(ObjectHandle controller, const cha
         recordOsError(e);
         return -1;
     }
-    if (bytes.size() < FirmwareImageHeader::kSize) return failWithApiError(kApiInvalidImageSize);
+    if (bytes.size() < FirmwareImageHeader::kSize) return failWithApiError(kApiInvalidFirmwareImageSize);
     FirmwareImageHeader header;
     copyBytes(header.bytes.data(), bytes.data(), FirmwareImageHeader::kSize);
-    if (header.imageLength() != size) return failWithApiError(kApiInvalidImageSize);
+    if (header.imageLength() != size) return failWithApiError(kApiInvalidFirmwareImageSize);
     return getFirmwareImageCompatibility(controller, header, static_cast<std::int32_t>(header.imageLength()), unused,
                                          report);
 }
@@ -87,15 +87,15 @@ int FamilyHeron::getFirmwareImageCompatibility(ObjectHandle controller, const Fi
                                                std::int32_t length, const void*, FirmwareCompatibilityReport& report)
 {
     if (length < 0 || header.imageLength() != static_cast<std::uint32_t>(length))
-        return failWithApiError(kApiInvalidImageSize);
+        return failWithApiError(kApiInvalidFirmwareImageSize);
     report = FirmwareCompatibilityReport();
 
     std::uint32_t architecture = 0;
     if (getParameter(controller, &architecture, sizeof architecture, kControllerInfoTable, kArchitectureParameter, 4) !=
         0)
         return -1;
-    if (architecture != header.architecture()) return failWithApiError(kApiIncompatibleArchitecture);
-    if (header.magic() != kFirmwareImageMagic) return failWithApiError(kApiInvalidImageMagic);
+    if (architecture != header.architecture()) return failWithApiError(kApiIncompatibleFirmwareArchitecture);
+    if (header.magic() != kFirmwareImageMagic) return failWithApiError(kApiInvalidFirmwareMagic);
 
     char running[FirmwareCompatibilityReport::kFirmwareVersionSize] = {};
     if (getFirmwareVersion(controller, running) != 0) return -1;
@@ -131,7 +131,7 @@ int FamilyHeron::getFirmwareImageCompatibility(ObjectHandle controller, const Fi
 int FamilyHeron::checkFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t size)
 {
     if (!image || size < static_cast<std::int32_t>(FirmwareImageHeader::kSize))
-        return failWithApiError(kApiInvalidImageSize);
+        return failWithApiError(kApiInvalidFirmwareImageSize);
     FirmwareImageHeader header;
     copyBytes(header.bytes.data(), image, FirmwareImageHeader::kSize);
     return image_check(controller, header);
@@ -163,7 +163,7 @@ int FamilyHeron::image_check(ObjectHandle controller, const FirmwareImageHeader&
 
 int FamilyHeron::downloadFirmwareImage(ObjectHandle controller, const std::uint8_t* image, std::int32_t length)
 {
-    if (!image || length < 1) return failWithApiError(kApiInvalidImageSize);
+    if (!image || length < 1) return failWithApiError(kApiInvalidFirmwareImageSize);
     const int result = downloadPass(controller, image, static_cast<std::uint32_t>(length));
     // A checksum error may be a damaged transfer: the whole image once more.
     if (result != 0 && controllerRefused(kImageChecksumError))
@@ -186,7 +186,7 @@ int FamilyHeron::downloadPass(ObjectHandle controller, const std::uint8_t* image
     } catch (const std::bad_alloc&) {
         unlockController(c);
         OsInterface::closeController(fd);
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     int result = 0;
     for (std::uint32_t at = 0; at < length && result == 0; at += kFirmwareChunk) {

@@ -46,18 +46,6 @@ int FamilyHeron::getCount(ObjectHandle controller, int table, int parameter, int
     return 0;
 }
 
-int FamilyHeron::getControllerModel(ObjectHandle c, char* model) { return getText(c, kModelInfo, model); }
-int FamilyHeron::getControllerSerialNumber(ObjectHandle c, char* serial)
-{
-    return getText(c, kSerialNumberInfo, serial);
-}
-int FamilyHeron::getPcbVersion(ObjectHandle c, char* v) { return getText(c, kPcbVersionInfo, v); }
-int FamilyHeron::getAchipVersion(ObjectHandle c, char* v) { return getText(c, kAchipVersionInfo, v); }
-int FamilyHeron::getPchipVersion(ObjectHandle c, char* v) { return getText(c, kPchipVersionInfo, v); }
-int FamilyHeron::getFirmwareVersion(ObjectHandle c, char* v) { return getText(c, kFirmwareVersionInfo, v); }
-int FamilyHeron::getBiosVersion(ObjectHandle c, char* v) { return getText(c, kBiosVersionInfo, v); }
-int FamilyHeron::getMonitorVersion(ObjectHandle c, char* v) { return getText(c, kMonitorVersionInfo, v); }
-
 int FamilyHeron::setControllerSerialNumber(ObjectHandle c, const char* serial)
 {
     const TableParameter& p = kSerialNumberInfo;
@@ -74,10 +62,6 @@ int FamilyHeron::getAvailableMemory(ObjectHandle c, std::uint32_t& memory)
     const TableParameter& p = kAvailableMemoryInfo;
     return getNumber(c, p.table, p.parameter, p.size, memory);
 }
-
-int FamilyHeron::getPortCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kPortCountInfo, count); }
-int FamilyHeron::getDriveCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kDriveCountInfo, count); }
-int FamilyHeron::getUnitCount(ObjectHandle c, std::int32_t& count) { return getCount(c, kUnitCountInfo, count); }
 
 int FamilyHeron::getLog(ObjectHandle c, int parameter, char* log)
 {

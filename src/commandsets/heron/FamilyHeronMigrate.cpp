@@ -17,11 +17,6 @@ constexpr std::uint8_t kReconfigureOpcode = 0x6F;
 constexpr std::uint8_t kMakeMirror = 8;
 constexpr std::uint8_t kSplit = 2;
 
-constexpr std::uint32_t kApiOtherUnit = 31;
-constexpr std::uint32_t kApiNotMirror = 80;
-constexpr std::uint32_t kApiNoChange = 91;
-constexpr std::uint32_t kApiDrivesLeftOut = 105;
-
 bool hasStripe(std::int32_t type)
 {
     return type == 0 || type == 5 || type == kTypeRaid10 || type == kTypeRaid6 || type == kTypeRaid50;
@@ -60,7 +55,7 @@ int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, Ob
         if (getDriveUnit(drives.handles[i], owner) != 0) return -1;
         if (owner.bytes[4] == kNoId) joining = &drives.handles[i];
     }
-    if (!joining) return failWithApiError(kApiOtherUnit);
+    if (!joining) return failWithApiError(kApiDrivesBelongToAnotherUnit);
     HandleList128 one;
     clearHandleList(one);
     appendHandle(one, *joining);
@@ -97,7 +92,7 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
     clearHandleList(now);
     if (getUnitDriveList(unit, now) != 0) return -1;
     const std::uint32_t wanted = usedCount(drives), have = usedCount(now);
-    if (wanted < have) return failWithApiError(kApiDrivesLeftOut);
+    if (wanted < have) return failWithApiError(kApiAllSourceDrivesInDestination);
     // Every drive of the unit stays in it; a list that swaps one out is no
     // migration the controller can make.
     for (std::uint32_t k = 0; k < have; ++k) {
@@ -105,7 +100,7 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
         if (port == kNoId) continue;
         bool kept = false;
         for (std::uint32_t i = 0; i < wanted && !kept; ++i) kept = drives.handles[i].bytes[2] == port;
-        if (!kept) return failWithApiError(kApiDrivesLeftOut);
+        if (!kept) return failWithApiError(kApiAllSourceDrivesInDestination);
     }
     if (wanted > have) change = true;
     for (std::uint32_t i = 0; i < wanted && !change; ++i) {
@@ -113,7 +108,7 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
         for (std::uint32_t k = 0; k < have && !listed; ++k) listed = now.handles[k].bytes[2] == drives.handles[i].bytes[2];
         change = !listed;
     }
-    if (!change) return failWithApiError(kApiNoChange);
+    if (!change) return failWithApiError(kApiSourceAndDestinationUnitsSame);
     ObjectHandle same = unit;
     return createUnit(drives, type, stripe, notify, same, group, 1, nullptr, 0);
 }
@@ -122,7 +117,7 @@ int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList1
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type != 1 && type != 2) return failWithApiError(kApiNotMirror);
+    if (type != 1 && type != 2) return failWithApiError(kApiUnitConfigurationNotAMirror);
     const ObjectHandle controller = asController(unit);
     HandleList128 before;
     clearHandleList(before);

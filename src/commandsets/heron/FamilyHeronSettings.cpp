@@ -10,8 +10,6 @@ namespace {
 constexpr int kInfoTable = 0x402;
 constexpr int kSettingsTable = 0x403;
 constexpr int kReorderTable = 0x000A;
-constexpr std::uint32_t kApiInvalidSpinups = 57;
-constexpr std::uint32_t kApiInvalidStagger = 58;
 constexpr std::int32_t kMaxStagger = 60;
 constexpr std::int32_t kMaxParam42 = 30;
 constexpr std::size_t kDriverRecord = 128;
@@ -47,7 +45,7 @@ int FamilyHeron::setNumberSpinupsAllowed(ObjectHandle c, std::int32_t count)
 {
     std::int32_t ports = 0;
     if (getPortCount(c, ports) != 0) return -1;
-    if (count < 1 || count > ports) return failWithApiError(kApiInvalidSpinups);
+    if (count < 1 || count > ports) return failWithApiError(kApiInvalidSpinupsValue);
     return setBytePolicy(c, kSettingsTable, 7, count);
 }
 
@@ -59,7 +57,7 @@ int FamilyHeron::getStaggerTime(ObjectHandle c, std::int32_t& time)
 int FamilyHeron::setStaggerTime(ObjectHandle c, std::int32_t time)
 {
     // Only the low byte is written: a negative time would land as 0xFF.
-    if (time < 0 || time > kMaxStagger) return failWithApiError(kApiInvalidStagger);
+    if (time < 0 || time > kMaxStagger) return failWithApiError(kApiInvalidStaggerTimeValue);
     return setBytePolicy(c, kSettingsTable, 8, time);
 }
 
@@ -70,7 +68,7 @@ int FamilyHeron::getControllerParam42(ObjectHandle c, std::int32_t& value)
 
 int FamilyHeron::setControllerParam42(ObjectHandle c, std::int32_t value)
 {
-    if (value < 0 || value > kMaxParam42) return failWithApiError(kApiInvalidStagger);
+    if (value < 0 || value > kMaxParam42) return failWithApiError(kApiInvalidStaggerTimeValue);
     return setBytePolicy(c, kSettingsTable, 42, value);
 }
 

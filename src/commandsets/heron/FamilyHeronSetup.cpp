@@ -1,4 +1,5 @@
 // The newer controllers' drive auto-detection switch and bus information.
+#include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t kApiScanInvalidPort = 24;
 constexpr std::uint8_t kAddDrivesOpcode = 0x06;
 constexpr std::uint8_t kAddDrivesSize = 3;
 constexpr std::size_t kModeByte = 6;

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
@@ -26,7 +27,6 @@ constexpr int kSegmentSize = 32832;
 // larger count from the controller is cut to it.
 constexpr std::uint32_t kMaxRecords = 1000;
 constexpr std::uint32_t kDefaultCaptureEvents = 1024;
-constexpr std::uint32_t kApiInvalidCaptureSize = 129;
 
 int statsTable(const ObjectHandle& drive) { return kDriveStatsBase + drive.bytes[2]; }
 
@@ -83,7 +83,7 @@ int FamilyHeron::getDriveInstantStats(ObjectHandle drive, std::uint32_t* summary
         try {
             samples.assign(std::size_t(kMaxRecords) * kSampleSize, 0);
         } catch (const std::bad_alloc&) {
-            return failWithApiError(7);
+            return failWithApiError(kApiMemoryAllocationFailed);
         }
         const int size = static_cast<int>(count) * kSampleSize;
         if (getParameter(drive, samples.data(), size, statsTable(drive), 2, size) != 0) return -1;
@@ -171,7 +171,7 @@ int FamilyHeron::readLongCommandTimes(ObjectHandle drive, int parameter, std::ui
     try {
         all.assign(static_cast<std::size_t>(size), 0);
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     if (getParameter(drive, all.data(), size, statsTable(drive), parameter, size) != 0) return -1;
     const std::uint32_t room = capacity > 0 ? static_cast<std::uint32_t>(capacity) : 0;
@@ -218,7 +218,7 @@ int FamilyHeron::clearDrivePerfStats(ObjectHandle drive, std::int32_t kind, std:
     try {
         zeroes.assign(static_cast<std::size_t>(size), 0);
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     return setParameter(drive, zeroes.data(), size, statsTable(drive), parameter, size);
 }
@@ -255,7 +255,7 @@ int getCaptureValue(FamilyHeron& f, ObjectHandle c, int parameter, T& out)
 
 int FamilyHeron::setEventCaptureCount(ObjectHandle c, std::int32_t events)
 {
-    if (events == 0) return failWithApiError(kApiInvalidCaptureSize);
+    if (events == 0) return failWithApiError(kApiInvalidEventCaptureSize);
     return setCaptureWord(*this, c, 7, static_cast<std::uint32_t>(events));
 }
 
@@ -323,7 +323,7 @@ int FamilyHeron::readEventCaptureSegment(ObjectHandle c, std::int32_t index, std
     try {
         segment.assign(kSegmentSize, 0);
     } catch (const std::bad_alloc&) {
-        return failWithApiError(7);
+        return failWithApiError(kApiMemoryAllocationFailed);
     }
     if (getParameter(c, segment.data(), kSegmentSize, kCaptureTable, 6, kSegmentSize) != 0) return -1;
     copyBytes(buffer, segment.data(), length < kSegmentSize ? static_cast<std::size_t>(length) : kSegmentSize);

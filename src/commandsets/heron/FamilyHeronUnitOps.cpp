@@ -9,6 +9,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
@@ -21,27 +22,6 @@ constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
 constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kDeleteOpcode = 0x15;
 constexpr std::uint8_t kRebuildOpcode = 0x17;
-
-constexpr std::uint32_t kApiFailedToRemoveDrive = 20;
-constexpr std::uint32_t kApiPortInUse = 23;
-constexpr std::uint32_t kApiScanInvalidPort = 24;
-constexpr std::uint32_t kApiNoDrives = 36;
-constexpr std::uint32_t kApiNotSameController = 38;
-constexpr std::uint32_t kApiPortEmpty39 = 39;
-constexpr std::uint32_t kApiDriveError40 = 40;
-constexpr std::uint32_t kApiDriveInUse = 41;
-constexpr std::uint32_t kApiPortEmpty46 = 46;
-constexpr std::uint32_t kApiPortBusy = 47;
-constexpr std::uint32_t kApiRemoveInvalid = 48;
-constexpr std::uint32_t kApiUnitIsOk = 49;
-constexpr std::uint32_t kApiUnitIsRebuilding = 50;
-constexpr std::uint32_t kApiUnitBusy = 51;
-constexpr std::uint32_t kApiReplacementInvalid = 53;
-constexpr std::uint32_t kApiRemoveDuringVerify = 56;
-constexpr std::uint32_t kApiNoSuchUnit = 59;
-constexpr std::uint32_t kApiDuplicateImport = 65;
-constexpr std::uint32_t kApiInvalidVerify = 72;
-constexpr std::uint32_t kApiRemoveDuringRecovery = 85;
 
 constexpr std::uint8_t kOk = 0xFF;
 constexpr std::uint8_t kVerifying = 0xFB;
@@ -83,14 +63,6 @@ bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
 
 bool isBusyForRemoval(std::uint8_t status) { return status != kOk && status != kInitializing && status != kVerifying; }
 
-// The unit numbers of a unit list.
-std::vector<std::uint8_t> unitNumbers(const HandleList128& units)
-{
-    std::vector<std::uint8_t> numbers;
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) numbers.push_back(units.handles[i].bytes[4]);
-    return numbers;
-}
-
 bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
 {
     for (std::uint8_t v : values) {
@@ -99,24 +71,12 @@ bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
     return false;
 }
 
-// Tells the operating system about each new unit it presents; the outcomes
-// do not change the result.
-void announceUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& units)
-{
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
-        std::uint8_t flags = 0;
-        if (heron.getUnitFlags(units.handles[i], flags) == 0 && (flags & 0x01) != 0) {
-            OsInterface::notifyUnitChange(asController(controller), units.handles[i], 1);
-        }
-    }
-}
-
 }  // namespace
 
 int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
     const std::uint8_t number = unit.bytes[4];
-    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnit);
+    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -135,52 +95,23 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
 {
-    const std::uint32_t count = usedCount(drives);
-    if (count == 0) return failWithApiError(kApiNoDrives);
-    const ObjectHandle controller = asController(drives.handles[0]);
-    HandleList128 before;
-    clearHandleList(before);
-    if (getUnitList(controller, before) != 0) return -1;
+    // All checks first, then one import command with the ports' mask; the
+    // single-drive units of type 12 are no import result.
     std::uint8_t mask[32] = {};
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiNotSameController);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateImport);
-        }
-        std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return -1;
-        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
-        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
-        ObjectHandle owner;
-        if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+    const auto collectPort = [&](std::uint8_t port) {
         if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
         mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
-    }
-    if (sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask) != 0) return -1;
-    return collectNewUnits(controller, before, notify, units);
+        return 0;
+    };
+    const ObjectHandle controller = asController(drives.handles[0]);
+    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask); };
+    return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
 int FamilyHeron::collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
                                  HandleList128& units)
 {
-    HandleList128 after;
-    clearHandleList(after);
-    if (getUnitList(controller, after) != 0) return -1;
-    const std::vector<std::uint8_t> old = unitNumbers(before);
-    HandleList128 found;
-    clearHandleList(found);
-    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
-        std::int32_t type = 0;
-        if (contains(old, after.handles[i].bytes[4])) continue;
-        if (getUnitType(after.handles[i], type) == 0 && type == 12) continue;
-        appendHandle(found, after.handles[i]);
-    }
-    if (notify) announceUnits(*this, controller, found);
-    units = found;
-    return 0;
+    return ::collectNewUnits(*this, controller, before, notify, true, units);
 }
 
 int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
@@ -199,7 +130,7 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
         if (getUnitStatus(unit, status) != 0) return -1;
         allowed = stop ? status == kVerifying : status == kOk;
     }
-    if (!allowed) return failWithApiError(kApiInvalidVerify);
+    if (!allowed) return failWithApiError(kApiInvalidVerifyForUnitMode);
     return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
 }
 
@@ -227,13 +158,13 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (state.firstStatus == kRebuilding && state.secondStatus == kRebuilding) {
             return failWithApiError(kApiUnitIsRebuilding);
         }
-        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy);
+        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy51);
     } else {
         std::uint8_t status = 0;
         if (getUnitStatus(unit, status) != 0) return -1;
         if (status == kOk) return failWithApiError(kApiUnitIsOk);
         if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
-        if (status != kDegraded) return failWithApiError(kApiUnitBusy);
+        if (status != kDegraded) return failWithApiError(kApiUnitBusy51);
     }
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
@@ -244,7 +175,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     } else {
         std::int32_t ownerType = 0;
         if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
-            return failWithApiError(kApiReplacementInvalid);
+            return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
     if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
@@ -296,7 +227,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
             if (parentType != 1 && parentType != 2 && parentType != 5 && parentType != 7) {
-                return failWithApiError(kApiRemoveInvalid);
+                return failWithApiError(kApiRemoveOperationInvalidForUnit);
             }
             std::uint8_t own = 0;
             if (getUnitStatus(position, own) != 0) return -1;
@@ -304,15 +235,15 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
                 Raid6State state;
                 if (getRaid6State(parent, state) != 0) return -1;
                 if (isBusyForRemoval(state.firstStatus) && isBusyForRemoval(state.secondStatus) && own == kOk) {
-                    return failWithApiError(kApiRemoveInvalid);
+                    return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             } else {
                 std::uint8_t parentStatus = 0;
                 if (getUnitStatus(parent, parentStatus) != 0) return -1;
-                if (parentStatus == kRecovery) return failWithApiError(kApiRemoveDuringRecovery);
+                if (parentStatus == kRecovery) return failWithApiError(kApiCantRemoveDriveDuringRecovery);
                 if (isBusyForRemoval(parentStatus)) {
-                    if (own == kVerifying) return failWithApiError(kApiRemoveDuringVerify);
-                    if (own == kOk) return failWithApiError(kApiRemoveInvalid);
+                    if (own == kVerifying) return failWithApiError(kApiCantRemoveDriveDuringVerify);
+                    if (own == kOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             }
         }

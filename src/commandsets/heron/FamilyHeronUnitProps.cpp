@@ -19,7 +19,6 @@ constexpr int kWriteDpoParam = 27;
 constexpr int kFastmendParam = 28;
 constexpr int kNameLength = 21;
 constexpr int kSerialLength = 20;
-constexpr std::uint32_t kApiInvalidEccConfig = 82;
 
 // Subunit handles reach their top unit's table.
 int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
@@ -39,7 +38,7 @@ int FamilyHeron::getIgnoreEccPolicy(ObjectHandle unit, std::uint8_t& policy)
 {
     std::int32_t type = -1;
     if (getUnitType(unit, type) != 0) return -1;
-    if (!takesEccPolicy(type)) return failWithApiError(kApiInvalidEccConfig);
+    if (!takesEccPolicy(type)) return failWithApiError(kApiInvalidConfigurationForEccPolicy);
     return getBytePolicy(unit, unitTable(unit), kIgnoreEccParam, policy);
 }
 
@@ -47,7 +46,7 @@ int FamilyHeron::setIgnoreEccPolicy(ObjectHandle unit, std::int32_t policy)
 {
     std::int32_t type = -1;
     if (getUnitType(unit, type) != 0) return -1;
-    if (!takesEccPolicy(type)) return failWithApiError(kApiInvalidEccConfig);
+    if (!takesEccPolicy(type)) return failWithApiError(kApiInvalidConfigurationForEccPolicy);
     return setBytePolicy(unit, unitTable(unit), kIgnoreEccParam, policy);
 }
 

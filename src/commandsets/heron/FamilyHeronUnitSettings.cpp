@@ -1,5 +1,6 @@
 // The newer controllers' background-task rates (table 0x840C) and the
 // per-unit cache, auto-verify and queuing settings (table 0x300 + unit).
+#include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
@@ -14,7 +15,6 @@ constexpr int kQueuingParam = 20;
 constexpr std::uint8_t kReadCacheOff = 0x01;
 constexpr std::uint8_t kWriteCacheOn = 0x04;
 constexpr std::uint32_t kLockTimeout = 5000;
-constexpr std::uint32_t kApiInvalidTaskRate = 45;
 
 // Subunit handles reach their top unit's table.
 int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }

@@ -10,21 +10,6 @@ namespace {
 
 constexpr int kPortTable = 0x0002;
 constexpr int kUnitSummaryTable = 0x0003;
-constexpr std::uint32_t kApiRetrievingDescriptor = 13;
-constexpr std::uint32_t kApiPercentFailed = 17;
-constexpr std::uint32_t kApiCapacityFailed = 22;
-constexpr std::uint32_t kApiUnitIdFailed = 34;
-constexpr std::uint32_t kApiPercentInvalidConfig = 55;
-constexpr std::uint32_t kApiInvalidStripe = 60;
-constexpr std::uint32_t kApiPortEmpty = 62;
-constexpr std::uint32_t kApiNoUnit = 63;
-constexpr std::uint32_t kApiInitFailed = 76;
-constexpr std::uint32_t kApiInitInvalidConfig = 77;
-constexpr std::uint32_t kApiTaskFailed = 78;
-constexpr std::uint32_t kApiTaskInvalidConfig = 79;
-constexpr std::uint32_t kApiNoLuns = 107;
-constexpr std::uint32_t kApiInvalidLun = 108;
-constexpr std::uint32_t kApiNotRebuilding = 112;
 constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::uint8_t kMaxPorts = 128;
 constexpr std::int32_t kMaxVolumes = 64;
@@ -168,7 +153,7 @@ int findRebuildRecord(FamilyHeron& family, ObjectHandle drive, UnitArray& a, std
     const bool found = findSetRecord(
         a, parentPos, [&](const UnitRecord& r) { return r.status() == kStatusRebuilding && r.port() == index; },
         position);
-    return found ? 0 : failWithApiError(kApiNotRebuilding);
+    return found ? 0 : failWithApiError(kApiNotInRebuildingState);
 }
 
 }  // namespace
@@ -191,7 +176,7 @@ std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
     UnitArray local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t raw[2] = {};
@@ -202,7 +187,7 @@ int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
     // The records and the end marker after them must fit the buffer.
     const std::uint32_t bytes = count * size;
     if (bytes > kUnitArrayBytes || count * kUnitRecordSize + 4 > kUnitArrayBytes) {
-        return failWithApiError(kApiRetrievingDescriptor);
+        return failWithApiError(kApiRetrievingUnitDescriptor);
     }
     if (getParameter(unit, local.bytes.data(), static_cast<int>(bytes), unitTable(unit), 11,
                      static_cast<int>(bytes)) != 0) {
@@ -215,7 +200,7 @@ int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 
 int FamilyHeron::readVolumeDescriptors(ObjectHandle unit, VolumeList& list)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
     VolumeList local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t count = 0;
@@ -237,10 +222,10 @@ int FamilyHeron::findUnitRecord(ObjectHandle target, const UnitArray& array, std
                                 ObjectHandle* built)
 {
     const bool unitTarget = target.isKind(HandleKind::Unit) && validUnitDepth(target);
-    if (!unitTarget && !target.isKind(HandleKind::DrivePort)) return failWithApiError(kApiUnitIdFailed);
+    if (!unitTarget && !target.isKind(HandleKind::DrivePort)) return failWithApiError(kApiFailedToGetUnitId);
     Walker walk(array, target);
     const Walker::Result result = walk.visit();
-    if (result == Walker::TooDeep) return failWithApiError(kApiRetrievingDescriptor);
+    if (result == Walker::TooDeep) return failWithApiError(kApiRetrievingUnitDescriptor);
     if (result != Walker::Found) return -1;
     position = walk.cursor();
     if (built) *built = walk.built();
@@ -405,7 +390,7 @@ int FamilyHeron::percentOfSubunits(ObjectHandle unit, std::int32_t& percent)
     HandleList128 subs;
     getSubunitList(unit, subs);
     // A split unit without subunits has no mean to take.
-    if (subs.count == 0) return failWithApiError(kApiPercentFailed);
+    if (subs.count == 0) return failWithApiError(kApiFailedToGetPercentageComplete);
     std::int32_t sum = 0;
     for (std::uint32_t i = 0; i < subs.count; ++i) {
         std::uint8_t s = 0;
@@ -426,7 +411,7 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
         if (readUnitDescriptors(unit, a) != 0 || getMemberRecordAt(unit, a, pos) != 0) return -1;
         const UnitRecord r = a.at(pos);
         if (!isSetRecord(r) || !percentOf(r, percent)) {
-            return failWithApiError(kApiPercentFailed);
+            return failWithApiError(kApiFailedToGetPercentageComplete);
         }
         return 0;
     }
@@ -436,22 +421,22 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
     if (isPlainType(type)) {
         if (readUnitDescriptors(unit, a) != 0) return -1;
         if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd() || !percentOf(a.at(pos), percent)) {
-            return failWithApiError(kApiPercentFailed);
+            return failWithApiError(kApiFailedToGetPercentageComplete);
         }
         return 0;
     }
     if (type == kTypeDrive && unitDepth(unit) >= 2) {
         const int found = findRebuildRecord(*this, unit, a, pos);
         if (found < 0) return -1;
-        if (found == 0) return percentOf(a.at(pos), percent) ? 0 : failWithApiError(kApiPercentFailed);
+        if (found == 0) return percentOf(a.at(pos), percent) ? 0 : failWithApiError(kApiFailedToGetPercentageComplete);
     }
-    return failWithApiError(kApiPercentInvalidConfig);
+    return failWithApiError(kApiPercentageInvalidConfig);
 }
 
 int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
 {
     if (unitDepth(unit) == 1) {
-        if (unit.bytes[4] >= kMaxUnits) return failWithApiError(kApiNoUnit);
+        if (unit.bytes[4] >= kMaxUnits) return failWithApiError(kApiNoUnit63);
         std::uint8_t raw[8] = {};
         if (getParameter(unit, raw, 8, unitTable(unit), 12, 8) != 0) return -1;
         capacity = getU64(raw);
@@ -460,7 +445,7 @@ int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
     UnitArray a;
     std::size_t pos = 0;
     if (readUnitDescriptors(unit, a) != 0) return -1;
-    if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiCapacityFailed);
+    if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiFailedToGetUnitCapacity);
     if (a.at(0).type() == kTypeMigrating && unitDepth(unit) == 2 && lastLevel(unit) <= 1) {
         std::uint8_t raw[8] = {};
         if (getParameter(unit, raw, 8, unitTable(unit), lastLevel(unit) == 0 ? 12 : 19, 8) != 0) return -1;
@@ -476,14 +461,14 @@ int FamilyHeron::getUnitStripeSize(ObjectHandle unit, std::int32_t& size)
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
     if (type != 0 && type != 5 && type != kTypeRaid10 && type != kTypeRaid6 && type != kTypeRaid50) {
-        return failWithApiError(kApiInvalidStripe);
+        return failWithApiError(kApiInvalidStripeSizeForUnitConfiguration);
     }
     UnitArray a;
     std::size_t pos = 0;
     if (readUnitDescriptors(unit, a) != 0 || findUnitRecord(unit, a, pos) != 0) return -1;
     const std::uint8_t code = a.at(type == kTypeRaid50 ? pos + 1 : pos).stripeCode();
     // The code is a shift: 0 or a shift past the int has no stripe size.
-    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripe);
+    if (code == 0 || code > 31) return failWithApiError(kApiInvalidStripeSizeForUnitConfiguration);
     size = static_cast<std::int32_t>(1u << (code - 1));
     return 0;
 }
@@ -505,11 +490,13 @@ int FamilyHeron::getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized
         UnitArray a;
         std::size_t pos = 0;
         if (readUnitDescriptors(unit, a) != 0) return -1;
-        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiInitFailed);
+        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) {
+            return failWithApiError(kApiFailedToGetInitializationInfo);
+        }
         initialized = a.at(pos).initialized() ? 1 : 0;
         return 0;
     }
-    if (!isSplitType(type)) return failWithApiError(kApiInitInvalidConfig);
+    if (!isSplitType(type)) return failWithApiError(kApiInvalidConfigurationForInitializationInfo);
     HandleList128 subs;
     getSubunitList(unit, subs);
     std::uint8_t all = 1;
@@ -528,7 +515,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
     std::size_t pos = 0;
     if (unit.isKind(HandleKind::Raid6Member)) {
         if (readUnitDescriptors(unit, a) != 0) return -1;
-        if (getMemberRecordAt(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiTaskFailed);
+        if (getMemberRecordAt(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiFailedToGetTaskInfo);
         active = a.at(pos).taskRunning() ? 1 : 0;
         return 0;
     }
@@ -536,7 +523,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
     if (getUnitType(unit, type) != 0) return -1;
     if (isPlainType(type)) {
         if (readUnitDescriptors(unit, a) != 0) return -1;
-        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiTaskFailed);
+        if (findUnitRecord(unit, a, pos) != 0 || a.at(pos).isEnd()) return failWithApiError(kApiFailedToGetTaskInfo);
         active = a.at(pos).taskRunning() ? 1 : 0;
         return 0;
     }
@@ -560,7 +547,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
             return 0;
         }
     }
-    return failWithApiError(kApiTaskInvalidConfig);
+    return failWithApiError(kApiInvalidConfigurationForTaskInfo);
 }
 
 int FamilyHeron::getSubunitList(ObjectHandle unit, HandleList128& subunits)
@@ -630,7 +617,7 @@ int FamilyHeron::getMemberRebuildDrive(ObjectHandle member, ObjectHandle& drive)
     if (!isSetRecord(r) || !isAffected(r.status())) return -1;
     std::uint8_t port = 0;
     // Counts that point past the drive records name no drive.
-    if (!affectedDrivePort(a, pos, port)) return failWithApiError(kApiRetrievingDescriptor);
+    if (!affectedDrivePort(a, pos, port)) return failWithApiError(kApiRetrievingUnitDescriptor);
     drive = driveHandle(member.controller(), port);
     return 0;
 }
@@ -712,7 +699,7 @@ int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
     ObjectHandle out = blankHandle(HandleKind::Unit, drive.controller());
     const std::uint8_t port = drive.bytes[2];
-    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty);
+    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
     if (getParameter(drive, &number, 1, 0x200 + port, 11, 1) != 0) return -1;
     int result = 0;
@@ -754,7 +741,7 @@ int FamilyHeron::getVolumeCount(ObjectHandle unit, std::int32_t& count)
 
 int FamilyHeron::getUnitVolumeCount(ObjectHandle unit, std::uint8_t& count)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit);
+    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
     return getParameter(unit, &count, 1, unitTable(unit), 16, 1);
 }
 
@@ -763,7 +750,7 @@ int FamilyHeron::getUnitVolumeList(ObjectHandle unit, HandleList128& volumes)
     VolumeList v;
     std::int32_t count = 0;
     if (readVolumeDescriptors(unit, v) != 0 || getVolumeCount(unit, count) != 0) return -1;
-    if (count == 0) return failWithApiError(kApiNoLuns);
+    if (count == 0) return failWithApiError(kApiUnitHasNoLuns);
     if (count > kMaxVolumes) count = kMaxVolumes;
     HandleList128 list;
     clearHandleList(list);
@@ -790,7 +777,7 @@ int volumeRecord(FamilyHeron& family, ObjectHandle volume, VolumeList& v, std::u
     std::int32_t count = 0;
     if (family.readVolumeDescriptors(unit, v) != 0 || family.getVolumeCount(unit, count) != 0) return -1;
     index = volume.bytes[2];
-    if (index >= count || v.at(index).type() != kRecordVolume) return failWithApiError(kApiInvalidLun);
+    if (index >= count || v.at(index).type() != kRecordVolume) return failWithApiError(kApiInvalidLunId);
     return 0;
 }
 

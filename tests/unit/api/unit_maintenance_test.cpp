@@ -1,6 +1,7 @@
 // The unit maintenance operations on simulated controllers: the rebuild's
 // drive at a time, the OS notices of a delete, the rescan's deletion of units
-// not in use, and the checks that come before a drive is changed.
+// not in use, the import of exported units, and the checks that come before a
+// drive is changed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -183,6 +184,61 @@ TEST_F(UnitMaintenance, RescanDeletesUnitsNotInUseOnlyWhenTheirFlagsWereRead)
     ASSERT_EQ(found.count, 1u);
     EXPECT_EQ(found.handles[0].bytes[2], 2u);
     EXPECT_EQ(unitOfDrive(0, 2), 0xFFu);
+}
+
+// The same refusals on both families, each before anything is imported.
+TEST_F(UnitMaintenance, ImportRefusesABadListOnBothFamilies)
+{
+    start();
+    for (std::uint8_t c : {0, 1}) {
+        const std::uint8_t free = c == 0 ? 5 : 1;
+        const std::uint8_t empty = c == 0 ? 7 : 5;
+        HandleList128 mixed = drives(c, {free});
+        appendHandle(mixed, drives(static_cast<std::uint8_t>(1 - c), {2}).handles[0]);
+        const struct {
+            HandleList128 list;
+            std::uint32_t code;
+        } cases[] = {
+            {drives(c, {}), 36},
+            {mixed, 38},
+            {drives(c, {free, free}), 65},
+            {drives(c, {free, empty}), 39},
+            {drives(c, {0}), 41},
+        };
+        for (const auto& k : cases) {
+            HandleList128 units;
+            clearHandleList(units);
+            EXPECT_EQ(qv_import_unit(k.list, 0, units), -1) << int(c) << " " << k.code;
+            EXPECT_EQ(apiCode(), k.code) << int(c);
+            EXPECT_EQ(units.count, 0u);
+        }
+    }
+}
+
+// An exported unit comes back on import. The older family imports drive by
+// drive, so a refused later drive leaves the earlier one's unit imported; the
+// newer one checks the whole list before its single command.
+TEST_F(UnitMaintenance, ImportBringsAnExportedUnitBack)
+{
+    start();
+    for (std::uint8_t c : {0, 1}) {
+        const std::uint8_t number = c == 0 ? 2 : 0;
+        const std::uint8_t port = c == 0 ? 3 : 0;
+        const std::uint8_t empty = c == 0 ? 7 : 5;
+        ASSERT_EQ(qv_export_unit(unit(c, number), 0), 0);
+        ASSERT_EQ(unitOfDrive(c, port), 0xFFu);
+        HandleList128 units;
+        clearHandleList(units);
+        EXPECT_EQ(qv_import_unit(drives(c, {port, empty}), 0, units), -1);
+        EXPECT_EQ(apiCode(), 39u);
+        EXPECT_EQ(unitOfDrive(c, port), c == 0 ? 0xFFu : unsigned{number}) << int(c);
+        if (c == 0) {
+            ASSERT_EQ(qv_import_unit(drives(c, {port}), 0, units), 0);
+            ASSERT_EQ(units.count, 1u);
+            EXPECT_EQ(units.handles[0].bytes[4], number);
+            EXPECT_EQ(unitOfDrive(c, port), unsigned{number});
+        }
+    }
 }
 
 }  // namespace

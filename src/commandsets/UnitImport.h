@@ -1,0 +1,75 @@
+#pragma once
+// Importing the units whose configuration a list of drives carries, the
+// same steps in both command sets; how the drives reach the controller is
+// the family's own.
+#include <cstdint>
+
+#include "api/os/OsInterface.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
+
+// The units of the controller's list now that are not in before, without
+// the single-drive units of type 12 where skipReplacementUnits; announced
+// to the operating system when notify (the notices' outcomes are ignored).
+template <class Family>
+int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
+                    bool skipReplacementUnits, HandleList128& units)
+{
+    HandleList128 after;
+    clearHandleList(after);
+    if (family.getUnitList(controller, after) != 0) return -1;
+    HandleList128 found;
+    clearHandleList(found);
+    for (std::uint32_t i = 0; i < usedCount(after); ++i) {
+        bool old = false;
+        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
+        if (old) continue;
+        std::int32_t type = 0;
+        if (skipReplacementUnits && family.getUnitType(after.handles[i], type) == 0 && type == 12) continue;
+        appendHandle(found, after.handles[i]);
+    }
+    if (notify) {
+        for (std::uint32_t i = 0; i < usedCount(found); ++i) {
+            std::uint8_t flags = 0;
+            if (family.getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
+                OsInterface::notifyUnitChange(controller, found.handles[i], 1);
+            }
+        }
+    }
+    units = found;
+    return 0;
+}
+
+// Checks each drive in list order and hands its port to importPort (which
+// imports it at once or collects it; non-zero ends the import), then calls
+// finish() and reports the units that appeared.
+template <class Family, class ImportPort, class Finish>
+int importDrives(Family& family, const HandleList128& drives, std::uint8_t notify, bool skipReplacementUnits,
+                 HandleList128& units, ImportPort importPort, Finish finish)
+{
+    const std::uint32_t count = usedCount(drives);
+    if (count == 0) return failWithApiError(kApiNoDrivesSpecified);
+    const ObjectHandle controller = asController(drives.handles[0]);
+    HandleList128 before;
+    clearHandleList(before);
+    if (family.getUnitList(controller, before) != 0) return -1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const ObjectHandle& drive = drives.handles[i];
+        const std::uint8_t port = drive.bytes[2];
+        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController38);
+        for (std::uint32_t j = 0; j < count; ++j) {
+            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateDrivesInImportList);
+        }
+        std::uint8_t status = 0;
+        if (family.getDriveStatus(drive, status) != 0) return -1;
+        if ((status & 0x80) == 0) return failWithApiError(kApiPortEmpty39);
+        if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        if (family.getDriveUnit(drive, owner) != 0) return -1;
+        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+        if (importPort(port) != 0) return -1;
+    }
+    if (finish() != 0) return -1;
+    return collectNewUnits(family, controller, before, notify, skipReplacementUnits, units);
+}
