@@ -67,14 +67,11 @@ void clearInheritedEnv()
     for (const std::string& n : names) ::unsetenv(n.c_str());
 }
 
-// The request log is for tests to read; kept, it would cost more than the run.
 template <class Call>
-int guarded(sim::SimPlatform& p, const char* name, Call call)
+int guarded(sim::SimPlatform&, const char* name, Call call)
 {
     try {
-        int e = call();
-        p.clearRequests();
-        return e;
+        return call();
     } catch (const std::exception& e) {
         simulatorFault(name, e.what());
     } catch (...) {
@@ -253,6 +250,7 @@ ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
     endProcess();
     makeScratch();
     auto p = std::make_unique<ConfinedPlatform>(std::move(machine), scratchDir());
+    p->setRecording(false);  // the log is for tests to read
     ConfinedPlatform& installed = *p;
     installPlatform(std::move(p));
     return installed;

@@ -32,5 +32,7 @@ using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Control
 // controller's first request; nullptr while nothing answers for it (its
 // requests then fail with ENOTTY).
 std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller);
+// As makeDevice; a bad firmware slot's MachineError names where it is.
+std::unique_ptr<Device> makeDeviceAt(SimMachine& machine, Controller& controller, const std::string& where);
 
 }  // namespace sim

@@ -37,14 +37,8 @@ void putEvent(std::uint8_t* out, const HeronEvent& e)
 
 }  // namespace
 
-void checkFirmware(const Controller& c, const std::string& where)
-{
-    if (c.driver == "qv-classic") ClassicFirmware(c, where);
-    else if (c.driver == "qv-heron" || c.driver == "qv-nv") HeronFirmware(c, where);
-}
-
-ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller)
-    : machine_(machine), controller_(controller), firmware_(controller, "firmware")
+ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller, const std::string& where)
+    : machine_(machine), controller_(controller), firmware_(controller, where)
 {
 }
 
@@ -75,8 +69,8 @@ void ClassicDriver::flush()
     controller_.firmware = firmware_.save();
 }
 
-HeronDriver::HeronDriver(SimMachine& machine, Controller& controller)
-    : machine_(machine), controller_(controller), firmware_(controller, "firmware")
+HeronDriver::HeronDriver(SimMachine& machine, Controller& controller, const std::string& where)
+    : machine_(machine), controller_(controller), firmware_(controller, where)
 {
 }
 

@@ -18,7 +18,7 @@ namespace sim {
 
 class ClassicDriver : public Device {
 public:
-    ClassicDriver(SimMachine& machine, Controller& controller);
+    ClassicDriver(SimMachine& machine, Controller& controller, const std::string& where = "firmware");
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     ClassicFirmware& firmware() { return firmware_; }
@@ -31,7 +31,7 @@ private:
 
 class HeronDriver : public Device {
 public:
-    HeronDriver(SimMachine& machine, Controller& controller);
+    HeronDriver(SimMachine& machine, Controller& controller, const std::string& where = "firmware");
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     HeronFirmware& firmware() { return firmware_; }
@@ -46,8 +46,5 @@ private:
     Controller& controller_;
     HeronFirmware firmware_;
 };
-
-// Checks a controller's firmware slot; throws MachineError naming where.
-void checkFirmware(const Controller& c, const std::string& where);
 
 }  // namespace sim

@@ -424,7 +424,7 @@ int SimMachine::scsiRemove(unsigned host, unsigned channel, unsigned id, unsigne
 void SimMachine::flushDevices()
 {
     for (Controller& c : controllers)
-        if (c.device) c.device->flush();
+        if (c.device && c.requested) c.device->flush();
 }
 
 std::string ctimeText(std::time_t t)
