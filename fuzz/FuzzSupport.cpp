@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "base/ProcessState.h"
+#include "sim/MachineJson.h"
 #include "shell/Main.h"
 
 #include <cerrno>
@@ -240,6 +241,14 @@ int ConfinedPlatform::hostName(std::string& out)
     return guarded(*this, "hostName", [&] { return SimPlatform::hostName(out); });
 }
 
+std::unique_ptr<sim::SimMachine> demoMachine()
+{
+    // Reading and checking the machine file cost more than most inputs;
+    // a copy is as the file would read, its controllers built afresh.
+    static const std::unique_ptr<sim::SimMachine> demo = sim::machineFromText(sim::demoMachineText());
+    return std::make_unique<sim::SimMachine>(*demo);
+}
+
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
 {
     static const bool once = [] {
@@ -263,6 +272,19 @@ void endProcess()
     for (const std::string& n : envNames()) ::unsetenv(n.c_str());
     envNames().clear();
     removeScratch();
+}
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        if (end > at) out.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
 }
 
 void setEnv(const std::string& name, const std::string& value)

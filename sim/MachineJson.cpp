@@ -433,7 +433,7 @@ std::unique_ptr<SimMachine> loadMachineFile(const std::string& path)
     }
 }
 
-json machineToJson(SimMachine& m)
+json machineToJson(SimMachine& m, bool takeRendered)
 {
     m.flushDevices();
     json j;
@@ -459,9 +459,10 @@ json machineToJson(SimMachine& m)
     j["drivers"] = json::array();
     for (const Driver& d : m.drivers) j["drivers"].push_back({{"name", d.name}, {"device", d.device}, {"major", d.major}, {"version", d.version}});
     j["controllers"] = json::array();
-    for (const Controller& c : m.controllers) {
+    for (Controller& c : m.controllers) {
+        json slot = takeRendered && c.device && c.requested ? std::move(c.firmware) : c.firmware;
         j["controllers"].push_back({{"driver", c.driver}, {"host", c.host}, {"minor", c.minor},
-                                    {"firmware", c.firmware}, {"enclosures", c.enclosures}});
+                                    {"firmware", std::move(slot)}, {"enclosures", c.enclosures}});
     }
     j["nodes"] = json::array();
     for (const auto& n : m.nodes) {

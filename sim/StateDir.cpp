@@ -2,6 +2,7 @@
 
 #include "sim/MachineJson.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -60,16 +61,17 @@ bool fileHolds(const std::string& path, const std::string& text)
     if (fd < 0) return false;
     struct stat st;
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == text.size();
-    std::string content(same ? text.size() : 0, '\0');
+    // Compared a piece at a time: a large state is not held twice.
+    char piece[65536];
     std::size_t done = 0;
-    while (same && done < content.size()) {
-        ssize_t n = ::read(fd, &content[done], content.size() - done);
+    while (same && done < text.size()) {
+        ssize_t n = ::read(fd, piece, std::min(sizeof piece, text.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) same = false;
+        if (n <= 0 || text.compare(done, static_cast<std::size_t>(n), piece, static_cast<std::size_t>(n)) != 0) same = false;
         else done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return same && content == text;
+    return same;
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ bool StateDir::unchangedSinceSave() const
 void StateDir::save(SimMachine& machine)
 {
     saved_ = Stamp();
-    std::string text = machineToJson(machine).dump(2) + "\n";
+    std::string text = machineToJson(machine, true).dump(2) + "\n";
     // Most runs only look: an unchanged state is not written again.
     if (fileHolds(statePath(), text)) {
         saved_ = stamp();
