@@ -243,10 +243,10 @@ int ConfinedPlatform::hostName(std::string& out)
 
 std::unique_ptr<sim::SimMachine> demoMachine()
 {
-    // Reading and checking the machine file cost more than most inputs;
-    // a copy is as the file would read, its controllers built afresh.
+    // Reading the machine file and starting its controllers cost more than
+    // most inputs; a copy starts where they stand.
     static const std::unique_ptr<sim::SimMachine> demo = sim::machineFromText(sim::demoMachineText());
-    return std::make_unique<sim::SimMachine>(*demo);
+    return demo->copy();
 }
 
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)

@@ -7,6 +7,7 @@
 // Input: one command a line, split into words at blanks; at most kMaxRuns
 // lines are run.
 #include "fuzz/FuzzSupport.h"
+#include "sim/Device.h"
 #include "sim/MachineJson.h"
 
 #include <cstddef>
@@ -36,14 +37,22 @@ bool imagePending(const nlohmann::json& state)
     return false;
 }
 
-// The state loaded and saved again, every controller's live state rendered
-// (not only those a run reached).
+// The machine saved with every controller's live state rendered, not only
+// the slots of those a run reached: the state as it stands in memory.
+nlohmann::json rendered(sim::SimMachine& m)
+{
+    for (sim::Controller& c : m.controllers) {
+        if (!c.device) c.device = sim::makeDevice(m, c);
+        c.requested = true;
+    }
+    return sim::machineToJson(m);
+}
+
+// The state loaded and saved again.
 nlohmann::json reloaded(const nlohmann::json& state)
 {
     try {
-        std::unique_ptr<sim::SimMachine> loaded = sim::machineFromJson(state);
-        for (sim::Controller& c : loaded->controllers) c.requested = true;
-        return sim::machineToJson(*loaded);
+        return rendered(*sim::machineFromJson(state));
     } catch (const std::exception& e) {
         fuzz::simulatorFault("loading the saved machine", e.what());
     }
@@ -80,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::runTool(fuzz::words(line));
         nlohmann::json saved;
         try {
-            saved = sim::machineToJson(p.machine());
+            saved = rendered(p.machine());
         } catch (const std::exception& e) {
             fuzz::simulatorFault("saving the machine", e.what());
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace sim {
 
@@ -24,6 +25,10 @@ public:
     // Writes live state back into the controller's JSON slots (firmware,
     // enclosures); called before the machine is saved.
     virtual void flush() {}
+
+    // The device as it stands, for the same controller in a copy of the
+    // machine; nullptr when it cannot be copied (it is built from the slots).
+    virtual std::unique_ptr<Device> copyFor(SimMachine&, Controller&) const { return nullptr; }
 };
 
 using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Controller&)>;

@@ -42,6 +42,16 @@ ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller, const 
 {
 }
 
+ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller, const ClassicFirmware& firmware)
+    : machine_(machine), controller_(controller), firmware_(firmware)
+{
+}
+
+std::unique_ptr<Device> ClassicDriver::copyFor(SimMachine& machine, Controller& controller) const
+{
+    return std::unique_ptr<Device>(new ClassicDriver(machine, controller, firmware_));
+}
+
 int ClassicDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result)
 {
     if (request != 31 && request != 28) return ENOTTY;
@@ -72,6 +82,16 @@ void ClassicDriver::flush()
 HeronDriver::HeronDriver(SimMachine& machine, Controller& controller, const std::string& where)
     : machine_(machine), controller_(controller), firmware_(controller, where)
 {
+}
+
+HeronDriver::HeronDriver(SimMachine& machine, Controller& controller, const HeronFirmware& firmware)
+    : machine_(machine), controller_(controller), firmware_(firmware)
+{
+}
+
+std::unique_ptr<Device> HeronDriver::copyFor(SimMachine& machine, Controller& controller) const
+{
+    return std::unique_ptr<Device>(new HeronDriver(machine, controller, firmware_));
 }
 
 int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result)

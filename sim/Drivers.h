@@ -22,8 +22,11 @@ public:
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     ClassicFirmware& firmware() { return firmware_; }
+    std::unique_ptr<Device> copyFor(SimMachine& machine, Controller& controller) const override;
 
 private:
+    ClassicDriver(SimMachine& machine, Controller& controller, const ClassicFirmware& firmware);
+
     SimMachine& machine_;
     Controller& controller_;
     ClassicFirmware firmware_;
@@ -35,11 +38,13 @@ public:
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     HeronFirmware& firmware() { return firmware_; }
+    std::unique_ptr<Device> copyFor(SimMachine& machine, Controller& controller) const override;
 
     // Driver statuses.
     enum : std::uint32_t { kNotLocked = 0x1001, kAlreadyLocked = 0x1002, kNoMoreEvents = 0x1003, kAenClobber = 0x1004 };
 
 private:
+    HeronDriver(SimMachine& machine, Controller& controller, const HeronFirmware& firmware);
     std::uint32_t event(unsigned long code, std::uint8_t* data);
 
     SimMachine& machine_;

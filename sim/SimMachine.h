@@ -148,6 +148,10 @@ public:
     int scsiAdd(unsigned host, unsigned channel, unsigned id, unsigned lun);
     int scsiRemove(unsigned host, unsigned channel, unsigned id, unsigned lun);
 
+    // A copy whose controllers run on from where these stand: their devices
+    // are copied (or, where one cannot be, built again from the slots).
+    std::unique_ptr<SimMachine> copy() const;
+
     // Lets every device that served a request write its live state back
     // (before saving); the others' slots are as they were read.
     void flushDevices();
