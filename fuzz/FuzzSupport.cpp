@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "base/ProcessState.h"
+#include "sim/MachineJson.h"
 #include "shell/Main.h"
 
 #include <cerrno>
@@ -67,14 +68,11 @@ void clearInheritedEnv()
     for (const std::string& n : names) ::unsetenv(n.c_str());
 }
 
-// The request log is for tests to read; kept, it would cost more than the run.
 template <class Call>
-int guarded(sim::SimPlatform& p, const char* name, Call call)
+int guarded(sim::SimPlatform&, const char* name, Call call)
 {
     try {
-        int e = call();
-        p.clearRequests();
-        return e;
+        return call();
     } catch (const std::exception& e) {
         simulatorFault(name, e.what());
     } catch (...) {
@@ -243,6 +241,14 @@ int ConfinedPlatform::hostName(std::string& out)
     return guarded(*this, "hostName", [&] { return SimPlatform::hostName(out); });
 }
 
+std::unique_ptr<sim::SimMachine> demoMachine()
+{
+    // Reading the machine file and starting its controllers cost more than
+    // most inputs; a copy starts where they stand.
+    static const std::unique_ptr<sim::SimMachine> demo = sim::machineFromText(sim::demoMachineText());
+    return demo->copy();
+}
+
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
 {
     static const bool once = [] {
@@ -253,6 +259,7 @@ ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
     endProcess();
     makeScratch();
     auto p = std::make_unique<ConfinedPlatform>(std::move(machine), scratchDir());
+    p->setRecording(false);  // the log is for tests to read
     ConfinedPlatform& installed = *p;
     installPlatform(std::move(p));
     return installed;
@@ -265,6 +272,19 @@ void endProcess()
     for (const std::string& n : envNames()) ::unsetenv(n.c_str());
     envNames().clear();
     removeScratch();
+}
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        if (end > at) out.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
 }
 
 void setEnv(const std::string& name, const std::string& value)

@@ -46,12 +46,18 @@ private:
     std::string scratch_;
 };
 
+// A fresh copy of the demo machine, read once per process.
+std::unique_ptr<sim::SimMachine> demoMachine();
+
 // Starts a fresh process on this machine (ending the last one first).
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine);
 // Ends it: process-wide objects and the machine freed, the input's
 // environment variables unset, the scratch directory removed. Ending every
 // input this way keeps libFuzzer from taking the objects for leaks.
 void endProcess();
+
+// The words of a command line, split at blanks.
+std::vector<std::string> words(const std::string& line);
 
 // Sets QV_* variables for the current input only.
 void setEnv(const std::string& name, const std::string& value);

@@ -16,11 +16,6 @@ namespace {
 
 const char kCommandFile[] = "/var/log/qv-fuzz.cmds";
 
-std::unique_ptr<sim::SimMachine> demoMachine()
-{
-    static const nlohmann::json demo = nlohmann::json::parse(sim::demoMachineText());
-    return sim::machineFromJson(demo);
-}
 
 bool takePrefix(std::string& text, const std::string& prefix)
 {
@@ -34,7 +29,7 @@ bool takePrefix(std::string& text, const std::string& prefix)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
-    fuzz::ConfinedPlatform& p = fuzz::startProcess(demoMachine());
+    fuzz::ConfinedPlatform& p = fuzz::startProcess(fuzz::demoMachine());
 
     while (takePrefix(text, "env: ")) {
         std::size_t end = text.find('\n');
@@ -50,15 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (takePrefix(text, "<\n")) {
         fuzz::runTool({}, text);
     } else {
-        std::vector<std::string> words;
-        std::size_t at = 0;
-        while (at <= text.size()) {
-            std::size_t end = text.find(' ', at);
-            if (end == std::string::npos) end = text.size();
-            if (end > at) words.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
-        fuzz::runTool(words);
+        fuzz::runTool(fuzz::words(text));
     }
     fuzz::endProcess();
     return 0;

@@ -113,21 +113,6 @@ void readPatches(const std::uint8_t* data, std::size_t size)
     }
 }
 
-std::vector<std::string> words(const char* command)
-{
-    std::vector<std::string> out;
-    std::string w;
-    for (const char* c = command;; ++c) {
-        if (*c == ' ' || *c == '\0') {
-            if (!w.empty()) out.push_back(w);
-            w.clear();
-            if (*c == '\0') return out;
-        } else {
-            w += *c;
-        }
-    }
-}
-
 sim::SimMachine& install(std::unique_ptr<sim::SimMachine> machine, bool patched)
 {
     fuzz::ConfinedPlatform& p = fuzz::startProcess(std::move(machine));
@@ -150,9 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::unique_ptr<sim::SimMachine> machine;
     if (patched) {
-        static const nlohmann::json demo = nlohmann::json::parse(sim::demoMachineText());
         readPatches(data + 1, size - 1);
-        machine = sim::machineFromJson(demo);
+        machine = fuzz::demoMachine();
     } else {
         try {
             machine = sim::machineFromText(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
@@ -170,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::simulatorFault("saving and loading the machine", e.what());
     }
     install(std::move(machine), patched);
-    fuzz::runTool(words(second));
+    fuzz::runTool(fuzz::words(second));
     fuzz::endProcess();
     answers = Answers();
     return 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace sim {
 
@@ -24,6 +25,10 @@ public:
     // Writes live state back into the controller's JSON slots (firmware,
     // enclosures); called before the machine is saved.
     virtual void flush() {}
+
+    // The device as it stands, for the same controller in a copy of the
+    // machine; nullptr when it cannot be copied (it is built from the slots).
+    virtual std::unique_ptr<Device> copyFor(SimMachine&, Controller&) const { return nullptr; }
 };
 
 using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Controller&)>;
@@ -32,6 +37,8 @@ using DeviceFactory = std::function<std::unique_ptr<Device>(SimMachine&, Control
 // controller's first request; nullptr while nothing answers for it (its
 // requests then fail with ENOTTY).
 std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller);
+// As makeDevice; a bad firmware slot's MachineError names where it is.
+std::unique_ptr<Device> makeDeviceAt(SimMachine& machine, Controller& controller, const std::string& where);
 
 // Every controller with firmware moves its running tasks on by step percent
 // each run (the firmware slot's "taskStep").

@@ -7,9 +7,14 @@ namespace sim {
 
 std::unique_ptr<Device> makeDevice(SimMachine& machine, Controller& controller)
 {
-    if (controller.driver == "qv-classic") return std::make_unique<ClassicDriver>(machine, controller);
+    return makeDeviceAt(machine, controller, "firmware");
+}
+
+std::unique_ptr<Device> makeDeviceAt(SimMachine& machine, Controller& controller, const std::string& where)
+{
+    if (controller.driver == "qv-classic") return std::make_unique<ClassicDriver>(machine, controller, where);
     if (controller.driver == "qv-heron" || controller.driver == "qv-nv")
-        return std::make_unique<HeronDriver>(machine, controller);
+        return std::make_unique<HeronDriver>(machine, controller, where);
     return nullptr;
 }
 

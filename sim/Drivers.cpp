@@ -37,15 +37,19 @@ void putEvent(std::uint8_t* out, const HeronEvent& e)
 
 }  // namespace
 
-void checkFirmware(const Controller& c, const std::string& where)
+ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller, const std::string& where)
+    : machine_(machine), controller_(controller), firmware_(controller, where)
 {
-    if (c.driver == "qv-classic") ClassicFirmware(c, where);
-    else if (c.driver == "qv-heron" || c.driver == "qv-nv") HeronFirmware(c, where);
 }
 
-ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller)
-    : machine_(machine), controller_(controller), firmware_(controller, "firmware")
+ClassicDriver::ClassicDriver(SimMachine& machine, Controller& controller, const ClassicFirmware& firmware)
+    : machine_(machine), controller_(controller), firmware_(firmware)
 {
+}
+
+std::unique_ptr<Device> ClassicDriver::copyFor(SimMachine& machine, Controller& controller) const
+{
+    return std::unique_ptr<Device>(new ClassicDriver(machine, controller, firmware_));
 }
 
 int ClassicDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result)
@@ -75,9 +79,19 @@ void ClassicDriver::flush()
     controller_.firmware = firmware_.save();
 }
 
-HeronDriver::HeronDriver(SimMachine& machine, Controller& controller)
-    : machine_(machine), controller_(controller), firmware_(controller, "firmware")
+HeronDriver::HeronDriver(SimMachine& machine, Controller& controller, const std::string& where)
+    : machine_(machine), controller_(controller), firmware_(controller, where)
 {
+}
+
+HeronDriver::HeronDriver(SimMachine& machine, Controller& controller, const HeronFirmware& firmware)
+    : machine_(machine), controller_(controller), firmware_(firmware)
+{
+}
+
+std::unique_ptr<Device> HeronDriver::copyFor(SimMachine& machine, Controller& controller) const
+{
+    return std::unique_ptr<Device>(new HeronDriver(machine, controller, firmware_));
 }
 
 int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result)

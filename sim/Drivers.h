@@ -18,12 +18,15 @@ namespace sim {
 
 class ClassicDriver : public Device {
 public:
-    ClassicDriver(SimMachine& machine, Controller& controller);
+    ClassicDriver(SimMachine& machine, Controller& controller, const std::string& where = "firmware");
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     ClassicFirmware& firmware() { return firmware_; }
+    std::unique_ptr<Device> copyFor(SimMachine& machine, Controller& controller) const override;
 
 private:
+    ClassicDriver(SimMachine& machine, Controller& controller, const ClassicFirmware& firmware);
+
     SimMachine& machine_;
     Controller& controller_;
     ClassicFirmware firmware_;
@@ -31,23 +34,22 @@ private:
 
 class HeronDriver : public Device {
 public:
-    HeronDriver(SimMachine& machine, Controller& controller);
+    HeronDriver(SimMachine& machine, Controller& controller, const std::string& where = "firmware");
     int ioctl(unsigned long request, std::uint8_t* buf, std::size_t len, int& result) override;
     void flush() override;
     HeronFirmware& firmware() { return firmware_; }
+    std::unique_ptr<Device> copyFor(SimMachine& machine, Controller& controller) const override;
 
     // Driver statuses.
     enum : std::uint32_t { kNotLocked = 0x1001, kAlreadyLocked = 0x1002, kNoMoreEvents = 0x1003, kAenClobber = 0x1004 };
 
 private:
+    HeronDriver(SimMachine& machine, Controller& controller, const HeronFirmware& firmware);
     std::uint32_t event(unsigned long code, std::uint8_t* data);
 
     SimMachine& machine_;
     Controller& controller_;
     HeronFirmware firmware_;
 };
-
-// Checks a controller's firmware slot; throws MachineError naming where.
-void checkFirmware(const Controller& c, const std::string& where);
 
 }  // namespace sim

@@ -1,5 +1,7 @@
 #include "sim/JsonFields.h"
 
+#include <algorithm>
+
 namespace sim {
 
 using nlohmann::json;
@@ -37,7 +39,7 @@ bool Fields::has(const char* key) const
 const json& Fields::raw(const char* key)
 {
     static const json null;
-    used_.insert(key);
+    if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.emplace_back(key);
     auto it = j_.find(key);
     return it == j_.end() ? null : *it;
 }
@@ -84,7 +86,7 @@ bool Fields::flag(const char* key, bool dflt)
 void Fields::finish() const
 {
     for (auto it = j_.begin(); it != j_.end(); ++it) {
-        if (it.key() != "comment" && !used_.count(it.key())) fail(it.key(), "unknown key");
+        if (it.key() != "comment" && std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(it.key(), "unknown key");
     }
 }
 

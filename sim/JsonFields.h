@@ -4,7 +4,7 @@
 // ("controllers[1].host: ...") so that a typo in a test machine is caught.
 #include <nlohmann/json.hpp>
 
-#include <set>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +37,7 @@ public:
 private:
     const nlohmann::json& j_;
     std::string where_;
-    std::set<std::string> used_;
+    std::vector<std::string> used_;  // few per object: a list is cheaper than a set
 };
 
 // "where[i]"

@@ -120,11 +120,15 @@ void readControllers(Fields& in, SimMachine& m, const std::string& form)
         if (f.has("firmware")) c.firmware = f.raw("firmware");
         if (f.has("enclosures")) c.enclosures = f.raw("enclosures");
         f.finish();
-        checkFirmware(c, f.at("firmware"));
         for (const Controller& o : m.controllers)
             if (o.host == c.host) f.fail("host", "host " + std::to_string(c.host) + " taken by another controller");
         m.controllers.push_back(std::move(c));
     }
+    // Each firmware slot is checked by building the controller's device,
+    // which the run then uses (devices refer to their controller: the list
+    // is complete).
+    for (std::size_t i = 0; i < m.controllers.size(); ++i)
+        m.controllers[i].device = makeDeviceAt(m, m.controllers[i], indexed(in.at("controllers"), i) + ".firmware");
     // Default minors: the nodes the discovery probes first (from 15 down in
     // the procfs form and on an old kernel, else from 0 up), so that each
     // controller is found on its own node.
@@ -429,7 +433,7 @@ std::unique_ptr<SimMachine> loadMachineFile(const std::string& path)
     }
 }
 
-json machineToJson(SimMachine& m)
+json machineToJson(SimMachine& m, bool takeRendered)
 {
     m.flushDevices();
     json j;
@@ -455,9 +459,10 @@ json machineToJson(SimMachine& m)
     j["drivers"] = json::array();
     for (const Driver& d : m.drivers) j["drivers"].push_back({{"name", d.name}, {"device", d.device}, {"major", d.major}, {"version", d.version}});
     j["controllers"] = json::array();
-    for (const Controller& c : m.controllers) {
+    for (Controller& c : m.controllers) {
+        json slot = takeRendered && c.device && c.requested ? std::move(c.firmware) : c.firmware;
         j["controllers"].push_back({{"driver", c.driver}, {"host", c.host}, {"minor", c.minor},
-                                    {"firmware", c.firmware}, {"enclosures", c.enclosures}});
+                                    {"firmware", std::move(slot)}, {"enclosures", c.enclosures}});
     }
     j["nodes"] = json::array();
     for (const auto& n : m.nodes) {

@@ -19,7 +19,10 @@ std::unique_ptr<SimMachine> loadMachineFile(const std::string& path);
 
 // Everything, defaults filled in: machineFromJson(machineToJson(m)) is m.
 // Lets the devices write back their live state first.
-nlohmann::json machineToJson(SimMachine& m);
+// With takeRendered, the slots the devices have just rendered are moved into
+// the result rather than copied (a large machine's state is then held once):
+// they are rendered again at the next save.
+nlohmann::json machineToJson(SimMachine& m, bool takeRendered = false);
 
 // The built-in demo machine, as a machine file's text.
 const char* demoMachineText();

@@ -55,6 +55,7 @@ std::unique_ptr<SimMachine> seedMachine(const std::string& machineFile)
 
 std::unique_ptr<SimMachine> Session::open(const SessionPaths& paths)
 {
+    paths_ = paths;
     state_ = std::make_unique<StateDir>(paths.stateDir);
     // Read the seed before touching the directory, so a bad machine file
     // creates nothing.
@@ -69,7 +70,20 @@ void Session::save(SimMachine& machine)
 {
     if (!state_) return;
     state_->save(machine);
-    state_.reset();
+    state_->unlock();
+}
+
+void Session::reopen(SimMachine& machine)
+{
+    if (!state_) return;
+    state_->lock();
+    // Untouched by others: the machine in memory is the state, and its
+    // controllers keep running (a flashed image still waits for a restart).
+    if (state_->unchangedSinceSave()) return;
+    machine = std::move(*(state_->hasState() ? state_->load() : seedMachine(paths_.machineFile)));
+    // Devices built by the load belong to the machine object it made: they
+    // are built again, for this one, on their first request.
+    for (Controller& c : machine.controllers) c.device.reset();
 }
 
 }  // namespace sim

@@ -29,8 +29,13 @@ public:
     std::unique_ptr<SimMachine> open(const SessionPaths& paths);
     // Saves the machine and releases the lock. Throws MachineError.
     void save(SimMachine& machine);
+    // After a save: takes the lock again (waiting for another run) and, when
+    // another run has changed the state meanwhile, loads it into machine in
+    // place of what it held. Throws MachineError.
+    void reopen(SimMachine& machine);
 
 private:
+    SessionPaths paths_;
     std::unique_ptr<StateDir> state_;
 };
 

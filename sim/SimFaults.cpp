@@ -55,6 +55,13 @@ const Fault* Faults::hit(const std::string& call, const json& key)
     return fired;
 }
 
+bool Faults::any(const std::string& call) const
+{
+    for (const Fault& f : list)
+        if (f.call == call) return true;
+    return false;
+}
+
 Fault faultFromJson(const json& j, const std::string& where)
 {
     Fields in(j, where);

@@ -40,6 +40,9 @@ public:
     // Counts the call against every fault that matches it; returns the first
     // (in file order) that fires, or nullptr.
     const Fault* hit(const std::string& call, const nlohmann::json& key);
+    // Whether any fault names this call: most runs have none, and building
+    // a call's key costs more than the call.
+    bool any(const std::string& call) const;
 
     std::vector<Fault> list;
 };

@@ -421,10 +421,22 @@ int SimMachine::scsiRemove(unsigned host, unsigned channel, unsigned id, unsigne
     return 0;
 }
 
+std::unique_ptr<SimMachine> SimMachine::copy() const
+{
+    auto m = std::make_unique<SimMachine>(*this);
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const Controller& from = controllers[i];
+        Controller& to = m->controllers[i];
+        if (from.device) to.device = from.device->copyFor(*m, to);
+        to.requested = from.requested;
+    }
+    return m;
+}
+
 void SimMachine::flushDevices()
 {
     for (Controller& c : controllers)
-        if (c.device) c.device->flush();
+        if (c.device && c.requested) c.device->flush();
 }
 
 std::string ctimeText(std::time_t t)

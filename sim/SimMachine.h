@@ -37,7 +37,25 @@ struct Controller {
     unsigned minor = 0;  // the node minor the driver answers on for it
     nlohmann::json firmware = nlohmann::json::object();   // the firmware's state
     nlohmann::json enclosures = nlohmann::json::array();  // enclosures behind it
-    std::unique_ptr<Device> device;                       // built on the first request
+    // Built when the machine is read (or on the first request); written back
+    // into firmware when the machine is saved, if a request reached it.
+    std::unique_ptr<Device> device;
+    bool requested = false;
+
+    Controller() = default;
+    Controller(Controller&&) = default;
+    Controller& operator=(Controller&&) = default;
+    // A copy takes the slots as they stand, without the device: its own is
+    // built from them.
+    Controller(const Controller& o)
+        : driver(o.driver), host(o.host), minor(o.minor), firmware(o.firmware), enclosures(o.enclosures)
+    {
+    }
+    Controller& operator=(const Controller& o)
+    {
+        if (this != &o) *this = Controller(o);
+        return *this;
+    }
 };
 
 struct Node {
@@ -130,7 +148,12 @@ public:
     int scsiAdd(unsigned host, unsigned channel, unsigned id, unsigned lun);
     int scsiRemove(unsigned host, unsigned channel, unsigned id, unsigned lun);
 
-    // Lets every built device write its live state back (before saving).
+    // A copy whose controllers run on from where these stand: their devices
+    // are copied (or, where one cannot be, built again from the slots).
+    std::unique_ptr<SimMachine> copy() const;
+
+    // Lets every device that served a request write its live state back
+    // (before saving); the others' slots are as they were read.
     void flushDevices();
 };
 

@@ -29,6 +29,14 @@ std::string Request::str() const
 
 SimPlatform::SimPlatform(std::unique_ptr<SimMachine> machine) : machine_(std::move(machine)) {}
 
+// Devices built when the machine was read give way to the factory's.
+void SimPlatform::setDeviceFactory(DeviceFactory factory)
+{
+    machine_->flushDevices();
+    for (Controller& c : machine_->controllers) c.device.reset();
+    factory_ = std::move(factory);
+}
+
 std::vector<Request> SimPlatform::requests(const std::string& call) const
 {
     std::vector<Request> out;
@@ -39,6 +47,7 @@ std::vector<Request> SimPlatform::requests(const std::string& call) const
 
 int SimPlatform::fault(const std::string& call, const std::string& path, const json& extra)
 {
+    if (!machine_->faults.any(call)) return 0;
     json key = extra;
     key["path"] = path;
     const Fault* f = machine_->faults.hit(call, key);
@@ -47,6 +56,10 @@ int SimPlatform::fault(const std::string& call, const std::string& path, const j
 
 Request& SimPlatform::record(const std::string& call, const std::string& path, int err)
 {
+    if (!recording_) {
+        unrecorded_ = Request();
+        return unrecorded_;
+    }
     Request r;
     r.call = call;
     r.path = path;
@@ -179,19 +192,20 @@ int SimPlatform::ioctl(int fd, unsigned long request, std::uint8_t* buf, std::si
     auto it = devices_.find(fd);
     std::string path = it == devices_.end() ? "" : it->second.path;
     std::vector<std::uint8_t> in;
-    if (buf) in.assign(buf, buf + len);
+    if (buf && recording_) in.assign(buf, buf + len);
     int e = it == devices_.end() ? EBADF : fault("ioctl", path, {{"request", request}});
     Controller* c = e == 0 ? controllerOf(fd) : nullptr;
     if (e == 0 && !c) e = ENODEV;  // the controller went away
     if (e == 0 && !c->device) c->device = factory_(*machine_, *c);
     if (e == 0 && !c->device) e = ENOTTY;
+    if (e == 0) c->requested = true;
     if (e == 0) e = c->device->ioctl(request, buf, len, result);
     Request& r = record("ioctl", path, e);
     r.fd = fd;
     r.request = request;
     r.result = e == 0 ? result : -1;
     r.in = std::move(in);
-    if (buf) r.out.assign(buf, buf + len);
+    if (buf && recording_) r.out.assign(buf, buf + len);
     return e;
 }
 
@@ -387,6 +401,16 @@ bool SimPlatform::getEnv(const std::string& name, std::string& out)
     r.text = name;
     r.result = v != nullptr;
     return v != nullptr;
+}
+
+void SimPlatform::awaitingCommand()
+{
+    if (release_) release_();
+}
+
+void SimPlatform::commandArrived()
+{
+    if (reacquire_) reacquire_();
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include "sim/Device.h"
 #include "sim/SimMachine.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,13 +35,25 @@ public:
     explicit SimPlatform(std::unique_ptr<SimMachine> machine);
 
     SimMachine& machine() { return *machine_; }
+    // The request log, kept while recording is on (from the start). A run
+    // that no one inspects turns it off: copying every buffer would cost
+    // more than answering the request.
     const std::vector<Request>& requests() const { return log_; }
     std::vector<Request> requests(const std::string& call) const;
     void clearRequests() { log_.clear(); }
+    void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
     // Device nodes and control files still open.
     std::size_t openCount() const { return devices_.size() + writes_.size() + newFiles_.size(); }
     // Replaces makeDevice (tests with a device of their own).
-    void setDeviceFactory(DeviceFactory factory) { factory_ = std::move(factory); }
+    void setDeviceFactory(DeviceFactory factory);
+    // What the interactive prompt's pauses do (qv_cli_sim: save the state and
+    // let other runs at it; take it back, loading it into machine()).
+    void setPauseHooks(std::function<void()> release, std::function<void()> reacquire)
+    {
+        release_ = std::move(release);
+        reacquire_ = std::move(reacquire);
+    }
 
     int uname(UnameInfo& out) override;
     std::string buildArch() override;
@@ -70,6 +83,8 @@ public:
     unsigned getUid() override;
     int hostName(std::string& out) override;
     bool getEnv(const std::string& name, std::string& out) override;
+    void awaitingCommand() override;
+    void commandArrived() override;
 
 private:
     // The errno of a fault that fires for this call, or 0.
@@ -80,7 +95,10 @@ private:
     std::unique_ptr<SimMachine> machine_;
     LinuxPlatform real_;
     DeviceFactory factory_ = makeDevice;
+    std::function<void()> release_, reacquire_;
     std::vector<Request> log_;
+    bool recording_ = true;
+    Request unrecorded_;  // what record() fills while recording is off
     int nextFd_ = 3;
     struct OpenNode {
         std::string path;

@@ -2,10 +2,12 @@
 
 #include "sim/MachineJson.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,10 @@
 namespace sim {
 
 namespace {
+
+// How long a run waits for the lock before it says so: 50 x 20 ms.
+const int kQuietWaitSteps = 50;
+const unsigned kQuietWaitStepMicros = 20000;
 
 [[noreturn]] void failErrno(const std::string& path, const std::string& what, int err)
 {
@@ -55,16 +61,17 @@ bool fileHolds(const std::string& path, const std::string& text)
     if (fd < 0) return false;
     struct stat st;
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == text.size();
-    std::string content(same ? text.size() : 0, '\0');
+    // Compared a piece at a time: a large state is not held twice.
+    char piece[65536];
     std::size_t done = 0;
-    while (same && done < content.size()) {
-        ssize_t n = ::read(fd, &content[done], content.size() - done);
+    while (same && done < text.size()) {
+        ssize_t n = ::read(fd, piece, std::min(sizeof piece, text.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) same = false;
+        if (n <= 0 || text.compare(done, static_cast<std::size_t>(n), piece, static_cast<std::size_t>(n)) != 0) same = false;
         else done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return same && content == text;
+    return same;
 }
 
 }  // namespace
@@ -92,9 +99,19 @@ void StateDir::lock()
     std::string path = dir_ + "/lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) failErrno(path, "cannot open: ", errno);
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
-        int e = errno;
+    // A run holds the lock for one command: a short wait is silent, a longer
+    // one is said, so that a run waiting behind a stuck one does not look hung.
+    int e = EWOULDBLOCK;
+    for (int tries = 0; e == EWOULDBLOCK && tries <= kQuietWaitSteps; ++tries) {
+        if (tries > 0) ::usleep(kQuietWaitStepMicros);
+        e = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno == EINTR ? EWOULDBLOCK : errno;
+    }
+    if (e == EWOULDBLOCK) {
+        std::cerr << "qv_cli_sim: " << dir_ << " is in use by another run; waiting" << std::endl;
+        while ((e = ::flock(fd, LOCK_EX) == 0 ? 0 : errno) == EINTR) {
+        }
+    }
+    if (e != 0) {
         ::close(fd);
         failErrno(path, "cannot lock: ", e);
     }
@@ -113,19 +130,44 @@ std::unique_ptr<SimMachine> StateDir::load() const
     return loadMachineFile(statePath());
 }
 
-void StateDir::save(SimMachine& machine) const
+StateDir::Stamp StateDir::stamp() const
 {
-    std::string text = machineToJson(machine).dump(2) + "\n";
-    // Most runs only look: an unchanged state is not written (nor synced) again.
-    if (fileHolds(statePath(), text)) return;
+    Stamp s;
+    struct stat st;
+    if (::stat(statePath().c_str(), &st) != 0) return s;
+    s.valid = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = static_cast<unsigned long long>(st.st_size);
+    s.mtimeSec = st.st_mtim.tv_sec;
+    s.mtimeNsec = st.st_mtim.tv_nsec;
+    return s;
+}
+
+bool StateDir::unchangedSinceSave() const
+{
+    return saved_ == stamp();
+}
+
+void StateDir::save(SimMachine& machine)
+{
+    saved_ = Stamp();
+    std::string text = machineToJson(machine, true).dump(2) + "\n";
+    // Most runs only look: an unchanged state is not written again.
+    if (fileHolds(statePath(), text)) {
+        saved_ = stamp();
+        return;
+    }
     // A fresh name made exclusively: a link or file planted at a name that
     // could be guessed is never written through.
     std::string temp = statePath() + ".tmp.XXXXXX";
     int fd = ::mkostemp(&temp[0], O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) failErrno(temp, "cannot create: ", errno);
     writeAll(fd, text, temp);
-    int e = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && e == 0) e = errno;
+    // Not synced: the rename keeps a crashed run from leaving half a state,
+    // and a simulated machine need not outlive a power cut; a sync per
+    // command was most of a short run's time.
+    int e = ::close(fd) != 0 ? errno : 0;
     if (e != 0) {
         ::unlink(temp.c_str());
         failErrno(temp, "cannot write: ", e);
@@ -135,6 +177,7 @@ void StateDir::save(SimMachine& machine) const
         ::unlink(temp.c_str());
         failErrno(statePath(), "cannot replace: ", e);
     }
+    saved_ = stamp();
 }
 
 }  // namespace sim

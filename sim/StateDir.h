@@ -27,11 +27,27 @@ public:
 
     // Throws MachineError "<dir>/machine.json: <reason>".
     std::unique_ptr<SimMachine> load() const;
-    void save(SimMachine& machine) const;
+    void save(SimMachine& machine);
+    // Whether machine.json is still the file the last save left (no other
+    // run has replaced it since).
+    bool unchangedSinceSave() const;
 
 private:
+    struct Stamp {
+        bool valid = false;
+        unsigned long long dev = 0, ino = 0, size = 0;
+        long long mtimeSec = 0, mtimeNsec = 0;
+        bool operator==(const Stamp& o) const
+        {
+            return valid && o.valid && dev == o.dev && ino == o.ino && size == o.size && mtimeSec == o.mtimeSec &&
+                   mtimeNsec == o.mtimeNsec;
+        }
+    };
+    Stamp stamp() const;
+
     std::string dir_;
     int lockFd_ = -1;
+    Stamp saved_;
 };
 
 }  // namespace sim

@@ -23,7 +23,9 @@ SimPlatform& installMachine(const std::string& machineJson)
 
 SimPlatform& installDemoMachine()
 {
-    return installMachine(demoMachineText());
+    // Read once: a copy is the machine as just read, and costs a fraction.
+    static const std::unique_ptr<SimMachine> demo = machineFromText(demoMachineText());
+    return installMachine(demo->copy());
 }
 
 SimPlatform& installStillDemoMachine()

@@ -3,6 +3,7 @@
 #include "sim/Session.h"
 #include "sim/SimPlatform.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -13,19 +14,47 @@ namespace {
 
 sim::Session* theSession = nullptr;
 sim::SimMachine* theMachine = nullptr;
+bool held = false;  // the state is locked and loaded: a command may run on it
 
-// Saves once; false (with a message) when the state could not be written.
+// Signals that end a run are held off while it holds the state, and come
+// when it has saved it, so a run ended that way never loses a change.
+void holdEndingSignals(bool hold)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, s);
+    sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// Saves and lets other runs at the state; false (with a message) when it
+// could not be written.
 bool saveState()
 {
-    if (!theSession) return true;
-    sim::Session* session = theSession;
-    theSession = nullptr;
+    if (!held) return true;
+    held = false;
+    bool saved = true;
     try {
-        session->save(*theMachine);
-        return true;
+        theSession->save(*theMachine);
     } catch (const sim::MachineError& e) {
         std::cerr << "qv_cli_sim: " << e.what() << std::endl;
-        return false;
+        saved = false;
+    }
+    holdEndingSignals(false);
+    return saved;
+}
+
+// Takes the state back for the next command: what other runs changed
+// meanwhile is seen. A state that cannot be read back ends the run.
+void reopenState()
+{
+    if (held || !theSession) return;
+    holdEndingSignals(true);
+    try {
+        theSession->reopen(*theMachine);
+        held = true;
+    } catch (const sim::MachineError& e) {
+        std::cerr << "qv_cli_sim: " << e.what() << std::endl;
+        std::exit(2);
     }
 }
 
@@ -33,6 +62,17 @@ bool saveState()
 void saveAtExit()
 {
     saveState();
+}
+
+// A reader that went away ends the run at the write that finds it gone, as
+// it ends the tool on a real machine; the state is saved first. The signal
+// comes from the tool's own write to standard output, never from inside the
+// allocator or the state's writer, so saving here is safe.
+void onBrokenPipe(int)
+{
+    saveState();
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);  // delivered when the handler returns
 }
 
 }  // namespace
@@ -47,11 +87,16 @@ int main(int argc, char** argv)
         std::cerr << "qv_cli_sim: " << e.what() << std::endl;
         return 2;
     }
+    holdEndingSignals(true);
     auto platform = std::make_unique<sim::SimPlatform>(std::move(machine));
+    platform->setRecording(false);  // no one reads it here
+    platform->setPauseHooks([] { saveState(); }, reopenState);
     theMachine = &platform->machine();
     theSession = &session;
+    held = true;
     installPlatform(std::move(platform));
     std::atexit(saveAtExit);
+    std::signal(SIGPIPE, onBrokenPipe);
 
     // For the transcripts: what the machine's file holds (the kernel's view
     // of its SCSI devices, the management log), instead of running the tool.

@@ -83,6 +83,12 @@ public:
     virtual int hostName(std::string& out) = 0;
     // false when the variable is not set.
     virtual bool getEnv(const std::string& name, std::string& out) = 0;
+
+    // The interactive prompt is about to wait for a line, and has read one.
+    // A platform whose machine other processes share lets them at it in
+    // between; the real one has nothing to do.
+    virtual void awaitingCommand() {}
+    virtual void commandArrived() {}
 };
 
 // The installed platform. The executables install one before anything else

@@ -49,7 +49,9 @@ int Shell::runInteractive()
             std::cout << getPrompt() << std::flush;
             // The whole line, however long: a line is never run cut off.
             std::string raw;
+            platform().awaitingCommand();
             std::getline(std::cin, raw);
+            platform().commandArrived();
             std::string line = prepareTypedLine(raw);
             if (isQuitWord(line)) break;
             if (!line.empty()) {

@@ -22,7 +22,7 @@ fi
 TDIR=$(cd "$(dirname "$transcript")" && pwd -P)
 name=$(basename "$transcript")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/qv_transcript.XXXXXX") || exit 2
-trap 'rm -rf "$tmp"' EXIT
+trap '[[ -n ${session_pid:-} ]] && kill "$session_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 WORK=$tmp/work
 SIMDIR=$tmp/state
 mkdir -p "$WORK" "$tmp/step"
@@ -154,7 +154,10 @@ run_step() {
   local lineno=$step_line  # a split error points at the step's line
   split_words "$step_text" || syntax "$split_error"
   local program=
-  if [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]]; then
+  if [[ ${#words[@]} == 1 && ${words[0]} == session ]]; then
+    session_end "$expected_status"
+    return
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]]; then
     program=$bin
   elif [[ ${#words[@]} -ge 1 && ${words[0]} == make-image && -n $image_tool ]]; then
     program=$image_tool
@@ -197,6 +200,116 @@ run_step() {
   if [[ $failed == 1 ]]; then
     failures=$((failures + 1))
     echo "FAIL $name:$step_line: \$ $step_text"
+    printf '%s\n' "$report"
+  fi
+  in_step=0
+}
+
+# The open session: one qv_cli_sim at its interactive prompt, alongside the
+# other steps. Its input comes through a FIFO held open here, one line at a
+# time: a line is given once the tool waits for the next one (its output ends
+# with its first prompt once more than the lines given so far) and has let go
+# of the state (the lock is free). Its whole output is compared when it ends.
+session_pid=
+session_given=0
+session_prompt=
+
+# The session's prompt count, in prompt_count.
+count_prompts() {
+  local text rest
+  slurp text "$tmp/session/stdout"
+  rest=${text//"$session_prompt"/}
+  prompt_count=$(((${#text} - ${#rest}) / ${#session_prompt}))
+}
+
+# Waits until the session waits for input (or has ended); 60 seconds at most.
+session_wait() {
+  local tries=0
+  while kill -0 "$session_pid" 2>/dev/null; do
+    if [[ -z $session_prompt && -s $tmp/session/stdout ]]; then
+      slurp session_prompt "$tmp/session/stdout"
+    fi
+    if [[ -n $session_prompt ]]; then
+      count_prompts
+      ((prompt_count > session_given)) && break
+    fi
+    ((++tries > 3000)) && { kill "$session_pid" 2>/dev/null; break; }
+    sleep 0.02
+  done
+  flock -w 60 "$SIMDIR/lock" true 2>/dev/null
+}
+
+# Gives the session the step's input lines and adds the step's expected
+# output to the session's.
+session_feed() {
+  local line
+  cat "$tmp/step/stdout.expected" >>"$tmp/session/stdout.expected"
+  cat "$tmp/step/stderr.expected" >>"$tmp/session/stderr.expected"
+  while IFS= read -r line || [[ -n $line ]]; do
+    printf '%s\n' "$line" >&"$session_fd"
+    session_given=$((session_given + 1))
+    session_wait
+  done <"$tmp/step/stdin"
+}
+
+# A step that ends with "open".
+session_open() {
+  local lineno=$step_line
+  split_words "$step_text" || syntax "$split_error"
+  if [[ ${#words[@]} == 1 && ${words[0]} == session ]]; then
+    [[ -n $session_pid ]] || syntax "no open session"
+  else
+    [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]] || syntax "only qv_cli_sim opens a session"
+    [[ -z $session_pid ]] || syntax "a session is open already"
+    rm -rf "$tmp/session" && mkdir "$tmp/session"
+    mkfifo "$tmp/session/stdin"
+    : >"$tmp/session/stdout.expected"
+    : >"$tmp/session/stderr.expected"
+    (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
+       timeout 600 "$bin" "${words[@]:1}" <"$tmp/session/stdin" >"$tmp/session/stdout" 2>"$tmp/session/stderr") &
+    session_pid=$!
+    exec {session_fd}>"$tmp/session/stdin"
+    session_given=0
+    session_prompt=
+    session_step=$step_line
+    session_text=$step_text
+    session_wait
+  fi
+  session_feed
+  in_step=0
+}
+
+# A "session" step that ends with "exit N": the rest of the input, then the
+# input's end; the whole output and the exit status are compared.
+session_end() {
+  local expected_status=$1 s=$tmp/session status failed=0 report= actual expected
+  [[ -n $session_pid ]] || syntax "no open session"
+  session_feed
+  exec {session_fd}>&-
+  wait "$session_pid"
+  status=$?
+  session_pid=
+  for stream in stdout stderr; do
+    slurp actual "$s/$stream"
+    actual=${actual//"$WORK"/'$WORK'}
+    actual=${actual//"$TDIR"/'$TDIR'}
+    slurp expected "$s/$stream.expected"
+    [[ $actual == "$expected" ]] && continue
+    printf '%s' "$actual" >"$s/$stream"
+    local prefix='|'
+    [[ $stream == stderr ]] && prefix='!'
+    diff -u --label "expected $stream" --label "actual $stream" \
+      <(render "$prefix" "$s/$stream.expected") <(render "$prefix" "$s/$stream") >"$s/diff"
+    report+=$(cat "$s/diff")$'\n'
+    failed=1
+  done
+  if [[ $status != "$expected_status" ]]; then
+    report+="exit status: expected $expected_status, got $status"$'\n'
+    failed=1
+  fi
+  if [[ $failed == 1 ]]; then
+    failures=$((failures + 1))
+    echo "FAIL $name:$session_step: \$ $session_text (the session, ended at line $step_line)"
     printf '%s\n' "$report"
   fi
   in_step=0
@@ -260,11 +373,13 @@ while IFS= read -r line || [[ -n $line ]]; do
       [[ $status =~ ^[0-9]+$ ]] || syntax "expected exit and a status number"
       run_step "$status"
       ;;
-    *) syntax "expected <, |, !, \\, env: or exit inside a step" ;;
+    open) session_open ;;
+    *) syntax "expected <, |, !, \\, env:, exit or open inside a step" ;;
   esac
 done <"$transcript"
 
 [[ $in_step == 0 ]] || { lineno=$step_line; syntax "the step has no exit line"; }
+[[ -z $session_pid ]] || { lineno=$session_step; syntax "the session is never ended (a session step with exit)"; }
 [[ $steps -gt 0 ]] || syntax "no steps"
 if [[ $failures -gt 0 ]]; then
   echo "$name: $failures of $steps steps failed"

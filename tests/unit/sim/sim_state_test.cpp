@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -182,41 +183,53 @@ TEST_F(SimState, AStateThatCannotBeReadIsRefusedAndLeftAsItIs)
     }
 }
 
-TEST_F(SimState, ASecondRunWaitsForTheFirstToSave)
+TEST_F(SimState, ASecondRunWaitsForTheFirstToSaveAndSaysSoAfterASecond)
 {
-    {
+    struct Case {
+        int holdMillis;
+        bool said;
+    };
+    for (const Case& k : {Case{300, false}, Case{1300, true}}) {
+        {
+            sim::StateDir dir(path("state"));
+            dir.lock();
+            dir.save(*sim::machineFromText("{}"));
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The first run: holds the lock a while, then saves its change.
+            sim::StateDir dir(path("state"));
+            dir.lock();
+            auto m = dir.load();
+            (void)!::write(ready[1], "x", 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(k.holdMillis));
+            m->hostName = "first";
+            dir.save(*m);
+            ::_exit(0);
+        }
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
         sim::StateDir dir(path("state"));
+        std::ostringstream err;
+        std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
+        auto start = std::chrono::steady_clock::now();
         dir.lock();
-        dir.save(*sim::machineFromText("{}"));
+        auto waited = std::chrono::steady_clock::now() - start;
+        std::cerr.rdbuf(oldErr);
+        EXPECT_EQ(dir.load()->hostName, "first");
+        EXPECT_GE(waited, std::chrono::milliseconds(k.holdMillis / 2));
+        EXPECT_EQ(err.str(), k.said ? "qv_cli_sim: " + path("state") + " is in use by another run; waiting\n" : "")
+            << k.holdMillis;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        dir.unlock();
     }
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The first run: holds the lock a while, then saves its change.
-        sim::StateDir dir(path("state"));
-        dir.lock();
-        auto m = dir.load();
-        (void)!::write(ready[1], "x", 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        m->hostName = "first";
-        dir.save(*m);
-        ::_exit(0);
-    }
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    sim::StateDir dir(path("state"));
-    auto start = std::chrono::steady_clock::now();
-    dir.lock();
-    auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(dir.load()->hostName, "first");
-    EXPECT_GE(waited, std::chrono::milliseconds(150));
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 TEST_F(SimState, ABadMachineFileCreatesNothing)
