@@ -24,6 +24,8 @@ void setTaskStep(SimMachine& machine, unsigned step)
         if (c.driver != "qv-classic" && c.driver != "qv-heron" && c.driver != "qv-nv") continue;
         if (!c.firmware.is_object()) c.firmware = nlohmann::json::object();
         c.firmware["taskStep"] = step;
+        // The device was built from the slots when the machine was read.
+        c.device = makeDevice(machine, c);
     }
 }
 
