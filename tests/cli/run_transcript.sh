@@ -149,30 +149,10 @@ start_step() {
   : >"$tmp/step/stderr.expected"
 }
 
-run_step() {
-  local expected_status=$1 s=$tmp/step status failed=0
-  local lineno=$step_line  # a split error points at the step's line
-  split_words "$step_text" || syntax "$split_error"
-  local program=
-  if [[ ${#words[@]} == 1 && ${words[0]} == session ]]; then
-    session_end "$expected_status"
-    return
-  elif [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]]; then
-    program=$bin
-  elif [[ ${#words[@]} -ge 1 && ${words[0]} == make-image && -n $image_tool ]]; then
-    program=$image_tool
-  elif [[ ${#words[@]} -ge 1 && ${words[0]} == od ]]; then
-    # The bytes of a file the tool wrote, to compare with what it should hold.
-    # By name, found on PATH, so its messages read "od: ...".
-    type -P od >/dev/null || syntax "no od to run"
-    program=od
-  else
-    syntax "a step's command starts with qv_cli_sim (or make-image, od)"
-  fi
-  (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
-     timeout 60 "$program" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
-  status=$?
-  local report= actual expected
+# Compares what a run printed in $s and its status with what was expected,
+# adding each difference to the caller's report and setting its failed.
+compare_outputs() {
+  local stream actual expected
   for stream in stdout stderr; do
     # Paths that differ from run to run read as $WORK and $TDIR. Most streams
     # match at once; only a mismatch is written back and rendered.
@@ -197,6 +177,33 @@ run_step() {
     report+="exit status: expected $expected_status, got $status"$'\n'
     failed=1
   fi
+}
+
+run_step() {
+  local expected_status=$1 s=$tmp/step status failed=0
+  local lineno=$step_line  # a split error points at the step's line
+  split_words "$step_text" || syntax "$split_error"
+  local program=
+  if [[ ${#words[@]} == 1 && ${words[0]} == session ]]; then
+    session_end "$expected_status"
+    return
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == qv_cli_sim ]]; then
+    program=$bin
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == make-image && -n $image_tool ]]; then
+    program=$image_tool
+  elif [[ ${#words[@]} -ge 1 && ${words[0]} == od ]]; then
+    # The bytes of a file the tool wrote, to compare with what it should hold.
+    # By name, found on PATH, so its messages read "od: ...".
+    type -P od >/dev/null || syntax "no od to run"
+    program=od
+  else
+    syntax "a step's command starts with qv_cli_sim (or make-image, od)"
+  fi
+  (cd "$WORK" && exec env -i "${base_env[@]}" "${global_env[@]}" "${step_env[@]}" \
+     timeout 60 "$program" "${words[@]:1}" <"$s/stdin" >"$s/stdout" 2>"$s/stderr")
+  status=$?
+  local report=
+  compare_outputs
   if [[ $failed == 1 ]]; then
     failures=$((failures + 1))
     echo "FAIL $name:$step_line: \$ $step_text"
@@ -282,31 +289,14 @@ session_open() {
 # A "session" step that ends with "exit N": the rest of the input, then the
 # input's end; the whole output and the exit status are compared.
 session_end() {
-  local expected_status=$1 s=$tmp/session status failed=0 report= actual expected
+  local expected_status=$1 s=$tmp/session status failed=0 report=
   [[ -n $session_pid ]] || syntax "no open session"
   session_feed
   exec {session_fd}>&-
   wait "$session_pid"
   status=$?
   session_pid=
-  for stream in stdout stderr; do
-    slurp actual "$s/$stream"
-    actual=${actual//"$WORK"/'$WORK'}
-    actual=${actual//"$TDIR"/'$TDIR'}
-    slurp expected "$s/$stream.expected"
-    [[ $actual == "$expected" ]] && continue
-    printf '%s' "$actual" >"$s/$stream"
-    local prefix='|'
-    [[ $stream == stderr ]] && prefix='!'
-    diff -u --label "expected $stream" --label "actual $stream" \
-      <(render "$prefix" "$s/$stream.expected") <(render "$prefix" "$s/$stream") >"$s/diff"
-    report+=$(cat "$s/diff")$'\n'
-    failed=1
-  done
-  if [[ $status != "$expected_status" ]]; then
-    report+="exit status: expected $expected_status, got $status"$'\n'
-    failed=1
-  fi
+  compare_outputs
   if [[ $failed == 1 ]]; then
     failures=$((failures + 1))
     echo "FAIL $name:$session_step: \$ $session_text (the session, ended at line $step_line)"
