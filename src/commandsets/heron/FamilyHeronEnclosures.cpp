@@ -33,6 +33,15 @@ bool typeFields(std::uint8_t type, std::uint8_t SubenclosureRecord::*& count,
     }
 }
 
+// Whether two element types are numbered as one: slot types 1 and 23 share
+// one numbering, as they share one count.
+bool sameNumbering(std::uint8_t a, std::uint8_t b)
+{
+    std::uint8_t SubenclosureRecord::*countA = nullptr, SubenclosureRecord::*countB = nullptr;
+    std::uint32_t SubenclosureRecord::*firstA = nullptr, SubenclosureRecord::*firstB = nullptr;
+    return typeFields(a, countA, firstA) && typeFields(b, countB, firstB) && countA == countB;
+}
+
 std::uint8_t typeOfKind(std::uint8_t kind)
 {
     switch (static_cast<HandleKind>(kind)) {
@@ -56,16 +65,10 @@ bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, u
 bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k, std::uint32_t& position)
 {
     using S = SubenclosureRecord;
-    std::uint8_t S::*count = nullptr;
-    std::uint32_t S::*first = nullptr;
-    if (!typeFields(type, count, first)) return false;
     const std::size_t headers = std::min<std::size_t>(s.knownHeaderCount, S::kTypeHeaders);
     for (std::size_t i = 0; i < headers; ++i) {
         const S::TypeHeader& h = s.knownHeaders[i];
-        // Slot types 1 and 23 share one numbering, as they share one count.
-        std::uint8_t S::*headerCount = nullptr;
-        std::uint32_t S::*headerFirst = nullptr;
-        if (!typeFields(h.type, headerCount, headerFirst) || headerCount != count) continue;
+        if (!sameNumbering(h.type, type)) continue;
         if (k < h.count) {
             position = h.overall + 1u + k;
             return true;
@@ -331,11 +334,8 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
             if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
                 return failWithApiError(err::kElementMissing);
             bool seen = false;
-            for (std::size_t h = 0; h < record.knownHeaderCount; ++h) {
-                std::uint8_t SubenclosureRecord::*c = nullptr;
-                std::uint32_t SubenclosureRecord::*f = nullptr;
-                seen = seen || (typeFields(record.knownHeaders[h].type, c, f) && c == count);
-            }
+            for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
+                seen = seen || sameNumbering(record.knownHeaders[h].type, type);
             if (!seen) record.*first = position;
             record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
             // Below 255 headers of at most 256 positions each: fits 16 bits.
