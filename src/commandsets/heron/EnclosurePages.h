@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/ApiErrors.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/heron/EnclosureCache.h"
 
@@ -16,30 +17,6 @@ namespace enclosure {
 
 constexpr int kPageSize = 2048;
 using Page = std::array<std::uint8_t, kPageSize>;
-
-// API errors of the enclosure operations.
-namespace err {
-constexpr std::uint32_t kFeatureNotSupported = 2;
-constexpr std::uint32_t kInvalidPortId = 11;
-constexpr std::uint32_t kInvalidEnclosureId = 92;
-constexpr std::uint32_t kFanMissing = 97;
-constexpr std::uint32_t kDoorLockMissing = 98;
-constexpr std::uint32_t kAlarmMissing = 99;
-constexpr std::uint32_t kSlotMissing = 100;
-constexpr std::uint32_t kNoSlot = 101;
-constexpr std::uint32_t kTempSensorMissing = 111;
-constexpr std::uint32_t kBufferTooSmall = 116;
-constexpr std::uint32_t kPowerSupplyMissing = 118;
-constexpr std::uint32_t kInvalidObject = 119;
-constexpr std::uint32_t kInvalidTemperature = 121;
-constexpr std::uint32_t kInvalidArgument = 122;
-constexpr std::uint32_t kInvalidFanSpeed = 124;
-constexpr std::uint32_t kTemperatureUnknown = 125;
-constexpr std::uint32_t kWrongPage = 126;
-constexpr std::uint32_t kElementMissing = 127;
-constexpr std::uint32_t kFanSpeedRefused = 128;
-constexpr std::uint32_t kEnclosureMissing = 130;
-}  // namespace err
 
 // SES element types.
 constexpr std::uint8_t kTypeSlot = 23;

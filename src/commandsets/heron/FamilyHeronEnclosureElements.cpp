@@ -31,12 +31,12 @@ struct Kind {
     unsigned maxIndex;
     std::uint32_t missing;
 };
-constexpr Kind kFan{kTypeCooling, 15, err::kFanMissing};
-constexpr Kind kDoorLock{kTypeDoorLock, 15, err::kDoorLockMissing};
-constexpr Kind kAlarm{kTypeAlarm, 15, err::kAlarmMissing};
-constexpr Kind kSlot{kTypeSlot, 127, err::kSlotMissing};
-constexpr Kind kSensor{kTypeTempSensor, 31, err::kTempSensorMissing};
-constexpr Kind kSupply{kTypePowerSupply, 15, err::kPowerSupplyMissing};
+constexpr Kind kFan{kTypeCooling, 15, kApiFanDoesNotExist};
+constexpr Kind kDoorLock{kTypeDoorLock, 15, kApiDoorLockDoesNotExist};
+constexpr Kind kAlarm{kTypeAlarm, 15, kApiAlarmDoesNotExist};
+constexpr Kind kSlot{kTypeSlot, 127, kApiDriveSlotDoesNotExist};
+constexpr Kind kSensor{kTypeTempSensor, 31, kApiTemperatureSensorDoesNotExist};
+constexpr Kind kSupply{kTypePowerSupply, 15, kApiPowerSupplyDoesNotExist};
 
 unsigned statusCode(const std::uint8_t* e) { return e[0] & 0x0F; }
 
@@ -98,11 +98,11 @@ std::uint32_t sesTemperature(const std::uint8_t* e, std::int32_t& celsius)
 {
     const unsigned c = statusCode(e);
     if (c >= 1 && c <= 4) {
-        if (e[2] == 0) return err::kInvalidTemperature;
+        if (e[2] == 0) return kApiTemperatureSensorInvalidValue;
         celsius = static_cast<std::int32_t>(e[2]) - 20;
         return 0;
     }
-    return c == 5 ? err::kTempSensorMissing : err::kTemperatureUnknown;
+    return c == 5 ? kApiTemperatureSensorDoesNotExist : kApiTemperatureSensorStatusUnknown;
 }
 
 std::uint32_t beWord(const std::uint8_t* p)
@@ -147,7 +147,7 @@ int buildList(const ObjectHandle& enclosure, std::int32_t count,
         // The maker refuses an index beyond the kind's range, so the list
         // never fills past its room.
         if (maker(enclosure, static_cast<std::uint8_t>(std::min(i, 255)), h) != 0) return -1;
-        if (list.count >= N) return failWithApiError(err::kInvalidArgument);
+        if (list.count >= N) return failWithApiError(kApiInvalidArgument);
         list.handles[list.count++] = h;
     }
     out = list;
@@ -173,7 +173,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     const std::uint32_t count = std::min<std::uint32_t>(list.count, N);
     if (count == 0) return 0;
     if (checkIndex(list.handles[0], kind.maxIndex, kind.missing) != 0) return -1;
-    if (!isSes(list.handles[0])) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(list.handles[0])) return failWithApiError(kApiFeatureNotSupported);
     Page page;
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
@@ -183,7 +183,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
         std::uint32_t position = 0;
         if (findElement(f, h, kind.type, position) != 0) return -1;
         std::size_t at = 0;
-        if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+        if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
         each(i, &page[at]);
     }
     return 0;
@@ -219,7 +219,7 @@ template <class T, class Value>
 int installedValue(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, T& out, Value value)
 {
     if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
-    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(h)) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t e[4];
     if (readOne(f, h, kind, e) != 0) return -1;
     if (statusCode(e) == 5) return failWithApiError(kind.missing);
@@ -250,7 +250,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     Page page;
     if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
     const int length = static_cast<int>(pageEnd(page));
     std::uint8_t c[4];
@@ -279,26 +279,26 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
     if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* e = &page[at];
-    if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(err::kFeatureNotSupported);
+    if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
     if (mask & 2) {
         const bool got = alarm ? (e[3] & 0x80) != 0 : (e[3] & 0x40) != 0;
-        if (got != ((request[3] & 0x40) != 0)) return failWithApiError(err::kFeatureNotSupported);
+        if (got != ((request[3] & 0x40) != 0)) return failWithApiError(kApiFeatureNotSupported);
     }
     if (mask & 4) {
         if (alarm) {
-            if ((e[3] & 0x10) != (request[3] & 0x10)) return failWithApiError(err::kFeatureNotSupported);
+            if ((e[3] & 0x10) != (request[3] & 0x10)) return failWithApiError(kApiFeatureNotSupported);
         } else {
             const bool on = (request[3] & 0x20) != 0;
             if (((e[3] & 0x20) != 0) != on || ((e[3] & 0x10) != 0) == on)
-                return failWithApiError(err::kFeatureNotSupported);
+                return failWithApiError(kApiFeatureNotSupported);
         }
     }
     if (mask & 8) {
-        if (alarm && (e[3] & 0x0F) != (request[3] & 0x0F)) return failWithApiError(err::kFeatureNotSupported);
+        if (alarm && (e[3] & 0x0F) != (request[3] & 0x0F)) return failWithApiError(kApiFeatureNotSupported);
         if (kind.type == kTypeCooling && (e[3] & 0x07) != (request[3] & 0x07))
-            return failWithApiError(err::kFanSpeedRefused);
+            return failWithApiError(kApiFanSpeedSettingNotSupported);
     }
     return 0;
 }
@@ -326,7 +326,7 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned count = config[door ? 3 : 5] != 0 ? 1 : 0;
     if (h.bytes[2] == kNoId || h.bytes[2] >= count || h.bytes[2] > 15)
-        return failWithApiError(door ? err::kDoorLockMissing : err::kAlarmMissing);
+        return failWithApiError(door ? kApiDoorLockDoesNotExist : kApiAlarmDoesNotExist);
     if (f.lockController(h, kLockTimeout) != 0) return -1;
     Page b;
     int result = -1;
@@ -351,14 +351,14 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
 int setIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t on)
 {
     if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
-    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(h)) return failWithApiError(kApiFeatureNotSupported);
     return f.setElementIdentify(h, kind.type, on);
 }
 
 int getIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::uint8_t& on)
 {
     if (checkIndex(h, kind.maxIndex, kind.missing) != 0) return -1;
-    if (!isSes(h)) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(h)) return failWithApiError(kApiFeatureNotSupported);
     return f.getElementIdentify(h, kind.type, on);
 }
 
@@ -368,13 +368,13 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, Page& page, std::size_
     const EnclosureCacheRecord* r = f.cachedEnclosure(slot);
     if (!r) return -1;
     unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(err::kElementMissing);
+    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
     const unsigned k = indexWithin(slot, sub, kTypeSlot);
     std::uint32_t position = 0;
-    if (k >= s.slotCount || !elementPosition(s, kTypeSlot, k, position)) return failWithApiError(err::kSlotMissing);
+    if (k >= s.slotCount || !elementPosition(s, kTypeSlot, k, position)) return failWithApiError(kApiDriveSlotDoesNotExist);
     if (f.receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
 
@@ -443,7 +443,7 @@ int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
 {
     if (!isSes(fan)) {
         if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-        return safteStatusByte(*this, fan, 0, false, err::kFanMissing, false, fan.bytes[2], status);
+        return safteStatusByte(*this, fan, 0, false, kApiFanDoesNotExist, false, fan.bytes[2], status);
     }
     std::uint8_t e[4];
     if (readOne(*this, fan, kFan, e) != 0) return -1;
@@ -459,12 +459,12 @@ int FamilyHeron::getFanSpeedStep(ObjectHandle fan, std::uint8_t& step)
 int FamilyHeron::getFanRpm(ObjectHandle fan, std::int32_t& rpm)
 {
     if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-    if (!isSes(fan)) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(fan)) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t e[4];
     if (readOne(*this, fan, kFan, e) != 0) return -1;
-    if (statusCode(e) == 5) return failWithApiError(err::kFanMissing);
+    if (statusCode(e) == 5) return failWithApiError(kApiFanDoesNotExist);
     const std::int32_t f = ((e[1] << 8) & 0x7FF) | e[2];
-    if (f == 0 && (e[3] & 7) != 0 && statusCode(e) == 1) return failWithApiError(err::kFeatureNotSupported);
+    if (f == 0 && (e[3] & 7) != 0 && statusCode(e) == 1) return failWithApiError(kApiFeatureNotSupported);
     rpm = f * 10;
     return 0;
 }
@@ -474,7 +474,7 @@ int FamilyHeron::writeSafteFanSpeed(ObjectHandle fan, std::uint8_t step)
     Page config;
     if (safteConfig(*this, fan, config) != 0) return -1;
     if (fan.bytes[2] == kNoId || fan.bytes[2] >= config[0] || fan.bytes[2] > 15)
-        return failWithApiError(err::kFanMissing);
+        return failWithApiError(kApiFanDoesNotExist);
     Page b{};
     b[0] = 0x13;
     b[1] = fan.bytes[2];
@@ -486,7 +486,7 @@ int FamilyHeron::setFanSpeed(ObjectHandle fan, std::uint8_t step)
 {
     if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
     if (!isSes(fan)) return writeSafteFanSpeed(fan, step);
-    if (step == 0) return failWithApiError(err::kInvalidFanSpeed);
+    if (step == 0) return failWithApiError(kApiInvalidFanSpeed);
     std::uint8_t request[4] = {0x80, 0, 0, static_cast<std::uint8_t>(step & 7)};
     return controlCoolingElement(fan, 8, request);
 }
@@ -532,7 +532,7 @@ int FamilyHeron::getDoorLockStatus(ObjectHandle lock, std::int32_t& status)
     if (!isSes(lock)) {
         std::uint8_t b = 0;
         // The door lock byte follows the fans, supplies and slots.
-        if (safteStatusByte(*this, lock, 3, false, err::kDoorLockMissing, true, lock.bytes[2], b) != 0) return -1;
+        if (safteStatusByte(*this, lock, 3, false, kApiDoorLockDoesNotExist, true, lock.bytes[2], b) != 0) return -1;
         status = b;
         return 0;
     }
@@ -569,7 +569,7 @@ int FamilyHeron::getAlarmStatus(ObjectHandle alarm, std::int32_t& status)
     if (checkIndex(alarm, kAlarm.maxIndex, kAlarm.missing) != 0) return -1;
     if (!isSes(alarm)) {
         std::uint8_t b = 0;
-        if (safteStatusByte(*this, alarm, 5, true, err::kAlarmMissing, true, alarm.bytes[2] + 1u, b) != 0) return -1;
+        if (safteStatusByte(*this, alarm, 5, true, kApiAlarmDoesNotExist, true, alarm.bytes[2] + 1u, b) != 0) return -1;
         status = b;
         return 0;
     }
@@ -669,7 +669,7 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
     }
     Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(err::kSlotMissing);
+    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     Page b;
     if (readBuffer(slot, 4, b.data(), kPageSize) != 0) return -1;
     status = safteSlotStatus(beWord(&b[4u * slot.bytes[2]]));
@@ -687,7 +687,7 @@ int FamilyHeron::getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on)
     }
     Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(err::kSlotMissing);
+    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     Page b;
     if (readBuffer(slot, 4, b.data(), kPageSize) != 0) return -1;
     on = b[4u * config[2] + slot.bytes[2] + 1] != 0 ? 1 : 0;
@@ -723,18 +723,18 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     std::int32_t ports = 0;
     if (getPortCount(asController(drive), ports) != 0) return -1;
     const std::uint8_t port = drive.bytes[2];
-    if (port == kNoId || port >= ports || port >= 128) return failWithApiError(err::kInvalidPortId);
+    if (port == kNoId || port >= ports || port >= 128) return failWithApiError(kApiInvalidPortId);
     std::uint8_t protocol = 0;
     if (getEnclosureProtocol(asController(drive), protocol) != 0) return -1;
     const std::uint8_t controller = drive.bytes[1];
     if (protocol == kProtocolSes) {
-        if (!isDrivePresent(drive, port)) return failWithApiError(err::kNoSlot);
-        if (controller > 15) return failWithApiError(err::kInvalidPortId);
+        if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
+        if (controller > 15) return failWithApiError(kApiInvalidPortId);
         std::int32_t target = 0, index = 0;
         if (getDriveParam30(drive, target) != 0) return -1;
-        if (target == 0xFF || target > 15 || target < 0) return failWithApiError(err::kNoSlot);
+        if (target == 0xFF || target > 15 || target < 0) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         if (getDriveParam31(drive, index) != 0) return -1;
-        if (index == 0xFF || index >= 128 || index < 0) return failWithApiError(err::kNoSlot);
+        if (index == 0xFF || index >= 128 || index < 0) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         ObjectHandle enclosure;
         if (qv_make_enclosure_handle(controller, static_cast<std::uint8_t>(target), enclosure) != 0) return -1;
         const EnclosureCacheRecord& r = enclosureCache_[controller * kEnclosureCacheTargets + target];
@@ -747,7 +747,7 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
             int luns = 0;
             if (!probeEnclosureTarget(asController(drive), static_cast<std::uint8_t>(target), protocol,
                                       kinds[target], luns))
-                return failWithApiError(err::kNoSlot);
+                return failWithApiError(kApiPortNotConnectedToDriveSlot);
             enclosure.bytes[7] = protocol;
             enclosure.bytes[6] = kinds[target];
             fillEnclosureCacheRecord(enclosure, luns);
@@ -800,16 +800,16 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
             if (index == 0xFF || index >= 128 || index != slot.bytes[2]) continue;
             return qv_make_port_handle(controller, static_cast<std::uint8_t>(p), port);
         }
-        return failWithApiError(err::kNoSlot);
+        return failWithApiError(kApiPortNotConnectedToDriveSlot);
     }
     Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(err::kSlotMissing);
+    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     Page status;
     if (readBuffer(slot, 1, status.data(), kPageSize) != 0) return -1;
     // 0xFF: a slot that knows of no port, whatever it holds.
     const std::uint8_t number = status[config[0] + config[1] + slot.bytes[2]];
-    if (number == kNoId) return failWithApiError(err::kNoSlot);
+    if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     return qv_make_port_handle(controller, number, port);
 }
 
@@ -884,7 +884,7 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
     }
     Page config;
     if (safteConfig(*this, sensor, config) != 0) return -1;
-    if (sensor.bytes[2] >= config[4]) return failWithApiError(err::kTempSensorMissing);
+    if (sensor.bytes[2] >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
     Page status;
     if (readBuffer(sensor, 1, status.data(), kPageSize) != 0) return -1;
     const int r = status[config[0] + config[1] + config[2] + sensor.bytes[2] + 2u];
@@ -958,7 +958,7 @@ int FamilyHeron::getPowerSupplyIdentify(ObjectHandle supply, std::uint8_t& on)
 int FamilyHeron::switchPowerSupply(ObjectHandle supply, std::uint8_t on)
 {
     if (checkIndex(supply, kSupply.maxIndex, kSupply.missing) != 0) return -1;
-    if (!isSes(supply)) return failWithApiError(err::kFeatureNotSupported);
+    if (!isSes(supply)) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t request[4] = {0x80, 0, 0, static_cast<std::uint8_t>((on & 1) << 5)};
     return controlPowerSupplyElement(supply, 4, request);
 }

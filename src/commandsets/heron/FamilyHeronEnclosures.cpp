@@ -84,10 +84,10 @@ int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::u
     if (f.findElementType(h, type, first, count) != 0) return -1;
     const EnclosureCacheRecord* r = f.cachedEnclosure(h);
     unsigned sub = 0;
-    if (!r || !subenclosureOf(h, *r, sub)) return failWithApiError(err::kElementMissing);
+    if (!r || !subenclosureOf(h, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const unsigned k = indexWithin(h, sub, type);
     if (k >= static_cast<unsigned>(count) || !elementPosition(r->subenclosures[sub], type, k, position))
-        return failWithApiError(err::kElementMissing);
+        return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
 
@@ -143,7 +143,7 @@ bool sameText(const char* field, const char* text, std::size_t n)
 int FamilyHeron::sendScsiCommand(ObjectHandle handle, std::uint8_t* cdb, std::uint8_t* data, int length,
                                  std::uint8_t lun)
 {
-    if (length < 0 || (length > 0 && !data) || !cdb) return failWithApiError(err::kInvalidArgument);
+    if (length < 0 || (length > 0 && !data) || !cdb) return failWithApiError(kApiInvalidArgument);
     std::uint16_t addressWord = 0;
     HeronCommandPacket packet = enclosurePacket(handle, lun, false, addressWord);
     cdb[1] = static_cast<std::uint8_t>(cdb[1] | (((addressWord >> 12) & 7) << 5));
@@ -160,7 +160,7 @@ int FamilyHeron::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uin
                                           std::uint8_t* data, int dataLength, int, std::uint8_t lun)
 {
     if (!cdb || cdbLength < 1 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
-        return failWithApiError(err::kInvalidArgument);
+        return failWithApiError(kApiInvalidArgument);
     std::uint16_t addressWord = 0;
     HeronCommandPacket packet = enclosurePacket(enclosure, lun, true, addressWord);
     copyBytes(&packet.command()[8], cdb, static_cast<std::size_t>(cdbLength));
@@ -174,7 +174,7 @@ int FamilyHeron::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uin
 
 int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun)
 {
-    if (!data || length < 0) return failWithApiError(err::kInvalidArgument);
+    if (!data || length < 0) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = 0x12;
@@ -184,7 +184,7 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
 
 int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, kPageSize);
     Cdb cdb;
     cdb.bytes[0] = 0x3C;
@@ -196,7 +196,7 @@ int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uin
 
 int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
     cdb.bytes[0] = 0x3B;
     cdb.bytes[1] = 0x01;
@@ -206,7 +206,7 @@ int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length
 
 int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, kPageSize);
     Cdb cdb;
     cdb.bytes[0] = 0x1C;
@@ -214,14 +214,14 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
     cdb.bytes[2] = page;
     putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
     if (sendScsiCommand(handle, cdb.bytes, data, length, lunOf(handle)) != 0) return -1;
-    if (data[0] != page) return failWithApiError(err::kWrongPage);
+    if (data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
 }
 
 int FamilyHeron::sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length)
 {
     // The length comes from the page itself: never more than the buffer.
-    if (!page || length < 0 || length > kPageSize) return failWithApiError(err::kInvalidArgument);
+    if (!page || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
     cdb.bytes[0] = 0x1D;
     cdb.bytes[1] = 0x10;
@@ -246,13 +246,13 @@ int FamilyHeron::setEnclosureProtocol(ObjectHandle controller, std::uint8_t prot
 
 int FamilyHeron::getEnclosureSettingsBlock(ObjectHandle controller, std::uint8_t* block)
 {
-    if (!block) return failWithApiError(err::kInvalidArgument);
+    if (!block) return failWithApiError(kApiInvalidArgument);
     return getParameter(controller, block, 1024, kEnclosureTable, 3, 1024);
 }
 
 int FamilyHeron::setEnclosureSettingsBlock(ObjectHandle controller, const std::uint8_t* block)
 {
-    if (!block) return failWithApiError(err::kInvalidArgument);
+    if (!block) return failWithApiError(kApiInvalidArgument);
     return setParameter(controller, block, 1024, kEnclosureTable, 3, 1024);
 }
 
@@ -294,12 +294,12 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
     std::uint8_t controller = 0, target = 0;
     // Controller and target must both lie inside the cache.
     if (!enclosureTargetOf(handle, controller, target)) {
-        failWithApiError(err::kEnclosureMissing);
+        failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
     }
     const EnclosureCacheRecord& r = enclosureCache_[controller * kEnclosureCacheTargets + target];
     if (!(r.flags & 1)) {
-        failWithApiError(err::kEnclosureMissing);
+        failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
     }
     return &r;
@@ -311,7 +311,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
     if (receiveDiagnosticPage(enclosure, 1, page.data(), kPageSize) != 0) return -1;
     const std::size_t end = pageEnd(page);
     // The first enclosure descriptor: its fixed fields must have arrived.
-    if (end < 8 + 40) return failWithApiError(err::kElementMissing);
+    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* d = &page[8];
     copyBytes(record.logicalId, d + 4, 8);
     copyBytes(record.vendor, d + 12, 8);
@@ -322,7 +322,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
     std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
     std::uint32_t position = 0;
     for (unsigned i = 0; i < headers; ++i, at += 4) {
-        if (at + 4 > end) return failWithApiError(err::kElementMissing);
+        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
         const std::uint8_t type = page[at];
         const std::uint8_t elements = page[at + 1];
         std::uint8_t SubenclosureRecord::*count = nullptr;
@@ -332,7 +332,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
             // them all up (past 255 it stays at 255), and each header is
             // kept so that its elements can be reached.
             if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
-                return failWithApiError(err::kElementMissing);
+                return failWithApiError(kApiEnclosureElementDoesNotExist);
             bool seen = false;
             for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
                 seen = seen || sameNumbering(record.knownHeaders[h].type, type);
@@ -446,7 +446,7 @@ int FamilyHeron::locateElement(ObjectHandle& element)
     std::uint32_t SubenclosureRecord::*first = nullptr;
     const std::uint8_t type = typeOfKind(element.bytes[0]);
     if (type == 0 || type == kTypeEnclosure || !typeFields(type, count, first))
-        return failWithApiError(err::kElementMissing);
+        return failWithApiError(kApiEnclosureElementDoesNotExist);
     const unsigned index = element.bytes[2];
     unsigned sum = 0;
     unsigned i = 0;
@@ -456,7 +456,7 @@ int FamilyHeron::locateElement(ObjectHandle& element)
         sum += n;
     }
     // An index past every sub-enclosure names no element.
-    if (i >= r->subenclosureCount) return failWithApiError(err::kElementMissing);
+    if (i >= r->subenclosureCount) return failWithApiError(kApiEnclosureElementDoesNotExist);
     element.bytes[3] = static_cast<std::uint8_t>(index - sum);
     element.bytes[5] = static_cast<std::uint8_t>(i);
     return 0;
@@ -470,9 +470,9 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
     unsigned sub = 0;
     if (!typeFields(type, countField, firstField) || !subenclosureOf(handle, *r, sub))
-        return failWithApiError(err::kElementMissing);
+        return failWithApiError(kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
-    if (s.*countField == 0) return failWithApiError(err::kElementMissing);
+    if (s.*countField == 0) return failWithApiError(kApiEnclosureElementDoesNotExist);
     first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, kPageSize));
     count = s.*countField;
     return 0;
@@ -485,7 +485,7 @@ int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::
     Page page;
     if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -496,7 +496,7 @@ int FamilyHeron::sumElementCount(ObjectHandle enclosure, std::uint8_t type, std:
     if (!r) return -1;
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
-    if (!typeFields(type, countField, firstField)) return failWithApiError(err::kElementMissing);
+    if (!typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     std::int32_t sum = 0;
     for (unsigned i = 0; i < r->subenclosureCount && i < EnclosureCacheRecord::kSubenclosures; ++i)
         sum += r->subenclosures[i].*countField;
@@ -532,7 +532,7 @@ int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(
 
 int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     copyBytes(id, r->subenclosures[0].logicalId, 8);
@@ -556,8 +556,8 @@ int FamilyHeron::getEnclosureProductRevision(ObjectHandle enclosure, char* revis
 
 int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
-    if (!serial) return failWithApiError(err::kInvalidArgument);
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (!serial) return failWithApiError(kApiInvalidArgument);
     std::uint8_t page[512];
     for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
         fillBytes(page, 0, sizeof page);
@@ -576,13 +576,13 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
 
 int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     Page page;
     if (receiveDiagnosticPage(enclosure, 0, page.data(), kPageSize) != 0) return -1;
     const std::size_t codesEnd = pageEnd(page);
     bool listed = false;
     for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
-    if (!listed) return failWithApiError(err::kFeatureNotSupported);
+    if (!listed) return failWithApiError(kApiFeatureNotSupported);
     if (receiveDiagnosticPage(enclosure, 3, page.data(), kPageSize) != 0) return -1;
     // The text the enclosure announces, cut to what the buffer received.
     const std::int32_t n = static_cast<std::int32_t>(pageEnd(page) - 4);
@@ -592,18 +592,18 @@ int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::i
         return 0;
     }
     length = n;
-    return failWithApiError(err::kBufferTooSmall);
+    return failWithApiError(kApiUserBufferTooSmall);
 }
 
 int FamilyHeron::setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     return setElementIdentify(enclosure, kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(err::kFeatureNotSupported);
+    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     return getElementIdentify(enclosure, kTypeEnclosure, on);
 }
 
@@ -631,7 +631,7 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
         return 0;
     }
     const std::uint8_t type = typeOfKind(handle.bytes[0]);
-    if (type == 0) return failWithApiError(err::kFeatureNotSupported);
+    if (type == 0) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t before = 0, after = 0;
     if (getElementIdentify(handle, type, before) != 0) return -1;
     if (setElementIdentify(handle, type, 1) != 0) return -1;
@@ -653,7 +653,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     Page page;
     if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(err::kElementMissing);
+    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const int length = static_cast<int>(pageEnd(page));
     clearSelects(page);
     std::uint8_t* e = &page[at];
