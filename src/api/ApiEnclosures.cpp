@@ -94,7 +94,8 @@ int ApiDispatcher::getIdentifyCapability(ObjectHandle object, std::int32_t& capa
     case HandleKind::TemperatureSensor: break;
     default: return failWithApiError(kApiInvalidElementId);
     }
-    return routing::route<routing::Switch68>(object, [&](auto& family) { return family.getIdentifyCapability(object, capable); });
+    return routing::route<routing::Switch68>(
+        object, [&](auto& family) { return family.getIdentifyCapability(object, capable); });
 }
 
 int ApiDispatcher::locateElement(ObjectHandle& element)
@@ -170,7 +171,8 @@ int ApiDispatcher::switchFan(ObjectHandle fan, std::uint8_t on)
 
 int ApiDispatcher::switchPowerSupply(ObjectHandle supply, std::uint8_t on)
 {
-    return routing::route<routing::PowerSupply68>(supply, [&](auto& family) { return family.switchPowerSupply(supply, on); });
+    return routing::route<routing::PowerSupply68>(supply,
+                                                  [&](auto& family) { return family.switchPowerSupply(supply, on); });
 }
 
 int ApiDispatcher::setAlarmSound(ObjectHandle alarm, std::int32_t sound)

@@ -326,7 +326,8 @@ void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool mar
     const EnclosureSummary s = failure.empty() ? getSummary() : EnclosureSummary();
     if (withHeader) {
         std::cout << "\n"
-                  << ShellServices::padColumn(firstWord, 14) << ShellServices::padColumn("Slots", 7) << ShellServices::padColumn("Drives", 8) << ShellServices::padColumn("Fans", 6)
+                  << ShellServices::padColumn(firstWord, 14) << ShellServices::padColumn("Slots", 7)
+                  << ShellServices::padColumn("Drives", 8) << ShellServices::padColumn("Fans", 6)
                   << ShellServices::padColumn("TSUnits", 9) << ShellServices::padColumn("PSUnits", 9) << "\n"
                   << std::string(53, '-') << std::endl;
         std::cout.flush();
@@ -339,8 +340,10 @@ void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool mar
         std::cout << "Error: Enclosure elements discovery fail." << "\n";
         return;
     }
-    std::cout << ShellServices::padColumn(name, 14) << ShellServices::padColumn(s.slots, 7) << ShellServices::padColumn(s.drives, 8) << ShellServices::padColumn(s.fans, 6) << ShellServices::padColumn(s.tempSensors, 9)
-              << ShellServices::padColumn(s.powerSupplies, 9) << std::endl;
+    std::cout << ShellServices::padColumn(name, 14) << ShellServices::padColumn(s.slots, 7)
+              << ShellServices::padColumn(s.drives, 8) << ShellServices::padColumn(s.fans, 6)
+              << ShellServices::padColumn(s.tempSensors, 9) << ShellServices::padColumn(s.powerSupplies, 9)
+              << std::endl;
     std::cout.flush();
 }
 

@@ -196,7 +196,8 @@ void Slot::showRow(bool withHeader)
                   << std::string(50, '-') << std::endl;
     const std::string status = getStatusText();
     const std::string port = status == "NO-DEVICE" ? "-" : getPortText();
-    std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(status, 16) << ShellServices::padColumn(port, 14) << ShellServices::padColumn(getIdentifyText(), 14) << std::endl;
+    std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(status, 16)
+              << ShellServices::padColumn(port, 14) << ShellServices::padColumn(getIdentifyText(), 14) << std::endl;
 }
 
 void Slot::setIdentify(const std::string& value)
@@ -336,13 +337,17 @@ void Fan::showRow(bool withHeader)
         else if (step != "0" && status == "OK")
             state = "ON";
         const int rpm = getRpm();
-        std::cout << ShellServices::padColumn(getName(), 12) << ShellServices::padColumn(status, 16) << ShellServices::padColumn(state, 8) << ShellServices::padColumn(step, 7)
-                  << ShellServices::padColumn(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8) << ShellServices::padColumn(identify, 8) << std::endl;
+        std::cout << ShellServices::padColumn(getName(), 12) << ShellServices::padColumn(status, 16)
+                  << ShellServices::padColumn(state, 8) << ShellServices::padColumn(step, 7)
+                  << ShellServices::padColumn(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8)
+                  << ShellServices::padColumn(identify, 8) << std::endl;
     } else if (enclosure.getProtocol() == "SAF-TE") {
         if (withHeader)
-            std::cout << std::endl << ShellServices::padColumn("Fan", 10) << ShellServices::padColumn("Status", 16) << std::endl << std::string(24, '-')
-                      << std::endl;
-        std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(getStatusText(), 16) << std::endl;
+            std::cout << std::endl
+                      << ShellServices::padColumn("Fan", 10) << ShellServices::padColumn("Status", 16) << std::endl
+                      << std::string(24, '-') << std::endl;
+        std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(getStatusText(), 16)
+                  << std::endl;
     }
 }
 
@@ -478,7 +483,8 @@ void TempSensor::showRow(bool withHeader)
                       << std::string(56, '-') << std::endl;
         std::cout << ShellServices::padColumn(getName(), 14);
         const std::string status = getStatusText();
-        std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16) << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
+        std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16)
+                  << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
     } else {
         if (withHeader)
             std::cout << std::endl << "TempSensor       Temperature " << std::endl << std::string(30, '-') << std::endl;
@@ -585,8 +591,9 @@ void PowerSupply::showRow(bool withHeader)
     getStatus(status, state);
     if (status == "OK") getDcStatus(voltage, current);
     const std::string identify = getIdentifyText();
-    std::cout << ShellServices::padColumn(getName(), 13) << ShellServices::padColumn(status, 15) << ShellServices::padColumn(state, 7) << ShellServices::padColumn(voltage, 15) << ShellServices::padColumn(current, 15)
-              << ShellServices::padColumn(identify, 8) << std::endl;
+    std::cout << ShellServices::padColumn(getName(), 13) << ShellServices::padColumn(status, 15)
+              << ShellServices::padColumn(state, 7) << ShellServices::padColumn(voltage, 15)
+              << ShellServices::padColumn(current, 15) << ShellServices::padColumn(identify, 8) << std::endl;
 }
 
 void PowerSupply::setIdentify(const std::string& value)

@@ -172,11 +172,16 @@ void Port::showRow(bool withHeader)
     if (qv_get_drive_status(handle, status) != 0) status = 0;
     if (status < 0x80) {
         if (!vport) {
-            std::cout << ShellServices::padColumn(name, 7) << ShellServices::padColumn(Controller::getDriveStatusText(status), 17) << ShellServices::padColumn("-", 7)
-                      << ShellServices::padColumn("-", 12) << ShellServices::padColumn("-", 14) << "-" << std::endl;
+            std::cout << ShellServices::padColumn(name, 7)
+                      << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                      << ShellServices::padColumn("-", 7) << ShellServices::padColumn("-", 12)
+                      << ShellServices::padColumn("-", 14) << "-" << std::endl;
         } else if (withHeader) {
-            std::cout << ShellServices::padColumn(name, 6) << ShellServices::padColumn(Controller::getDriveStatusText(status), 15) << ShellServices::padColumn("-", 5)
-                      << ShellServices::padColumn("-", 10) << ShellServices::padColumn("-", 6) << ShellServices::padColumn("-", 4) << ShellServices::padColumn("-", 13) << "-" << std::endl;
+            std::cout << ShellServices::padColumn(name, 6)
+                      << ShellServices::padColumn(Controller::getDriveStatusText(status), 15)
+                      << ShellServices::padColumn("-", 5) << ShellServices::padColumn("-", 10)
+                      << ShellServices::padColumn("-", 6) << ShellServices::padColumn("-", 4)
+                      << ShellServices::padColumn("-", 13) << "-" << std::endl;
         }
         return;
     }
@@ -191,7 +196,9 @@ void Port::showRow(bool withHeader)
         const std::string interface = getInterfaceText(1);
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
-        std::cout << ShellServices::padColumn(unitText, 5) << ShellServices::padColumn(Controller::getCapacityText(sectors), 10) << ShellServices::padColumn(getInterfaceText(0), 6);
+        std::cout << ShellServices::padColumn(unitText, 5)
+                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 10)
+                  << ShellServices::padColumn(getInterfaceText(0), 6);
         if (enclosure)
             std::cout << ShellServices::padColumn("-", 4);
         else
@@ -199,8 +206,10 @@ void Port::showRow(bool withHeader)
         std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;
     } else {
         const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle);
-        std::cout << ShellServices::padColumn(unitText, 7) << ShellServices::padColumn(Controller::getCapacityText(sectors), 12)
-                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14) << ShellServices::padColumn(serial, 20) << std::endl;
+        std::cout << ShellServices::padColumn(unitText, 7)
+                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 12)
+                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
+                  << ShellServices::padColumn(serial, 20) << std::endl;
     }
 }
 
@@ -346,10 +355,12 @@ void Port::showIostatRow(std::uint16_t pending)
         getUnitMembership(unitText, unitStatusText);
         const std::string statusText = status == 0xFF && unitText.size() > 1 ? unitStatusText
                                                                               : Controller::getDriveStatusText(status);
-        std::cout << ShellServices::padColumn(path, 8) << ShellServices::padColumn(statusText, 17) << ShellServices::padColumn(unitText, 7)
+        std::cout << ShellServices::padColumn(path, 8) << ShellServices::padColumn(statusText, 17)
+                  << ShellServices::padColumn(unitText, 7)
                   << ShellServices::padColumn(static_cast<unsigned>(pending), 8) << std::endl;
     } else {
-        std::cout << ShellServices::padColumn(path, 8) << ShellServices::padColumn(Controller::getDriveStatusText(status), 17) << ShellServices::padColumn("-", 7) << ShellServices::padColumn("-", 8)
-                  << std::endl;
+        std::cout << ShellServices::padColumn(path, 8)
+                  << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                  << ShellServices::padColumn("-", 7) << ShellServices::padColumn("-", 8) << std::endl;
     }
 }

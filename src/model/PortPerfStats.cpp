@@ -148,7 +148,9 @@ bool Port::showStatsPrefix(bool withStatus)
     std::uint8_t status = 0;
     if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
     if (withStatus && status < 0x80) {
-        std::cout << ShellServices::padColumn(name, 7) << ShellServices::padColumn(Controller::getDriveStatusText(status), 17) << ShellServices::padColumn("-", 7);
+        std::cout << ShellServices::padColumn(name, 7)
+                  << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                  << ShellServices::padColumn("-", 7);
         return false;
     }
     std::string unitText, unitStatusText;
@@ -156,7 +158,8 @@ bool Port::showStatsPrefix(bool withStatus)
     std::cout << ShellServices::padColumn(name, 7);
     if (!withStatus) return true;
     const bool showUnitStatus = status == 0xFF && unitText.size() > 1 && unitText != "u?";
-    std::cout << ShellServices::padColumn(showUnitStatus ? unitStatusText : Controller::getDriveStatusText(status), 17) << ShellServices::padColumn(unitText, 7);
+    std::cout << ShellServices::padColumn(showUnitStatus ? unitStatusText : Controller::getDriveStatusText(status), 17)
+              << ShellServices::padColumn(unitText, 7);
     return unitText != "-";
 }
 
@@ -216,7 +219,8 @@ void Port::showSampleStats(int copy, bool withHeader)
         if (status < 0x80) return;
         showStatsPrefix(true);
     } else if (!showStatsPrefix(true)) {
-        std::cout << ShellServices::padColumn("-", 8) << ShellServices::padColumn("-", 8) << ShellServices::padColumn("-", 13) << ShellServices::padColumn("-", 10) << std::endl;
+        std::cout << ShellServices::padColumn("-", 8) << ShellServices::padColumn("-", 8)
+                  << ShellServices::padColumn("-", 13) << ShellServices::padColumn("-", 10) << std::endl;
         return;
     }
     std::uint32_t sample[4] = {};
@@ -225,7 +229,8 @@ void Port::showSampleStats(int copy, bool withHeader)
     if (result != 0) Controller::throwLastError();
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.3f", static_cast<double>(static_cast<float>(sample[1]) / 1024.0f));
-    std::cout << num(sample[3], 8) << num(sample[0], 8) << ShellServices::padColumn(rate, 13) << num(sample[2], 10) << std::endl;
+    std::cout << num(sample[3], 8) << num(sample[0], 8) << ShellServices::padColumn(rate, 13) << num(sample[2], 10)
+              << std::endl;
 }
 
 void Port::showHistogram(int copy, bool withHeader)
@@ -240,7 +245,8 @@ void Port::showHistogram(int copy, bool withHeader)
     for (int bin = 1; bin < kHistogramBins; ++bin)
         std::cout << num(static_cast<std::uint32_t>(bin), 8) << num(binBound(bin), 23) << num(bins[bin - 1], 13)
                   << std::endl;
-    std::cout << num(kHistogramBins, 8) << ShellServices::padColumn("10000+", 23) << num(bins[kHistogramBins - 1], 13) << std::endl;
+    std::cout << num(kHistogramBins, 8) << ShellServices::padColumn("10000+", 23) << num(bins[kHistogramBins - 1], 13)
+              << std::endl;
 }
 
 void Port::showLongCommandTimes(int copy, bool withHeader)
@@ -297,6 +303,7 @@ void Port::showExtendedStats(bool withHeader)
     if (qv_get_drive_extended_stats(handle, stats) != 0) Controller::throwLastError();
     static const int kWidths[7] = {10, 10, 11, 10, 10, 11, 10};
     for (int i = 0; i < 7; ++i)
-        std::cout << (stats[i] > kExtendedLimit ? ShellServices::padColumn("########", kWidths[i]) : num(stats[i], kWidths[i]));
+        std::cout << (stats[i] > kExtendedLimit ? ShellServices::padColumn("########", kWidths[i])
+                                                : num(stats[i], kWidths[i]));
     std::cout << std::endl;
 }

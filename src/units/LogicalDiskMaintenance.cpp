@@ -91,7 +91,8 @@ void LogicalDisk::startVerify()
 {
     std::uint8_t status = 0;
     if (qv_get_unit_status(handle, status) != 0) Controller::throwLastError();
-    if (status == kStatusVerifying || status == kStatusInitializing || status == kStatusInoperable) throw QV_Exception(19);
+    if (status == kStatusVerifying || status == kStatusInitializing || status == kStatusInoperable)
+        throw QV_Exception(19);
     if ((status == kStatusDegraded || status == kStatusRebuilding) && typeCode != kTypeRaid6) throw QV_Exception(19);
     std::cout << "Sending start verify message to " << getPath() << " ... " << std::flush;
     std::uint8_t initialized = 1;

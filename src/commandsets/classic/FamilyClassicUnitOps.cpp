@@ -261,7 +261,8 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
             std::uint8_t parentStatus = 0;
             std::uint8_t own = 0;
             if (getUnitStatus(parent, parentStatus) != 0 || getUnitStatus(position, own) != 0) return -1;
-            const bool busy = parentStatus != kStatusOk && parentStatus != kStatusVerifying && parentStatus != kStatusInitializing;
+            const bool busy =
+                parentStatus != kStatusOk && parentStatus != kStatusVerifying && parentStatus != kStatusInitializing;
             if (busy && own == kStatusOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
         }
     }

@@ -370,7 +370,8 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     const SubenclosureRecord& s = r->subenclosures[sub];
     const unsigned k = enclosure::indexWithin(slot, sub, enclosure::kTypeSlot);
     std::uint32_t position = 0;
-    if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position)) return failWithApiError(kApiDriveSlotDoesNotExist);
+    if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
+        return failWithApiError(kApiDriveSlotDoesNotExist);
     if (f.receiveDiagnosticPage(slot, 2, page.data(), enclosure::kPageSize) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;

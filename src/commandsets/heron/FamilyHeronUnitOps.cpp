@@ -53,7 +53,10 @@ bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
     return heron.getControllerFeatures(asController(handle), features) == 0 && (features[0] & 0x02) != 0;
 }
 
-bool isBusyForRemoval(std::uint8_t status) { return status != kStatusOk && status != kStatusInitializing && status != kStatusVerifying; }
+bool isBusyForRemoval(std::uint8_t status)
+{
+    return status != kStatusOk && status != kStatusInitializing && status != kStatusVerifying;
+}
 
 bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 {
@@ -150,7 +153,8 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (state.firstStatus == kStatusRebuilding && state.secondStatus == kStatusRebuilding) {
             return failWithApiError(kApiUnitIsRebuilding);
         }
-        if (state.firstStatus != kStatusDegraded && state.secondStatus != kStatusDegraded) return failWithApiError(kApiUnitBusy51);
+        if (state.firstStatus != kStatusDegraded && state.secondStatus != kStatusDegraded)
+            return failWithApiError(kApiUnitBusy51);
     } else {
         std::uint8_t status = 0;
         if (getUnitStatus(unit, status) != 0) return -1;
