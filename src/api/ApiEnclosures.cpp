@@ -8,14 +8,12 @@
 
 namespace {
 
-using namespace routing;
-
 // The routing of a list: the family of its first handle's controller.
 template <class List, class Call>
 int routeList(const List& list, Call call)
 {
     if (list.count == 0) return 0;  // nothing listed: nothing to read
-    return route<Switch68>(list.handles[0], call);
+    return routing::route<routing::Switch68>(list.handles[0], call);
 }
 
 // A required buffer: present, and holding what the list's count needs.
@@ -76,7 +74,7 @@ int ApiDispatcher::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::u
                                             std::uint8_t* data, std::int32_t dataLength, std::int32_t unused,
                                             std::uint8_t lun)
 {
-    return route<Enclosure8>(enclosure, [&](auto& family) {
+    return routing::route<routing::Enclosure8>(enclosure, [&](auto& family) {
         return family.sendEnclosureScsiCommand(enclosure, cdb, cdbLength, status, sense, senseLength, data,
                                                dataLength, unused, lun);
     });
@@ -96,12 +94,13 @@ int ApiDispatcher::getIdentifyCapability(ObjectHandle object, std::int32_t& capa
     case HandleKind::TemperatureSensor: break;
     default: return failWithApiError(kApiInvalidElementId);
     }
-    return route<Switch68>(object, [&](auto& family) { return family.getIdentifyCapability(object, capable); });
+    return routing::route<routing::Switch68>(
+        object, [&](auto& family) { return family.getIdentifyCapability(object, capable); });
 }
 
 int ApiDispatcher::locateElement(ObjectHandle& element)
 {
-    return route<Switch68>(element, [&](auto& family) { return family.locateElement(element); });
+    return routing::route<routing::Switch68>(element, [&](auto& family) { return family.locateElement(element); });
 }
 
 // ---- Element lists ----
@@ -167,30 +166,31 @@ int ApiDispatcher::getTempSensorIdentifyList(std::uint8_t* states, std::uint32_t
 
 int ApiDispatcher::switchFan(ObjectHandle fan, std::uint8_t on)
 {
-    return route<Fan68>(fan, [&](auto& family) { return family.switchFan(fan, on); });
+    return routing::route<routing::Fan68>(fan, [&](auto& family) { return family.switchFan(fan, on); });
 }
 
 int ApiDispatcher::switchPowerSupply(ObjectHandle supply, std::uint8_t on)
 {
-    return route<PowerSupply68>(supply, [&](auto& family) { return family.switchPowerSupply(supply, on); });
+    return routing::route<routing::PowerSupply68>(supply,
+                                                  [&](auto& family) { return family.switchPowerSupply(supply, on); });
 }
 
 int ApiDispatcher::setAlarmSound(ObjectHandle alarm, std::int32_t sound)
 {
-    return route<Alarm68>(alarm, [&](auto& family) { return family.setAlarmSound(alarm, sound); });
+    return routing::route<routing::Alarm68>(alarm, [&](auto& family) { return family.setAlarmSound(alarm, sound); });
 }
 
 int ApiDispatcher::setDoorLock(ObjectHandle lock, std::int32_t locked)
 {
-    return route<DoorLock68>(lock, [&](auto& family) { return family.setDoorLock(lock, locked); });
+    return routing::route<routing::DoorLock68>(lock, [&](auto& family) { return family.setDoorLock(lock, locked); });
 }
 
 // ---- Identify through drive slots ----
 
 namespace {
 
-using Port68 = KindChecked<Switch68, HandleKind::DrivePort, kApiInvalidPortId>;
-using Unit68 = KindChecked<Switch68, HandleKind::Unit, kApiInvalidUnitId>;
+using Port68 = routing::KindChecked<routing::Switch68, HandleKind::DrivePort, kApiInvalidPortId>;
+using Unit68 = routing::KindChecked<routing::Switch68, HandleKind::Unit, kApiInvalidUnitId>;
 
 // The slot of a port; API error 101 when its drive sits in no slot.
 int slotOfPort(ObjectHandle port, ObjectHandle& slot)
@@ -221,7 +221,7 @@ int forEachUnitPort(ObjectHandle unit, Each each)
 
 int ApiDispatcher::getPortIdentify(ObjectHandle port, std::uint8_t& on)
 {
-    return route<Port68>(port, [&](auto& family) {
+    return routing::route<Port68>(port, [&](auto& family) {
         ObjectHandle slot;
         if (slotOfPort(port, slot) != 0) return -1;
         return family.getDriveSlotIdentify(slot, on);
@@ -230,7 +230,7 @@ int ApiDispatcher::getPortIdentify(ObjectHandle port, std::uint8_t& on)
 
 int ApiDispatcher::identifyPort(ObjectHandle port, std::uint8_t on)
 {
-    return route<Port68>(port, [&](auto& family) {
+    return routing::route<Port68>(port, [&](auto& family) {
         ObjectHandle slot;
         if (slotOfPort(port, slot) != 0) return -1;
         return family.setDriveSlotIdentify(slot, on);
@@ -239,14 +239,14 @@ int ApiDispatcher::identifyPort(ObjectHandle port, std::uint8_t on)
 
 int ApiDispatcher::identifyUnit(ObjectHandle unit, std::uint8_t on)
 {
-    return route<Unit68>(unit, [&](auto&) {
+    return routing::route<Unit68>(unit, [&](auto&) {
         return forEachUnitPort(unit, [&](ObjectHandle port) { return identifyPort(port, on); });
     });
 }
 
 int ApiDispatcher::getUnitIdentify(ObjectHandle unit, std::uint8_t& on)
 {
-    return route<Unit68>(unit, [&](auto&) {
+    return routing::route<Unit68>(unit, [&](auto&) {
         std::uint8_t answer = 1;
         const int result = forEachUnitPort(unit, [&](ObjectHandle port) {
             std::uint8_t state = 0;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint8_t kMaxUnit = 31;
 constexpr std::uint8_t kMaxSubLevel = 31;
-constexpr std::uint8_t kMaxPort = 127;
+constexpr std::uint8_t kMaxHandlePort = 127;
 
 bool inRangeOrNone(std::uint8_t value, std::uint8_t max)
 {
@@ -25,7 +25,7 @@ std::uint8_t byteOf(HandleKind kind)
 int makePortLike(HandleKind kind, std::uint8_t controller, std::uint8_t port, std::uint32_t error,
                  ObjectHandle& handle)
 {
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(port, kMaxPort)) {
+    if (!isValidControllerIndex(controller) || !inRangeOrNone(port, kMaxHandlePort)) {
         return failWithApiError(error);
     }
     ObjectHandle h = blankHandle(kind, controller);

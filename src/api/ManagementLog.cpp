@@ -13,7 +13,7 @@ ManagementLog* theManagementLog = nullptr;
 
 namespace {
 
-ProcessSlot<std::unique_ptr<ManagementLog>>& owner()
+ProcessSlot<std::unique_ptr<ManagementLog>>& logOwner()
 {
     static ProcessSlot<std::unique_ptr<ManagementLog>> log([] { theManagementLog = nullptr; });
     return log;
@@ -25,6 +25,16 @@ namespace mlog {
 
 const char* outcome(int result) { return result == 0 ? "Success" : "Failed"; }
 const char* yesNo(unsigned flag) { return flag ? "yes" : "no"; }
+
+int logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int result)
+{
+    if (!log.isEnabled()) return result;
+    const Numbers n = unitOf(unit);
+    char message[kMessageSize];
+    std::snprintf(message, sizeof message, format, n.controller, n.number, outcome(result));
+    log.append(message);
+    return result;
+}
 
 unsigned controllerOf(ObjectHandle controller)
 {
@@ -74,8 +84,8 @@ void fitMessage(char* out, std::size_t size, std::string text,
 
 void installManagementLog(std::unique_ptr<ManagementLog> log)
 {
-    owner().install(std::move(log));
-    theManagementLog = owner().get().get();
+    logOwner().install(std::move(log));
+    theManagementLog = logOwner().get().get();
 }
 
 ManagementLog::ManagementLog(const std::string& name, const std::string& path, bool enabled)

@@ -9,6 +9,8 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 
+class ManagementLog;
+
 namespace mlog {
 
 // The message between "[" and "]", terminator included.
@@ -48,6 +50,10 @@ void cutToFit(std::string& text, std::size_t max);
 // format writes the message with text as its one variable part and returns
 // what snprintf returns. When the message would not fit `size`, text is cut
 // so that the rest of the message, the outcome last, still does.
+// Logs format with the unit's controller and unit number (%u each) and the
+// outcome (%s), when the log is on; returns result.
+int logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int result);
+
 void fitMessage(char* out, std::size_t size, std::string text,
                 const std::function<int(char*, std::size_t, const char*)>& format);
 

@@ -9,18 +9,10 @@
 
 namespace {
 
+using mlog::logUnitCall;
 using mlog::outcome;
 using mlog::yesNo;
 
-// format holds the controller and unit numbers, then the outcome.
-void logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int result)
-{
-    if (!log.isEnabled()) return;
-    const mlog::Numbers n = mlog::unitOf(unit);
-    char message[mlog::kMessageSize];
-    std::snprintf(message, sizeof message, format, n.controller, n.number, outcome(result));
-    log.append(message);
-}
 
 // format holds the controller and unit numbers, the make-aware flag, then the outcome.
 void logUnitFlagCall(ManagementLog& log, const char* format, ObjectHandle unit, std::uint8_t flag, int result)

@@ -10,20 +10,10 @@
 
 namespace {
 
-constexpr std::size_t kNameLength = 21;
+constexpr std::size_t kLoggedNameLength = 21;
 
+using mlog::logUnitCall;
 using mlog::outcome;
-
-// format holds the controller and unit (%u each) and the outcome (%s).
-int logUnitCall(ManagementLog& log, const char* format, ObjectHandle unit, int result)
-{
-    if (!log.isEnabled()) return result;
-    const mlog::Numbers n = mlog::unitOf(unit);
-    char message[mlog::kMessageSize];
-    std::snprintf(message, sizeof message, format, n.controller, n.number, outcome(result));
-    log.append(message);
-    return result;
-}
 
 const char* holdfastModeName(std::uint8_t mode)
 {
@@ -55,7 +45,7 @@ int ManagementLog::setUnitName(ObjectHandle unit, const char* name)
     if (!enabled) return result;
     const mlog::Numbers n = mlog::unitOf(unit);
     // The name record need not end in a zero.
-    const std::string text = name ? std::string(name, strnlen(name, kNameLength)) : std::string();
+    const std::string text = name ? std::string(name, strnlen(name, kLoggedNameLength)) : std::string();
     char message[mlog::kMessageSize];
     mlog::fitMessage(message, sizeof message, text, [&](char* out, std::size_t size, const char* value) {
         return std::snprintf(out, size, "Set Unit Name(controller=%u, unit=%u, name=%s): %s", n.controller, n.number,

@@ -6,6 +6,15 @@
 
 #include "base/ObjectHandle.h"
 
+// Opcodes both command sets give the same meaning.
+constexpr std::uint8_t kVerifyOpcode = 0x05;
+constexpr std::uint8_t kFlushOpcode = 0x0E;
+// The firmware download command, the count it carries, and the controller
+// code with which it asks for the next piece of the image.
+constexpr std::uint8_t kDownloadOpcode = 0x56;
+constexpr std::uint16_t kDownloadCount = 8;
+constexpr std::uint32_t kNextBufferExpected = 561;
+
 // The controller handle of any handle: requests go to the controller's node.
 inline ObjectHandle asController(ObjectHandle handle)
 {

@@ -8,37 +8,13 @@
 #include "base/ApiErrors.h"
 #include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
+#include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
 #include "text/ShellServices.h"
 
 namespace {
-
-template <class T>
-T* find(const Enclosure::Registry<T>& registry, const std::string& key, int missing)
-{
-    auto it = registry.find(key);
-    if (it == registry.end()) throw QV_Exception(missing);
-    return it->second.get();
-}
-
-template <class T>
-void enter(Enclosure::Registry<T>& registry, std::unique_ptr<T> element)
-{
-    const std::string key = element->getName();
-    registry[key] = std::move(element);
-}
-
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
-
-std::string col(unsigned value, int width)
-{
-    return ShellServices::padColumn(value, width);
-}
 
 // Prints the rows of one element map in numeric order, the first with the
 // table header.
@@ -309,7 +285,7 @@ void Enclosure::showStatusTable()
     std::cout << "\n"
               << "Encl        Status      " << std::endl
               << std::string(27, '-') << std::endl
-              << col(column, 12) << col(s.status, 12) << std::endl;
+              << ShellServices::padColumn(column, 12) << ShellServices::padColumn(s.status, 12) << std::endl;
     std::cout.flush();
 }
 
@@ -350,21 +326,24 @@ void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool mar
     const EnclosureSummary s = failure.empty() ? getSummary() : EnclosureSummary();
     if (withHeader) {
         std::cout << "\n"
-                  << col(firstWord, 14) << col("Slots", 7) << col("Drives", 8) << col("Fans", 6)
-                  << col("TSUnits", 9) << col("PSUnits", 9) << "\n"
+                  << ShellServices::padColumn(firstWord, 14) << ShellServices::padColumn("Slots", 7)
+                  << ShellServices::padColumn("Drives", 8) << ShellServices::padColumn("Fans", 6)
+                  << ShellServices::padColumn("TSUnits", 9) << ShellServices::padColumn("PSUnits", 9) << "\n"
                   << std::string(53, '-') << std::endl;
         std::cout.flush();
     }
     if (!failure.empty()) {
-        std::cout << col(name, 14) << failure << std::endl;
+        std::cout << ShellServices::padColumn(name, 14) << failure << std::endl;
         return;
     }
     if (markFailure && discoveryFailed) {
         std::cout << "Error: Enclosure elements discovery fail." << "\n";
         return;
     }
-    std::cout << col(name, 14) << col(s.slots, 7) << col(s.drives, 8) << col(s.fans, 6) << col(s.tempSensors, 9)
-              << col(s.powerSupplies, 9) << std::endl;
+    std::cout << ShellServices::padColumn(name, 14) << ShellServices::padColumn(s.slots, 7)
+              << ShellServices::padColumn(s.drives, 8) << ShellServices::padColumn(s.fans, 6)
+              << ShellServices::padColumn(s.tempSensors, 9) << ShellServices::padColumn(s.powerSupplies, 9)
+              << std::endl;
     std::cout.flush();
 }
 
@@ -375,22 +354,22 @@ void Enclosure::printSummary(bool withHeader) { printListingRow(withHeader, "Enc
 
 Slot* Enclosure::getSlot(const std::string& elementName) const
 {
-    return find(slots, elementName, 113);
+    return findByName(slots, elementName, 113);
 }
 
 Fan* Enclosure::getFan(const std::string& elementName) const
 {
-    return find(fans, elementName, 114);
+    return findByName(fans, elementName, 114);
 }
 
 TempSensor* Enclosure::getTempSensor(const std::string& elementName) const
 {
-    return find(tempSensors, elementName, 127);
+    return findByName(tempSensors, elementName, 127);
 }
 
 PowerSupply* Enclosure::getPowerSupply(const std::string& elementName) const
 {
-    return find(powerSupplies, elementName, 129);
+    return findByName(powerSupplies, elementName, 129);
 }
 
 Object* Enclosure::getAlarm(const std::string&) const
@@ -403,7 +382,7 @@ Object* Enclosure::getDoor(const std::string&) const
     throw QV_Exception(111);
 }
 
-void Enclosure::addSlot(std::unique_ptr<Slot> slot) { enter(slots, std::move(slot)); }
-void Enclosure::addFan(std::unique_ptr<Fan> fan) { enter(fans, std::move(fan)); }
-void Enclosure::addTempSensor(std::unique_ptr<TempSensor> sensor) { enter(tempSensors, std::move(sensor)); }
-void Enclosure::addPowerSupply(std::unique_ptr<PowerSupply> supply) { enter(powerSupplies, std::move(supply)); }
+void Enclosure::addSlot(std::unique_ptr<Slot> slot) { enterByName(slots, std::move(slot)); }
+void Enclosure::addFan(std::unique_ptr<Fan> fan) { enterByName(fans, std::move(fan)); }
+void Enclosure::addTempSensor(std::unique_ptr<TempSensor> sensor) { enterByName(tempSensors, std::move(sensor)); }
+void Enclosure::addPowerSupply(std::unique_ptr<PowerSupply> supply) { enterByName(powerSupplies, std::move(supply)); }

@@ -10,14 +10,10 @@
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 
 namespace {
-
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
 
 HelpTopics& help()
 {
@@ -39,14 +35,8 @@ std::string readVerb(std::stringstream& words, int syntaxMessage)
     return verb;
 }
 
-// The value after the first "=" of a word.
-std::string valueOf(const std::string& word)
-{
-    return word.substr(word.find('=') + 1);
-}
-
 // "on" 1, "off" 0, anything else -1.
-int onOff(const std::string& value)
+int onOffValue(const std::string& value)
 {
     if (value == "on") return 1;
     if (value == "off") return 0;
@@ -206,7 +196,8 @@ void Slot::showRow(bool withHeader)
                   << std::string(50, '-') << std::endl;
     const std::string status = getStatusText();
     const std::string port = status == "NO-DEVICE" ? "-" : getPortText();
-    std::cout << col(getName(), 10) << col(status, 16) << col(port, 14) << col(getIdentifyText(), 14) << std::endl;
+    std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(status, 16)
+              << ShellServices::padColumn(port, 14) << ShellServices::padColumn(getIdentifyText(), 14) << std::endl;
 }
 
 void Slot::setIdentify(const std::string& value)
@@ -220,7 +211,7 @@ void Slot::setIdentify(const std::string& value)
     } else {
         std::cout << "Set Identify check is not supported by API." << std::endl;
     }
-    const int on = onOff(value);
+    const int on = onOffValue(value);
     if (on < 0) throw QV_Exception(120);
     printSettingLine("Slot", value);
     if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
@@ -346,19 +337,23 @@ void Fan::showRow(bool withHeader)
         else if (step != "0" && status == "OK")
             state = "ON";
         const int rpm = getRpm();
-        std::cout << col(getName(), 12) << col(status, 16) << col(state, 8) << col(step, 7)
-                  << col(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8) << col(identify, 8) << std::endl;
+        std::cout << ShellServices::padColumn(getName(), 12) << ShellServices::padColumn(status, 16)
+                  << ShellServices::padColumn(state, 8) << ShellServices::padColumn(step, 7)
+                  << ShellServices::padColumn(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8)
+                  << ShellServices::padColumn(identify, 8) << std::endl;
     } else if (enclosure.getProtocol() == "SAF-TE") {
         if (withHeader)
-            std::cout << std::endl << col("Fan", 10) << col("Status", 16) << std::endl << std::string(24, '-')
-                      << std::endl;
-        std::cout << col(getName(), 10) << col(getStatusText(), 16) << std::endl;
+            std::cout << std::endl
+                      << ShellServices::padColumn("Fan", 10) << ShellServices::padColumn("Status", 16) << std::endl
+                      << std::string(24, '-') << std::endl;
+        std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(getStatusText(), 16)
+                  << std::endl;
     }
 }
 
 void Fan::setIdentify(const std::string& value)
 {
-    const int on = onOff(value);
+    const int on = onOffValue(value);
     if (on < 0) throw QV_Exception(122);
     if (!hasCapability()) {
         std::cout << "Fan Identify is not supported.\n" << std::endl;
@@ -486,19 +481,20 @@ void TempSensor::showRow(bool withHeader)
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
                       << std::string(56, '-') << std::endl;
-        std::cout << col(getName(), 14);
+        std::cout << ShellServices::padColumn(getName(), 14);
         const std::string status = getStatusText();
-        std::cout << col(status, 15) << col(temperature, 16) << col(getIdentifyText(), 16) << std::endl;
+        std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16)
+                  << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
     } else {
         if (withHeader)
             std::cout << std::endl << "TempSensor       Temperature " << std::endl << std::string(30, '-') << std::endl;
-        std::cout << col(getName(), 17) << col(temperature, 11) << std::endl;
+        std::cout << ShellServices::padColumn(getName(), 17) << ShellServices::padColumn(temperature, 11) << std::endl;
     }
 }
 
 void TempSensor::setIdentify(const std::string& value)
 {
-    const int on = onOff(value);
+    const int on = onOffValue(value);
     if (on < 0) throw QV_Exception(126);
     if (!hasCapability()) {
         std::cout << "Temp Sensor Identify is not supported.\n" << std::endl;
@@ -595,13 +591,14 @@ void PowerSupply::showRow(bool withHeader)
     getStatus(status, state);
     if (status == "OK") getDcStatus(voltage, current);
     const std::string identify = getIdentifyText();
-    std::cout << col(getName(), 13) << col(status, 15) << col(state, 7) << col(voltage, 15) << col(current, 15)
-              << col(identify, 8) << std::endl;
+    std::cout << ShellServices::padColumn(getName(), 13) << ShellServices::padColumn(status, 15)
+              << ShellServices::padColumn(state, 7) << ShellServices::padColumn(voltage, 15)
+              << ShellServices::padColumn(current, 15) << ShellServices::padColumn(identify, 8) << std::endl;
 }
 
 void PowerSupply::setIdentify(const std::string& value)
 {
-    const int on = onOff(value);
+    const int on = onOffValue(value);
     if (on < 0) throw QV_Exception(128);
     if (!hasCapability()) {
         std::cout << "Power Supply Identify is not supported.\n";

@@ -9,17 +9,12 @@
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
+#include "model/ControllerLog.h"
 #include "text/ShellServices.h"
 
 namespace {
-
-std::string lastErrorText()
-{
-    LastErrorRecord record;
-    qv_get_last_error(record);
-    return std::string(record.text, strnlen(record.text, sizeof record.text));
-}
 
 [[noreturn]] void throwLastError()
 {
@@ -47,7 +42,7 @@ std::string levelText(std::int32_t level)
     }
 }
 
-std::string statusText(std::int32_t status)
+std::string batteryStatusText(std::int32_t status)
 {
     switch (status) {
     case 0: return "OK";
@@ -63,7 +58,7 @@ std::string statusText(std::int32_t status)
     }
 }
 
-void printHelp(const std::string& topic)
+void printBbuHelp(const std::string& topic)
 {
     shellServices()->getHelp()->printBbuHelp(topic);
 }
@@ -137,7 +132,7 @@ std::string BBU::getStatusText()
     if (!isNewer()) return "-";
     std::int32_t value = 0;
     if (qv_get_bbu_status(handle(), value) != 0) throwLastError();
-    return statusText(value);
+    return batteryStatusText(value);
 }
 
 std::string BBU::getVoltageText()
@@ -245,7 +240,7 @@ int BBU::command(std::stringstream& words)
     if (verb == "enable") return enableCommand(words);
     if (verb == "disable") return disableCommand(words);
     if (verb == "?" || verb == "help") {
-        printHelp("all");
+        printBbuHelp("all");
         return 0;
     }
     if (verb != "show" && verb != "test") throw QV_Exception(51);
@@ -284,7 +279,7 @@ void BBU::show(std::stringstream& words)
 void BBU::showAttribute(const std::string& word)
 {
     if (word == "?" || word == "help") {
-        printHelp("show");
+        printBbuHelp("show");
         return;
     }
     std::string label;
@@ -365,28 +360,15 @@ bool BBU::ask(const std::string& warning, const std::string& refusal)
     }
 }
 
-namespace {
-
-using LogCall = int (ManagementLog::*)(ObjectHandle);
-
-// The logged call; without a log (tests) the access call alone.
-int logged(LogCall call, int (*direct)(ObjectHandle), ObjectHandle controller)
-{
-    if (theManagementLog != nullptr) return (theManagementLog->*call)(controller);
-    return direct(controller);
-}
-
-}  // namespace
-
 int BBU::enableCommand(std::stringstream& words)
 {
     std::string word;
     while (words >> word) {
         if (word != "?" && word != "help") throw QV_Exception(52);
-        printHelp("enable");
+        printBbuHelp("enable");
     }
     std::cout << "Sending enable BBU message to /" << name() << "/bbu ... " << std::flush;
-    if (logged(&ManagementLog::enableBbu, qv_enable_bbu, handle()) != 0) {
+    if (loggedCall(&ManagementLog::enableBbu, qv_enable_bbu, handle()) != 0) {
         std::cout << "Failed." << std::endl;
         throwLastError();
     }
@@ -400,7 +382,7 @@ int BBU::disableCommand(std::stringstream& words)
     std::string word;
     while (words >> word) {
         if (word == "?" || word == "help")
-            printHelp("disable");
+            printBbuHelp("disable");
         else if (word == "quiet")
             quiet = true;
         else
@@ -411,7 +393,7 @@ int BBU::disableCommand(std::stringstream& words)
                        "The BBU is not disabled on controller /" + name() + "."))
         return 0;
     std::cout << "Sending disable BBU message to /" << name() << "/bbu ... " << std::flush;
-    if (logged(&ManagementLog::disableBbu, qv_disable_bbu, handle()) != 0) {
+    if (loggedCall(&ManagementLog::disableBbu, qv_disable_bbu, handle()) != 0) {
         std::cout << "Failed." << std::endl;
         throwLastError();
     }
@@ -426,7 +408,7 @@ int BBU::testCommand(std::stringstream& words)
     std::string word;
     while (words >> word) {
         if (word == "?" || word == "help")
-            printHelp("test");
+            printBbuHelp("test");
         else if (word == "q" || word == "quiet")
             quiet = true;
         else
@@ -437,7 +419,7 @@ int BBU::testCommand(std::stringstream& words)
                        "The battery capacity test command on the controller /" + name() + " is not issued."))
         return 0;
     std::cout << "Sending battery capacity test message to /" << name() << "/bbu ... " << std::flush;
-    if (logged(&ManagementLog::startBbuBatteryTest, qv_start_bbu_battery_test, handle()) != 0) {
+    if (loggedCall(&ManagementLog::startBbuBatteryTest, qv_start_bbu_battery_test, handle()) != 0) {
         std::cout << "Failed." << std::endl;
         throwLastError();
     }

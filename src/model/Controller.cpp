@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "enclosures/Enclosure.h"
+#include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Phy.h"
@@ -15,27 +16,8 @@
 
 namespace {
 
-template <class T>
-T* find(const Controller::Registry<T>& registry, const std::string& key, int missing)
-{
-    auto it = registry.find(key);
-    if (it == registry.end()) throw QV_Exception(missing);
-    return it->second.get();
-}
 
-template <class T>
-void enter(Controller::Registry<T>& registry, std::unique_ptr<T> object)
-{
-    const std::string key = object->getName();
-    registry[key] = std::move(object);
-}
 
-template <class T>
-void clearInKeyOrder(Controller::Registry<T>& registry)
-{
-    for (auto& entry : registry) entry.second.reset();
-    registry.clear();
-}
 
 // Catalog message 24: the operation is not available on this controller.
 [[noreturn]] void refuse()
@@ -120,7 +102,7 @@ void Controller::discoverPorts()
         ObjectHandle drive;
         if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(i), drive) != 0)
             throwLastError();
-        enter(ports, std::make_unique<Port>(*this, "p" + std::to_string(i), i, drive));
+        enterByName(ports, std::make_unique<Port>(*this, "p" + std::to_string(i), i, drive));
     }
 }
 
@@ -147,28 +129,28 @@ void Controller::discoverEnclosures()
 
 LogicalDisk* Controller::getUnit(const std::string& unitName) const
 {
-    return find(units, unitName, 6);
+    return findByName(units, unitName, 6);
 }
 
 Port* Controller::getPort(const std::string& portName) const
 {
-    return find(ports, portName, 9);
+    return findByName(ports, portName, 9);
 }
 
 Phy* Controller::getPhy(const std::string& phyName) const
 {
-    return find(phys, phyName, 9);
+    return findByName(phys, phyName, 9);
 }
 
 Enclosure* Controller::getEnclosure(const std::string& enclosureName) const
 {
-    return find(enclosures, enclosureName, 112);
+    return findByName(enclosures, enclosureName, 112);
 }
 
-void Controller::addUnit(std::unique_ptr<LogicalDisk> unit) { enter(units, std::move(unit)); }
-void Controller::addPort(std::unique_ptr<Port> port) { enter(ports, std::move(port)); }
-void Controller::addPhy(std::unique_ptr<Phy> phy) { enter(phys, std::move(phy)); }
-void Controller::addEnclosure(std::unique_ptr<Enclosure> enclosure) { enter(enclosures, std::move(enclosure)); }
+void Controller::addUnit(std::unique_ptr<LogicalDisk> unit) { enterByName(units, std::move(unit)); }
+void Controller::addPort(std::unique_ptr<Port> port) { enterByName(ports, std::move(port)); }
+void Controller::addPhy(std::unique_ptr<Phy> phy) { enterByName(phys, std::move(phy)); }
+void Controller::addEnclosure(std::unique_ptr<Enclosure> enclosure) { enterByName(enclosures, std::move(enclosure)); }
 
 void Controller::toLowerCase(std::string& text)
 {

@@ -12,6 +12,7 @@
 
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "platform/Platform.h"
 
@@ -23,11 +24,6 @@ constexpr int kMaxEvents = 1000000;
 constexpr int kDefaultEventsCode = 1;
 // The controller's segment parameter; no segment is larger.
 constexpr std::int32_t kMaxSegmentSize = 32832;
-
-void requireNewerFamily(int familyCode)
-{
-    if (familyCode < 4) throw QV_Exception(24);
-}
 
 std::string afterEquals(const std::string& word)
 {

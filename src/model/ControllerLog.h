@@ -9,3 +9,11 @@ inline ManagementLog& controllerLog()
     static ManagementLog quiet("CLI", "", false);
     return theManagementLog != nullptr ? *theManagementLog : quiet;
 }
+
+// The change through the log's wrapper when the shell has a log; without
+// one (tests) the access call alone.
+inline int loggedCall(int (ManagementLog::*call)(ObjectHandle), int (*direct)(ObjectHandle), ObjectHandle handle)
+{
+    if (theManagementLog != nullptr) return (theManagementLog->*call)(handle);
+    return direct(handle);
+}

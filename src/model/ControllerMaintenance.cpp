@@ -6,8 +6,10 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "model/Port.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
@@ -21,19 +23,6 @@ bool onlyHolds(const std::string& text, const char* allowed)
 bool startsWithLetterAndDigit(const std::string& word, char letter)
 {
     return word.size() >= 2 && word[0] == letter && word[1] >= '0' && word[1] <= '9';
-}
-
-bool exhausted(std::stringstream& words)
-{
-    words >> std::ws;
-    return words.eof();
-}
-
-// "Failed." ends the progress line, then the access interface's text is thrown.
-[[noreturn]] void failLine()
-{
-    std::cout << "Failed." << std::endl;
-    Controller::throwLastError();
 }
 
 int rescanThroughLog(ObjectHandle controller, bool aware, HandleList128& units, HandleList128& drives)
@@ -77,7 +66,7 @@ int Controller::rescan(bool scan)
 
 int Controller::flushCommand(std::stringstream& words)
 {
-    if (exhausted(words)) {
+    if (wordsExhausted(words)) {
         for (auto& entry : units) {
             if (entry.second->getTypeCode() != 13) entry.second->flushWriteCache();
         }
@@ -109,7 +98,7 @@ void Controller::parseUnitList(const std::string& word)
 
 int Controller::removeCommand(std::stringstream& words)
 {
-    if (exhausted(words)) throw QV_Exception(16);
+    if (wordsExhausted(words)) throw QV_Exception(16);
     std::string name;
     words >> name;
     if (startsWithLetterAndDigit(name, 'u')) {
@@ -119,13 +108,13 @@ int Controller::removeCommand(std::stringstream& words)
             if (word != "noscan") throw QV_Exception(16);
             rescanFlag = false;
         }
-        if (!exhausted(words)) throw QV_Exception(16);
+        if (!wordsExhausted(words)) throw QV_Exception(16);
         if (!onlyHolds(name, "u0123456789")) throw QV_Exception(16);
         removeUnit(name, rescanFlag, true);
         return 0;
     }
     if (startsWithLetterAndDigit(name, 'p')) {
-        if (!exhausted(words)) throw QV_Exception(16);
+        if (!wordsExhausted(words)) throw QV_Exception(16);
         if (!onlyHolds(name, "p0123456789")) throw QV_Exception(9);
         getPort(name)->removeDrive(true);
         return 0;

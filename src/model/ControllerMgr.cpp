@@ -1,6 +1,7 @@
 #include "model/ControllerMgr.h"
 
 #include "enclosures/Enclosure.h"
+#include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
 #include <cstring>
 #include <iostream>
@@ -18,13 +19,6 @@ ProcessSlot<ControllerMgr::Discovery>& standIn()
 {
     static ProcessSlot<ControllerMgr::Discovery> discovery;
     return discovery;
-}
-
-template <class T>
-void clearInKeyOrder(ControllerMgr::Registry<T>& registry)
-{
-    for (auto& entry : registry) entry.second.reset();
-    registry.clear();
 }
 
 }  // namespace

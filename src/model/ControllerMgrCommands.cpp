@@ -5,28 +5,12 @@
 
 #include "enclosures/Enclosure.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
-
-namespace {
-
-void printAlarmHeader()
-{
-    std::cout << std::endl
-              << "Ctl  Date                        Severity  Alarm Message" << std::endl
-              << std::string(78, '-') << std::endl;
-}
-
-// True when nothing but blanks is left.
-bool exhausted(std::stringstream& words)
-{
-    words >> std::ws;
-    return words.eof();
-}
-
-}  // namespace
 
 int ControllerMgr::showControllers()
 {
@@ -200,7 +184,7 @@ int ControllerMgr::schedCommand(std::stringstream& words)
 
 int ControllerMgr::rescanCommand(std::stringstream& words)
 {
-    if (exhausted(words)) return rescanAll(true);
+    if (wordsExhausted(words)) return rescanAll(true);
     bool scan = true;
     std::vector<std::string> names;
     std::string word;
@@ -228,7 +212,7 @@ int ControllerMgr::setCommand(std::stringstream& words)
     }
     std::string name;
     words >> name;
-    if (exhausted(words)) throw QV_Exception(14);
+    if (wordsExhausted(words)) throw QV_Exception(14);
 
     if (item == "rebuild") return getController(name)->setRebuildRateCommand(words);
     if (item == "verify") return getController(name)->setVerifyRateCommand(words);
@@ -239,7 +223,7 @@ int ControllerMgr::setCommand(std::stringstream& words)
     std::string value;
     words >> unit >> value;
     if (value != "on" && value != "off") throw QV_Exception(14);
-    if (!exhausted(words)) throw QV_Exception(14);
+    if (!wordsExhausted(words)) throw QV_Exception(14);
 
     if (item == "cache") {
         getController(name)->getUnit(unit)->setWriteCache(value == "on", "quiet");

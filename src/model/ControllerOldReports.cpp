@@ -50,7 +50,7 @@ std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle handle, std:
     return escapeControlBytes(buffer.c_str());
 }
 
-constexpr std::size_t kLogBuffer = 32768;
+constexpr std::size_t kOldLogBuffer = 32768;
 
 using LogRead = int (ManagementLog::*)(ObjectHandle, char*);
 
@@ -58,7 +58,7 @@ using LogRead = int (ManagementLog::*)(ObjectHandle, char*);
 // beyond the buffer), each CR LF turned into LF. A failed read throws.
 std::string readLog(LogRead logged, int (*direct)(ObjectHandle, char*), ObjectHandle controller)
 {
-    std::vector<char> buffer(kLogBuffer, 0);
+    std::vector<char> buffer(kOldLogBuffer, 0);
     const int result = theManagementLog != nullptr ? (theManagementLog->*logged)(controller, buffer.data())
                                                    : direct(controller, buffer.data());
     if (result != 0) Controller::throwLastError();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kConfigSize = 28;
+constexpr int kPerfConfigSize = 28;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ int Controller::showPerfMonitorConfig()
         return -1;
     }
     std::cout << (state != 0 ? "ON" : "OFF") << std::endl;
-    std::uint8_t config[kConfigSize] = {};
+    std::uint8_t config[kPerfConfigSize] = {};
     if (qv_get_perf_monitor_config(handle, config) != 0) {
         std::cout << "API pmstat config interface failed." << std::endl;
         return -1;

@@ -7,13 +7,14 @@
 
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
 #include "model/SettingValues.h"
 
 namespace {
 
-constexpr unsigned kPortLimit = 128;
+constexpr unsigned kSettingPorts = 128;
 constexpr std::size_t kMaxListItems = 128;
 
 // " ...Failed." ends the auto-detect line before its message.
@@ -21,21 +22,6 @@ constexpr std::size_t kMaxListItems = 128;
 {
     std::cout << " ...Failed." << std::endl;
     throw QV_Exception(code);
-}
-
-void requireNewerFamily(int familyCode)
-{
-    if (familyCode < 4) throw QV_Exception(24);
-}
-
-// Progress printed, then the call; "Failed." and the last error, or "Done.".
-void finish(int result)
-{
-    if (result != 0) {
-        std::cout << "Failed." << std::endl;
-        Controller::throwLastError();
-    }
-    std::cout << "Done." << std::endl;
 }
 
 const char* const kRebuildRateTexts[] = {"1 (Fastest Rebuild)", "2 (Faster Rebuild)",
@@ -62,7 +48,7 @@ void Controller::setJbodExportPolicy(const std::string& word)
     const bool on = word == "exportjbod=on";
     if (!on && word != "exportjbod=off") throw QV_Exception(33);
     std::cout << (on ? "Enabling" : "Disabling") << " JBOD Export Policy on /" << getName() << "... " << std::flush;
-    finish(on ? qv_enable_jbod_export_policy(handle) : qv_disable_jbod_export_policy(handle));
+    finishLine(on ? qv_enable_jbod_export_policy(handle) : qv_disable_jbod_export_policy(handle));
 }
 
 // The value is digits only: a sign, a non-numeric or an over-long value
@@ -73,7 +59,7 @@ void Controller::setSpinupPolicy(const std::string& word)
     unsigned count = 0;
     if (!wholeNumberIn(valueAfterEquals(word), 1, familyCode == 8 ? 16 : 128, count)) throw QV_Exception(33);
     std::cout << "Setting Disk Spinup Policy on /" << getName() << " to [" << count << "] ... " << std::flush;
-    finish(controllerLog().setNumberSpinupsAllowed(handle, static_cast<std::int32_t>(count)));
+    finishLine(controllerLog().setNumberSpinupsAllowed(handle, static_cast<std::int32_t>(count)));
 }
 
 void Controller::setStaggerPolicy(const std::string& word)
@@ -82,7 +68,7 @@ void Controller::setStaggerPolicy(const std::string& word)
     unsigned time = 0;
     if (!wholeNumberIn(valueAfterEquals(word), 0, familyCode == 8 ? 6 : 60, time)) throw QV_Exception(33);
     std::cout << "Setting Spinup Stagger Time Policy on /" << getName() << " to [" << time << "] ... " << std::flush;
-    finish(controllerLog().setStaggerTime(handle, static_cast<std::int32_t>(time)));
+    finishLine(controllerLog().setStaggerTime(handle, static_cast<std::int32_t>(time)));
 }
 
 void Controller::enableAutoCarve()
@@ -119,7 +105,7 @@ int Controller::setRebuildRateCommand(std::stringstream& words)
     std::uint32_t level = readRate(words);
     std::cout << "Setting Rebuild Rate on /" << getName() << " to " << kRebuildRateTexts[level - 1] << "..."
               << std::flush;
-    finish(controllerLog().setRebuildRate(handle, &level));
+    finishLine(controllerLog().setRebuildRate(handle, &level));
     return 0;
 }
 
@@ -129,7 +115,7 @@ int Controller::setVerifyRateCommand(std::stringstream& words)
     std::uint32_t level = readRate(words);
     std::cout << "Setting Verify Rate on /" << getName() << " to " << kVerifyRateTexts[level - 1] << "..."
               << std::flush;
-    finish(controllerLog().setVerifyRate(handle, &level));
+    finishLine(controllerLog().setVerifyRate(handle, &level));
     return 0;
 }
 
@@ -161,7 +147,7 @@ void Controller::setAutoDetect(std::stringstream& words, const std::string& valu
         }
     }
     std::cout << std::flush;
-    finish(value == "on" ? qv_enable_auto_detect(handle, list) : qv_disable_auto_detect(handle, list));
+    finishLine(value == "on" ? qv_enable_auto_detect(handle, list) : qv_disable_auto_detect(handle, list));
 }
 
 // Every number is checked against the controller's ports (and the 128 a
@@ -183,10 +169,10 @@ int Controller::parseAutoDetectPorts(const std::string& text)
         std::cout << " ...Failed." << std::endl;
         throwLastError();
     }
-    const unsigned limit = std::min(kPortLimit, static_cast<unsigned>(std::max<std::int32_t>(portCount, 0)));
+    const unsigned limit = std::min(kSettingPorts, static_cast<unsigned>(std::max<std::int32_t>(portCount, 0)));
     auto port = [&](const std::string& digits) {
         unsigned n = 0;
-        if (!wholeNumberIn(digits, 0, kPortLimit, n) || n >= limit) failAutoDetect(141);
+        if (!wholeNumberIn(digits, 0, kSettingPorts, n) || n >= limit) failAutoDetect(141);
         return n;
     };
 

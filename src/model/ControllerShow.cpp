@@ -7,17 +7,14 @@
 
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "model/Port.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
-
-bool contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 // The value after the first "="; a word without one gives 0 lines, which
 // never pauses.
@@ -30,13 +27,6 @@ int linesValue(const std::string& word)
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
-}
-
-// The text after the first "="; a word without one is its own value.
-std::string valueOf(const std::string& word)
-{
-    const auto eq = word.find('=');
-    return eq == std::string::npos ? word : word.substr(eq + 1);
 }
 
 std::vector<std::string> attributeList(int family)
@@ -59,13 +49,6 @@ std::vector<std::string> attributeList(int family)
     return list;
 }
 
-void printAlarmHeader()
-{
-    std::cout << std::endl
-              << "Ctl  Date                        Severity  Alarm Message" << std::endl
-              << std::string(78, '-') << std::endl;
-}
-
 }  // namespace
 
 int Controller::showCommand(std::stringstream& words)
@@ -76,7 +59,7 @@ int Controller::showCommand(std::stringstream& words)
         return 0;
     }
     const std::string whole = words.str();
-    if (contains(whole, "all") && !contains(whole, "allunitstatus")) {
+    if (containsText(whole, "all") && !containsText(whole, "allunitstatus")) {
         for (const std::string& keyword : attributeList(familyCode)) showAttribute(keyword);
         return 0;
     }
@@ -86,7 +69,7 @@ int Controller::showCommand(std::stringstream& words)
             std::string option;
             words >> option;
             int lines = 12;
-            if (contains(option, "lines=")) lines = linesValue(option);
+            if (containsText(option, "lines=")) lines = linesValue(option);
             showAllPaged(lines);
         } else if (word == "alarms") {
             std::string next;
@@ -98,24 +81,24 @@ int Controller::showCommand(std::stringstream& words)
                 if (!next.empty()) showAttribute(next);
             }
         } else if (word == "drivestatus") {
-            if (!contains(whole, "pause")) {
+            if (!containsText(whole, "pause")) {
                 showAttribute("drivestatus");
                 continue;
             }
             std::string skipped;
             words >> skipped;
             int lines = 12;
-            if (contains(whole, "lines=")) {
+            if (containsText(whole, "lines=")) {
                 std::string option;
                 words >> option;
-                if (contains(option, "lines=")) lines = linesValue(option);
+                if (containsText(option, "lines=")) lines = linesValue(option);
             }
             showPortTablePaged(lines);
         } else if (word == "pmstat" || word == "dpmstat") {
             std::string option;
             words >> option;
             std::string type = "none";
-            if (contains(whole, "type=")) type = valueOf(option);
+            if (containsText(whole, "type=")) type = valueOf(option);
             if (type == "inst" || type == "ra" || type == "none" || type == "ext")
                 showPerfStats(type);
             else

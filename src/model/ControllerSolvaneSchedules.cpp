@@ -12,6 +12,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/ControllerSolvane.h"
 
 namespace {
@@ -43,25 +44,15 @@ ManagementLog& managementLog()
 }
 
 // Any word left on the line is refused with code.
-void requireEnd(std::stringstream& words, int code)
+void refuseExtraWord(std::stringstream& words, int code)
 {
     std::string rest;
     if (words >> rest) throw QV_Exception(code);
 }
 
-// "Failed." and the error, or "Done.".
-void finish(int result)
-{
-    if (result != 0) {
-        std::cout << "Failed." << std::endl;
-        Controller::throwLastError();
-    }
-    std::cout << "Done." << std::endl;
-}
-
 // The number formed by the digits at the front of text, held to the int
 // range: a longer number is out of every range the callers accept.
-bool leadingNumber(const std::string& text, int& value)
+bool parseLeadingNumber(const std::string& text, int& value)
 {
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
     long long number = 0;
@@ -80,7 +71,7 @@ int letterValue(std::stringstream& words, char letter, int lo, int hi)
 {
     std::string word;
     int value = 0;
-    if (!(words >> word) || word.size() < 2 || word[0] != letter || !leadingNumber(word.substr(1), value) ||
+    if (!(words >> word) || word.size() < 2 || word[0] != letter || !parseLeadingNumber(word.substr(1), value) ||
         value < lo || value > hi)
         throw QV_Exception(49);
     return value;
@@ -91,7 +82,7 @@ int slotWord(std::stringstream& words)
 {
     int slot = 0;
     if (!(words >> slot) || slot < 1 || slot > kSlots) throw QV_Exception(48);
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     return slot;
 }
 
@@ -263,7 +254,7 @@ int ControllerSolvane::addRebuildSlotCommand(std::stringstream& words)
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
     const int duration = letterValue(words, 't', 1, 24);
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     return addRebuildSlot(day, hour, duration, false);
 }
 
@@ -272,7 +263,7 @@ int ControllerSolvane::addVerifySlotCommand(std::stringstream& words)
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
     const int duration = letterValue(words, 't', 1, 24);
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     return addVerifySlot(day, hour, duration, false);
 }
 
@@ -280,7 +271,7 @@ int ControllerSolvane::addSelftestSlotCommand(std::stringstream& words)
 {
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     return addSelftestSlot(day, hour, false);
 }
 
@@ -299,7 +290,7 @@ void ControllerSolvane::addScheduleSlot(const std::string& value, const std::str
     const bool window = task != "selftest";
     int duration = 0;
     if (window && (!(in >> duration) || duration < 1 || duration > 24)) throw QV_Exception(49);
-    requireEnd(in, 17);
+    refuseExtraWord(in, 17);
 
     if (task == "rebuild") {
         addRebuildSlot(parseDayName(dayWord), hour, duration, newStyle);
@@ -424,7 +415,7 @@ int ControllerSolvane::removeRebuildSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled rebuild slot " << slot << " ... " << std::flush;
-    finish(managementLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(managementLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -432,7 +423,7 @@ int ControllerSolvane::removeSelftestSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled selftest slot " << slot << " ... " << std::flush;
-    finish(managementLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
+    finishLine(managementLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
     return 0;
 }
 
@@ -441,7 +432,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
     checkSlot(slot);
     if (!isBasicVerifySupported()) {
         std::cout << "Removing scheduled verify slot " << slot << " ... " << std::flush;
-        finish(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+        finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
         return 0;
     }
     // Basic-verify controllers keep at least one advanced verify task.
@@ -458,7 +449,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
         return 0;
     }
     std::cout << "Removing scheduled verify timeslot [" << slot << "]... " << std::flush;
-    finish(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -466,23 +457,23 @@ int ControllerSolvane::removeVerifySlot(int slot)
 
 int ControllerSolvane::enableRebuildSchedule(std::stringstream& words)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::cout << "Enabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finish(managementLog().enableRebuildSchedule(getHandle()));
+    finishLine(managementLog().enableRebuildSchedule(getHandle()));
     return 0;
 }
 
 int ControllerSolvane::disableRebuildSchedule(std::stringstream& words)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::cout << "Disabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finish(managementLog().disableRebuildSchedule(getHandle()));
+    finishLine(managementLog().disableRebuildSchedule(getHandle()));
     return 0;
 }
 
 int ControllerSolvane::enableVerifySchedule(std::stringstream& words)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::cout << "Enabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
     if (managementLog().enableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
@@ -491,7 +482,7 @@ int ControllerSolvane::enableVerifySchedule(std::stringstream& words)
 
 int ControllerSolvane::disableVerifySchedule(std::stringstream& words)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::cout << "Disabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
     if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
@@ -520,14 +511,14 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
         if (!hourText.empty()) {
             for (char c : hourText)
                 if (!std::isdigit(static_cast<unsigned char>(c))) throw QV_Exception(49);
-            if (!leadingNumber(hourText, hour) || hour > 23) throw QV_Exception(49);
+            if (!parseLeadingNumber(hourText, hour) || hour > 23) throw QV_Exception(49);
         }
         // A third part of the time is no part of a day and an hour.
-        requireEnd(in, 49);
+        refuseExtraWord(in, 49);
         start = startOf(day, hour);
         byDefault = false;
     }
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
 
     if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Setting /c" << getNumber() << " basic verify preferred" << " time to [" << std::flush;
@@ -570,7 +561,7 @@ namespace {
 std::uint16_t selftestMask(std::string word, int& number)
 {
     Controller::toLowerCase(word);
-    if (word.size() < 2 || word[0] != 's' || !leadingNumber(word.substr(1), number) || number > 1)
+    if (word.size() < 2 || word[0] != 's' || !parseLeadingNumber(word.substr(1), number) || number > 1)
         throw QV_Exception(17);
     return static_cast<std::uint16_t>(1u << number);
 }
@@ -605,7 +596,7 @@ int ControllerSolvane::disableSelftestCommand(std::stringstream& words)
 
 int ControllerSolvane::enableSelftests(std::stringstream& words, std::uint16_t mask)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags | mask);
@@ -616,7 +607,7 @@ int ControllerSolvane::enableSelftests(std::stringstream& words, std::uint16_t m
 
 int ControllerSolvane::disableSelftests(std::stringstream& words, std::uint16_t mask)
 {
-    requireEnd(words, 17);
+    refuseExtraWord(words, 17);
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags & ~mask);

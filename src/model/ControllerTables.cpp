@@ -13,11 +13,6 @@
 
 namespace {
 
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
-
 void printPortHeader(int family, bool paged)
 {
     std::cout << std::endl;
@@ -47,16 +42,16 @@ bool pause()
 
 void Controller::showSummaryRow()
 {
-    std::cout << col(name, 6);
+    std::cout << ShellServices::padColumn(name, 6);
     const std::string modelText = getModel();
-    std::cout << col(modelText, 13);
-    std::cout << col(portCountText(), 10);
+    std::cout << ShellServices::padColumn(modelText, 13);
+    std::cout << ShellServices::padColumn(portCountText(), 10);
     std::cout << ShellServices::padColumn(getNumDrives(), 9);
     std::cout << ShellServices::padColumn(getNumUnits(), 8);
     std::cout << ShellServices::padColumn(getNumNotOptimalUnits(), 8);
     std::cout << ShellServices::padColumn(getRebuildRate(), 8);
-    std::cout << col(getVerifyRate(), 7);
-    std::cout << col(bbu->getSummaryText(), 9) << std::endl;
+    std::cout << ShellServices::padColumn(getVerifyRate(), 7);
+    std::cout << ShellServices::padColumn(bbu->getSummaryText(), 9) << std::endl;
 }
 
 void Controller::showUnitTable()

@@ -5,27 +5,12 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 
 namespace {
 
-bool contains(const std::string& word, const char* keyword)
-{
-    return word.find(keyword) != std::string::npos;
-}
-
-bool isHelpWord(const std::string& word)
-{
-    return word == "help" || word == "?";
-}
-
-std::string valueOf(const std::string& word)
-{
-    const std::string::size_type at = word.find('=');
-    return at == std::string::npos ? word : word.substr(at + 1);
-}
-
-void printHelp(const std::string& topic)
+void printControllerHelp(const std::string& topic)
 {
     shellServices()->getHelp()->printControllerHelp(topic);
 }
@@ -57,7 +42,7 @@ int Controller::command(std::stringstream& words)
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(32);
     if (isHelpWord(verb)) {
-        printHelp("all");
+        printControllerHelp("all");
         return 0;
     }
     if (verb == "set") return setCommand(words);
@@ -85,25 +70,25 @@ int Controller::setCommand(std::stringstream& words)
     std::string word;
     while (words >> word) {
         const std::string value = valueOf(word);
-        if (contains(word, "exportjbod")) setJbodExportPolicy(word);
-        else if (contains(word, "ondegrade")) setCacheOnDegrade(word);
-        else if (contains(word, "spinup")) setSpinupPolicy(word);
-        else if (contains(word, "stagger")) setStaggerPolicy(word);
-        else if (contains(word, "autocarve")) setAutoCarvePolicy(word);
-        else if (contains(word, "carvesize")) setCarveSize(word);
-        else if (contains(word, "autorebuild=")) setAutoRebuild(word);
-        else if (contains(word, "rebuild=")) setRebuildPolicy(words, value);
-        else if (contains(word, "verify=")) setVerifyPolicy(words, value);
-        else if (contains(word, "selftest=")) setSelftestPolicy(words, value);
-        else if (contains(word, "ignorefuawrite=")) setIgnoreFuaWrite(words, value);
-        else if (contains(word, "forcedrivecacheon=")) setForceDriveCacheOn(words, value);
-        else if (contains(word, "avmode")) setAvMode(word);
-        else if (contains(word, "autodetect")) setAutoDetect(words, value);
-        else if (contains(word, "lbareorder")) setLbaReordering(value);
-        else if (contains(word, "pmstat")) setPerfMonitor(words, value);
-        else if (contains(word, "capturemode")) setEventCaptureMode(value);
-        else if (contains(word, "capture")) setEventCapture(words, value);
-        else if (isHelpWord(word)) printHelp("set");
+        if (containsText(word, "exportjbod")) setJbodExportPolicy(word);
+        else if (containsText(word, "ondegrade")) setCacheOnDegrade(word);
+        else if (containsText(word, "spinup")) setSpinupPolicy(word);
+        else if (containsText(word, "stagger")) setStaggerPolicy(word);
+        else if (containsText(word, "autocarve")) setAutoCarvePolicy(word);
+        else if (containsText(word, "carvesize")) setCarveSize(word);
+        else if (containsText(word, "autorebuild=")) setAutoRebuild(word);
+        else if (containsText(word, "rebuild=")) setRebuildPolicy(words, value);
+        else if (containsText(word, "verify=")) setVerifyPolicy(words, value);
+        else if (containsText(word, "selftest=")) setSelftestPolicy(words, value);
+        else if (containsText(word, "ignorefuawrite=")) setIgnoreFuaWrite(words, value);
+        else if (containsText(word, "forcedrivecacheon=")) setForceDriveCacheOn(words, value);
+        else if (containsText(word, "avmode")) setAvMode(word);
+        else if (containsText(word, "autodetect")) setAutoDetect(words, value);
+        else if (containsText(word, "lbareorder")) setLbaReordering(value);
+        else if (containsText(word, "pmstat")) setPerfMonitor(words, value);
+        else if (containsText(word, "capturemode")) setEventCaptureMode(value);
+        else if (containsText(word, "capture")) setEventCapture(words, value);
+        else if (isHelpWord(word)) printControllerHelp("set");
         else throw QV_Exception(33);
     }
     return 0;
@@ -114,7 +99,7 @@ int Controller::getCommand(std::stringstream& words)
     requireWords(words);
     std::string word;
     while (words >> word) {
-        if (contains(word, "capture")) saveEventCapture();
+        if (containsText(word, "capture")) saveEventCapture();
         else throw QV_Exception(33);
     }
     return 0;
@@ -126,8 +111,8 @@ int Controller::rescanCommand(std::stringstream& words)
     if (words.eof()) return rescan(true);
     std::string word;
     while (words >> word) {
-        if (contains(word, "noscan")) rescan(false);
-        else if (isHelpWord(word)) printHelp("rescan");
+        if (containsText(word, "noscan")) rescan(false);
+        else if (isHelpWord(word)) printControllerHelp("rescan");
         else throw QV_Exception(32);
     }
     return 0;
@@ -140,12 +125,12 @@ int Controller::updateCommand(std::stringstream& words, bool first)
     bool force = false;
     std::string word;
     while (words >> word) {
-        if (contains(word, "fw=")) {
+        if (containsText(word, "fw=")) {
             path = valueOf(word);
         } else if (word == "force") {
             force = true;
         } else if (isHelpWord(word)) {
-            printHelp("update");
+            printControllerHelp("update");
             return 0;
         } else {
             throw QV_Exception(95);
@@ -162,10 +147,10 @@ int Controller::addCommand(std::stringstream& words)
     std::string word;
     bool creating = false;
     while (!creating && words >> word) {
-        if (contains(word, "rebuild=")) addScheduleSlot(valueOf(word), "rebuild", true);
-        else if (contains(word, "verify=")) addScheduleSlot(valueOf(word), "verify", true);
-        else if (contains(word, "selftest=")) addScheduleSlot(valueOf(word), "selftest", true);
-        else if (isHelpWord(word)) printHelp("add");
+        if (containsText(word, "rebuild=")) addScheduleSlot(valueOf(word), "rebuild", true);
+        else if (containsText(word, "verify=")) addScheduleSlot(valueOf(word), "verify", true);
+        else if (containsText(word, "selftest=")) addScheduleSlot(valueOf(word), "selftest", true);
+        else if (isHelpWord(word)) printControllerHelp("add");
         else creating = true;
     }
     if (!creating) return 0;
@@ -173,10 +158,10 @@ int Controller::addCommand(std::stringstream& words)
     std::string raidType;
     std::string creationWords;
     do {
-        if (contains(word, "type=")) {
+        if (containsText(word, "type=")) {
             raidType = valueOf(word);
         } else if (isHelpWord(word)) {
-            printHelp("add");
+            printControllerHelp("add");
             return 0;
         } else {
             creationWords += " " + word;
@@ -193,10 +178,10 @@ int Controller::delCommand(std::stringstream& words)
     requireWords(words);
     std::string word;
     while (words >> word) {
-        if (contains(word, "rebuild=")) deleteScheduleSlot(slotNumber(valueOf(word)), "rebuild");
-        else if (contains(word, "verify=")) deleteScheduleSlot(slotNumber(valueOf(word)), "verify");
-        else if (contains(word, "selftest=")) deleteScheduleSlot(slotNumber(valueOf(word)), "selftest");
-        else if (isHelpWord(word)) printHelp("del");
+        if (containsText(word, "rebuild=")) deleteScheduleSlot(slotNumber(valueOf(word)), "rebuild");
+        else if (containsText(word, "verify=")) deleteScheduleSlot(slotNumber(valueOf(word)), "verify");
+        else if (containsText(word, "selftest=")) deleteScheduleSlot(slotNumber(valueOf(word)), "selftest");
+        else if (isHelpWord(word)) printControllerHelp("del");
         else throw QV_Exception(33);
     }
     return 0;
@@ -207,8 +192,8 @@ int Controller::startCommand(std::stringstream& words)
     requireWords(words);
     std::string word;
     while (words >> word) {
-        if (contains(word, "mediascan")) mediaScan("start");
-        else if (isHelpWord(word)) printHelp("start");
+        if (containsText(word, "mediascan")) mediaScan("start");
+        else if (isHelpWord(word)) printControllerHelp("start");
         else throw QV_Exception(33);
     }
     return 0;
@@ -219,8 +204,8 @@ int Controller::stopCommand(std::stringstream& words)
     requireWords(words);
     std::string word;
     while (words >> word) {
-        if (contains(word, "mediascan")) mediaScan("stop");
-        else if (isHelpWord(word)) printHelp("stop");
+        if (containsText(word, "mediascan")) mediaScan("stop");
+        else if (isHelpWord(word)) printControllerHelp("stop");
         else throw QV_Exception(33);
     }
     return 0;

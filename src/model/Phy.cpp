@@ -8,15 +8,6 @@
 #include "model/Controller.h"
 #include "text/ShellServices.h"
 
-namespace {
-
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
-
-}  // namespace
-
 Phy::Phy(Controller& controller, const std::string& name, int number, ObjectHandle handle)
     : controller(controller), name(name), number(number), handle(handle),
       path("/" + controller.getName() + "/" + name)
@@ -109,7 +100,7 @@ void Phy::printHeader()
 void Phy::showRow(bool noHeader)
 {
     if (!noHeader) printHeader();
-    std::cout << col(name, 8);
+    std::cout << ShellServices::padColumn(name, 8);
     std::uint8_t address[8] = {};
     std::string addressText = "-";
     if (qv_get_phy_sas_address(handle, address) == 0 && address[0] != 0) {
@@ -120,18 +111,18 @@ void Phy::showRow(bool noHeader)
             addressText += hex;
         }
     }
-    std::cout << col(addressText, 21);
+    std::cout << ShellServices::padColumn(addressText, 21);
     const std::string type = getDeviceTypeText();
-    std::cout << col(type, 9);
+    std::cout << ShellServices::padColumn(type, 9);
     std::string device = "-";
     if (type == "ENCL")
         device = "N/A";
     else if (type == "SATA" || type == "SAS")
         device = getAttachedPortText();
-    std::cout << col(device, 9);
-    std::cout << col(getSupportedLinkSpeedText(), 11) << std::flush;
-    std::cout << col(getEnabledLinkSpeedText(), 9) << std::flush;
-    std::cout << col(getLinkSpeedControlText(), 7) << std::endl;
+    std::cout << ShellServices::padColumn(device, 9);
+    std::cout << ShellServices::padColumn(getSupportedLinkSpeedText(), 11) << std::flush;
+    std::cout << ShellServices::padColumn(getEnabledLinkSpeedText(), 9) << std::flush;
+    std::cout << ShellServices::padColumn(getLinkSpeedControlText(), 7) << std::endl;
 }
 
 std::string Phy::getDeviceTypeText()

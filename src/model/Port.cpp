@@ -132,11 +132,6 @@ void Port::removeCommand(std::stringstream& words)
 
 namespace {
 
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
-
 // Access-interface error codes of a unit type read that mean "no such unit".
 bool isNoUnitError()
 {
@@ -177,11 +172,16 @@ void Port::showRow(bool withHeader)
     if (qv_get_drive_status(handle, status) != 0) status = 0;
     if (status < 0x80) {
         if (!vport) {
-            std::cout << col(name, 7) << col(Controller::getDriveStatusText(status), 17) << col("-", 7)
-                      << col("-", 12) << col("-", 14) << "-" << std::endl;
+            std::cout << ShellServices::padColumn(name, 7)
+                      << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                      << ShellServices::padColumn("-", 7) << ShellServices::padColumn("-", 12)
+                      << ShellServices::padColumn("-", 14) << "-" << std::endl;
         } else if (withHeader) {
-            std::cout << col(name, 6) << col(Controller::getDriveStatusText(status), 15) << col("-", 5)
-                      << col("-", 10) << col("-", 6) << col("-", 4) << col("-", 13) << "-" << std::endl;
+            std::cout << ShellServices::padColumn(name, 6)
+                      << ShellServices::padColumn(Controller::getDriveStatusText(status), 15)
+                      << ShellServices::padColumn("-", 5) << ShellServices::padColumn("-", 10)
+                      << ShellServices::padColumn("-", 6) << ShellServices::padColumn("-", 4)
+                      << ShellServices::padColumn("-", 13) << "-" << std::endl;
         }
         return;
     }
@@ -190,22 +190,26 @@ void Port::showRow(bool withHeader)
     if (status == 0xFF && unitText.size() > 1 && unitText != "u?") statusText = Controller::getUnitStatusText(unitStatus);
     std::uint64_t sectors = 0;
     if (qv_get_drive_capacity(handle, sectors) != 0) sectors = 0;
-    std::cout << col(name, vport ? 6 : 7) << col(statusText, vport ? 15 : 17);
+    std::cout << ShellServices::padColumn(name, vport ? 6 : 7) << ShellServices::padColumn(statusText, vport ? 15 : 17);
     if (vport) {
         const std::string model = readDriveText<64>(qv_get_drive_model, handle);
         const std::string interface = getInterfaceText(1);
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
-        std::cout << col(unitText, 5) << col(Controller::getCapacityText(sectors), 10) << col(getInterfaceText(0), 6);
+        std::cout << ShellServices::padColumn(unitText, 5)
+                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 10)
+                  << ShellServices::padColumn(getInterfaceText(0), 6);
         if (enclosure)
-            std::cout << col("-", 4);
+            std::cout << ShellServices::padColumn("-", 4);
         else
             std::cout << ShellServices::padColumn(getPhyNumber(), 4);
-        std::cout << col(slot, 13) << col(model, 20) << std::endl;
+        std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;
     } else {
         const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle);
-        std::cout << col(unitText, 7) << col(Controller::getCapacityText(sectors), 12)
-                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14) << col(serial, 20) << std::endl;
+        std::cout << ShellServices::padColumn(unitText, 7)
+                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 12)
+                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
+                  << ShellServices::padColumn(serial, 20) << std::endl;
     }
 }
 
@@ -351,10 +355,12 @@ void Port::showIostatRow(std::uint16_t pending)
         getUnitMembership(unitText, unitStatusText);
         const std::string statusText = status == 0xFF && unitText.size() > 1 ? unitStatusText
                                                                               : Controller::getDriveStatusText(status);
-        std::cout << col(path, 8) << col(statusText, 17) << col(unitText, 7)
+        std::cout << ShellServices::padColumn(path, 8) << ShellServices::padColumn(statusText, 17)
+                  << ShellServices::padColumn(unitText, 7)
                   << ShellServices::padColumn(static_cast<unsigned>(pending), 8) << std::endl;
     } else {
-        std::cout << col(path, 8) << col(Controller::getDriveStatusText(status), 17) << col("-", 7) << col("-", 8)
-                  << std::endl;
+        std::cout << ShellServices::padColumn(path, 8)
+                  << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                  << ShellServices::padColumn("-", 7) << ShellServices::padColumn("-", 8) << std::endl;
     }
 }

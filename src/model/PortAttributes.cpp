@@ -7,6 +7,7 @@
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
 #include "model/Port.h"
@@ -14,20 +15,11 @@
 
 namespace {
 
-std::string lastErrorText()
-{
-    LastErrorRecord record;
-    std::memset(&record, 0, sizeof record);
-    qv_get_last_error(record);
-    // The record's text may fill its buffer without a terminator.
-    return std::string(record.text, strnlen(record.text, sizeof record.text));
-}
-
 // A text of the drive, read into a buffer one byte larger than the access
 // interface fills, preset with what an unread value shows; control bytes
 // escaped.
 template <std::size_t N>
-std::string readText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const char* preset)
+std::string readAttributeText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const char* preset)
 {
     char text[N + 1] = {};
     std::strncpy(text, preset, N);
@@ -123,19 +115,19 @@ void Port::showStatus()
 void Port::showModel()
 {
     guardPresent();
-    std::cout << path << " Model = " << readText<64>(qv_get_drive_model, handle, "N/A") << std::endl;
+    std::cout << path << " Model = " << readAttributeText<64>(qv_get_drive_model, handle, "N/A") << std::endl;
 }
 
 void Port::showSerial()
 {
     guardPresent();
-    std::cout << path << " Serial = " << readText<32>(qv_get_drive_serial_number, handle, "N/A") << std::endl;
+    std::cout << path << " Serial = " << readAttributeText<32>(qv_get_drive_serial_number, handle, "N/A") << std::endl;
 }
 
 void Port::showFirmware()
 {
     guardPresent();
-    std::cout << path << " Firmware Version = " << readText<32>(qv_get_drive_firmware_version, handle, "")
+    std::cout << path << " Firmware Version = " << readAttributeText<32>(qv_get_drive_firmware_version, handle, "")
               << std::endl;
 }
 

@@ -15,16 +15,11 @@
 
 namespace {
 
-constexpr std::size_t kLongRecordSize = 40;
+constexpr std::size_t kLongStatsRecordSize = 40;
 // The long-command buffer; a controller naming more records is held to it.
 constexpr std::uint32_t kLongRecordCapacity = 1000;
 constexpr int kHistogramBins = 38;
 constexpr std::uint32_t kExtendedLimit = 99999999;
-
-std::string col(const std::string& text, unsigned width)
-{
-    return ShellServices::padColumn(text, width);
-}
 
 std::string num(std::uint32_t value, int width)
 {
@@ -153,15 +148,18 @@ bool Port::showStatsPrefix(bool withStatus)
     std::uint8_t status = 0;
     if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
     if (withStatus && status < 0x80) {
-        std::cout << col(name, 7) << col(Controller::getDriveStatusText(status), 17) << col("-", 7);
+        std::cout << ShellServices::padColumn(name, 7)
+                  << ShellServices::padColumn(Controller::getDriveStatusText(status), 17)
+                  << ShellServices::padColumn("-", 7);
         return false;
     }
     std::string unitText, unitStatusText;
     getUnitMembership(unitText, unitStatusText);
-    std::cout << col(name, 7);
+    std::cout << ShellServices::padColumn(name, 7);
     if (!withStatus) return true;
     const bool showUnitStatus = status == 0xFF && unitText.size() > 1 && unitText != "u?";
-    std::cout << col(showUnitStatus ? unitStatusText : Controller::getDriveStatusText(status), 17) << col(unitText, 7);
+    std::cout << ShellServices::padColumn(showUnitStatus ? unitStatusText : Controller::getDriveStatusText(status), 17)
+              << ShellServices::padColumn(unitText, 7);
     return unitText != "-";
 }
 
@@ -221,7 +219,8 @@ void Port::showSampleStats(int copy, bool withHeader)
         if (status < 0x80) return;
         showStatsPrefix(true);
     } else if (!showStatsPrefix(true)) {
-        std::cout << col("-", 8) << col("-", 8) << col("-", 13) << col("-", 10) << std::endl;
+        std::cout << ShellServices::padColumn("-", 8) << ShellServices::padColumn("-", 8)
+                  << ShellServices::padColumn("-", 13) << ShellServices::padColumn("-", 10) << std::endl;
         return;
     }
     std::uint32_t sample[4] = {};
@@ -230,7 +229,8 @@ void Port::showSampleStats(int copy, bool withHeader)
     if (result != 0) Controller::throwLastError();
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.3f", static_cast<double>(static_cast<float>(sample[1]) / 1024.0f));
-    std::cout << num(sample[3], 8) << num(sample[0], 8) << col(rate, 13) << num(sample[2], 10) << std::endl;
+    std::cout << num(sample[3], 8) << num(sample[0], 8) << ShellServices::padColumn(rate, 13) << num(sample[2], 10)
+              << std::endl;
 }
 
 void Port::showHistogram(int copy, bool withHeader)
@@ -245,7 +245,8 @@ void Port::showHistogram(int copy, bool withHeader)
     for (int bin = 1; bin < kHistogramBins; ++bin)
         std::cout << num(static_cast<std::uint32_t>(bin), 8) << num(binBound(bin), 23) << num(bins[bin - 1], 13)
                   << std::endl;
-    std::cout << num(kHistogramBins, 8) << col("10000+", 23) << num(bins[kHistogramBins - 1], 13) << std::endl;
+    std::cout << num(kHistogramBins, 8) << ShellServices::padColumn("10000+", 23) << num(bins[kHistogramBins - 1], 13)
+              << std::endl;
 }
 
 void Port::showLongCommandTimes(int copy, bool withHeader)
@@ -259,7 +260,7 @@ void Port::showLongCommandTimes(int copy, bool withHeader)
         if (count == 0) return;
         if (count > kLongRecordCapacity) count = kLongRecordCapacity;
     }
-    std::vector<std::uint8_t> records(kLongRecordCapacity * kLongRecordSize, 0);
+    std::vector<std::uint8_t> records(kLongRecordCapacity * kLongStatsRecordSize, 0);
     if (qv_get_drive_long_command_times(handle, records.data(), static_cast<std::int32_t>(count), copy) != 0)
         Controller::throwLastError();
     bool inUnit = false;
@@ -269,17 +270,17 @@ void Port::showLongCommandTimes(int copy, bool withHeader)
         showLongCommandTimesHeader();
     }
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t* record = &records[i * kLongRecordSize];
-        std::cout << col(dateText(getU32(record + 20)), 21);
+        const std::uint8_t* record = &records[i * kLongStatsRecordSize];
+        std::cout << ShellServices::padColumn(dateText(getU32(record + 20)), 21);
         if (!inUnit) {
-            std::cout << col("-", 9) << col("-", 47) << std::endl;
+            std::cout << ShellServices::padColumn("-", 9) << ShellServices::padColumn("-", 47) << std::endl;
             continue;
         }
-        std::cout << col(responseText(getU32(record + 12), getU32(record + 16)), 9);
+        std::cout << ShellServices::padColumn(responseText(getU32(record + 12), getU32(record + 16)), 9);
         for (int b = 24; b < 40; ++b) {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%02x", record[b]);
-            std::cout << col(hex, 3);
+            std::cout << ShellServices::padColumn(hex, 3);
         }
         std::cout << std::endl;
     }
@@ -302,6 +303,7 @@ void Port::showExtendedStats(bool withHeader)
     if (qv_get_drive_extended_stats(handle, stats) != 0) Controller::throwLastError();
     static const int kWidths[7] = {10, 10, 11, 10, 10, 11, 10};
     for (int i = 0; i < 7; ++i)
-        std::cout << (stats[i] > kExtendedLimit ? col("########", kWidths[i]) : num(stats[i], kWidths[i]));
+        std::cout << (stats[i] > kExtendedLimit ? ShellServices::padColumn("########", kWidths[i])
+                                                : num(stats[i], kWidths[i]));
     std::cout << std::endl;
 }

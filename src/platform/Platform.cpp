@@ -4,7 +4,7 @@
 #include <iostream>
 
 namespace {
-std::unique_ptr<Platform>& installed()
+std::unique_ptr<Platform>& installedPlatform()
 {
     static std::unique_ptr<Platform> p;
     return p;
@@ -13,15 +13,15 @@ std::unique_ptr<Platform>& installed()
 
 Platform& platform()
 {
-    if (!installed()) {
+    if (!installedPlatform()) {
         // An entry point that forgot to install a platform is a build fault.
         std::cerr << "internal error: no platform installed" << std::endl;
         std::abort();
     }
-    return *installed();
+    return *installedPlatform();
 }
 
 void installPlatform(std::unique_ptr<Platform> p)
 {
-    installed() = std::move(p);
+    installedPlatform() = std::move(p);
 }

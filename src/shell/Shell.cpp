@@ -15,7 +15,7 @@ Shell* theShell = nullptr;
 
 namespace {
 
-ProcessSlot<std::unique_ptr<Shell>>& owner()
+ProcessSlot<std::unique_ptr<Shell>>& shellOwner()
 {
     static ProcessSlot<std::unique_ptr<Shell>> shell([] { theShell = nullptr; });
     return shell;
@@ -25,8 +25,8 @@ ProcessSlot<std::unique_ptr<Shell>>& owner()
 
 void installShell(std::unique_ptr<Shell> shell)
 {
-    owner().install(std::move(shell));
-    theShell = owner().get().get();
+    shellOwner().install(std::move(shell));
+    theShell = shellOwner().get().get();
     installShellServices(theShell);
 }
 

@@ -7,6 +7,7 @@
 #include "model/ControllerMgr.h"
 #include "shell/Help.h"
 #include "shell/Shell.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDisk.h"
 
 namespace {
@@ -38,13 +39,6 @@ std::unique_ptr<ControllerMgr> newManager()
     } catch (const std::bad_alloc&) {
         throw QV_Exception(21);
     }
-}
-
-std::string nextWord(std::stringstream& words)
-{
-    std::string word;
-    words >> word;
-    return word;
 }
 
 }  // namespace

@@ -7,24 +7,12 @@
 #include "model/ControllerMgr.h"
 #include "shell/Help.h"
 #include "shell/Shell.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
 const char* const kCliVersion = "2.00.08.008";
-
-bool isHelpWord(const std::string& word)
-{
-    return word == "help" || word == "?";
-}
-
-// The next word, or empty at the end of the words.
-std::string nextWord(std::stringstream& words)
-{
-    std::string word;
-    words >> word;
-    return word;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "model/Phy.h"
 #include "model/Port.h"
 #include "shell/Shell.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDisk.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 bool beginsWith(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
-// True when only blanks are left.
-bool atEnd(std::stringstream& words)
-{
-    words >> std::ws;
-    return words.eof();
 }
 
 // The focus up to the first "/" at or after its third character.
@@ -53,7 +47,7 @@ Element elementWord(const std::string& component, bool belowController)
     return Element::None;
 }
 
-Object* findElement(const Enclosure& enclosure, Element element, const std::string& component)
+Object* elementObject(const Enclosure& enclosure, Element element, const std::string& component)
 {
     switch (element) {
     case Element::Slot: return enclosure.getSlot(component);
@@ -71,7 +65,7 @@ Object* findElement(const Enclosure& enclosure, Element element, const std::stri
 Element readElement(std::stringstream& words, std::string& component, bool belowController)
 {
     words >> component;
-    const bool last = atEnd(words);
+    const bool last = wordsExhausted(words);
     Element element = elementWord(component, belowController);
     if (element == Element::None || !last) throw QV_Exception(2);
     return element;
@@ -88,7 +82,7 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         if (c == '/') c = ' ';
     }
     std::stringstream words(spaced);
-    if (atEnd(words)) throw QV_Exception(43);
+    if (wordsExhausted(words)) throw QV_Exception(43);
 
     if (beginsWith(path, "//")) {
         std::string host;
@@ -99,19 +93,19 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         lowerCaseToken(shortName);
         lowerCaseToken(fullName);
         if (host != shortName && host != fullName) throw QV_Exception(54);
-        if (atEnd(words)) return this;
+        if (wordsExhausted(words)) return this;
     }
 
     std::string first;
     words >> first;
-    const bool alone = atEnd(words);
+    const bool alone = wordsExhausted(words);
     if (beginsWith(first, "c")) {
         if (alone) return mgr->getController(first);
     } else if (beginsWith(first, "e")) {
         if (alone) return mgr->getEnclosure(first);
         std::string component;
         Element element = readElement(words, component, false);
-        return findElement(*mgr->getEnclosure(first), element, component);
+        return elementObject(*mgr->getEnclosure(first), element, component);
     } else {
         throw QV_Exception(2);
     }
@@ -119,7 +113,7 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
     // Below a controller.
     std::string child;
     words >> child;
-    const bool childAlone = atEnd(words);
+    const bool childAlone = wordsExhausted(words);
     if (beginsWith(child, "u")) {
         if (!childAlone) throw QV_Exception(2);
         return mgr->getController(first)->getUnit(child);
@@ -132,7 +126,7 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         if (childAlone) return mgr->getController(first)->getEnclosure(child);
         std::string component;
         Element element = readElement(words, component, true);
-        return findElement(*mgr->getController(first)->getEnclosure(child), element, component);
+        return elementObject(*mgr->getController(first)->getEnclosure(child), element, component);
     }
     if (beginsWith(child, "p")) {
         if (!childAlone) throw QV_Exception(2);
@@ -158,7 +152,7 @@ int Shell::focusCommand(std::stringstream& words)
 {
     if (!newInputStyle) throw QV_Exception(55);
     std::string target;
-    if (!(words >> target) || !atEnd(words)) throw QV_Exception(42);
+    if (!(words >> target) || !wordsExhausted(words)) throw QV_Exception(42);
 
     std::unique_ptr<ControllerMgr> own;
     try {

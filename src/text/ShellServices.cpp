@@ -8,7 +8,7 @@
 
 namespace {
 
-ProcessSlot<ShellServices*>& installed()
+ProcessSlot<ShellServices*>& installedServices()
 {
     static ProcessSlot<ShellServices*> services;
     return services;
@@ -30,12 +30,12 @@ std::string readAnswer()
 
 void installShellServices(ShellServices* services)
 {
-    installed().install(services);
+    installedServices().install(services);
 }
 
 ShellServices* shellServices()
 {
-    return installed().get();
+    return installedServices().get();
 }
 
 std::string ShellServices::getOsVersion()

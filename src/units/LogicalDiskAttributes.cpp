@@ -7,13 +7,14 @@
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
-constexpr int kNameRecord = 21;
-constexpr int kNameMax = 20;
+constexpr int kNameBytes = 21;
+constexpr int kNameChars = 20;
 
 std::string onOffText(std::uint8_t value)
 {
@@ -35,9 +36,9 @@ std::uint8_t readByte(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle han
 // of it are shown, control bytes escaped.
 std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle)
 {
-    char record[kNameRecord] = {};
+    char record[kNameBytes] = {};
     if (read(handle, record) != 0) Controller::throwLastError();
-    record[kNameMax] = '\0';
+    record[kNameChars] = '\0';
     return escapeControlBytes(record);
 }
 
@@ -57,8 +58,6 @@ void labelledLine(const std::string& label, Read read)
     std::cout << value << std::endl;
 }
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
-
 }  // namespace
 
 
@@ -70,7 +69,7 @@ int LogicalDisk::showCommand(std::stringstream& words)
         return 0;
     }
     // Anywhere in the line, the object path included.
-    if (!contains(words.str(), "all")) {
+    if (!containsText(words.str(), "all")) {
         std::string word;
         while (words >> word) showAttribute(word);
         return 0;
@@ -148,7 +147,7 @@ std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
 {
     if (unit.getTypeCode() == 7) {
         const std::string compound = unit.getRaid6StatusText();
-        if (!contains(compound, w.longWord) && !contains(compound, w.shortWord))
+        if (!containsText(compound, w.longWord) && !containsText(compound, w.shortWord))
             return w.idle + unit.getStatusText();
         std::string rebuild = "-", other = "-";
         unit.getRaid6PercentTexts(rebuild, other);

@@ -5,6 +5,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDiskTypes.h"
 
 namespace {
@@ -12,13 +13,11 @@ namespace {
 constexpr int kOldArgument = 16;
 constexpr int kNewArgument = 57;
 constexpr int kDriveCount = 10;
-constexpr int kStripe = 27;
 constexpr int kArchitecture = 29;
 constexpr int kVerifyScheduleOn = 2;
 
 bool isStriped(int type) { return type == 0 || type == 5 || type == 6 || type == 7 || type == 8; }
-bool contains(const std::string& word, const char* keyword) { return word.find(keyword) != std::string::npos; }
-std::string valueOf(const std::string& word)
+std::string valueOrEmpty(const std::string& word)
 {
     const std::size_t equals = word.find('=');
     return equals == std::string::npos ? std::string() : word.substr(equals + 1);
@@ -132,12 +131,12 @@ int LogicalDisk::parseCreateArgs(std::stringstream& words)
     while (words >> typed) {
         std::string word = typed;
         toLowerCase(word);
-        if (contains(word, "stripe=") && isStriped(typeCode)) {
-            parseStripeSize("k" + valueOf(word));
-        } else if (contains(word, "disk=")) {
-            parseDriveList("p" + valueOf(word));
-        } else if (contains(word, "group=") && typeCode == 8) {
-            parseGroupSize("g" + valueOf(word));
+        if (containsText(word, "stripe=") && isStriped(typeCode)) {
+            parseStripeSize("k" + valueOrEmpty(word));
+        } else if (containsText(word, "disk=")) {
+            parseDriveList("p" + valueOrEmpty(word));
+        } else if (containsText(word, "group=") && typeCode == 8) {
+            parseGroupSize("g" + valueOrEmpty(word));
         } else if (word == "noscan") {
             setNoScan(word);
         } else if (word == "nocache" && !spare) {
@@ -148,16 +147,16 @@ int LogicalDisk::parseCreateArgs(std::stringstream& words)
             noQueuing = true;
         } else if (word == "ignoreecc" && (redundant || typeCode == 0)) {
             ignoreEcc = true;
-        } else if (contains(word, "name=")) {
-            name = valueOf(typed);
-        } else if (contains(word, "holdfast=") && typeCode != 13 && typeCode != 15) {
-            holdfastPolicy = valueOf(word);
-        } else if ((contains(word, "v0=") || contains(word, "vol=")) && !isSingleDrive() && family > 3) {
-            parseVolumeSizes(word, contains(word, "v0=") ? 0 : 1);
-        } else if ((contains(word, "fastmend=") || contains(word, "fmd=")) && !redundant) {
+        } else if (containsText(word, "name=")) {
+            name = valueOrEmpty(typed);
+        } else if (containsText(word, "holdfast=") && typeCode != 13 && typeCode != 15) {
+            holdfastPolicy = valueOrEmpty(word);
+        } else if ((containsText(word, "v0=") || containsText(word, "vol=")) && !isSingleDrive() && family > 3) {
+            parseVolumeSizes(word, containsText(word, "v0=") ? 0 : 1);
+        } else if ((containsText(word, "fastmend=") || containsText(word, "fmd=")) && !redundant) {
             std::cout << "Fastmend is not supported for this " << "array type.\n";
-        } else if ((contains(word, "fastmend=") || contains(word, "fmd=")) && (family == 6 || family == 8)) {
-            parseFastmendValue(valueOf(word));
+        } else if ((containsText(word, "fastmend=") || containsText(word, "fmd=")) && (family == 6 || family == 8)) {
+            parseFastmendValue(valueOrEmpty(word));
         } else {
             throw QV_Exception(kNewArgument);
         }
@@ -179,10 +178,10 @@ int LogicalDisk::validateCreate()
     // The older family's stripe range for the types that have one there.
     const auto checkStripe = [&](int olderLow, int olderHigh) {
         if (family == 3) {
-            if (stripeCode < olderLow || stripeCode > olderHigh) throw QV_Exception(kStripe);
+            if (stripeCode < olderLow || stripeCode > olderHigh) throw QV_Exception(kInvalidStripeMessage);
             refuseOlderPolicies(true);
         } else if (!isNewerStripe(stripeCode)) {
-            throw QV_Exception(kStripe);
+            throw QV_Exception(kInvalidStripeMessage);
         }
     };
     switch (typeCode) {
@@ -214,7 +213,7 @@ int LogicalDisk::validateCreate()
         if (n < 5) throw QV_Exception(kDriveCount);
         checkDrives();
         checkNameLength(name);
-        if (stripeCode != 7) throw QV_Exception(kStripe);
+        if (stripeCode != 7) throw QV_Exception(kInvalidStripeMessage);
         break;
     case 8: {
         bool divisible = false;
@@ -230,7 +229,7 @@ int LogicalDisk::validateCreate()
         }
         checkDrives();
         checkNameLength(name);
-        if (!isNewerStripe(stripeCode)) throw QV_Exception(kStripe);
+        if (!isNewerStripe(stripeCode)) throw QV_Exception(kInvalidStripeMessage);
         break;
     }
     default:  // single disk, spare, JBOD

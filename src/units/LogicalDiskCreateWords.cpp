@@ -6,20 +6,18 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
 constexpr int kSyntax = 2;
 constexpr int kInvalidCommand = 11;
-constexpr int kStripe = 27;
 constexpr int kGroup = 30;
 constexpr int kVolumeSize = 143;
 constexpr std::uint64_t kMaxVolumeGb = 32768;
 constexpr int kVolumeShift = 20;
 constexpr std::size_t kListedVolumes = 4;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading digits of text as a number, or limit + 1 once it passes the
 // limit.
@@ -27,7 +25,7 @@ std::uint64_t boundedNumber(const std::string& text, std::uint64_t limit)
 {
     std::uint64_t value = 0;
     for (char c : text) {
-        if (!isDigit(c)) break;
+        if (!isDecimalDigit(c)) break;
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
         if (value > limit) return limit + 1;
     }
@@ -54,7 +52,7 @@ int LogicalDisk::parseStripeSize(const std::string& word)
     for (std::uint64_t size = 8, c = 4; size <= 1024; size *= 2, ++c) {
         if (kb == size) code = static_cast<int>(c);
     }
-    if (code == 0) throw QV_Exception(kStripe);
+    if (code == 0) throw QV_Exception(kInvalidStripeMessage);
     stripeCode = code;
     return 1;
 }

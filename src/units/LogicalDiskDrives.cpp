@@ -8,26 +8,24 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
-constexpr int kInvalidDrives = 142;
 // A drive handle takes ports 0 to 127, and a request at most 128 drives; a
 // larger number is refused, never cut to its low bits onto another drive.
-constexpr std::uint32_t kMaxPort = 127;
+constexpr std::uint32_t kHighestPort = 127;
 constexpr std::size_t kMaxDrives = 128;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading digits of text from at; a number beyond any port is refused
 // as soon as it is seen, so no value wraps.
 std::uint32_t readPort(const std::string& text, std::size_t at)
 {
     std::uint32_t value = 0;
-    for (; at < text.size() && isDigit(text[at]); ++at) {
+    for (; at < text.size() && isDecimalDigit(text[at]); ++at) {
         value = value * 10 + static_cast<std::uint32_t>(text[at] - '0');
-        if (value > kMaxPort) throw QV_Exception(kInvalidDrives);
+        if (value > kHighestPort) throw QV_Exception(kInvalidDrivesMessage);
     }
     return value;
 }
@@ -36,13 +34,13 @@ std::uint32_t readPort(const std::string& text, std::size_t at)
 
 int LogicalDisk::parseDriveList(const std::string& word)
 {
-    if (word.size() < 2 || !isDigit(word[1])) throw QV_Exception(kInvalidDrives);
+    if (word.size() < 2 || !isDecimalDigit(word[1])) throw QV_Exception(kInvalidDrivesMessage);
     const std::string list = word.substr(1);
-    if (list.find_first_not_of(":-0123456789") != std::string::npos) throw QV_Exception(kInvalidDrives);
+    if (list.find_first_not_of(":-0123456789") != std::string::npos) throw QV_Exception(kInvalidDrivesMessage);
     const char last = list.back();
-    if (last == ':' || last == '-') throw QV_Exception(kInvalidDrives);
+    if (last == ':' || last == '-') throw QV_Exception(kInvalidDrivesMessage);
     for (const char* pair : {"::", "--", ":-", "-:"}) {
-        if (list.find(pair) != std::string::npos) throw QV_Exception(kInvalidDrives);
+        if (list.find(pair) != std::string::npos) throw QV_Exception(kInvalidDrivesMessage);
     }
     std::vector<std::uint32_t> added;
     std::size_t from = 0;
@@ -57,12 +55,12 @@ int LogicalDisk::parseDriveList(const std::string& word)
             const std::uint32_t high = readPort(item, dash + 1);
             if (high <= low) {
                 std::cout << "Disks specified in a range must be in ascending order.\n";
-                throw QV_Exception(kInvalidDrives);
+                throw QV_Exception(kInvalidDrivesMessage);
             }
-            if (ports.size() + added.size() + (high - low + 1) > kMaxDrives) throw QV_Exception(kInvalidDrives);
+            if (ports.size() + added.size() + (high - low + 1) > kMaxDrives) throw QV_Exception(kInvalidDrivesMessage);
             for (std::uint32_t p = low; p <= high; ++p) added.push_back(p);
         }
-        if (ports.size() + added.size() > kMaxDrives) throw QV_Exception(kInvalidDrives);
+        if (ports.size() + added.size() > kMaxDrives) throw QV_Exception(kInvalidDrivesMessage);
         if (colon == std::string::npos) break;
         from = colon + 1;
     }
@@ -81,7 +79,7 @@ int LogicalDisk::checkDrives()
     const int family = c.getFamilyCode();
     if (family == 8) {
         const std::string limit = c.getMaxDrivesPerUnit();
-        if (!limit.empty() && isDigit(limit[0]) && ports.size() > std::stoul(limit)) throw QV_Exception(138);
+        if (!limit.empty() && isDecimalDigit(limit[0]) && ports.size() > std::stoul(limit)) throw QV_Exception(138);
     }
     std::vector<std::uint32_t> unusable;
     int unitInterface = 0;  // 1 SATA, 2 SAS
@@ -119,7 +117,7 @@ int LogicalDisk::checkDrives()
         std::cout << "The following drive(s) cannot be used [";
         for (std::size_t i = 0; i < unusable.size(); ++i) std::cout << (i ? ", " : "") << unusable[i];
         std::cout << "].\n";
-        throw QV_Exception(kInvalidDrives);
+        throw QV_Exception(kInvalidDrivesMessage);
     }
     return 1;
 }

@@ -5,36 +5,20 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "errors/QV_Exception.h"
+#include "model/CommandSteps.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
-constexpr std::uint8_t kVerifying = 0xFB;
-constexpr std::uint8_t kInitializing = 0xF7;
-constexpr std::uint8_t kInoperable = 0x00;
-constexpr std::uint8_t kDegraded = 0xEF;
-constexpr std::uint8_t kRebuilding = 0xDF;
-constexpr int kTypeRaid0 = 0;
-constexpr int kTypeRaid6 = 7;
-constexpr int kTypeSingle = 11;
-constexpr int kTypeSpare = 13;
-constexpr int kTypeJbod = 15;
 constexpr int kTypeDead = 64;
 constexpr std::size_t kMaxRebuildDrives = 128;
 
-void printHelp(const char* topic) { shellServices()->getHelp()->printUnitHelp(topic); }
-
-bool isHelpWord(const std::string& word) { return word == "help" || word == "?"; }
-
-// "Failed." ends the progress line, then the access interface's text is thrown.
-[[noreturn]] void failLine()
-{
-    std::cout << "Failed." << std::endl;
-    Controller::throwLastError();
-}
+void printUnitHelp(const char* topic) { shellServices()->getHelp()->printUnitHelp(topic); }
 
 // The unit types that have no rebuild.
 bool refusesRebuild(int type)
@@ -53,7 +37,7 @@ int LogicalDisk::command(std::stringstream& words)
     std::string verb;
     if (!(words >> verb)) throw QV_Exception(39);
     if (isHelpWord(verb)) {
-        printHelp("all");
+        printUnitHelp("all");
         return 0;
     }
     if (verb == "migrate") return migrateCommand(words);
@@ -95,7 +79,7 @@ int LogicalDisk::flushCommand(std::stringstream& words)
         return 0;
     }
     if (isHelpWord(word)) {
-        printHelp("flush");
+        printUnitHelp("flush");
         return 0;
     }
     throw QV_Exception(67);
@@ -107,8 +91,9 @@ void LogicalDisk::startVerify()
 {
     std::uint8_t status = 0;
     if (qv_get_unit_status(handle, status) != 0) Controller::throwLastError();
-    if (status == kVerifying || status == kInitializing || status == kInoperable) throw QV_Exception(19);
-    if ((status == kDegraded || status == kRebuilding) && typeCode != kTypeRaid6) throw QV_Exception(19);
+    if (status == kStatusVerifying || status == kStatusInitializing || status == kStatusInoperable)
+        throw QV_Exception(19);
+    if ((status == kStatusDegraded || status == kStatusRebuilding) && typeCode != kTypeRaid6) throw QV_Exception(19);
     std::cout << "Sending start verify message to " << getPath() << " ... " << std::flush;
     std::uint8_t initialized = 1;
     if (controller.getFamilyCode() >= 4 && qv_get_unit_initialized(handle, initialized) != 0) failLine();
@@ -125,7 +110,7 @@ void LogicalDisk::stopVerify()
 {
     std::uint8_t status = 0;
     if (qv_get_unit_status(handle, status) != 0) Controller::throwLastError();
-    if (status != kVerifying) throw QV_Exception(19);
+    if (status != kStatusVerifying) throw QV_Exception(19);
     if (qv_stop_verify_unit(handle) != 0) Controller::throwLastError();
     std::cout << "Stopped verify on " << getPath() << std::endl;
 }
@@ -239,7 +224,7 @@ bool LogicalDisk::readTaskWords(std::stringstream& words, const TaskVerb& verb, 
             if (!task.empty()) throw QV_Exception(verb.message);
             task = word;
         } else if (isHelpWord(word)) {
-            printHelp(verb.name);
+            printUnitHelp(verb.name);
             return false;
         } else {
             rest += " " + word;
@@ -350,7 +335,7 @@ bool readRemovalOptions(std::stringstream& words, const char* helpTopic, int mes
         } else if (word == "quiet" || word == "q") {
             quiet = true;
         } else if (isHelpWord(word)) {
-            printHelp(helpTopic);
+            printUnitHelp(helpTopic);
             return false;
         } else {
             throw QV_Exception(message);

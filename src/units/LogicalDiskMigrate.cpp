@@ -7,6 +7,7 @@
 #include "api/qv_api.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDiskTypes.h"
 
@@ -15,10 +16,6 @@ namespace {
 constexpr int kInvalidOperationForUnit = 25;
 constexpr int kInvalidUnitCommandValue = 40;
 constexpr int kInvalidMigrationPath = 45;
-
-bool contains(const std::string& word, const char* keyword) { return word.find(keyword) != std::string::npos; }
-
-std::string valueOf(const std::string& word) { return word.substr(word.find('=') + 1); }
 
 bool takesDrives(int type) { return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8; }
 bool takesStripe(int type) { return type == 0 || type == 5 || type == 6 || type == 7 || type == 8; }
@@ -64,7 +61,7 @@ int LogicalDisk::migrateCommand(std::stringstream& words)
     std::string gathered;
     std::string word;
     while (words >> word) {
-        if (contains(word, "type=")) {
+        if (containsText(word, "type=")) {
             type = valueOf(word);
         } else if (word == "help" || word == "?") {
             shellServices()->getHelp()->printUnitHelp("migrate");
@@ -94,13 +91,13 @@ int LogicalDisk::parseMigrateArgs(LogicalDisk& source, std::stringstream& words)
     sourcePorts = source.getPorts(false);
     std::string word;
     while (words >> word) {
-        if (contains(word, "disk=") && takesDrives(typeCode)) {
+        if (containsText(word, "disk=") && takesDrives(typeCode)) {
             ports = source.getPorts(false);
             parseDriveList("p" + valueOf(word));
             migratePorts = ports;
-        } else if (contains(word, "stripe=") && takesStripe(typeCode)) {
+        } else if (containsText(word, "stripe=") && takesStripe(typeCode)) {
             parseStripeSize("k" + valueOf(word));
-        } else if (contains(word, "group=") && typeCode == 8) {
+        } else if (containsText(word, "group=") && typeCode == 8) {
             parseGroupSize("g" + valueOf(word));
         } else if (word == "noscan") {
             setNoScan(word);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kInvalidDrives = 142;
 constexpr int kInvalidStateForUnit = 19;
 
 HandleList128 emptyHandleList()
@@ -113,12 +112,12 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
         return;
     }
     const std::vector<std::uint32_t> order = getMigrationPorts();
-    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kInvalidDrives);
+    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kInvalidDrivesMessage);
     HandleList128 drives = emptyHandleList();
     const auto controllerNumber = static_cast<std::uint8_t>(getController().getNumber());
     for (std::uint32_t port : order) {
         // A port beyond one byte would be cut onto another drive.
-        if (port > 0xFF) throw QV_Exception(kInvalidDrives);
+        if (port > 0xFF) throw QV_Exception(kInvalidDrivesMessage);
         ObjectHandle drive;
         if (qv_make_drive_handle(controllerNumber, static_cast<std::uint8_t>(port), drive) != 0) {
             Controller::throwLastError();

@@ -9,6 +9,8 @@
 #include "base/EscapedText.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "model/ControllerLog.h"
+#include "text/CommandWords.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
@@ -17,18 +19,8 @@ namespace {
 constexpr std::size_t kNameMax = 20;
 constexpr std::size_t kNameRecord = kNameMax + 1;
 
-bool contains(const std::string& word, const char* keyword) { return word.find(keyword) != std::string::npos; }
-
 bool isQuiet(const std::string& word) { return word == "q" || word == "quiet"; }
 bool asksNothing(const std::string& word) { return isQuiet(word) || word == "quiet_no_message"; }
-
-// The unit changes that the management log records, through it when the
-// shell has one.
-int logged(int (ManagementLog::*call)(ObjectHandle), int (*direct)(ObjectHandle), ObjectHandle unit)
-{
-    if (theManagementLog != nullptr) return (theManagementLog->*call)(unit);
-    return direct(unit);
-}
 
 void check(int result)
 {
@@ -56,26 +48,26 @@ int LogicalDisk::setCommand(std::stringstream& words)
     while (words >> word) {
         const std::size_t equals = word.find('=');
         const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
-        if (contains(word, "cache=")) {
+        if (containsText(word, "cache=")) {
             const std::string confirmation = confirmationAfter(words, 81);
             applyWriteCache(value, confirmation);
-        } else if (contains(word, "writedpo=") && family >= 4) {
+        } else if (containsText(word, "writedpo=") && family >= 4) {
             if (value != "ignore" && value != "force" && value != "honor") throw QV_Exception(81);
             setWriteDpoPolicy(value);
-        } else if (contains(word, "autoverify=") && family != 3) {
+        } else if (containsText(word, "autoverify=") && family != 3) {
             applyAutoVerify(value);
-        } else if (contains(word, "ignoreecc=") && family != 3) {
+        } else if (containsText(word, "ignoreecc=") && family != 3) {
             applyIgnoreEcc(value);
-        } else if (contains(word, "name=") && family != 3) {
+        } else if (containsText(word, "name=") && family != 3) {
             applyName(value);
-        } else if (contains(word, "qpolicy=") && family != 3) {
+        } else if (containsText(word, "qpolicy=") && family != 3) {
             applyQueuingPolicy(value);
-        } else if (contains(word, "holdfast=") && family != 3) {
+        } else if (containsText(word, "holdfast=") && family != 3) {
             const std::string confirmation = confirmationAfter(words, 81);
             applyHoldfastPolicy(value, confirmation);
-        } else if (contains(word, "identify=") && family != 3) {
+        } else if (containsText(word, "identify=") && family != 3) {
             applyIdentify(value);
-        } else if ((contains(word, "fastmend=") || contains(word, "fmd=")) && family >= 6) {
+        } else if ((containsText(word, "fastmend=") || containsText(word, "fmd=")) && family >= 6) {
             const std::string confirmation = confirmationAfter(words, 80);
             applyFastmend(value, confirmation);
         } else if (word == "help" || word == "?") {
@@ -201,9 +193,9 @@ void LogicalDisk::setWriteCache(bool on, const std::string& confirmation)
     }
     if (!silent) progress("Setting Write Cache Policy on /", controller.getName() + "/" + id, on ? "on" : "off");
     if (on)
-        check(logged(&ManagementLog::enableWriteCache, qv_enable_write_cache, handle));
+        check(loggedCall(&ManagementLog::enableWriteCache, qv_enable_write_cache, handle));
     else
-        check(logged(&ManagementLog::disableWriteCache, qv_disable_write_cache, handle));
+        check(loggedCall(&ManagementLog::disableWriteCache, qv_disable_write_cache, handle));
     if (!silent) done();
 }
 
@@ -243,9 +235,9 @@ bool LogicalDisk::setAutoVerify(bool on)
 {
     if (controller.getFamilyCode() == 3) return true;
     if (on)
-        check(logged(&ManagementLog::enableAutoVerify, qv_enable_auto_verify, handle));
+        check(loggedCall(&ManagementLog::enableAutoVerify, qv_enable_auto_verify, handle));
     else
-        check(logged(&ManagementLog::disableAutoVerify, qv_disable_auto_verify, handle));
+        check(loggedCall(&ManagementLog::disableAutoVerify, qv_disable_auto_verify, handle));
     return true;
 }
 
@@ -256,9 +248,9 @@ void LogicalDisk::setIgnoreEcc(bool on)
         throw QV_Exception(25);
     if (controller.getFamilyCode() == 3 || !redundant) throw QV_Exception(83);
     if (on)
-        check(logged(&ManagementLog::continueOnEccErrorsOnRebuild, qv_continue_on_ecc_errors_on_rebuild, handle));
+        check(loggedCall(&ManagementLog::continueOnEccErrorsOnRebuild, qv_continue_on_ecc_errors_on_rebuild, handle));
     else
-        check(logged(&ManagementLog::haltOnEccErrorsOnRebuild, qv_halt_on_ecc_errors_on_rebuild, handle));
+        check(loggedCall(&ManagementLog::haltOnEccErrorsOnRebuild, qv_halt_on_ecc_errors_on_rebuild, handle));
 }
 
 void LogicalDisk::checkNameLength(const std::string& name)
@@ -283,9 +275,9 @@ bool LogicalDisk::setQueuingPolicy(const std::string& value)
 {
     if (controller.getFamilyCode() < 6 || typeCode == 13) throw QV_Exception(106);
     if (value == "on")
-        check(logged(&ManagementLog::enableUnitQueuing, qv_enable_unit_queuing, handle));
+        check(loggedCall(&ManagementLog::enableUnitQueuing, qv_enable_unit_queuing, handle));
     else if (value == "off")
-        check(logged(&ManagementLog::disableUnitQueuing, qv_disable_unit_queuing, handle));
+        check(loggedCall(&ManagementLog::disableUnitQueuing, qv_disable_unit_queuing, handle));
     else
         throw QV_Exception(106);
     return true;

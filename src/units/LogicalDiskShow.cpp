@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/ShellServices.h"
@@ -25,8 +26,6 @@ HandleList128 readList(int (*read)(ObjectHandle, HandleList128&), ObjectHandle h
     return list;
 }
 
-bool isBusy(std::uint8_t status) { return status == 0xFB || status == 0xF7 || status == 0xDF || status == 0xAF; }
-
 std::uint8_t readStatusCode(ObjectHandle unit)
 {
     std::uint8_t status = 0;
@@ -36,7 +35,7 @@ std::uint8_t readStatusCode(ObjectHandle unit)
 
 std::string percentSuffix(ObjectHandle unit, std::uint8_t status)
 {
-    if (!isBusy(status)) return "";
+    if (!isBusyStatus(status)) return "";
     std::int32_t percent = 0;
     if (qv_get_unit_percent_complete(unit, percent) != 0) Controller::throwLastError();
     return " (" + std::to_string(percent) + "%)";
@@ -49,7 +48,7 @@ std::string statusName(std::uint8_t status)
     return name;
 }
 
-std::string raidTypeName(int type)
+std::string raidTypeText(int type)
 {
     char name[64] = {};
     ShellServices::getRaidTypeName(static_cast<unsigned>(type), name);
@@ -250,7 +249,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
     out << "Unit /c" << controller.getNumber() << "/u" << number << "\n";
     out << "---------------------\n";
     out << "Status:        " << statusName(status) << progress << "\n";
-    out << "Unit Type:     " << raidTypeName(type) << "\n";
+    out << "Unit Type:     " << raidTypeText(type) << "\n";
     out << "Stripe Size:   " << (stripe == 0 ? std::string("N/A") : std::to_string(stripe) + "k") << "\n";
     out << "Size:          " << capacity << " (" << blocks << " blocks)\n";
     out << "# of subunits: " << subunits.count << "\n";
@@ -265,7 +264,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         std::cout << "\n";
         const int subType = getTypeCodeOf(subunit);
         const std::uint8_t subStatus = readStatusCode(subunit);
-        std::cout << "\tSubunit " << i << ":    " << raidTypeName(subType) << ": " << statusName(subStatus)
+        std::cout << "\tSubunit " << i << ":    " << raidTypeText(subType) << ": " << statusName(subStatus)
                   << percentSuffix(subunit, subStatus) << "\n";
         if (subType == 11 || subType == 12 || subType == 14) {
             std::cout << "\tPhysical Port: " << oldPortText(subunit, qv_get_unit_drive_list) << "\n";
@@ -280,7 +279,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
                 std::cout << "\n";
                 const int memberType = getTypeCodeOf(member);
                 const std::uint8_t memberStatus = readStatusCode(member);
-                std::cout << "\t\tSubunit " << j << ":    " << raidTypeName(memberType) << ": "
+                std::cout << "\t\tSubunit " << j << ":    " << raidTypeText(memberType) << ": "
                           << statusName(memberStatus) << "\n";
                 std::cout << "\t\tPhysical Port: " << port << "\n";
                 std::cout << "\t\tLogical  Port: " << j << "\n";

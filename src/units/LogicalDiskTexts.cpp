@@ -4,38 +4,23 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "model/Controller.h"
 #include "units/LogicalDisk.h"
 
 namespace {
 
-enum : std::uint8_t {
-    kInoperable = 0,
-    kMigrating = 0xAF,
-    kRecovery = 0xBF,
-    kRebuilding = 0xDF,
-    kDegraded = 0xEF,
-    kInitializing = 0xF7,
-    kVerifying = 0xFB,
-    kOk = 0xFF,
-};
-
-bool isBusy(std::uint8_t status)
-{
-    return status == kVerifying || status == kInitializing || status == kRebuilding || status == kMigrating;
-}
-
 std::string statusText(std::uint8_t status, bool paused)
 {
     switch (status) {
-    case kOk: return "OK";
-    case kVerifying: return paused ? "VERIFY-PAUSED" : "VERIFYING";
-    case kInitializing: return paused ? "INIT-PAUSED" : "INITIALIZING";
-    case kDegraded: return "DEGRADED";
-    case kRebuilding: return paused ? "REBUILD-PAUSED" : "REBUILDING";
-    case kRecovery: return "RECOVERY";
-    case kMigrating: return paused ? "MIGRATE-PAUSED" : "MIGRATING";
-    case kInoperable: return "INOPERABLE";
+    case kStatusOk: return "OK";
+    case kStatusVerifying: return paused ? "VERIFY-PAUSED" : "VERIFYING";
+    case kStatusInitializing: return paused ? "INIT-PAUSED" : "INITIALIZING";
+    case kStatusDegraded: return "DEGRADED";
+    case kStatusRebuilding: return paused ? "REBUILD-PAUSED" : "REBUILDING";
+    case kStatusRecovery: return "RECOVERY";
+    case kStatusMigrating: return paused ? "MIGRATE-PAUSED" : "MIGRATING";
+    case kStatusInoperable: return "INOPERABLE";
     default: return "UNKNOWN";
     }
 }
@@ -81,9 +66,9 @@ std::string LogicalDisk::getStatusTextOf(ObjectHandle unit)
 {
     const std::uint8_t status = readStatus(unit);
     bool paused = false;
-    if (controller.getFamilyCode() > 3 && isBusy(status)) {
+    if (controller.getFamilyCode() > 3 && isBusyStatus(status)) {
         // A subunit line of another type shows the unit's own task state.
-        const ObjectHandle task = (status == kRebuilding && typeCode == 7) ? unit : handle;
+        const ObjectHandle task = (status == kStatusRebuilding && typeCode == 7) ? unit : handle;
         paused = !isTaskActiveOf(task);
     }
     return statusText(status, paused);
@@ -103,12 +88,12 @@ std::string LogicalDisk::getRaid6StatusText()
     bool v = false, i = false, r = false, m = false, d = false, x = false;
     for (std::uint32_t n = 0; n < usedCount(members); ++n) {
         switch (readStatus(members.handles[n])) {
-        case kVerifying: v = true; break;
-        case kInitializing: i = true; break;
-        case kRebuilding: r = true; break;
-        case kMigrating: m = true; break;
-        case kDegraded: d = true; break;
-        case kInoperable: x = true; break;
+        case kStatusVerifying: v = true; break;
+        case kStatusInitializing: i = true; break;
+        case kStatusRebuilding: r = true; break;
+        case kStatusMigrating: m = true; break;
+        case kStatusDegraded: d = true; break;
+        case kStatusInoperable: x = true; break;
         default: break;
         }
     }
@@ -141,9 +126,9 @@ void LogicalDisk::getPercentTexts(std::string& rebuild, std::string& other)
         if (qv_get_subunit_list(handle, subunits) != 0 || subunits.count == 0) return;
     }
     const std::uint8_t status = readStatus(handle);
-    if (!isBusy(status)) return;
+    if (!isBusyStatus(status)) return;
     const std::string text = std::to_string(readPercent(handle)) + "%";
-    if (status == kRebuilding)
+    if (status == kStatusRebuilding)
         rebuild = text;
     else
         other = text;
@@ -161,10 +146,10 @@ void LogicalDisk::getRaid6PercentTexts(std::string& rebuild, std::string& other)
     for (std::uint32_t n = 0; n < usedCount(members); ++n) {
         const ObjectHandle member = members.handles[n];
         const std::uint8_t status = readStatus(member);
-        if (!isBusy(status)) continue;
+        if (!isBusyStatus(status)) continue;
         const std::int32_t percent = readPercent(member);
         const bool active = isTaskActiveOf(member);
-        Side& side = status == kRebuilding ? rebuilding : busy;
+        Side& side = status == kStatusRebuilding ? rebuilding : busy;
         side.sum += static_cast<std::uint32_t>(percent);
         ++side.count;
         side.active = side.active || active;
@@ -184,7 +169,7 @@ std::string LogicalDisk::getPercentTextOf(ObjectHandle unit)
         if (subunits.count == 0 && typeCode != 7) return "-";
     }
     const std::uint8_t status = readStatus(unit);
-    if (!isBusy(status)) return "-";
+    if (!isBusyStatus(status)) return "-";
     return std::to_string(readPercent(unit)) + "%";
 }
 

@@ -10,20 +10,18 @@
 #include "base/LittleEndian.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
+#include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
 
 constexpr std::uint32_t kAcceptedTypes = 0xB065;
 // The status array has 16 entries; no unit can hold more drives than that.
-constexpr std::uint32_t kPorts = 16;
-constexpr std::uint64_t kReservedSectors = 2048;
+constexpr std::uint32_t kMaxMembers = 16;
 constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
 
 constexpr std::size_t kStripedBuffer = 204;
 constexpr std::size_t kRaid10Buffer = 312;
-constexpr std::size_t kMemberSize = 12;
-constexpr std::size_t kMembersAt = 12;
 constexpr std::size_t kPairsAt = 24;
 constexpr std::size_t kPairSize = 36;
 
@@ -72,7 +70,7 @@ int FamilyClassic::checkDriveCount(std::int32_t type, std::uint32_t count)
     default: fits = count == 1; break;  // 12, 13, 15
     }
     // More than the ports there are cannot name distinct drives.
-    if (fits && count <= kPorts) return 1;
+    if (fits && count <= kMaxMembers) return 1;
     failWithApiError(kApiInvalidNumberOfDrives);
     return 0;
 }
@@ -92,7 +90,7 @@ int FamilyClassic::checkStripeSize(std::int32_t type, std::int32_t stripe)
 int FamilyClassic::usableCapacity(const HandleList128& drives, std::uint64_t& usable)
 {
     std::uint64_t smallest = kMax32;
-    for (std::uint32_t i = 0; i < drives.count && i < kPorts; ++i) {
+    for (std::uint32_t i = 0; i < drives.count && i < kMaxMembers; ++i) {
         std::uint64_t capacity = 0;
         if (getDriveCapacity(drives.handles[i], capacity) != 0) return -1;
         if (capacity < smallest) smallest = capacity;
@@ -118,7 +116,7 @@ int FamilyClassic::createFlatUnit(const HandleList128& drives, std::int32_t type
                                   std::uint64_t usable, ObjectHandle& unit)
 {
     const std::uint32_t n = drives.count;
-    if (n < 2 || n > kPorts) return failWithApiError(kApiInvalidNumberOfDrives);
+    if (n < 2 || n > kMaxMembers) return failWithApiError(kApiInvalidNumberOfDrives);
     if (type != 2 && !checkStripeSize(type, stripe)) return -1;
     std::uint32_t capacity = 0;
     std::uint32_t member = 0;
@@ -166,7 +164,7 @@ int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t st
                                     ObjectHandle& unit)
 {
     const std::uint32_t n = drives.count;
-    if (n < 4 || n % 2 != 0 || n > kPorts) return failWithApiError(kApiInvalidNumberOfDrives);
+    if (n < 4 || n % 2 != 0 || n > kMaxMembers) return failWithApiError(kApiInvalidNumberOfDrives);
     if (!checkStripeSize(6, stripe)) return -1;
     const std::uint32_t pairs = n / 2;
     const std::uint32_t capacity = stripedCapacity(pairs, usable, stripe);
@@ -211,7 +209,7 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
             if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
         }
         // A port beyond the status array has no drive.
-        if (drive.bytes[2] >= kPorts) return failWithApiError(kApiPortEmpty30);
+        if (drive.bytes[2] >= kMaxMembers) return failWithApiError(kApiPortEmpty30);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
         if (status != 0xFF) return failWithApiError(kApiPortEmpty30);

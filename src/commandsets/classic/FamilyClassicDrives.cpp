@@ -9,12 +9,12 @@
 #include "base/LastError.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
 
 namespace {
 
-constexpr std::uint8_t kPorts = 16;
 constexpr std::size_t kVersionBuffer = 128;
 constexpr std::size_t kFirstLineMax = 255;
 constexpr std::size_t kVersionFileMax = 4096;
@@ -23,7 +23,7 @@ constexpr std::size_t kVersionFileMax = 4096;
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
 
-std::uint16_t driveTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
+std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
 
 // The word after the literal words of pattern at the start of text, as a
 // scan of "<pattern> %s" reads it; false when the text does not match.
@@ -54,7 +54,7 @@ bool scanWord(const std::string& text, const std::string& pattern, std::string& 
 int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 {
     std::uint8_t raw[4] = {};
-    if (getParameter(asController(d), driveTable(d), 2, 4, raw, 0) != 0) return -1;
+    if (getParameter(asController(d), driveParameterTable(d), 2, 4, raw, 0) != 0) return -1;
     capacity = getU32(raw);
     return 0;
 }

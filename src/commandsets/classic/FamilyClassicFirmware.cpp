@@ -7,15 +7,8 @@
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/FamilyClassic.h"
-
-namespace {
-
-constexpr std::uint8_t kDownloadOpcode = 0x56;
-constexpr std::uint16_t kDownloadCount = 8;
-constexpr std::uint32_t kNextBufferExpected = 561;
-
-}  // namespace
 
 int FamilyClassic::checkFirmwareImage(ObjectHandle, const std::uint8_t*, std::int32_t) { return 0; }
 

@@ -10,39 +10,17 @@
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UnitImport.h"
+#include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
 
-constexpr std::uint8_t kVerifyOpcode = 0x05;
-constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kMediaScanOpcode = 0x18;
 
-constexpr std::uint8_t kOk = 255;
-constexpr std::uint8_t kVerifying = 251;
-constexpr std::uint8_t kInitializing = 247;
-constexpr std::uint8_t kRebuilding = 223;
-constexpr std::uint8_t kPorts = 16;
-constexpr std::size_t kSubunitSize = 36;
-constexpr std::size_t kSubunitsAt = 24;
-constexpr std::size_t kSubunitStatusAt = 14;
 constexpr std::size_t kFaultMaskAt = 3;
-// Sectors a drive keeps for the controller's own use.
-constexpr std::uint64_t kReservedSectors = 2048;
-
-ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::uint8_t subunit)
-{
-    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
-    h.bytes[3] = 1;
-    h.bytes[4] = unit;
-    if (subunit != kNoId) {
-        h.bytes[3] = 2;
-        h.bytes[5] = subunit;
-    }
-    return h;
-}
 
 // The lowest set bit of a fault mask below limit, or -1.
 int lowestFault(std::uint16_t mask, unsigned limit)
@@ -53,7 +31,7 @@ int lowestFault(std::uint16_t mask, unsigned limit)
     return -1;
 }
 
-int sendUnitCommand(FamilyClassic& classic, ObjectHandle unit, std::uint8_t opcode, std::uint8_t byte7)
+int sendUnitOpcode(FamilyClassic& classic, ObjectHandle unit, std::uint8_t opcode, std::uint8_t byte7)
 {
     ClassicCommandPacket packet = FamilyClassic::makeCommand(opcode, 2);
     packet.bytes[ClassicCommandPacket::kUnit] = unit.bytes[4];
@@ -113,7 +91,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
 {
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (status == kOk) return failWithApiError(kApiUnitIsOk);
+    if (status == kStatusOk) return failWithApiError(kApiUnitIsOk);
     ClassicUnitDescriptor d;
     if (getUnitDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId), d.bytes.data()) != 0) return -1;
     const int type = d.bytes[1];
@@ -121,7 +99,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     std::uint8_t subunit = 0;
     ObjectHandle target = unitHandle(unit.controller(), unit.bytes[4], kNoId);
     if (type == 1 || type == 2 || type == 5) {
-        if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
+        if (status == kStatusRebuilding) return failWithApiError(kApiUnitIsRebuilding);
         failed = lowestFault(getU16(&d.bytes[kFaultMaskAt]), 16);
         if (failed < 0) return failWithApiError(kApiUnitIsOk);
     } else if (type == 6) {
@@ -199,7 +177,7 @@ int FamilyClassic::pauseRebuild(ObjectHandle unit)
 {
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (status != kRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
+    if (status != kStatusRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 2, 0, 0);
 }
 
@@ -207,7 +185,7 @@ int FamilyClassic::resumeRebuild(ObjectHandle unit)
 {
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (status != kRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
+    if (status != kStatusRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
 }
 
@@ -220,8 +198,8 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     }
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
-    if (stop ? status != kVerifying : status != kOk) return failWithApiError(kApiInvalidVerifyForUnitMode);
-    if (sendUnitCommand(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
+    if (stop ? status != kStatusVerifying : status != kStatusOk) return failWithApiError(kApiInvalidVerifyForUnitMode);
+    if (sendUnitOpcode(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
     if (stop) return 0;
     return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
 }
@@ -231,7 +209,7 @@ int FamilyClassic::flushWriteCache(ObjectHandle unit)
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
     if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
-    return sendUnitCommand(*this, unit, kFlushOpcode, 0);
+    return sendUnitOpcode(*this, unit, kFlushOpcode, 0);
 }
 
 namespace {
@@ -283,8 +261,9 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
             std::uint8_t parentStatus = 0;
             std::uint8_t own = 0;
             if (getUnitStatus(parent, parentStatus) != 0 || getUnitStatus(position, own) != 0) return -1;
-            const bool busy = parentStatus != kOk && parentStatus != kVerifying && parentStatus != kInitializing;
-            if (busy && own == kOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
+            const bool busy =
+                parentStatus != kStatusOk && parentStatus != kStatusVerifying && parentStatus != kStatusInitializing;
+            if (busy && own == kStatusOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
         }
     }
     return sendRemoveDriveCommand(controller, 0, port, 0);

@@ -7,16 +7,12 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
 
 constexpr std::uint8_t kUnits = 16;
-constexpr std::size_t kMemberSize = 12;
-constexpr std::size_t kSubunitSize = 36;
-constexpr std::size_t kMembersAt = 12;   // in a unit of type 0, 1, 2, 5 and in a sub-unit record
-constexpr std::size_t kSubunitsAt = 24;  // in a RAID-10 unit
-constexpr std::size_t kSubunitStatusAt = 14;
 constexpr std::size_t kProgressValues = 8;
 
 std::uint8_t depthOf(const ObjectHandle& h) { return h.bytes[3]; }
@@ -24,22 +20,6 @@ std::uint8_t depthOf(const ObjectHandle& h) { return h.bytes[3]; }
 bool isMemberType(int t) { return t == 0 || t == 1 || t == 2 || t == 5; }
 
 bool isActive(std::uint8_t folded) { return folded == 251 || folded == 247 || folded == 223; }
-
-ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::uint8_t first, std::uint8_t second)
-{
-    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
-    h.bytes[4] = unit;
-    h.bytes[3] = 1;
-    if (first != kNoId) {
-        h.bytes[5] = first;
-        h.bytes[3] = 2;
-        if (second != kNoId) {
-            h.bytes[6] = second;
-            h.bytes[3] = 3;
-        }
-    }
-    return h;
-}
 
 // Where the record of a handle of this depth lies in a descriptor of the
 // top unit's type; false when it lies outside the descriptor.

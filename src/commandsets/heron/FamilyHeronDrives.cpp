@@ -6,13 +6,11 @@
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kPortTable = 0x0002;
-constexpr std::size_t kPorts = 128;
-
-int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
+constexpr std::size_t kDriveStatusPorts = 128;
 
 }  // namespace
 
@@ -109,20 +107,20 @@ int FamilyHeron::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
         status = 0;
         return 0;
     }
-    std::uint8_t statuses[kPorts] = {};
+    std::uint8_t statuses[kDriveStatusPorts] = {};
     if (getParameter(drive, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     // Ports past the array have no status byte.
-    status = port < kPorts ? statuses[port] : 0;
+    status = port < kDriveStatusPorts ? statuses[port] : 0;
     return 0;
 }
 
 int FamilyHeron::getDriveStatusList(ObjectHandle c, std::uint8_t* out, const HandleList128& drives)
 {
-    std::uint8_t statuses[kPorts] = {};
+    std::uint8_t statuses[kDriveStatusPorts] = {};
     if (getParameter(c, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     for (std::uint32_t i = 0; i < drives.count && i < HandleList128::kCapacity; ++i) {
         const std::uint8_t port = drives.handles[i].bytes[2];
-        out[i] = port < kPorts ? statuses[port] : 0;
+        out[i] = port < kDriveStatusPorts ? statuses[port] : 0;
     }
     return 0;
 }

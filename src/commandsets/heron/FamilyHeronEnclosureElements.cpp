@@ -8,13 +8,11 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
-
-using namespace enclosure;
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
 constexpr int kSafteConfigLength = 64;
-constexpr std::uint32_t kLockTimeout = 5000;
 constexpr int kDriveTable = 0x0200;
 
 bool isSes(const ObjectHandle& h) { return h.bytes[7] == kProtocolSes; }
@@ -31,12 +29,12 @@ struct Kind {
     unsigned maxIndex;
     std::uint32_t missing;
 };
-constexpr Kind kFan{kTypeCooling, 15, kApiFanDoesNotExist};
-constexpr Kind kDoorLock{kTypeDoorLock, 15, kApiDoorLockDoesNotExist};
-constexpr Kind kAlarm{kTypeAlarm, 15, kApiAlarmDoesNotExist};
-constexpr Kind kSlot{kTypeSlot, 127, kApiDriveSlotDoesNotExist};
-constexpr Kind kSensor{kTypeTempSensor, 31, kApiTemperatureSensorDoesNotExist};
-constexpr Kind kSupply{kTypePowerSupply, 15, kApiPowerSupplyDoesNotExist};
+constexpr Kind kFan{enclosure::kTypeCooling, 15, kApiFanDoesNotExist};
+constexpr Kind kDoorLock{enclosure::kTypeDoorLock, 15, kApiDoorLockDoesNotExist};
+constexpr Kind kAlarm{enclosure::kTypeAlarm, 15, kApiAlarmDoesNotExist};
+constexpr Kind kSlot{enclosure::kTypeSlot, 127, kApiDriveSlotDoesNotExist};
+constexpr Kind kSensor{enclosure::kTypeTempSensor, 31, kApiTemperatureSensorDoesNotExist};
+constexpr Kind kSupply{enclosure::kTypePowerSupply, 15, kApiPowerSupplyDoesNotExist};
 
 unsigned statusCode(const std::uint8_t* e) { return e[0] & 0x0F; }
 
@@ -118,7 +116,7 @@ std::uint32_t beWord(const std::uint8_t* p)
 namespace {
 
 // The configuration buffer of a SAF-TE enclosure.
-int safteConfig(FamilyHeron& f, const ObjectHandle& h, Page& config)
+int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 {
     return f.readBuffer(h, 0, config.data(), kSafteConfigLength);
 }
@@ -128,7 +126,7 @@ int countOf(FamilyHeron& f, const ObjectHandle& enclosure, std::uint8_t type, in
             std::int32_t& count)
 {
     if (isSes(enclosure)) return f.sumElementCount(enclosure, type, count);
-    Page config;
+    enclosure::Page config;
     if (safteConfig(f, enclosure, config) != 0) return -1;
     const std::uint8_t v = config[static_cast<std::size_t>(safteByte)];
     count = safteFlag ? (v != 0 ? 1 : 0) : v;
@@ -174,16 +172,16 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     if (count == 0) return 0;
     if (checkIndex(list.handles[0], kind.maxIndex, kind.missing) != 0) return -1;
     if (!isSes(list.handles[0])) return failWithApiError(kApiFeatureNotSupported);
-    Page page;
+    enclosure::Page page;
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
-        if (i == 0 || lunOf(h) != lunOf(list.handles[i - 1])) {
-            if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
+        if (i == 0 || enclosure::lunOf(h) != enclosure::lunOf(list.handles[i - 1])) {
+            if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
         }
         std::uint32_t position = 0;
-        if (findElement(f, h, kind.type, position) != 0) return -1;
+        if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
         std::size_t at = 0;
-        if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+        if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
         each(i, &page[at]);
     }
     return 0;
@@ -246,40 +244,40 @@ int statusOrZero(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::u
 int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int mask, const std::uint8_t* request)
 {
     std::uint32_t position = 0;
-    if (findElement(f, h, kind.type, position) != 0) return -1;
-    Page page;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
+    if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
+    enclosure::Page page;
+    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
-    const int length = static_cast<int>(pageEnd(page));
+    const int length = static_cast<int>(enclosure::pageEnd(page));
     std::uint8_t c[4];
     copyBytes(c, &page[at], 4);
     c[0] = static_cast<std::uint8_t>((c[0] & ~0x30) | 0x80);
     auto take = [&](int byte, std::uint8_t bits) {
         c[byte] = static_cast<std::uint8_t>((c[byte] & ~bits) | (request[byte] & bits));
     };
-    const bool alarm = kind.type == kTypeAlarm;
+    const bool alarm = kind.type == enclosure::kTypeAlarm;
     if (mask & 1) take(1, 0x80);
     if (mask & 2) take(3, 0x40);
     if (mask & 4) take(3, alarm ? 0x10 : 0x20);
     if (mask & 8) {
         if (alarm) {
             take(3, 0x0F);
-        } else if (kind.type == kTypeCooling) {
+        } else if (kind.type == enclosure::kTypeCooling) {
             take(3, 0x07);
             c[3] = static_cast<std::uint8_t>(c[3] | 0x20);
         }
     }
-    if (kind.type == kTypeCooling)
-        clearSelects(page);
+    if (kind.type == enclosure::kTypeCooling)
+        enclosure::clearSelects(page);
     else
         fillBytes(&page[8], 0, page.size() - 8);
     copyBytes(&page[at], c, 4);
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
     if (mask & 2) {
@@ -297,7 +295,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     }
     if (mask & 8) {
         if (alarm && (e[3] & 0x0F) != (request[3] & 0x0F)) return failWithApiError(kApiFeatureNotSupported);
-        if (kind.type == kTypeCooling && (e[3] & 0x07) != (request[3] & 0x07))
+        if (kind.type == enclosure::kTypeCooling && (e[3] & 0x07) != (request[3] & 0x07))
             return failWithApiError(kApiFanSpeedSettingNotSupported);
     }
     return 0;
@@ -308,12 +306,12 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
 int safteStatusByte(FamilyHeron& f, const ObjectHandle& h, unsigned limitByte, bool limitIsFlag,
                     std::uint32_t missing, bool afterSlots, unsigned offset, std::uint8_t& out)
 {
-    Page config;
+    enclosure::Page config;
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned limit = limitIsFlag ? (config[limitByte] != 0 ? 1u : 0u) : config[limitByte];
     if (h.bytes[2] >= limit) return failWithApiError(missing);
-    Page status;
-    if (f.readBuffer(h, 1, status.data(), kPageSize) != 0) return -1;
+    enclosure::Page status;
+    if (f.readBuffer(h, 1, status.data(), enclosure::kPageSize) != 0) return -1;
     const unsigned at = (afterSlots ? config[0] + config[1] + config[2] : 0u) + offset;
     out = status[at];  // below 4 * 255 + 32: inside the buffer
     return 0;
@@ -322,15 +320,15 @@ int safteStatusByte(FamilyHeron& f, const ObjectHandle& h, unsigned limitByte, b
 // The SAF-TE global flag write under the controller lock.
 int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
 {
-    Page config;
+    enclosure::Page config;
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned count = config[door ? 3 : 5] != 0 ? 1 : 0;
     if (h.bytes[2] == kNoId || h.bytes[2] >= count || h.bytes[2] > 15)
         return failWithApiError(door ? kApiDoorLockDoesNotExist : kApiAlarmDoesNotExist);
     if (f.lockController(h, kLockTimeout) != 0) return -1;
-    Page b;
+    enclosure::Page b;
     int result = -1;
-    if (f.readBuffer(h, 5, b.data(), kPageSize) == 0) {
+    if (f.readBuffer(h, 5, b.data(), enclosure::kPageSize) == 0) {
         b[3] = b[2];
         b[2] = b[1];
         b[1] = b[0];
@@ -339,7 +337,7 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
             b[2] = static_cast<std::uint8_t>(set ? b[2] | 0x04 : b[2] & ~0x04);
         else
             b[1] = static_cast<std::uint8_t>(set ? b[1] | 0x01 : b[1] & ~0x01);
-        result = f.writeBuffer(h, b.data(), kPageSize);
+        result = f.writeBuffer(h, b.data(), enclosure::kPageSize);
     }
     LastErrorRecord saved = lastErrorRecord();
     f.unlockController(h);
@@ -363,18 +361,19 @@ int getIdentifyOf(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, std::
 }
 
 // The checked position of a slot's element in a freshly read status page.
-int slotElement(FamilyHeron& f, const ObjectHandle& slot, Page& page, std::size_t& at)
+int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page, std::size_t& at)
 {
     const EnclosureCacheRecord* r = f.cachedEnclosure(slot);
     if (!r) return -1;
     unsigned sub = 0;
-    if (!subenclosureOf(slot, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::subenclosureOf(slot, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
-    const unsigned k = indexWithin(slot, sub, kTypeSlot);
+    const unsigned k = enclosure::indexWithin(slot, sub, enclosure::kTypeSlot);
     std::uint32_t position = 0;
-    if (k >= s.slotCount || !elementPosition(s, kTypeSlot, k, position)) return failWithApiError(kApiDriveSlotDoesNotExist);
-    if (f.receiveDiagnosticPage(slot, 2, page.data(), kPageSize) != 0) return -1;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
+        return failWithApiError(kApiDriveSlotDoesNotExist);
+    if (f.receiveDiagnosticPage(slot, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
 
@@ -399,12 +398,12 @@ std::uint8_t safteStep(std::uint8_t step)
 
 int FamilyHeron::getFanCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    return countOf(*this, enclosure, kTypeCooling, 0, false, count);
+    return countOf(*this, enclosure, enclosure::kTypeCooling, 0, false, count);
 }
 
 int FamilyHeron::getFanList(ObjectHandle enclosure, HandleList16& fans)
 {
-    return listOf(*this, enclosure, kTypeCooling, 0, false, qv_make_fan_handle, fans);
+    return listOf(*this, enclosure, enclosure::kTypeCooling, 0, false, qv_make_fan_handle, fans);
 }
 
 int FamilyHeron::getFanStatusList(const HandleList16& fans, std::uint8_t* statuses, std::uint32_t length)
@@ -471,15 +470,15 @@ int FamilyHeron::getFanRpm(ObjectHandle fan, std::int32_t& rpm)
 
 int FamilyHeron::writeSafteFanSpeed(ObjectHandle fan, std::uint8_t step)
 {
-    Page config;
+    enclosure::Page config;
     if (safteConfig(*this, fan, config) != 0) return -1;
     if (fan.bytes[2] == kNoId || fan.bytes[2] >= config[0] || fan.bytes[2] > 15)
         return failWithApiError(kApiFanDoesNotExist);
-    Page b{};
+    enclosure::Page b{};
     b[0] = 0x13;
     b[1] = fan.bytes[2];
     b[2] = safteStep(step);
-    return writeBuffer(fan, b.data(), kPageSize);
+    return writeBuffer(fan, b.data(), enclosure::kPageSize);
 }
 
 int FamilyHeron::setFanSpeed(ObjectHandle fan, std::uint8_t step)
@@ -518,12 +517,12 @@ int FamilyHeron::getFanIdentify(ObjectHandle fan, std::uint8_t& on)
 
 int FamilyHeron::getDoorLockCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    return countOf(*this, enclosure, kTypeDoorLock, 3, true, count);
+    return countOf(*this, enclosure, enclosure::kTypeDoorLock, 3, true, count);
 }
 
 int FamilyHeron::getDoorLockList(ObjectHandle enclosure, HandleList16& locks)
 {
-    return listOf(*this, enclosure, kTypeDoorLock, 3, true, qv_make_door_lock_handle, locks);
+    return listOf(*this, enclosure, enclosure::kTypeDoorLock, 3, true, qv_make_door_lock_handle, locks);
 }
 
 int FamilyHeron::getDoorLockStatus(ObjectHandle lock, std::int32_t& status)
@@ -556,12 +555,12 @@ int FamilyHeron::setDoorLockIdentify(ObjectHandle lock, std::uint8_t on)
 
 int FamilyHeron::getAlarmCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    return countOf(*this, enclosure, kTypeAlarm, 5, true, count);
+    return countOf(*this, enclosure, enclosure::kTypeAlarm, 5, true, count);
 }
 
 int FamilyHeron::getAlarmList(ObjectHandle enclosure, HandleList16& alarms)
 {
-    return listOf(*this, enclosure, kTypeAlarm, 5, true, qv_make_alarm_handle, alarms);
+    return listOf(*this, enclosure, enclosure::kTypeAlarm, 5, true, qv_make_alarm_handle, alarms);
 }
 
 int FamilyHeron::getAlarmStatus(ObjectHandle alarm, std::int32_t& status)
@@ -596,7 +595,7 @@ int FamilyHeron::controlAlarmElement(ObjectHandle alarm, int mask, const std::ui
 
 int FamilyHeron::getDriveSlotCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    if (!isSes(enclosure)) return countOf(*this, enclosure, kTypeSlot, 2, false, count);
+    if (!isSes(enclosure)) return countOf(*this, enclosure, enclosure::kTypeSlot, 2, false, count);
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     std::int32_t sum = 0;
@@ -637,7 +636,7 @@ int FamilyHeron::getDriveSlotIdentifyList(const HandleList128& slots, std::uint8
 
 int FamilyHeron::readSlotElement(ObjectHandle slot, std::uint8_t* element)
 {
-    Page page;
+    enclosure::Page page;
     std::size_t at = 0;
     if (slotElement(*this, slot, page, at) != 0) return -1;
     copyBytes(element, &page[at], 4);
@@ -646,11 +645,11 @@ int FamilyHeron::readSlotElement(ObjectHandle slot, std::uint8_t* element)
 
 int FamilyHeron::controlSlotElement(ObjectHandle slot, int mask, const std::uint8_t* request)
 {
-    Page page;
+    enclosure::Page page;
     std::size_t at = 0;
     if (slotElement(*this, slot, page, at) != 0) return -1;
-    const int length = static_cast<int>(pageEnd(page));
-    clearSelects(page);
+    const int length = static_cast<int>(enclosure::pageEnd(page));
+    enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];
     e[0] = static_cast<std::uint8_t>((e[0] & ~0x30) | 0x80);
     if (mask & 1) e[2] = static_cast<std::uint8_t>((e[2] & ~0x02) | (request[2] & 0x02));
@@ -667,11 +666,11 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
         status = sesSlotStatus(e);
         return 0;
     }
-    Page config;
+    enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
-    Page b;
-    if (readBuffer(slot, 4, b.data(), kPageSize) != 0) return -1;
+    enclosure::Page b;
+    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
     status = safteSlotStatus(beWord(&b[4u * slot.bytes[2]]));
     return 0;
 }
@@ -685,11 +684,11 @@ int FamilyHeron::getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on)
         on = (e[2] >> 1) & 1;
         return 0;
     }
-    Page config;
+    enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
-    Page b;
-    if (readBuffer(slot, 4, b.data(), kPageSize) != 0) return -1;
+    enclosure::Page b;
+    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
     on = b[4u * config[2] + slot.bytes[2] + 1] != 0 ? 1 : 0;
     return 0;
 }
@@ -706,7 +705,7 @@ int FamilyHeron::setDriveSlotIdentify(ObjectHandle slot, std::uint8_t on)
     int result = getDriveSlotStatus(slot, v);
     if (result == 0) {
         v &= 7;
-        Page b{};
+        enclosure::Page b{};
         b[0] = 0x12;
         b[1] = slot.bytes[2];
         b[2] = static_cast<std::uint8_t>((v & 2) | ((v & 4) >> 2) | (on != 0 ? 4 : 0));
@@ -764,10 +763,10 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     if (getEnclosureList(asController(drive), list) != 0) return -1;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(list.count, 16); ++i) {
         const ObjectHandle& enclosure = list.handles[i];
-        Page config, status, slots;
+        enclosure::Page config, status, slots;
         if (safteConfig(*this, enclosure, config) != 0) return -1;
-        if (readBuffer(enclosure, 1, status.data(), kPageSize) != 0) return -1;
-        if (readBuffer(enclosure, 4, slots.data(), kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, 4, slots.data(), enclosure::kPageSize) != 0) return -1;
         for (unsigned j = 0; j < config[2] && j < 128; ++j) {
             // An empty slot may report any number; only a slot with a
             // device in it can hold the port's drive.
@@ -802,11 +801,11 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
         }
         return failWithApiError(kApiPortNotConnectedToDriveSlot);
     }
-    Page config;
+    enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
-    Page status;
-    if (readBuffer(slot, 1, status.data(), kPageSize) != 0) return -1;
+    enclosure::Page status;
+    if (readBuffer(slot, 1, status.data(), enclosure::kPageSize) != 0) return -1;
     // 0xFF: a slot that knows of no port, whatever it holds.
     const std::uint8_t number = status[config[0] + config[1] + slot.bytes[2]];
     if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
@@ -817,12 +816,12 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
 
 int FamilyHeron::getTempSensorCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    return countOf(*this, enclosure, kTypeTempSensor, 4, false, count);
+    return countOf(*this, enclosure, enclosure::kTypeTempSensor, 4, false, count);
 }
 
 int FamilyHeron::getTempSensorList(ObjectHandle enclosure, HandleList32& sensors)
 {
-    return listOf(*this, enclosure, kTypeTempSensor, 4, false, qv_make_temperature_sensor_handle, sensors);
+    return listOf(*this, enclosure, enclosure::kTypeTempSensor, 4, false, qv_make_temperature_sensor_handle, sensors);
 }
 
 int FamilyHeron::getTempSensorStatusList(const HandleList32& sensors, std::uint8_t* statuses, std::uint32_t length,
@@ -882,11 +881,11 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
         celsius = t;
         return 0;
     }
-    Page config;
+    enclosure::Page config;
     if (safteConfig(*this, sensor, config) != 0) return -1;
     if (sensor.bytes[2] >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
-    Page status;
-    if (readBuffer(sensor, 1, status.data(), kPageSize) != 0) return -1;
+    enclosure::Page status;
+    if (readBuffer(sensor, 1, status.data(), enclosure::kPageSize) != 0) return -1;
     const int r = status[config[0] + config[1] + config[2] + sensor.bytes[2] + 2u];
     const int t = r - 10;
     celsius = (config[6] & 0x80) ? t : (5 * t - 160) / 9;
@@ -907,12 +906,12 @@ int FamilyHeron::getTempSensorIdentify(ObjectHandle sensor, std::uint8_t& on)
 
 int FamilyHeron::getPowerSupplyCount(ObjectHandle enclosure, std::int32_t& count)
 {
-    return countOf(*this, enclosure, kTypePowerSupply, 1, false, count);
+    return countOf(*this, enclosure, enclosure::kTypePowerSupply, 1, false, count);
 }
 
 int FamilyHeron::getPowerSupplyList(ObjectHandle enclosure, HandleList16& supplies)
 {
-    return listOf(*this, enclosure, kTypePowerSupply, 1, false, qv_make_power_supply_handle, supplies);
+    return listOf(*this, enclosure, enclosure::kTypePowerSupply, 1, false, qv_make_power_supply_handle, supplies);
 }
 
 int FamilyHeron::getPowerSupplyStatusList(const HandleList16& supplies, std::uint8_t* statuses, std::uint32_t length,

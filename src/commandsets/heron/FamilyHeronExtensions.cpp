@@ -11,12 +11,11 @@
 #include "base/LittleEndian.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kSettingsTable = 0x0403;
 constexpr int kPhySummaryTable = 0x0001;
-constexpr int kPortTable = 0x0002;
 constexpr int kIostatTable = 0x0009;
 constexpr std::uint8_t kMaxIndex = 128;
 constexpr std::size_t kIostatEntries = 256;
@@ -24,7 +23,6 @@ constexpr std::size_t kSenseBytes = 18;
 constexpr std::uint8_t kScsiNoData = 0x11;
 constexpr std::uint8_t kScsiWithData = 0xF1;
 
-int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
 int phyTable(const ObjectHandle& phy) { return 0x80 + phy.bytes[2]; }
 
 }  // namespace

@@ -17,10 +17,7 @@
 namespace {
 
 constexpr int kArchitectureParameter = 14;
-constexpr std::uint8_t kDownloadOpcode = 0x56;
-constexpr std::uint16_t kDownloadCount = 8;
-// Controller codes the download answers with.
-constexpr std::uint32_t kNextBufferExpected = 561;
+// The controller code of an image the download refuses.
 constexpr std::uint32_t kImageChecksumError = 564;
 constexpr const char* kApiVersion = "2.05.00.009";
 

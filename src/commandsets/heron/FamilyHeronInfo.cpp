@@ -6,12 +6,12 @@
 #include "base/Bytes.h"
 #include "commandsets/ControllerInfo.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kSettingsTable = 0x403;
 constexpr std::size_t kTextLocal = 64;
-constexpr int kLogBuffer = 32768;
+constexpr int kEventLogBuffer = 32768;
 constexpr int kDefaultLogLength = 8192;
 
 }  // namespace
@@ -67,10 +67,10 @@ int FamilyHeron::getLog(ObjectHandle c, int parameter, char* log)
 {
     std::uint32_t length = 0;
     if (getNumber(c, kSettingsTable, 15, 2, length) != 0) length = kDefaultLogLength;
-    fillBytes(log, 0, kLogBuffer);
+    fillBytes(log, 0, kEventLogBuffer);
     // The controller's figure may exceed the caller's buffer; never read more.
-    if (length > static_cast<std::uint32_t>(kLogBuffer)) length = kLogBuffer;
-    return getParameter(c, log, kLogBuffer, kSettingsTable, parameter, static_cast<int>(length));
+    if (length > static_cast<std::uint32_t>(kEventLogBuffer)) length = kEventLogBuffer;
+    return getParameter(c, log, kEventLogBuffer, kSettingsTable, parameter, static_cast<int>(length));
 }
 
 int FamilyHeron::getErrorLog(ObjectHandle c, char* log) { return getLog(c, 13, log); }

@@ -4,10 +4,10 @@
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kTaskTable = 0x840C;
 constexpr int kRebuildStateParam = 3;
 constexpr int kVerifyStateParam = 4;
 constexpr int kParam8 = 8;
@@ -17,7 +17,6 @@ constexpr int kSlotTableBase = 0x8410;
 constexpr int kSelftestParam = 2;
 constexpr int kRebuildParam = 3;
 constexpr int kVerifyParam = 4;
-constexpr std::uint32_t kLockTimeout = 5000;
 
 // A slot outside the seven would address some other table of the controller.
 bool badSlot(std::uint16_t slot)

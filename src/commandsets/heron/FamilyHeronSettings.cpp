@@ -4,16 +4,16 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
 constexpr int kInfoTable = 0x402;
-constexpr int kSettingsTable = 0x403;
 constexpr int kReorderTable = 0x000A;
 constexpr std::int32_t kMaxStagger = 60;
 constexpr std::int32_t kMaxParam42 = 30;
 constexpr std::size_t kDriverRecord = 128;
-constexpr int kMaxPorts = 128;
+constexpr int kReorderPorts = 128;
 
 }  // namespace
 
@@ -150,7 +150,7 @@ int FamilyHeron::getPortList(ObjectHandle c, HandleList128& ports)
 {
     HandleList128 list;
     clearHandleList(list);
-    for (int port = 0; port < kMaxPorts; ++port) {
+    for (int port = 0; port < kReorderPorts; ++port) {
         std::int32_t count = 0;
         if (getPortCount(c, count) != 0 || port >= count) continue;
         ObjectHandle h;

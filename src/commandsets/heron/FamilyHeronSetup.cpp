@@ -4,16 +4,15 @@
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr std::uint8_t kAddDrivesOpcode = 0x06;
 constexpr std::uint8_t kAddDrivesSize = 3;
 constexpr std::size_t kModeByte = 6;
 constexpr std::size_t kMaskOffset = 8;
 constexpr std::size_t kMaskBytes = 32;
-constexpr unsigned kPortLimit = 128;
-constexpr int kSettingsTable = 0x403;
+constexpr unsigned kBusPorts = 128;
 constexpr int kBusInfoParam = 26;
 
 }  // namespace
@@ -28,7 +27,7 @@ int FamilyHeron::setAutoDetect(const HandleList128& ports, std::uint8_t mode)
     for (std::uint32_t i = 0; i < ports.count; ++i) {
         const ObjectHandle& port = ports.handles[i];
         if (!port.isKind(HandleKind::DrivePort) || port.controller() != first.controller() ||
-            port.bytes[2] >= kPortLimit) {
+            port.bytes[2] >= kBusPorts) {
             return failWithApiError(kApiScanInvalidPort);
         }
         mask[port.bytes[2] / 8] |= static_cast<std::uint8_t>(1u << (port.bytes[2] % 8));

@@ -25,7 +25,7 @@ constexpr int kExtendedSize = 28;
 constexpr int kSegmentSize = 32832;
 // Both the summary and the long-command buffers hold this many records; a
 // larger count from the controller is cut to it.
-constexpr std::uint32_t kMaxRecords = 1000;
+constexpr std::uint32_t kMaxCaptureRecords = 1000;
 constexpr std::uint32_t kDefaultCaptureEvents = 1024;
 
 int statsTable(const ObjectHandle& drive) { return kDriveStatsBase + drive.bytes[2]; }
@@ -75,13 +75,13 @@ int FamilyHeron::getDriveInstantStats(ObjectHandle drive, std::uint32_t* summary
     std::uint32_t result[4] = {};
     std::uint32_t count = getU16(config + 12);
     const std::uint32_t tick = getU32(config + 16);
-    if (count > kMaxRecords) count = kMaxRecords;
+    if (count > kMaxCaptureRecords) count = kMaxCaptureRecords;
     const std::uint32_t perSecond = tick == 0 ? 0 : 1000000000u / tick;
     // A tick longer than a second leaves no usable clock: zeroes, as for none.
     if (count != 0 && perSecond != 0) {
         std::vector<std::uint8_t> samples;
         try {
-            samples.assign(std::size_t(kMaxRecords) * kSampleSize, 0);
+            samples.assign(std::size_t(kMaxCaptureRecords) * kSampleSize, 0);
         } catch (const std::bad_alloc&) {
             return failWithApiError(kApiMemoryAllocationFailed);
         }
@@ -153,7 +153,7 @@ namespace {
 std::uint32_t longRecordCount(const std::uint8_t* config)
 {
     const std::uint32_t count = getU16(config + 14);
-    return count > kMaxRecords ? kMaxRecords : count;
+    return count > kMaxCaptureRecords ? kMaxCaptureRecords : count;
 }
 
 }  // namespace

@@ -8,28 +8,20 @@
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr std::uint8_t kVerifyOpcode = 0x05;
-constexpr std::uint8_t kAddDrivesOpcode = 0x06;
 constexpr std::uint8_t kImportOpcode = 0x07;
 constexpr std::uint8_t kAttachOpcode = 0x09;
 constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
-constexpr std::uint8_t kFlushOpcode = 0x0E;
 constexpr std::uint8_t kDeleteOpcode = 0x15;
 constexpr std::uint8_t kRebuildOpcode = 0x17;
 
-constexpr std::uint8_t kOk = 0xFF;
-constexpr std::uint8_t kVerifying = 0xFB;
-constexpr std::uint8_t kInitializing = 0xF7;
-constexpr std::uint8_t kDegraded = 0xEF;
-constexpr std::uint8_t kRebuilding = 0xDF;
-constexpr std::uint8_t kRecovery = 0xBF;
-constexpr std::uint8_t kMaxPorts = 128;
 constexpr std::size_t kZeroData = 512;
 
 // A two-word command with its 512 zero bytes of data.
@@ -61,9 +53,12 @@ bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
     return heron.getControllerFeatures(asController(handle), features) == 0 && (features[0] & 0x02) != 0;
 }
 
-bool isBusyForRemoval(std::uint8_t status) { return status != kOk && status != kInitializing && status != kVerifying; }
+bool isBusyForRemoval(std::uint8_t status)
+{
+    return status != kStatusOk && status != kStatusInitializing && status != kStatusVerifying;
+}
 
-bool contains(const std::vector<std::uint8_t>& values, std::uint8_t value)
+bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 {
     for (std::uint8_t v : values) {
         if (v == value) return true;
@@ -123,12 +118,12 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
         if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
         Raid6State state;
         if (getRaid6State(unit, state) != 0) return -1;
-        const std::uint8_t wanted = stop ? kVerifying : kOk;
+        const std::uint8_t wanted = stop ? kStatusVerifying : kStatusOk;
         allowed = state.firstStatus == wanted || state.secondStatus == wanted;
     } else {
         std::uint8_t status = 0;
         if (getUnitStatus(unit, status) != 0) return -1;
-        allowed = stop ? status == kVerifying : status == kOk;
+        allowed = stop ? status == kStatusVerifying : status == kStatusOk;
     }
     if (!allowed) return failWithApiError(kApiInvalidVerifyForUnitMode);
     return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
@@ -154,17 +149,18 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
         Raid6State state;
         if (getRaid6State(unit, state) != 0) return -1;
-        if (state.firstStatus == kOk && state.secondStatus == kOk) return failWithApiError(kApiUnitIsOk);
-        if (state.firstStatus == kRebuilding && state.secondStatus == kRebuilding) {
+        if (state.firstStatus == kStatusOk && state.secondStatus == kStatusOk) return failWithApiError(kApiUnitIsOk);
+        if (state.firstStatus == kStatusRebuilding && state.secondStatus == kStatusRebuilding) {
             return failWithApiError(kApiUnitIsRebuilding);
         }
-        if (state.firstStatus != kDegraded && state.secondStatus != kDegraded) return failWithApiError(kApiUnitBusy51);
+        if (state.firstStatus != kStatusDegraded && state.secondStatus != kStatusDegraded)
+            return failWithApiError(kApiUnitBusy51);
     } else {
         std::uint8_t status = 0;
         if (getUnitStatus(unit, status) != 0) return -1;
-        if (status == kOk) return failWithApiError(kApiUnitIsOk);
-        if (status == kRebuilding) return failWithApiError(kApiUnitIsRebuilding);
-        if (status != kDegraded) return failWithApiError(kApiUnitBusy51);
+        if (status == kStatusOk) return failWithApiError(kApiUnitIsOk);
+        if (status == kStatusRebuilding) return failWithApiError(kApiUnitIsRebuilding);
+        if (status != kStatusDegraded) return failWithApiError(kApiUnitBusy51);
     }
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
@@ -234,16 +230,16 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             if (parentType == 7) {
                 Raid6State state;
                 if (getRaid6State(parent, state) != 0) return -1;
-                if (isBusyForRemoval(state.firstStatus) && isBusyForRemoval(state.secondStatus) && own == kOk) {
+                if (isBusyForRemoval(state.firstStatus) && isBusyForRemoval(state.secondStatus) && own == kStatusOk) {
                     return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             } else {
                 std::uint8_t parentStatus = 0;
                 if (getUnitStatus(parent, parentStatus) != 0) return -1;
-                if (parentStatus == kRecovery) return failWithApiError(kApiCantRemoveDriveDuringRecovery);
+                if (parentStatus == kStatusRecovery) return failWithApiError(kApiCantRemoveDriveDuringRecovery);
                 if (isBusyForRemoval(parentStatus)) {
-                    if (own == kVerifying) return failWithApiError(kApiCantRemoveDriveDuringVerify);
-                    if (own == kOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
+                    if (own == kStatusVerifying) return failWithApiError(kApiCantRemoveDriveDuringVerify);
+                    if (own == kStatusOk) return failWithApiError(kApiRemoveOperationInvalidForUnit);
                 }
             }
         }
@@ -323,7 +319,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
-        if (!contains(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
+        if (!listed(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
     }
     drives = found;
     return 0;

@@ -6,6 +6,7 @@
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
@@ -17,11 +18,10 @@ constexpr int kHoldfast2Param = 22;
 constexpr int kHoldfast3Param = 23;
 constexpr int kWriteDpoParam = 27;
 constexpr int kFastmendParam = 28;
-constexpr int kNameLength = 21;
+constexpr int kNameParamLength = 21;
 constexpr int kSerialLength = 20;
 
 // Subunit handles reach their top unit's table.
-int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
 
 // Only the redundant types (and a unit being migrated) have the policy.
 bool takesEccPolicy(std::int32_t type)
@@ -52,22 +52,22 @@ int FamilyHeron::setIgnoreEccPolicy(ObjectHandle unit, std::int32_t policy)
 
 int FamilyHeron::getUnitName(ObjectHandle unit, char* name)
 {
-    char buffer[kNameLength] = {};
-    if (getParameter(unit, buffer, kNameLength, unitTable(unit), kNameParam, kNameLength) != 0) return -1;
-    copyBytes(name, buffer, kNameLength);
+    char buffer[kNameParamLength] = {};
+    if (getParameter(unit, buffer, kNameParamLength, unitTable(unit), kNameParam, kNameParamLength) != 0) return -1;
+    copyBytes(name, buffer, kNameParamLength);
     return 0;
 }
 
 int FamilyHeron::setUnitName(ObjectHandle unit, const char* name)
 {
-    return setParameter(unit, name, kNameLength, unitTable(unit), kNameParam, kNameLength);
+    return setParameter(unit, name, kNameParamLength, unitTable(unit), kNameParam, kNameParamLength);
 }
 
 int FamilyHeron::getUnitSerialNumber(ObjectHandle unit, char* serial)
 {
-    char buffer[kNameLength] = {};
+    char buffer[kNameParamLength] = {};
     if (getParameter(unit, buffer, kSerialLength, unitTable(unit), kSerialParam, kSerialLength) != 0) return -1;
-    copyBytes(serial, buffer, kNameLength);
+    copyBytes(serial, buffer, kNameParamLength);
     return 0;
 }
 

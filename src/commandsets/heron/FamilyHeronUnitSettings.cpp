@@ -3,10 +3,10 @@
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kTaskTable = 0x840C;
 constexpr int kRebuildRateParam = 5;
 constexpr int kVerifyRateParam = 6;
 constexpr int kCacheParam = 13;
@@ -14,10 +14,8 @@ constexpr int kAutoVerifyParam = 14;
 constexpr int kQueuingParam = 20;
 constexpr std::uint8_t kReadCacheOff = 0x01;
 constexpr std::uint8_t kWriteCacheOn = 0x04;
-constexpr std::uint32_t kLockTimeout = 5000;
 
 // Subunit handles reach their top unit's table.
-int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
 
 }  // namespace
 

@@ -5,24 +5,21 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kPortTable = 0x0002;
 constexpr int kUnitSummaryTable = 0x0003;
 constexpr std::uint8_t kMaxUnits = 32;
-constexpr std::uint8_t kMaxPorts = 128;
 constexpr std::int32_t kMaxVolumes = 64;
 constexpr std::uint32_t kFullProgress = 1024;
-
-int unitTable(const ObjectHandle& h) { return 0x300 + h.bytes[4]; }
 
 bool isAffected(std::uint8_t s)
 {
     return s == kStatusDegraded || s == kStatusRebuilding || s == kStatusRecovery;
 }
 
-bool isBusy(std::uint8_t s)
+bool hasRunningTask(std::uint8_t s)
 {
     return s == kStatusVerifying || s == kStatusInitializing || s == kStatusRebuilding;
 }
@@ -396,7 +393,7 @@ int FamilyHeron::percentOfSubunits(ObjectHandle unit, std::int32_t& percent)
         std::uint8_t s = 0;
         if (getUnitStatus(subs.handles[i], s) != 0) return -1;
         std::int32_t p = 100;
-        if (isBusy(s) && getUnitPercentComplete(subs.handles[i], p) != 0) return -1;
+        if (hasRunningTask(s) && getUnitPercentComplete(subs.handles[i], p) != 0) return -1;
         sum += p;
     }
     percent = sum / static_cast<std::int32_t>(subs.count);
@@ -534,7 +531,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
         for (std::uint32_t i = 0; i < subs.count && !any; ++i) {
             std::uint8_t s = 0, one = 0;
             if (getUnitStatus(subs.handles[i], s) != 0) return -1;
-            if (isBusy(s) && getUnitTaskActive(subs.handles[i], one) == 0 && one) any = 1;
+            if (hasRunningTask(s) && getUnitTaskActive(subs.handles[i], one) == 0 && one) any = 1;
         }
         active = any;
         return 0;

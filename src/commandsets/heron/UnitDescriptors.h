@@ -10,6 +10,7 @@
 
 #include "base/LittleEndian.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 
 constexpr std::size_t kUnitRecordSize = 20;
 constexpr std::size_t kUnitArrayBytes = 1980;
@@ -23,23 +24,6 @@ constexpr std::uint8_t kMaxUnitDepth = 4;
 constexpr std::uint8_t kRecordRaid6Extra = 0x30;
 constexpr std::uint8_t kRecordVolume = 0x80;
 constexpr std::uint8_t kRecordEnd = 0xFF;
-
-// Unit type and status codes.
-constexpr int kTypeRaid0 = 0;
-constexpr int kTypeRaid10 = 6;
-constexpr int kTypeRaid6 = 7;
-constexpr int kTypeRaid50 = 8;
-constexpr int kTypeDrive = 12;
-constexpr int kTypeMigrating = 32;
-constexpr std::uint8_t kStatusOk = 255;
-constexpr std::uint8_t kStatusVerifying = 251;
-constexpr std::uint8_t kStatusInitializing = 247;
-constexpr std::uint8_t kStatusDegraded = 239;
-constexpr std::uint8_t kStatusRebuilding = 223;
-constexpr std::uint8_t kStatusRecovery = 191;
-constexpr std::uint8_t kStatusMigrating = 175;
-constexpr std::uint8_t kStatusUnknown = 17;
-constexpr std::uint8_t kStatusInoperable = 0;
 
 class UnitRecord {
 public:
