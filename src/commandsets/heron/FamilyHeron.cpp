@@ -17,9 +17,25 @@ constexpr int kParameterBase = 2;
 
 }  // namespace
 
-FamilyHeron::FamilyHeron()
+FamilyHeron::FamilyHeron() = default;
+
+const EnclosureCacheRecord& FamilyHeron::enclosureCacheRecord(std::size_t controller, std::size_t target) const
 {
-    for (EnclosureCacheRecord& r : enclosureCache_) fillBytes(&r, 0, sizeof r);
+    static const EnclosureCacheRecord empty{};
+    if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return empty;
+    const std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
+    return block ? (*block)[target] : empty;
+}
+
+EnclosureCacheRecord* FamilyHeron::writableEnclosureCacheRecord(std::size_t controller, std::size_t target)
+{
+    if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return nullptr;
+    std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
+    if (!block) {
+        block.reset(new (std::nothrow) EnclosureCacheBlock());
+        if (!block) return nullptr;
+    }
+    return &(*block)[target];
 }
 
 int FamilyHeron::getAddressWordCount()
