@@ -257,12 +257,26 @@ int ConfinedPlatform::hostName(std::string& out)
     return guarded(*this, "hostName", [&] { return SimPlatform::hostName(out); });
 }
 
+namespace {
+
+// Reading the machine file and starting its controllers cost more than most
+// inputs; a copy starts where they stand.
+const sim::SimMachine& demo()
+{
+    static const std::unique_ptr<sim::SimMachine> machine = sim::machineFromText(sim::demoMachineText());
+    return *machine;
+}
+
+}  // namespace
+
 std::unique_ptr<sim::SimMachine> demoMachine()
 {
-    // Reading the machine file and starting its controllers cost more than
-    // most inputs; a copy starts where they stand.
-    static const std::unique_ptr<sim::SimMachine> demo = sim::machineFromText(sim::demoMachineText());
-    return demo->copy();
+    return demo().copy();
+}
+
+std::unique_ptr<sim::SimMachine> runningDemoMachine()
+{
+    return demo().copyRunning();
 }
 
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)

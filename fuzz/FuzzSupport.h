@@ -49,6 +49,10 @@ private:
 
 // A fresh copy of the demo machine, read once per process.
 std::unique_ptr<sim::SimMachine> demoMachine();
+// The same, for a run whose devices are never built again from the slots
+// (no device factory of its own): the controllers' slots are not copied,
+// and a save renders every controller.
+std::unique_ptr<sim::SimMachine> runningDemoMachine();
 
 // Starts a fresh process on this machine (ending the last one first).
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine);

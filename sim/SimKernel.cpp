@@ -464,6 +464,29 @@ std::unique_ptr<SimMachine> SimMachine::copy() const
     return m;
 }
 
+std::unique_ptr<SimMachine> SimMachine::copyRunning() const
+{
+    auto m = std::make_unique<SimMachine>();
+    static_cast<MachineBase&>(*m) = *this;
+    m->controllers.resize(controllers.size());
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const Controller& from = controllers[i];
+        Controller& to = m->controllers[i];
+        to.driver = from.driver;
+        to.host = from.host;
+        to.minor = from.minor;
+        if (from.device) to.device = from.device->copyFor(*m, to);
+        if (to.device) {
+            to.requested = true;
+        } else {
+            to.firmware = from.firmware;
+            to.enclosures = from.enclosures;
+            to.requested = from.requested;
+        }
+    }
+    return m;
+}
+
 void SimMachine::flushDevices()
 {
     for (Controller& c : controllers)
