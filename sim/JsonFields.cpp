@@ -67,12 +67,11 @@ std::int64_t Fields::integer(const char* key, std::int64_t dflt, std::int64_t mi
 {
     const json& v = raw(key);
     if (v.is_null()) return dflt;
-    std::string range = "expected a number from " + std::to_string(min) + " to " + std::to_string(max);
-    if (!v.is_number_integer()) fail(key, range);
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) fail(key, range);
-    std::int64_t n = v.get<std::int64_t>();
-    if (n < min || n > max) fail(key, range);
-    return n;
+    const bool fits = v.is_number_integer() &&
+                      !(v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) &&
+                      v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max;
+    if (!fits) fail(key, "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
+    return v.get<std::int64_t>();
 }
 
 bool Fields::flag(const char* key, bool dflt)
