@@ -39,9 +39,10 @@ bool Fields::has(const char* key) const
 const json& Fields::raw(const char* key)
 {
     static const json null;
-    if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.emplace_back(key);
     auto it = j_.find(key);
-    return it == j_.end() ? null : *it;
+    if (it == j_.end()) return null;
+    if (std::find(used_.begin(), used_.end(), &it.key()) == used_.end()) used_.push_back(&it.key());
+    return *it;
 }
 
 std::string Fields::text(const char* key, const std::string& dflt)
@@ -85,7 +86,8 @@ bool Fields::flag(const char* key, bool dflt)
 void Fields::finish() const
 {
     for (auto it = j_.begin(); it != j_.end(); ++it) {
-        if (it.key() != "comment" && std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(it.key(), "unknown key");
+        if (it.key() != "comment" && std::find(used_.begin(), used_.end(), &it.key()) == used_.end())
+            fail(it.key(), "unknown key");
     }
 }
 
