@@ -31,15 +31,17 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*)
     return 0;
 }
 
-// The current input's scratch directory; "" between inputs.
+// The current input's scratch directory, made when the tool first needs it
+// (most inputs never write a file); "" until then.
 std::string& scratchDir()
 {
     static std::string dir;
     return dir;
 }
 
-void makeScratch()
+const std::string& makeScratch()
 {
+    if (!scratchDir().empty()) return scratchDir();
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qv-fuzz-XXXXXX";
     if (!::mkdtemp(&pattern[0])) {
@@ -47,6 +49,7 @@ void makeScratch()
         std::abort();
     }
     scratchDir() = pattern;
+    return scratchDir();
 }
 
 void removeScratch()
@@ -54,6 +57,19 @@ void removeScratch()
     if (scratchDir().empty()) return;
     ::nftw(scratchDir().c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
     scratchDir().clear();
+}
+
+// Whether a relative path names the working directory itself ("." or
+// "./."): the one path that exists in an empty scratch directory.
+bool namesDirectory(const std::string& path)
+{
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t end = path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+        if (end > at && path.compare(at, end - at, ".") != 0) return false;
+        at = end + 1;
+    }
+    return true;
 }
 
 // An inherited QV_CLI_STYLE and the like would change every run.
@@ -94,12 +110,9 @@ void simulatorFault(const char* call, const char* what)
     std::abort();
 }
 
-ConfinedPlatform::ConfinedPlatform(std::unique_ptr<sim::SimMachine> machine, std::string scratch)
-    : SimPlatform(std::move(machine)), scratch_(std::move(scratch))
-{
-}
+ConfinedPlatform::ConfinedPlatform(std::unique_ptr<sim::SimMachine> machine) : SimPlatform(std::move(machine)) {}
 
-std::string ConfinedPlatform::confine(const std::string& path)
+std::string ConfinedPlatform::confine(const std::string& path, bool writing)
 {
     if (machine().isSimulated(path)) return path;
     if (path.empty() || path[0] == '/' || path.find('\0') != std::string::npos) return "";
@@ -110,7 +123,10 @@ std::string ConfinedPlatform::confine(const std::string& path)
         if (path.compare(at, end - at, "..") == 0) return "";
         at = end + 1;
     }
-    return scratch_ + "/" + path;
+    // Before anything is written there, the scratch directory is empty:
+    // only the directory itself would be found in it.
+    if (!writing && scratchDir().empty() && !namesDirectory(path)) return "";
+    return makeScratch() + "/" + path;
 }
 
 int ConfinedPlatform::uname(UnameInfo& out)
@@ -179,21 +195,21 @@ int ConfinedPlatform::closeWrite(int handle)
 
 int ConfinedPlatform::appendFile(const std::string& path, const std::string& text)
 {
-    std::string p = confine(path);
+    std::string p = confine(path, true);
     if (p.empty()) return EACCES;
     return guarded(*this, "appendFile", [&] { return SimPlatform::appendFile(p, text); });
 }
 
 int ConfinedPlatform::writeFile(const std::string& path, const std::vector<std::uint8_t>& data)
 {
-    std::string p = confine(path);
+    std::string p = confine(path, true);
     if (p.empty()) return EACCES;
     return guarded(*this, "writeFile", [&] { return SimPlatform::writeFile(p, data); });
 }
 
 int ConfinedPlatform::createNewFile(const std::string& path, int& handle)
 {
-    std::string p = confine(path);
+    std::string p = confine(path, true);
     if (p.empty()) return EACCES;
     return guarded(*this, "createNewFile", [&] { return SimPlatform::createNewFile(p, handle); });
 }
@@ -210,14 +226,14 @@ int ConfinedPlatform::closeFile(int handle)
 
 int ConfinedPlatform::renameFile(const std::string& from, const std::string& to)
 {
-    std::string f = confine(from), t = confine(to);
+    std::string f = confine(from, true), t = confine(to, true);
     if (f.empty() || t.empty()) return EACCES;
     return guarded(*this, "renameFile", [&] { return SimPlatform::renameFile(f, t); });
 }
 
 int ConfinedPlatform::removeFile(const std::string& path)
 {
-    std::string p = confine(path);
+    std::string p = confine(path, true);
     if (p.empty()) return ENOENT;
     return guarded(*this, "removeFile", [&] { return SimPlatform::removeFile(p); });
 }
@@ -241,12 +257,26 @@ int ConfinedPlatform::hostName(std::string& out)
     return guarded(*this, "hostName", [&] { return SimPlatform::hostName(out); });
 }
 
+namespace {
+
+// Reading the machine file and starting its controllers cost more than most
+// inputs; a copy starts where they stand.
+const sim::SimMachine& demo()
+{
+    static const std::unique_ptr<sim::SimMachine> machine = sim::machineFromText(sim::demoMachineText());
+    return *machine;
+}
+
+}  // namespace
+
 std::unique_ptr<sim::SimMachine> demoMachine()
 {
-    // Reading the machine file and starting its controllers cost more than
-    // most inputs; a copy starts where they stand.
-    static const std::unique_ptr<sim::SimMachine> demo = sim::machineFromText(sim::demoMachineText());
-    return demo->copy();
+    return demo().copy();
+}
+
+std::unique_ptr<sim::SimMachine> runningDemoMachine()
+{
+    return demo().copyRunning();
 }
 
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
@@ -257,8 +287,7 @@ ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine)
     }();
     (void)once;
     endProcess();
-    makeScratch();
-    auto p = std::make_unique<ConfinedPlatform>(std::move(machine), scratchDir());
+    auto p = std::make_unique<ConfinedPlatform>(std::move(machine));
     p->setRecording(false);  // the log is for tests to read
     ConfinedPlatform& installed = *p;
     installPlatform(std::move(p));

@@ -12,10 +12,11 @@
 namespace fuzz {
 
 // Paths the simulation does not own go to the real file system; here only
-// relative ones do, and they land in a scratch directory made for each run.
+// relative ones do, and they land in a scratch directory of the input's own,
+// made when the tool first writes there.
 class ConfinedPlatform : public sim::SimPlatform {
 public:
-    ConfinedPlatform(std::unique_ptr<sim::SimMachine> machine, std::string scratch);
+    explicit ConfinedPlatform(std::unique_ptr<sim::SimMachine> machine);
 
     int uname(UnameInfo& out) override;
     int readFile(const std::string& path, std::size_t maxBytes, std::string& out) override;
@@ -41,13 +42,17 @@ public:
     int hostName(std::string& out) override;
 
 private:
-    // "" when the path may not be used; else the path to hand on.
-    std::string confine(const std::string& path);
-    std::string scratch_;
+    // "" when the path may not be used (or, when not writing, names nothing
+    // yet); else the path to hand on.
+    std::string confine(const std::string& path, bool writing = false);
 };
 
 // A fresh copy of the demo machine, read once per process.
 std::unique_ptr<sim::SimMachine> demoMachine();
+// The same, for a run whose devices are never built again from the slots
+// (no device factory of its own): the controllers' slots are not copied,
+// and a save renders every controller.
+std::unique_ptr<sim::SimMachine> runningDemoMachine();
 
 // Starts a fresh process on this machine (ending the last one first).
 ConfinedPlatform& startProcess(std::unique_ptr<sim::SimMachine> machine);

@@ -29,7 +29,7 @@ bool takePrefix(std::string& text, const std::string& prefix)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
-    fuzz::ConfinedPlatform& p = fuzz::startProcess(fuzz::demoMachine());
+    fuzz::ConfinedPlatform& p = fuzz::startProcess(fuzz::runningDemoMachine());
 
     while (takePrefix(text, "env: ")) {
         std::size_t end = text.find('\n');

@@ -113,15 +113,27 @@ void readPatches(const std::uint8_t* data, std::size_t size)
     }
 }
 
+std::unique_ptr<sim::Device> patching(std::unique_ptr<sim::Device> inner, const sim::Controller& c)
+{
+    if (!inner) return nullptr;
+    return std::make_unique<PatchingDevice>(std::move(inner), c.driver == "qv-classic" ? 1024 : 1536);
+}
+
 sim::SimMachine& install(std::unique_ptr<sim::SimMachine> machine, bool patched)
 {
     fuzz::ConfinedPlatform& p = fuzz::startProcess(std::move(machine));
-    if (patched)
-        p.setDeviceFactory([](sim::SimMachine& m, sim::Controller& c) -> std::unique_ptr<sim::Device> {
-            std::unique_ptr<sim::Device> inner = sim::makeDevice(m, c);
-            if (!inner) return nullptr;
-            return std::make_unique<PatchingDevice>(std::move(inner), c.driver == "qv-classic" ? 1024 : 1536);
-        });
+    if (patched) {
+        // The devices the machine starts with are what the factory would
+        // build from the slots (no request has reached them yet): they are
+        // wrapped rather than built again.
+        std::vector<std::unique_ptr<sim::Device>> started;
+        for (sim::Controller& c : p.machine().controllers) started.push_back(c.requested ? nullptr : std::move(c.device));
+        p.setDeviceFactory([](sim::SimMachine& m, sim::Controller& c) { return patching(sim::makeDevice(m, c), c); });
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            sim::Controller& c = p.machine().controllers[i];
+            if (started[i]) c.device = patching(std::move(started[i]), c);
+        }
+    }
     return p.machine();
 }
 

@@ -77,7 +77,7 @@ void checkRoundTrip(const nlohmann::json& saved)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
-    std::unique_ptr<sim::SimMachine> machine = fuzz::demoMachine();
+    std::unique_ptr<sim::SimMachine> machine = fuzz::runningDemoMachine();
     std::size_t at = 0;
     for (std::size_t run = 0; run < kMaxRuns && at < text.size(); ++run) {
         std::size_t end = text.find('\n', at);

@@ -60,8 +60,12 @@ int ClassicDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t l
     if (dataLen > len - kClassicHead) return EINVAL;
     std::uint8_t* packet = buf + 512;
     std::uint8_t* data = buf + kClassicHead;
-    json key = {{"host", controller_.host}, {"request", request}};
-    ClassicFirmware::describe(packet, data, dataLen, key);
+    // Fault keys are built only for a machine with faults: most have none.
+    json key;
+    if (!machine_.faults.list.empty()) {
+        key = {{"host", controller_.host}, {"request", request}};
+        ClassicFirmware::describe(packet, data, dataLen, key);
+    }
     if (request == 28 && packet[0] != 0x5C) {
         // The event request carries only the event fetch.
         packet[4] = kClassicUnsupportedCommand & 0xFF;
@@ -107,8 +111,11 @@ int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len
     bool eventRequest = request >= 0x102 && request <= 0x105;
     if ((eventRequest && dataLen < kEventRecord) || (request == 0x106 && dataLen < 12)) return EINVAL;
 
-    json key = {{"host", controller_.host}, {"code", request}};
-    if (request == 0x108) HeronFirmware::describe(packet, data, dataLen, key);
+    json key;
+    if (!machine_.faults.list.empty()) {
+        key = {{"host", controller_.host}, {"code", request}};
+        if (request == 0x108) HeronFirmware::describe(packet, data, dataLen, key);
+    }
     result = 0;
     if (const Fault* f = machine_.faults.hit("driver", key)) {
         putU32(buf + 4, f->entry.value("status", 0u));
@@ -152,7 +159,8 @@ std::uint32_t HeronDriver::event(unsigned long code, std::uint8_t* data)
     std::uint32_t ref = getU32(data);
     const HeronEvent* found = nullptr;
     // A stuck queue answers the event asked about again.
-    if ((code == 0x104 || code == 0x105) && machine_.faults.hit("events", {{"host", controller_.host}, {"code", code}}))
+    if ((code == 0x104 || code == 0x105) && machine_.faults.any("events") &&
+        machine_.faults.hit("events", {{"host", controller_.host}, {"code", code}}))
         for (const HeronEvent& e : events)
             if (e.sequence == ref) found = &e;
     if (found) {

@@ -16,7 +16,7 @@ void HeronFirmware::autoDetect(Command& c)
         return;
     }
     std::vector<std::uint8_t> off(32, 0);
-    if (const auto* kept = params_.find(kSettingsTable, kAutoDetectOffParam)) {
+    if (const auto kept = params_.find(kSettingsTable, kAutoDetectOffParam)) {
         for (std::size_t i = 0; i < off.size() && i < kept->size(); ++i) off[i] = (*kept)[i];
     }
     for (std::size_t i = 0; i < off.size(); ++i) {

@@ -20,7 +20,7 @@ const std::size_t kSegmentParam = 32832;
 
 std::size_t statsSize(const ParamStore& p, std::uint16_t param)
 {
-    const std::vector<std::uint8_t>* config = p.find(kMonitorTable, 5);
+    const auto config = p.find(kMonitorTable, 5);
     std::size_t samples = 0, longs = 0;
     if (config && config->size() >= 16) {
         samples = (*config)[12] | (*config)[13] << 8;

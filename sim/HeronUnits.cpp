@@ -69,6 +69,7 @@ void render(const UnitModel& m, const UnitNode& n, std::vector<std::uint8_t>& ou
 std::vector<std::uint8_t> UnitModel::heronDescriptors(const Unit& u) const
 {
     std::vector<std::uint8_t> out;
+    out.reserve(16 * kRecord);  // room for most units' records at once
     render(*this, u, out);
     return out;
 }

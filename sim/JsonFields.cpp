@@ -39,9 +39,10 @@ bool Fields::has(const char* key) const
 const json& Fields::raw(const char* key)
 {
     static const json null;
-    if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.emplace_back(key);
     auto it = j_.find(key);
-    return it == j_.end() ? null : *it;
+    if (it == j_.end()) return null;
+    if (std::find(used_.begin(), used_.end(), &it.key()) == used_.end()) used_.push_back(&it.key());
+    return *it;
 }
 
 std::string Fields::text(const char* key, const std::string& dflt)
@@ -67,12 +68,11 @@ std::int64_t Fields::integer(const char* key, std::int64_t dflt, std::int64_t mi
 {
     const json& v = raw(key);
     if (v.is_null()) return dflt;
-    std::string range = "expected a number from " + std::to_string(min) + " to " + std::to_string(max);
-    if (!v.is_number_integer()) fail(key, range);
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) fail(key, range);
-    std::int64_t n = v.get<std::int64_t>();
-    if (n < min || n > max) fail(key, range);
-    return n;
+    const bool fits = v.is_number_integer() &&
+                      !(v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) &&
+                      v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max;
+    if (!fits) fail(key, "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
+    return v.get<std::int64_t>();
 }
 
 bool Fields::flag(const char* key, bool dflt)
@@ -86,7 +86,8 @@ bool Fields::flag(const char* key, bool dflt)
 void Fields::finish() const
 {
     for (auto it = j_.begin(); it != j_.end(); ++it) {
-        if (it.key() != "comment" && std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(it.key(), "unknown key");
+        if (it.key() != "comment" && std::find(used_.begin(), used_.end(), &it.key()) == used_.end())
+            fail(it.key(), "unknown key");
     }
 }
 

@@ -37,7 +37,9 @@ public:
 private:
     const nlohmann::json& j_;
     std::string where_;
-    std::vector<std::string> used_;  // few per object: a list is cheaper than a set
+    // The keys of j_ that were read, by address: an object has few, and most
+    // keys asked for are absent (their defaults apply).
+    std::vector<const std::string*> used_;
 };
 
 // "where[i]"

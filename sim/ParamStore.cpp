@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace sim {
 
@@ -94,24 +95,66 @@ std::size_t ParamStore::sizeOf(std::uint16_t table, std::uint16_t param) const
 {
     const ParamSpec* s = spec(table, param);
     if (s && s->kind != ParamKind::Log) return s->size;
-    const std::vector<std::uint8_t>* v = find(table, param);
+    std::optional<ParamBytes> v = find(table, param);
     return v ? v->size() : 0;
+}
+
+std::vector<ParamStore::Slot>::const_iterator ParamStore::slot(std::uint32_t k) const
+{
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), k, [](const Slot& s, std::uint32_t x) { return s.key < x; });
+    return it != slots_.end() && it->key == k ? it : slots_.end();
 }
 
 bool ParamStore::has(std::uint16_t table, std::uint16_t param) const
 {
-    return values_.count(key(table, param)) != 0;
+    return slot(key(table, param)) != slots_.end();
 }
 
-const std::vector<std::uint8_t>* ParamStore::find(std::uint16_t table, std::uint16_t param) const
+std::optional<ParamBytes> ParamStore::find(std::uint16_t table, std::uint16_t param) const
 {
-    auto it = values_.find(key(table, param));
-    return it == values_.end() ? nullptr : &it->second;
+    auto it = slot(key(table, param));
+    if (it == slots_.end()) return std::nullopt;
+    return ParamBytes(bytes_.data() + it->at, it->size);
 }
 
-void ParamStore::put(std::uint16_t table, std::uint16_t param, std::vector<std::uint8_t> value)
+void ParamStore::put(std::uint16_t table, std::uint16_t param, const std::vector<std::uint8_t>& value)
 {
-    values_[key(table, param)] = std::move(value);
+    put(table, param, value.data(), value.size());
+}
+
+void ParamStore::put(std::uint16_t table, std::uint16_t param, const std::uint8_t* value, std::size_t size)
+{
+    std::less<const std::uint8_t*> before;
+    if (size && !before(value, bytes_.data()) && before(value, bytes_.data() + bytes_.size())) {
+        const std::vector<std::uint8_t> own(value, value + size);  // the store's own bytes move as it grows
+        put(table, param, own);
+        return;
+    }
+    const std::uint32_t k = key(table, param);
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), k, [](const Slot& s, std::uint32_t x) { return s.key < x; });
+    if (it == slots_.end() || it->key != k) it = slots_.insert(it, Slot{k, 0, 0});
+    if (it->size == size) {
+        if (size) std::memmove(bytes_.data() + it->at, value, size);
+        return;
+    }
+    liveBytes_ = liveBytes_ - it->size + size;
+    it->size = size;
+    it->at = bytes_.size();
+    bytes_.insert(bytes_.end(), value, value + size);
+    if (bytes_.size() > 2 * liveBytes_ + 4096) compact();
+}
+
+void ParamStore::compact()
+{
+    std::vector<std::uint8_t> packed;
+    packed.reserve(liveBytes_);
+    for (Slot& s : slots_) {
+        const std::size_t at = packed.size();
+        packed.insert(packed.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(s.at),
+                      bytes_.begin() + static_cast<std::ptrdiff_t>(s.at + s.size));
+        s.at = at;
+    }
+    bytes_ = std::move(packed);
 }
 
 void ParamStore::putText(std::uint16_t table, std::uint16_t param, const std::string& text)
@@ -119,7 +162,7 @@ void ParamStore::putText(std::uint16_t table, std::uint16_t param, const std::st
     std::vector<std::uint8_t> v(text.begin(), text.end());
     const ParamSpec* s = spec(table, param);
     if (s && s->kind != ParamKind::Log) v.resize(s->size, 0);
-    put(table, param, std::move(v));
+    put(table, param, v);
 }
 
 void ParamStore::putNumber(std::uint16_t table, std::uint16_t param, std::uint64_t value)
@@ -128,26 +171,30 @@ void ParamStore::putNumber(std::uint16_t table, std::uint16_t param, std::uint64
     std::size_t width = s ? s->size : 4;
     std::vector<std::uint8_t> v(width, 0);
     putLe(v.data(), value, std::min<std::size_t>(width, 8));
-    put(table, param, std::move(v));
+    put(table, param, v);
 }
 
 void ParamStore::remove(std::uint16_t table, std::uint16_t param)
 {
-    values_.erase(key(table, param));
+    auto it = slot(key(table, param));
+    if (it == slots_.end()) return;
+    liveBytes_ -= it->size;
+    slots_.erase(it);
 }
 
 std::uint64_t ParamStore::number(std::uint16_t table, std::uint16_t param) const
 {
-    const std::vector<std::uint8_t>* v = find(table, param);
+    std::optional<ParamBytes> v = find(table, param);
     return v ? getLe(v->data(), std::min<std::size_t>(v->size(), 8)) : 0;
 }
 
 ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size) const
 {
-    const std::vector<std::uint8_t>* v = find(table, param);
+    std::optional<ParamBytes> v = find(table, param);
     if (!v) {
-        auto first = values_.lower_bound(key(table, 0));
-        bool tableExists = first != values_.end() && (first->first >> 16) == table;
+        auto first = std::lower_bound(slots_.begin(), slots_.end(), key(table, 0),
+                                      [](const Slot& s, std::uint32_t x) { return s.key < x; });
+        bool tableExists = first != slots_.end() && (first->key >> 16) == table;
         for (const ParamSpec& sp : schema_) tableExists = tableExists || sp.table == table;
         return tableExists ? ParamResult::NoParam : ParamResult::NoTable;
     }
@@ -162,10 +209,15 @@ ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8
 
 ParamResult ParamStore::set(std::uint16_t table, std::uint16_t param, const std::uint8_t* value, std::size_t size)
 {
-    std::vector<std::uint8_t> scratch(size);
-    ParamResult r = get(table, param, scratch.data(), size);
-    if (r != ParamResult::Ok) return r;
-    put(table, param, std::vector<std::uint8_t>(value, value + size));
+    // Refused as a get of the same size would be.
+    std::optional<ParamBytes> v = find(table, param);
+    if (!v) {
+        std::uint8_t none = 0;
+        return get(table, param, &none, 0);
+    }
+    const ParamSpec* s = spec(table, param);
+    if (!(s && s->kind == ParamKind::Log) && size != v->size()) return ParamResult::BadSize;
+    put(table, param, value, size);
     return ParamResult::Ok;
 }
 
@@ -216,20 +268,21 @@ json ParamStore::save() const
 {
     json out = json::object();
     for (const ParamSpec& s : schema_) {
-        const std::vector<std::uint8_t>* v = find(s.table, s.param);
+        std::optional<ParamBytes> v = find(s.table, s.param);
         if (!v) {
             out[s.name] = nullptr;
             continue;
         }
         std::string text;
+        const std::vector<std::uint8_t> value = v->copy();
         if (s.kind == ParamKind::Number) out[s.name] = number(s.table, s.param);
-        else if (s.kind == ParamKind::Text && isPaddedText(*v, text)) out[s.name] = text;
-        else out[s.name] = bytesToJson(*v, s.kind == ParamKind::Log);
+        else if (s.kind == ParamKind::Text && isPaddedText(value, text)) out[s.name] = text;
+        else out[s.name] = bytesToJson(value, s.kind == ParamKind::Log);
     }
-    for (const auto& kv : values_) {
-        auto table = static_cast<std::uint16_t>(kv.first >> 16);
-        auto param = static_cast<std::uint16_t>(kv.first & 0xFFFF);
-        if (!spec(table, param)) out[keyText(table, param)] = bytesToJson(kv.second, true);
+    for (const Slot& slot : slots_) {
+        auto table = static_cast<std::uint16_t>(slot.key >> 16);
+        auto param = static_cast<std::uint16_t>(slot.key & 0xFFFF);
+        if (!spec(table, param)) out[keyText(table, param)] = bytesToJson(ParamBytes(bytes_.data() + slot.at, slot.size).copy(), true);
     }
     return out;
 }

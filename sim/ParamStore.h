@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,13 +39,28 @@ struct ParamSpec {
 
 enum class ParamResult { Ok, NoTable, NoParam, BadSize };
 
+// A stored value, read in place: valid until the store next changes.
+class ParamBytes {
+public:
+    ParamBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    std::uint8_t operator[](std::size_t i) const { return data_[i]; }
+    std::vector<std::uint8_t> copy() const { return std::vector<std::uint8_t>(data_, data_ + size_); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
 class ParamStore {
 public:
     explicit ParamStore(std::vector<ParamSpec> schema);
 
     bool has(std::uint16_t table, std::uint16_t param) const;
-    const std::vector<std::uint8_t>* find(std::uint16_t table, std::uint16_t param) const;
-    void put(std::uint16_t table, std::uint16_t param, std::vector<std::uint8_t> value);
+    std::optional<ParamBytes> find(std::uint16_t table, std::uint16_t param) const;
+    void put(std::uint16_t table, std::uint16_t param, const std::vector<std::uint8_t>& value);
+    void put(std::uint16_t table, std::uint16_t param, const std::uint8_t* value, std::size_t size);
     void putText(std::uint16_t table, std::uint16_t param, const std::string& text);
     void putNumber(std::uint16_t table, std::uint16_t param, std::uint64_t value);
     void remove(std::uint16_t table, std::uint16_t param);
@@ -67,8 +82,23 @@ private:
     const ParamSpec* spec(std::uint16_t table, std::uint16_t param) const;
     std::size_t sizeOf(std::uint16_t table, std::uint16_t param) const;
 
+    // Where a value lies in bytes_.
+    struct Slot {
+        std::uint32_t key;
+        std::size_t at;
+        std::size_t size;
+    };
+    std::vector<Slot>::const_iterator slot(std::uint32_t key) const;
+    // Drops the bytes no slot points at any more.
+    void compact();
+
     std::vector<ParamSpec> schema_;
-    std::map<std::uint32_t, std::vector<std::uint8_t>> values_;
+    // The values back to back, in slots ordered by key: a firmware holds
+    // hundreds, and every run copies the machine, so the store is kept in
+    // two blocks rather than one per value.
+    std::vector<Slot> slots_;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t liveBytes_ = 0;
 };
 
 // {"hex": ...} or a plain string for bytes that are printable text.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <tuple>
 
@@ -14,25 +15,55 @@ namespace {
 
 const char* const kRoots[] = {"/dev", "/proc", "/sys", "/var/log"};
 
-bool under(const std::string& path, const std::string& root)
+// Whether path begins with dir + "/" (compared in place: paths are looked
+// at on every call the tool makes).
+bool inDir(const std::string& path, const char* dir, std::size_t dirSize)
 {
-    return path == root || path.compare(0, root.size() + 1, root + "/") == 0;
+    return path.size() > dirSize && path.compare(0, dirSize, dir, dirSize) == 0 && path[dirSize] == '/';
+}
+
+bool under(const std::string& path, const char* root)
+{
+    const std::size_t n = std::strlen(root);
+    return path.compare(root) == 0 || inDir(path, root, n);
+}
+
+// The part of path from `at` to `end`, when it is one name (no '/').
+bool nameBetween(const std::string& path, std::size_t at, std::size_t end, std::string& name)
+{
+    if (end <= at || path.find('/', at) < end) {
+        if (end > at) name.assign(path, at, end - at);
+        return false;
+    }
+    name.assign(path, at, end - at);
+    return true;
 }
 
 // The rest of path after dir + "/", when it names something directly in dir.
 bool childOf(const std::string& path, const std::string& dir, std::string& name)
 {
-    if (path.size() <= dir.size() + 1 || path.compare(0, dir.size() + 1, dir + "/") != 0) return false;
-    name = path.substr(dir.size() + 1);
-    return name.find('/') == std::string::npos;
+    if (path.size() <= dir.size() + 1 || !inDir(path, dir.data(), dir.size())) return false;
+    return nameBetween(path, dir.size() + 1, path.size(), name);
+}
+
+// As childOf, for the directory dir + "/" + sub.
+bool childOf(const std::string& path, const std::string& dir, const std::string& sub, std::string& name)
+{
+    const std::size_t at = dir.size() + 1;
+    if (path.size() <= at + sub.size() + 1 || !inDir(path, dir.data(), dir.size())) return false;
+    if (path.compare(at, sub.size(), sub) != 0 || path[at + sub.size()] != '/') return false;
+    return nameBetween(path, at + sub.size() + 1, path.size(), name);
 }
 
 // dir/<name>/<leaf>
-bool leafOf(const std::string& path, const std::string& dir, const std::string& leaf, std::string& name)
+bool leafOf(const std::string& path, const std::string& dir, const char* leaf, std::string& name)
 {
-    std::string tail = "/" + leaf;
-    if (path.size() <= tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
-    return childOf(path.substr(0, path.size() - tail.size()), dir, name);
+    const std::size_t leafSize = std::strlen(leaf);
+    if (path.size() <= leafSize + 1) return false;
+    const std::size_t end = path.size() - leafSize - 1;
+    if (path[end] != '/' || path.compare(end + 1, leafSize, leaf) != 0) return false;
+    if (end <= dir.size() + 1 || !inDir(path, dir.data(), dir.size())) return false;
+    return nameBetween(path, dir.size() + 1, end, name);
 }
 
 bool parseNumber(const std::string& s, unsigned& out)
@@ -154,7 +185,7 @@ int SimMachine::readFile(const std::string& path, std::string& out) const
         return 0;
     }
     for (const auto& d : procScsiDirs) {
-        if (!childOf(path, kProcScsi + "/" + d.first, name)) continue;
+        if (!childOf(path, kProcScsi, d.first, name)) continue;
         if (std::find(d.second.begin(), d.second.end(), name) == d.second.end()) return ENOENT;
         const Driver* driver = driverByName(d.first);
         if (driver)
@@ -429,6 +460,29 @@ std::unique_ptr<SimMachine> SimMachine::copy() const
         Controller& to = m->controllers[i];
         if (from.device) to.device = from.device->copyFor(*m, to);
         to.requested = from.requested;
+    }
+    return m;
+}
+
+std::unique_ptr<SimMachine> SimMachine::copyRunning() const
+{
+    auto m = std::make_unique<SimMachine>();
+    static_cast<MachineBase&>(*m) = *this;
+    m->controllers.resize(controllers.size());
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const Controller& from = controllers[i];
+        Controller& to = m->controllers[i];
+        to.driver = from.driver;
+        to.host = from.host;
+        to.minor = from.minor;
+        if (from.device) to.device = from.device->copyFor(*m, to);
+        if (to.device) {
+            to.requested = true;
+        } else {
+            to.firmware = from.firmware;
+            to.enclosures = from.enclosures;
+            to.requested = from.requested;
+        }
     }
     return m;
 }

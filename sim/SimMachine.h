@@ -86,8 +86,8 @@ std::string procHostText(const Driver& driver);
 // name, which is how the host is told apart from other drivers' hosts.
 std::string sysfsStatsText(const Driver& driver);
 
-class SimMachine {
-public:
+// Everything of a machine but its controllers.
+struct MachineBase {
     // Identity and process services.
     unsigned uid = 0;
     std::string hostName = "localhost";
@@ -110,13 +110,17 @@ public:
     std::string procScsiScsiExtra;      // appended to /proc/scsi/scsi as it stands
     std::vector<ScsiDevice> scsiDevices;
 
-    std::vector<Controller> controllers;
     std::map<std::string, std::vector<std::uint8_t>> files;
     Faults faults;
 
     // Counted, never waited.
     unsigned long sleepCalls = 0;
     unsigned long long sleptMicros = 0;
+};
+
+class SimMachine : public MachineBase {
+public:
+    std::vector<Controller> controllers;
 
     const Driver* driverByName(const std::string& name) const;
     const Driver* driverByMajor(unsigned major) const;
@@ -151,6 +155,11 @@ public:
     // A copy whose controllers run on from where these stand: their devices
     // are copied (or, where one cannot be, built again from the slots).
     std::unique_ptr<SimMachine> copy() const;
+    // As copy, for a run that never builds a device again from its slots:
+    // a controller whose device is copied leaves its slots behind (the
+    // device holds its whole state) and counts as requested, so that a save
+    // renders it. Copying the slots would cost most of the copy.
+    std::unique_ptr<SimMachine> copyRunning() const;
 
     // Lets every device that served a request write its live state back
     // (before saving); the others' slots are as they were read.

@@ -45,11 +45,14 @@ std::vector<Request> SimPlatform::requests(const std::string& call) const
     return out;
 }
 
-int SimPlatform::fault(const std::string& call, const std::string& path, const json& extra)
+int SimPlatform::fault(const std::string& call, const std::string& path)
 {
     if (!machine_->faults.any(call)) return 0;
-    json key = extra;
-    key["path"] = path;
+    return faultFor(call, {{"path", path}});
+}
+
+int SimPlatform::faultFor(const std::string& call, const json& key)
+{
     const Fault* f = machine_->faults.hit(call, key);
     return f ? f->err : 0;
 }
@@ -75,13 +78,13 @@ int SimPlatform::uname(UnameInfo& out)
         out.release = machine_->release;
         out.machine = machine_->machineName;
     }
-    record("uname", "", e).text = e ? "" : out.release + " " + out.machine;
+    recordText("uname", "", e, [&] { return e ? std::string() : out.release + " " + out.machine; });
     return e;
 }
 
 std::string SimPlatform::buildArch()
 {
-    record("buildArch", "", 0).text = machine_->buildArch;
+    recordText("buildArch", "", 0, [&] { return machine_->buildArch; });
     return machine_->buildArch;
 }
 
@@ -94,8 +97,7 @@ int SimPlatform::readFile(const std::string& path, std::size_t maxBytes, std::st
     } else if (e == 0) {
         e = real_.readFile(path, maxBytes, out);
     }
-    Request& r = record("readFile", path, e);
-    if (e == 0) r.text = out;
+    recordText("readFile", path, e, [&] { return e == 0 ? out : std::string(); });
     return e;
 }
 
@@ -103,8 +105,11 @@ int SimPlatform::listDir(const std::string& path, std::vector<std::string>& name
 {
     int e = fault("listDir", path);
     if (e == 0) e = machine_->isSimulated(path) ? machine_->listDir(path, names) : real_.listDir(path, names);
-    Request& r = record("listDir", path, e);
-    for (std::size_t i = 0; e == 0 && i < names.size(); ++i) r.text += (i ? " " : "") + names[i];
+    recordText("listDir", path, e, [&] {
+        std::string text;
+        for (std::size_t i = 0; e == 0 && i < names.size(); ++i) text += (i ? " " : "") + names[i];
+        return text;
+    });
     return e;
 }
 
@@ -126,7 +131,7 @@ int SimPlatform::mknodChar(const std::string& path, unsigned mode, unsigned majo
 {
     int e = fault("mknod", path);
     if (e == 0) e = machine_->mknod(path, mode, major, minor);
-    record("mknod", path, e).text = std::to_string(major) + ":" + std::to_string(minor);
+    recordText("mknod", path, e, [&] { return std::to_string(major) + ":" + std::to_string(minor); });
     return e;
 }
 
@@ -161,7 +166,7 @@ int SimPlatform::openDevice(const std::string& path, int& fd)
     }
     if (e == 0) {
         fd = nextFd_++;
-        devices_[fd] = open;
+        devices_.emplace_back(fd, std::move(open));
     }
     record("open", path, e).fd = e == 0 ? fd : -1;
     return e;
@@ -169,7 +174,7 @@ int SimPlatform::openDevice(const std::string& path, int& fd)
 
 int SimPlatform::closeDevice(int fd)
 {
-    auto it = devices_.find(fd);
+    auto it = openNode(fd);
     if (it == devices_.end()) {
         record("close", "", EBADF).fd = fd;
         return EBADF;
@@ -181,19 +186,24 @@ int SimPlatform::closeDevice(int fd)
     return e;
 }
 
+std::vector<std::pair<int, SimPlatform::OpenNode>>::iterator SimPlatform::openNode(int fd)
+{
+    return std::find_if(devices_.begin(), devices_.end(), [fd](const auto& d) { return d.first == fd; });
+}
+
 Controller* SimPlatform::controllerOf(int fd)
 {
-    auto it = devices_.find(fd);
+    auto it = openNode(fd);
     return it == devices_.end() ? nullptr : machine_->controllerOn(it->second.driver, it->second.minor);
 }
 
 int SimPlatform::ioctl(int fd, unsigned long request, std::uint8_t* buf, std::size_t len, int& result)
 {
-    auto it = devices_.find(fd);
+    auto it = openNode(fd);
     std::string path = it == devices_.end() ? "" : it->second.path;
     std::vector<std::uint8_t> in;
     if (buf && recording_) in.assign(buf, buf + len);
-    int e = it == devices_.end() ? EBADF : fault("ioctl", path, {{"request", request}});
+    int e = it == devices_.end() ? EBADF : fault("ioctl", path, "request", request);
     Controller* c = e == 0 ? controllerOf(fd) : nullptr;
     if (e == 0 && !c) e = ENODEV;  // the controller went away
     if (e == 0 && !c->device) c->device = factory_(*machine_, *c);
@@ -225,11 +235,9 @@ int SimPlatform::writeText(int handle, const std::string& text)
 {
     auto it = writes_.find(handle);
     std::string path = it == writes_.end() ? "" : it->second;
-    int e = it == writes_.end() ? EBADF : fault("write", path, {{"text", text}});
+    int e = it == writes_.end() ? EBADF : fault("write", path, "text", text);
     if (e == 0) e = machine_->writeControl(path, text);
-    Request& r = record("write", path, e);
-    r.fd = handle;
-    r.text = text;
+    recordText("write", path, e, [&] { return text; }).fd = handle;
     return e;
 }
 
@@ -251,7 +259,7 @@ int SimPlatform::appendFile(const std::string& path, const std::string& text)
 {
     int e = fault("appendFile", path);
     if (e == 0) e = machine_->isSimulated(path) ? machine_->appendFile(path, text) : real_.appendFile(path, text);
-    record("appendFile", path, e).text = text;
+    recordText("appendFile", path, e, [&] { return text; });
     return e;
 }
 
@@ -309,7 +317,7 @@ int SimPlatform::renameFile(const std::string& from, const std::string& to)
 {
     int e = fault("renameFile", from);
     if (e == 0) e = machine_->isSimulated(from) || machine_->isSimulated(to) ? EACCES : real_.renameFile(from, to);
-    record("renameFile", from, e).text = to;
+    recordText("renameFile", from, e, [&] { return to; });
     return e;
 }
 
@@ -375,7 +383,7 @@ std::time_t SimPlatform::now()
 std::string SimPlatform::ctimeText(std::time_t t)
 {
     std::string text = sim::ctimeText(t);
-    record("ctime", "", 0).text = text;
+    recordText("ctime", "", 0, [&] { return text; });
     return text;
 }
 
@@ -389,7 +397,7 @@ int SimPlatform::hostName(std::string& out)
 {
     int e = fault("gethostname", "");
     if (e == 0) out = machine_->hostName;
-    record("gethostname", "", e).text = e ? "" : out;
+    recordText("gethostname", "", e, [&] { return e ? std::string() : out; });
     return e;
 }
 
@@ -397,9 +405,7 @@ bool SimPlatform::getEnv(const std::string& name, std::string& out)
 {
     const char* v = std::getenv(name.c_str());
     if (v) out = v;
-    Request& r = record("getenv", "", 0);
-    r.text = name;
-    r.result = v != nullptr;
+    recordText("getenv", "", 0, [&] { return name; }).result = v != nullptr;
     return v != nullptr;
 }
 

@@ -87,9 +87,25 @@ public:
     void commandArrived() override;
 
 private:
-    // The errno of a fault that fires for this call, or 0.
-    int fault(const std::string& call, const std::string& path, const nlohmann::json& extra = nlohmann::json::object());
+    // The errno of a fault that fires for this call, or 0. The key is built
+    // only when a fault names the call: most runs have none.
+    int fault(const std::string& call, const std::string& path);
+    template <class Value>
+    int fault(const std::string& call, const std::string& path, const char* field, const Value& value)
+    {
+        if (!machine_->faults.any(call)) return 0;
+        return faultFor(call, {{"path", path}, {field, value}});
+    }
+    int faultFor(const std::string& call, const nlohmann::json& key);
     Request& record(const std::string& call, const std::string& path, int err);
+    // As record, with a text made only while recording.
+    template <class MakeText>
+    Request& recordText(const std::string& call, const std::string& path, int err, MakeText makeText)
+    {
+        Request& r = record(call, path, err);
+        if (recording_) r.text = makeText();
+        return r;
+    }
     Controller* controllerOf(int fd);
 
     std::unique_ptr<SimMachine> machine_;
@@ -105,7 +121,10 @@ private:
         std::string driver;
         unsigned minor = 0;
     };
-    std::map<int, OpenNode> devices_;
+    // Few are open at once: a list reused from open to open costs less than
+    // a map's node each time.
+    std::vector<std::pair<int, OpenNode>> devices_;
+    std::vector<std::pair<int, OpenNode>>::iterator openNode(int fd);
     std::map<int, std::string> writes_;
     // New plain files: the handle given out, the path and the real fd.
     struct NewFile {

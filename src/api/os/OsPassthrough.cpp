@@ -1,5 +1,6 @@
 // Pass-through requests: one ioctl on an open controller node, with the
 // packet and the data in a buffer laid out as the driver expects.
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -24,22 +25,44 @@ constexpr unsigned kHeronRetryMicros = 1000;
 // The extra text field holds this much besides its terminator.
 constexpr std::size_t kMaxExtraText = kExtraTextSize - 1;
 
-// A zeroed buffer, or false after recording why there is none.
-bool allocate(std::vector<std::uint8_t>& buffer, std::size_t fixedPart, std::uint32_t dataLength)
-{
-    // A length from a caller never sizes an allocation it cannot describe.
-    if (dataLength > kMaxPassthroughData) {
-        recordApiError(kApiInvalidArgument);
-        return false;
+// The buffer of one request, zeroed. Nearly every request carries a few
+// bytes of data: those are laid out on the stack; only a large transfer
+// takes memory from the heap.
+class RequestBuffer {
+public:
+    // False after recording why there is none.
+    bool make(std::size_t fixedPart, std::uint32_t dataLength)
+    {
+        // A length from a caller never sizes an allocation it cannot describe.
+        if (dataLength > kMaxPassthroughData) {
+            recordApiError(kApiInvalidArgument);
+            return false;
+        }
+        size_ = fixedPart + dataLength;
+        if (size_ <= local_.size()) {
+            fillBytes(local_.data(), 0, size_);
+            at_ = local_.data();
+            return true;
+        }
+        try {
+            heap_.assign(size_, 0);
+        } catch (const std::bad_alloc&) {
+            recordApiError(kApiMemoryAllocationFailed);
+            return false;
+        }
+        at_ = heap_.data();
+        return true;
     }
-    try {
-        buffer.assign(fixedPart + dataLength, 0);
-    } catch (const std::bad_alloc&) {
-        recordApiError(kApiMemoryAllocationFailed);
-        return false;
-    }
-    return true;
-}
+    std::uint8_t* data() { return at_; }
+    std::size_t size() const { return size_; }
+    std::uint8_t& operator[](std::size_t i) { return at_[i]; }
+
+private:
+    std::array<std::uint8_t, 4096> local_;
+    std::vector<std::uint8_t> heap_;
+    std::uint8_t* at_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 // A NUL-terminated text starting at `at`, never read past the packet.
 std::string packetText(const HeronCommandPacket& packet, std::size_t at, std::size_t& next)
@@ -60,8 +83,8 @@ std::string packetText(const HeronCommandPacket& packet, std::size_t at, std::si
 int OsLinux::sendClassicCommand(int& fd, ClassicCommandPacket& packet, std::uint8_t* data,
                                 std::uint32_t dataLength, std::uint8_t request)
 {
-    std::vector<std::uint8_t> buffer;
-    if (!allocate(buffer, kClassicDataAt, dataLength)) return -1;
+    RequestBuffer buffer;
+    if (!buffer.make(kClassicDataAt, dataLength)) return -1;
     putU32(&buffer[0], dataLength);
     copyBytes(&buffer[kClassicPacketAt], packet.bytes.data(), ClassicCommandPacket::kSize);
     if (data && dataLength > 0) copyBytes(&buffer[kClassicDataAt], data, dataLength);
@@ -95,8 +118,8 @@ int OsLinux::sendClassicCommand(int& fd, ClassicCommandPacket& packet, std::uint
 int OsLinux::sendHeronCommand(int& fd, HeronDriverHeader& header, HeronCommandPacket& packet,
                               std::uint8_t* data, std::uint32_t dataLength, std::uint8_t, std::uint8_t)
 {
-    std::vector<std::uint8_t> buffer;
-    if (!allocate(buffer, kHeronDataAt, dataLength)) return -1;
+    RequestBuffer buffer;
+    if (!buffer.make(kHeronDataAt, dataLength)) return -1;
     copyBytes(&buffer[0], header.bytes.data(), HeronDriverHeader::kSize);
     putU32(&buffer[HeronDriverHeader::kDataLength], dataLength);
     copyBytes(&buffer[kHeronPacketAt], packet.bytes.data(), HeronCommandPacket::kSize);

@@ -1,6 +1,7 @@
 #include "commandsets/heron/FamilyHeron.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <vector>
 
@@ -15,11 +16,55 @@ namespace {
 
 constexpr int kParameterBase = 2;
 
+// A parameter record, zeroed: on the stack for the usual value of a few
+// bytes, on the heap only for a large one.
+class HeronRecordSpace {
+public:
+    // False after recording why there is none.
+    bool make(int size)
+    {
+        if (size >= 0 && static_cast<std::size_t>(size) <= local_.size() - ParameterRecord::kHeadSize) {
+            size_ = static_cast<std::size_t>(size) + ParameterRecord::kHeadSize;
+            fillBytes(local_.data(), 0, size_);
+            at_ = local_.data();
+            return true;
+        }
+        if (!allocateRecord(heap_, size, ParameterRecord::kHeadSize)) return false;
+        size_ = heap_.size();
+        at_ = heap_.data();
+        return true;
+    }
+    std::uint8_t* data() { return at_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::array<std::uint8_t, 512> local_;
+    std::vector<std::uint8_t> heap_;
+    std::uint8_t* at_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
-FamilyHeron::FamilyHeron()
+FamilyHeron::FamilyHeron() = default;
+
+const EnclosureCacheRecord& FamilyHeron::enclosureCacheRecord(std::size_t controller, std::size_t target) const
 {
-    for (EnclosureCacheRecord& r : enclosureCache_) fillBytes(&r, 0, sizeof r);
+    static const EnclosureCacheRecord empty{};
+    if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return empty;
+    const std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
+    return block ? (*block)[target] : empty;
+}
+
+EnclosureCacheRecord* FamilyHeron::writableEnclosureCacheRecord(std::size_t controller, std::size_t target)
+{
+    if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return nullptr;
+    std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
+    if (!block) {
+        block.reset(new (std::nothrow) EnclosureCacheBlock());
+        if (!block) return nullptr;
+    }
+    return &(*block)[target];
 }
 
 int FamilyHeron::getAddressWordCount()
@@ -52,8 +97,8 @@ int FamilyHeron::sendRequest(ObjectHandle handle, std::uint32_t controlCode, Her
 
 int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int table, int parameter, int size)
 {
-    std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size, ParameterRecord::kHeadSize)) return -1;
+    HeronRecordSpace record;
+    if (!record.make(size)) return -1;
     int fd = -1;
     if (OsInterface::openController(handle, fd) != 0) return -1;
 
@@ -77,8 +122,8 @@ int FamilyHeron::getParameter(ObjectHandle handle, void* out, int outLength, int
 
 int FamilyHeron::setParameter(ObjectHandle handle, const void* in, int, int table, int parameter, int size)
 {
-    std::vector<std::uint8_t> record;
-    if (!allocateRecord(record, size, ParameterRecord::kHeadSize)) return -1;
+    HeronRecordSpace record;
+    if (!record.make(size)) return -1;
     int fd = -1;
     if (OsInterface::openController(handle, fd) != 0) return -1;
 

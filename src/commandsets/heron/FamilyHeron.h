@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "base/EventRecord.h"
 #include "base/FirmwareImage.h"
@@ -562,7 +563,17 @@ private:
     int setTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t start,
                       std::uint16_t duration);
 
-    std::array<EnclosureCacheRecord, kEnclosureCacheRecords> enclosureCache_;
+    // The record of a controller's target; an empty (not valid) one while
+    // nothing was cached for that controller.
+    const EnclosureCacheRecord& enclosureCacheRecord(std::size_t controller, std::size_t target) const;
+    // The record to fill, its controller's records made (zeroed) on first
+    // use; nullptr when out of range or out of memory.
+    EnclosureCacheRecord* writableEnclosureCacheRecord(std::size_t controller, std::size_t target);
+
+    // A controller's records are made when discovery first caches one of
+    // its enclosures: most objects of this class never see an enclosure.
+    using EnclosureCacheBlock = std::array<EnclosureCacheRecord, kEnclosureCacheTargets>;
+    std::array<std::unique_ptr<EnclosureCacheBlock>, kEnclosureCacheControllers> enclosureCache_;
 };
 
 // The process's command-set object, built on first use.

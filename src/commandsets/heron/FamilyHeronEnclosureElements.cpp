@@ -736,7 +736,7 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         if (index == 0xFF || index >= 128 || index < 0) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         ObjectHandle enclosure;
         if (qv_make_enclosure_handle(controller, static_cast<std::uint8_t>(target), enclosure) != 0) return -1;
-        const EnclosureCacheRecord& r = enclosureCache_[controller * kEnclosureCacheTargets + target];
+        const EnclosureCacheRecord& r = enclosureCacheRecord(controller, static_cast<std::size_t>(target));
         if (r.flags & 1) {
             enclosure.bytes[6] = r.kind;
             enclosure.bytes[5] = r.subenclosures[0].subenclosureIndex;

@@ -1,6 +1,7 @@
 // Enclosure transport, discovery and cache, and the operations on a whole
 // enclosure.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "api/qv_api.h"
@@ -269,7 +270,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     h.bytes[4] = static_cast<std::uint8_t>(kEnclosureTargetBase + target);
     h.bytes[6] = kind;
     h.bytes[7] = protocol;
-    std::vector<std::uint8_t> data(kInquiryLength);
+    std::array<std::uint8_t, kInquiryLength> data{};
     if (protocol == kProtocolSafte) {
         if (inquiry(h, data.data(), kInquiryLength, 0) != 0) return 0;
         return sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8) ||
@@ -297,7 +298,7 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
         failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
     }
-    const EnclosureCacheRecord& r = enclosureCache_[controller * kEnclosureCacheTargets + target];
+    const EnclosureCacheRecord& r = enclosureCacheRecord(controller, target);
     if (!(r.flags & 1)) {
         failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
@@ -361,7 +362,9 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
     std::uint8_t controller = 0, target = 0;
     if (!enclosureTargetOf(enclosure, controller, target)) return 0;
     const std::uint32_t r = controller * kEnclosureCacheTargets + target;
-    EnclosureCacheRecord& record = enclosureCache_[r];
+    EnclosureCacheRecord* slot = writableEnclosureCacheRecord(controller, target);
+    if (!slot) return 0;
+    EnclosureCacheRecord& record = *slot;
     fillBytes(&record, 0, sizeof record);
     const std::uint8_t kind = enclosure.bytes[6];
     if (kind == 1) {
