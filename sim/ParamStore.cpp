@@ -99,9 +99,14 @@ std::size_t ParamStore::sizeOf(std::uint16_t table, std::uint16_t param) const
     return v ? v->size() : 0;
 }
 
+std::vector<ParamStore::Slot>::const_iterator ParamStore::firstSlotFrom(std::uint32_t k) const
+{
+    return std::lower_bound(slots_.begin(), slots_.end(), k, [](const Slot& s, std::uint32_t x) { return s.key < x; });
+}
+
 std::vector<ParamStore::Slot>::const_iterator ParamStore::slot(std::uint32_t k) const
 {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), k, [](const Slot& s, std::uint32_t x) { return s.key < x; });
+    auto it = firstSlotFrom(k);
     return it != slots_.end() && it->key == k ? it : slots_.end();
 }
 
@@ -131,7 +136,7 @@ void ParamStore::put(std::uint16_t table, std::uint16_t param, const std::uint8_
         return;
     }
     const std::uint32_t k = key(table, param);
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), k, [](const Slot& s, std::uint32_t x) { return s.key < x; });
+    auto it = slots_.begin() + (firstSlotFrom(k) - slots_.cbegin());
     if (it == slots_.end() || it->key != k) it = slots_.insert(it, Slot{k, 0, 0});
     if (it->size == size) {
         if (size) std::memmove(bytes_.data() + it->at, value, size);
@@ -188,19 +193,26 @@ std::uint64_t ParamStore::number(std::uint16_t table, std::uint16_t param) const
     return v ? getLe(v->data(), std::min<std::size_t>(v->size(), 8)) : 0;
 }
 
-ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size) const
+ParamResult ParamStore::access(std::uint16_t table, std::uint16_t param, std::size_t size,
+                               std::optional<ParamBytes>& v) const
 {
-    std::optional<ParamBytes> v = find(table, param);
+    v = find(table, param);
     if (!v) {
-        auto first = std::lower_bound(slots_.begin(), slots_.end(), key(table, 0),
-                                      [](const Slot& s, std::uint32_t x) { return s.key < x; });
+        auto first = firstSlotFrom(key(table, 0));
         bool tableExists = first != slots_.end() && (first->key >> 16) == table;
         for (const ParamSpec& sp : schema_) tableExists = tableExists || sp.table == table;
         return tableExists ? ParamResult::NoParam : ParamResult::NoTable;
     }
     const ParamSpec* s = spec(table, param);
     bool log = s && s->kind == ParamKind::Log;
-    if (!log && size != v->size()) return ParamResult::BadSize;
+    return !log && size != v->size() ? ParamResult::BadSize : ParamResult::Ok;
+}
+
+ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8_t* out, std::size_t size) const
+{
+    std::optional<ParamBytes> v;
+    ParamResult r = access(table, param, size, v);
+    if (r != ParamResult::Ok) return r;
     std::size_t n = std::min(size, v->size());
     if (n) std::memcpy(out, v->data(), n);
     if (size > n) std::memset(out + n, 0, size - n);
@@ -209,14 +221,9 @@ ParamResult ParamStore::get(std::uint16_t table, std::uint16_t param, std::uint8
 
 ParamResult ParamStore::set(std::uint16_t table, std::uint16_t param, const std::uint8_t* value, std::size_t size)
 {
-    // Refused as a get of the same size would be.
-    std::optional<ParamBytes> v = find(table, param);
-    if (!v) {
-        std::uint8_t none = 0;
-        return get(table, param, &none, 0);
-    }
-    const ParamSpec* s = spec(table, param);
-    if (!(s && s->kind == ParamKind::Log) && size != v->size()) return ParamResult::BadSize;
+    std::optional<ParamBytes> v;
+    ParamResult r = access(table, param, size, v);
+    if (r != ParamResult::Ok) return r;
     put(table, param, value, size);
     return ParamResult::Ok;
 }

@@ -88,7 +88,11 @@ private:
         std::size_t at;
         std::size_t size;
     };
+    std::vector<Slot>::const_iterator firstSlotFrom(std::uint32_t key) const;
     std::vector<Slot>::const_iterator slot(std::uint32_t key) const;
+    // Ok when a value of size may be read or written there; v is the
+    // stored value. Otherwise why not.
+    ParamResult access(std::uint16_t table, std::uint16_t param, std::size_t size, std::optional<ParamBytes>& v) const;
     // Drops the bytes no slot points at any more.
     void compact();
 
