@@ -83,18 +83,26 @@ void applyControl(unsigned type, const std::uint8_t* c, ElementBytes& s)
         return;
     }
     put(s[1], 7, bit(c[1], 7));
+    // A fan or a supply that is not there cannot be switched on or off.
+    const bool installed = (s[0] & 0x0F) != 5;
     switch (type) {
-    case 2:  // power supply
+    case 2:  // power supply: a control without "request on" switches it off
         put(s[3], 6, bit(c[3], 6));
+        if (!installed) break;
         put(s[3], 5, bit(c[3], 5));
         put(s[3], 4, !bit(c[3], 5));
         break;
     case 3: {  // cooling: the requested speed code is what the fan runs at
         put(s[3], 6, bit(c[3], 6));
+        if (!installed) break;
+        const bool wasOn = !bit(s[3], 4);
+        const unsigned wasCode = s[3] & 7u;
         put(s[3], 5, bit(c[3], 5));
         put(s[3], 4, !bit(c[3], 5));
         unsigned code = bit(c[3], 5) ? (c[3] & 7u) : 0u;
         s[3] = static_cast<std::uint8_t>((s[3] & ~7u) | code);
+        // A fan asked to go on at the speed it runs at keeps its RPM.
+        if (wasOn && code == wasCode && bit(c[3], 5)) break;
         unsigned f = code ? (1000 + 500 * code) / 10 : 0;
         s[1] = static_cast<std::uint8_t>((s[1] & 0xF8) | ((f >> 8) & 7));
         s[2] = static_cast<std::uint8_t>(f & 0xFF);

@@ -127,3 +127,8 @@ constexpr std::uint32_t kApiFanSpeedSettingNotSupported = 128;
 constexpr std::uint32_t kApiInvalidEventCaptureSize = 129;  // "Invalid event capture size"
 constexpr std::uint32_t kApiEnclosureDoesNotExist = 130;  // "Enclosure does not exist"
 constexpr std::uint32_t kApiAenSourceNotSupported = 131;  // "AEN source not known or not supported"
+
+// Not an error code: the identify capability's answer, next to its -1, when
+// its check switched the indicator on and could not switch it back; the
+// indicator may be left on, and the failure is the one to report.
+constexpr std::int32_t kIdentifyLeftChanged = -1;

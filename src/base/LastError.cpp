@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Bytes.h"
+#include "base/EscapedText.h"
 #include "base/MessageLookup.h"
 #include "base/MessageSource.h"
 #include "base/ProcessState.h"
@@ -120,8 +121,10 @@ void setLastError(std::uint32_t mask, std::uint32_t apiCode, std::uint32_t osCod
                   const char* extraText, const char* controllerText)
 {
     LastErrorRecord& r = lastErrorRecord();
-    const std::string extra = extraText ? extraText : "";
-    const std::string ownText = controllerText ? controllerText : "";
+    const std::string rawExtra = extraText ? extraText : "";
+    // The controller's words reach a terminal: their control bytes escaped.
+    const std::string extra = escapeControlBytes(rawExtra);
+    const std::string ownText = escapeControlBytes(controllerText ? controllerText : "");
     const bool classic = (mask & kErrorFamilyClassic) != 0;
     r.flags |= mask;
 
@@ -158,16 +161,16 @@ void setLastError(std::uint32_t mask, std::uint32_t apiCode, std::uint32_t osCod
         }
     }
     if (extraText) {
-        const std::size_t n = std::min(extra.size(), kExtraTextSize - 1);
+        const std::size_t n = std::min(rawExtra.size(), kExtraTextSize - 1);
         fillBytes(r.extraText, 0, kExtraTextSize);
-        copyBytes(r.extraText, extra.data(), n);
+        copyBytes(r.extraText, rawExtra.data(), n);
     }
 }
 
 void renderLastError(LastErrorRecord& out, const std::string& directory, std::uint8_t language)
 {
     LastErrorRecord& r = lastErrorRecord();
-    const std::string extra = storedExtraText(r);
+    const std::string extra = escapeControlBytes(storedExtraText(r));
     const bool classic = (r.flags & kErrorFamilyClassic) != 0;
     fillBytes(r.text, 0, kErrorTextSize);
     r.textLength = 0;

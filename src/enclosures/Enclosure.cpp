@@ -6,6 +6,7 @@
 
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/EscapedText.h"
 #include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/ObjectRegistry.h"
@@ -231,7 +232,7 @@ void Enclosure::showAttribute(const std::string& word)
             }
             if (result != 0) throwLastError();
             text[16] = '\0';
-            std::cout << longPrefix() << label << text << std::endl;
+            std::cout << longPrefix() << label << escapeControlBytes(text) << std::endl;
             return;
         }
     }
@@ -316,7 +317,7 @@ void Enclosure::showHelpText()
     // A length field may claim more than the enclosure sent: the text ends
     // at its first NUL.
     const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(length), text.size() - 1);
-    std::cout << std::string(text.data(), strnlen(text.data(), room));
+    std::cout << escapeControlBytesKeepingLines(std::string(text.data(), strnlen(text.data(), room)));
 }
 
 // ---- Listing rows ----

@@ -83,7 +83,10 @@ std::string EnclosureElement::printedName() const
 bool EnclosureElement::hasCapability() const
 {
     std::int32_t capable = 0;
-    return !(qv_get_identify_capability(handle, capable) == 0 && capable == 0);
+    if (qv_get_identify_capability(handle, capable) == 0) return capable != 0;
+    // A check that may have left the indicator on is an error, never a state.
+    if (capable == kIdentifyLeftChanged) Enclosure::throwLastError();
+    return true;
 }
 
 std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const
@@ -208,6 +211,8 @@ void Slot::setIdentify(const std::string& value)
             std::cout << "Slot Identify is not supported.\n" << std::endl;
             return;
         }
+    } else if (capable == kIdentifyLeftChanged) {
+        Enclosure::throwLastError();
     } else {
         std::cout << "Set Identify check is not supported by API." << std::endl;
     }

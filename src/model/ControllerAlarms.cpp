@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/EscapedText.h"
 #include "model/ControllerLark.h"
 #include "model/ControllerSolvane.h"
 #include "text/ShellServices.h"
@@ -21,7 +22,7 @@ void printAlarmRow(const std::string& controller, const std::string& date, const
                    const std::string& text)
 {
     std::cout << ShellServices::padColumn(controller, 5) << ShellServices::padColumn(date, 28)
-              << ShellServices::padColumn(severity, 10) << text << std::endl;
+              << ShellServices::padColumn(severity, 10) << escapeControlBytes(text) << std::endl;
 }
 
 // "[" + the time in UTC + "]".

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/EscapedText.h"
 #include "text/ShellServices.h"
 
 namespace {
@@ -120,9 +121,11 @@ std::string ShellServices::padColumn(const char* text, unsigned width)
 std::string ShellServices::padColumn(const std::string& text, unsigned width)
 {
     if (text.size() > width) {
-        // A cut text keeps one blank before the next column.
+        // A cut text keeps one blank before the next column, and never ends
+        // inside an escaped control byte.
         if (width == 0) return " ";
-        return text.substr(0, width - 1) + ' ';
+        const std::size_t kept = escapedPrefixLength(text, width - 1);
+        return text.substr(0, kept) + std::string(width - kept, ' ');
     }
     return text + std::string(width - text.size(), ' ');
 }

@@ -137,6 +137,18 @@ bool sameText(const char* field, const char* text, std::size_t n)
     return std::memcmp(field, text, n) == 0;
 }
 
+// Status byte 3 bit 5 of a fan or a power supply says it was requested on;
+// in a control the same bit requests it on, and clear asks it off. A
+// control built from the status bytes asks on unless the status says off
+// (bit 4), so an element running on the enclosure's own decision keeps
+// running.
+void keepOnState(std::uint8_t type, std::uint8_t* control)
+{
+    if (type != kTypeCooling && type != kTypePowerSupply) return;
+    const bool off = (control[3] & 0x10) != 0;
+    control[3] = static_cast<std::uint8_t>(off ? control[3] & ~0x20 : control[3] | 0x20);
+}
+
 }  // namespace
 
 // ---- Transport ----
@@ -160,7 +172,7 @@ int FamilyHeron::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uin
                                           std::uint8_t& status, std::uint8_t* sense, int senseLength,
                                           std::uint8_t* data, int dataLength, int, std::uint8_t lun)
 {
-    if (!cdb || cdbLength < 1 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
+    if (!cdb || cdbLength < 1 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data) || senseLength < 0)
         return failWithApiError(kApiInvalidArgument);
     std::uint16_t addressWord = 0;
     HeronCommandPacket packet = enclosurePacket(enclosure, lun, true, addressWord);
@@ -186,7 +198,7 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
 int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
 {
     if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, kPageSize);
+    fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = 0x3C;
     cdb.bytes[1] = 0x01;
@@ -208,14 +220,15 @@ int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length
 int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
 {
     if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, kPageSize);
+    fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = 0x1C;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
     putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
     if (sendScsiCommand(handle, cdb.bytes, data, length, lunOf(handle)) != 0) return -1;
-    if (data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
+    // An empty buffer holds no page code, so it cannot hold the page asked for.
+    if (length == 0 || data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
 }
 
@@ -638,15 +651,21 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
     std::uint8_t before = 0, after = 0;
     if (getElementIdentify(handle, type, before) != 0) return -1;
     if (setElementIdentify(handle, type, 1) != 0) return -1;
-    if (getElementIdentify(handle, type, after) != 0) {
-        // Put the first reading back before giving up.
-        LastErrorRecord saved = lastErrorRecord();
-        setElementIdentify(handle, type, before);
-        lastErrorRecord() = saved;
+    // The indicator is on now: the first reading goes back whatever fails
+    // after this point, and a failure to put it back is said apart from any
+    // other, since only then may the indicator be left on.
+    const bool readBack = getElementIdentify(handle, type, after) == 0;
+    const LastErrorRecord readBackError = lastErrorRecord();
+    if (setElementIdentify(handle, type, before) != 0) {
+        capable = kIdentifyLeftChanged;
+        return -1;
+    }
+    if (!readBack) {
+        lastErrorRecord() = readBackError;
         return -1;
     }
     capable = after == 1 ? 1 : 0;
-    return setElementIdentify(handle, type, before);
+    return 0;
 }
 
 int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on)
@@ -666,6 +685,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
         e[2] = static_cast<std::uint8_t>(wanted ? e[2] | 0x02 : e[2] & ~0x02);
     else
         e[1] = static_cast<std::uint8_t>(wanted ? e[1] | 0x80 : e[1] & ~0x80);
+    keepOnState(type, e);
     page[0] = 2;
     return sendDiagnosticPage(handle, page.data(), length);
 }

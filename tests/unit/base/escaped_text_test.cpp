@@ -29,4 +29,19 @@ TEST(EscapedText, ControlBytesOnScreenEveryByteOutsidePrintableAsciiInTheLog)
     }
 }
 
+TEST(EscapedText, HelpTextsKeepTheirLinesAndCutsFallBetweenEscapes)
+{
+    EXPECT_EQ(escapeControlBytesKeepingLines("Line\tone\x1b[2J\r\nTwo\n"), "Line\tone\\x1B[2J\\r\nTwo\n");
+    struct Case {
+        std::string text;
+        std::size_t limit, kept;
+    } cases[] = {
+        {"A\\x01", 1, 1}, {"A\\x01", 4, 1}, {"A\\x01", 5, 5}, {"A\\x01", 9, 5},
+        {"\\n\\t", 1, 0}, {"\\n\\t", 3, 2}, {"a\\\\b", 2, 1}, {"a\\\\b", 3, 3},
+        // Not an escape: a backslash before anything else, or \x without two digits.
+        {"\\q", 1, 1}, {"\\xZ1", 2, 2}, {"ab\\x0", 4, 4}, {"", 3, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(escapedPrefixLength(c.text, c.limit), c.kept) << c.text << "/" << c.limit;
+}
+
 }  // namespace

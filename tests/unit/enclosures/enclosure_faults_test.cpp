@@ -3,7 +3,8 @@
 // and each enclosure command of its run refused in turn by the firmware: it
 // either ends with status 0 and exactly the change a run without faults
 // makes, or with status 1, an error, and no element but the named one
-// changed (a write whose check read fails may have landed). Also: an
+// changed (a write whose check read fails may have landed). A show of an
+// identify indicator, whose check writes, changes nothing the same way. Also: an
 // enclosure that cannot be built takes no controller, unit or drive down
 // with it.
 #include <gtest/gtest.h>
@@ -110,51 +111,104 @@ void addFault(json fault)
     sim::simMachine().faults.list.push_back(sim::faultFromJson(fault, "test"));
 }
 
-// Runs the action once per request of its run, that request failing.
+// Every request of a run fails with EIO in turn; the enclosure's own
+// commands (opcode 0x10) are also refused by the firmware in turn (a refused
+// parameter read fails the same way as its ioctl).
+json sweepFault(const Machine& machine, std::size_t f)
+{
+    return f == 0 ? json{{"call", "ioctl"}, {"errno", 5}}
+                  : json{{"call", "controller"}, {"host", machine.host}, {"opcode", 16}, {"error", 266}};
+}
+
+// A run without faults that counts the requests of each kind of fault.
+Outcome countedRun(const Machine& machine, const Action& action, long (&requests)[2])
+{
+    machine.install();
+    for (std::size_t f = 0; f < 2; ++f) {
+        json counter = sweepFault(machine, f);
+        counter["nth"] = 1000000;
+        addFault(counter);
+    }
+    const Outcome clean = action.run();
+    for (std::size_t f = 0; f < 2; ++f) requests[f] = sim::simMachine().faults.list[f].seen;
+    return clean;
+}
+
+// Runs the action once per request of its run, that request failing, and
+// hands each outcome and the state it left to the judge.
+void eachFault(const Machine& machine, const Action& action, const long (&requests)[2],
+               const std::function<void(const Outcome&, const std::vector<json>&, const std::string&)>& judge)
+{
+    const std::string label = std::string(machine.name) + ": " + action.what;
+    for (std::size_t f = 0; f < 2; ++f) {
+        ASSERT_GT(requests[f], 0) << label;
+        for (long k = 1; k <= requests[f]; ++k) {
+            machine.install();
+            json fault = sweepFault(machine, f);
+            fault["nth"] = k;
+            addFault(fault);
+            const Outcome o = action.run();
+            judge(o, enclosureState(),
+                  label + ", " + fault["call"].get<std::string>() + " fault on request " + std::to_string(k) + " of " +
+                      std::to_string(requests[f]));
+        }
+    }
+}
+
+// A command that changes an element: status 0 and exactly the change of a
+// run without faults, or status 1, an error, and the old state or that
+// change (a write whose check read fails may have landed).
 void sweep(const Machine& machine, const Action& action)
 {
     const std::string label = std::string(machine.name) + ": " + action.what;
     machine.install();
     const std::vector<json> before = enclosureState();
-    // Every request of the run fails with EIO in turn; the enclosure's own
-    // commands (opcode 0x10) are also refused by the firmware in turn (a
-    // refused parameter read fails the same way as its ioctl). A first run
-    // without faults counts them and gives the change asked for.
-    const json faults[] = {
-        {{"call", "ioctl"}, {"errno", 5}},
-        {{"call", "controller"}, {"host", machine.host}, {"opcode", 16}, {"error", 266}},
-    };
-    machine.install();
-    for (json counter : faults) {
-        counter["nth"] = 1000000;
-        addFault(counter);
-    }
-    const Outcome clean = action.run();
-    const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
+    long requests[2] = {};
+    const Outcome clean = countedRun(machine, action, requests);
     const std::vector<json> after = enclosureState();
     ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
     ASSERT_NE(after, before) << label << " changes nothing";
-
-    for (std::size_t f = 0; f < 2; ++f) {
-        ASSERT_GT(requests[f], 0) << label;
-        for (long k = 1; k <= requests[f]; ++k) {
-            machine.install();
-            json fault = faults[f];
-            fault["nth"] = k;
-            addFault(fault);
-            const Outcome o = action.run();
-            const std::vector<json> state = enclosureState();
-            const std::string where = label + ", " + faults[f]["call"].get<std::string>() + " fault on request " +
-                                      std::to_string(k) + " of " + std::to_string(requests[f]);
-            if (o.status == 0) {
-                EXPECT_EQ(state, after) << where << ": success, but not exactly the change asked for\n" << o.out;
-            } else {
-                EXPECT_EQ(o.status, 1) << where;
-                EXPECT_NE(o.err.find_first_not_of('\n'), std::string::npos) << where << ": failure without an error";
-                EXPECT_TRUE(state == before || state == after) << where << ": another element changed\n" << o.out;
-            }
+    eachFault(machine, action, requests, [&](const Outcome& o, const std::vector<json>& state, const std::string& where) {
+        if (o.status == 0) {
+            EXPECT_EQ(state, after) << where << ": success, but not exactly the change asked for\n" << o.out;
+        } else {
+            EXPECT_EQ(o.status, 1) << where;
+            EXPECT_NE(o.err.find_first_not_of('\n'), std::string::npos) << where << ": failure without an error";
+            EXPECT_TRUE(state == before || state == after) << where << ": another element changed\n" << o.out;
         }
-    }
+    });
+    resetProcessState();
+}
+
+// A command that only reads, though its identify check writes: without
+// faults it changes nothing and shows the indicator off. With one, it
+// changes nothing and never shows the indicator on, or fails with an error
+// (status 1); only when the check could not put the indicator back is the
+// indicator left on (the state leftOn makes), and then the run always fails.
+void sweepRead(const Machine& machine, const Action& action, const Action& leftOn)
+{
+    const std::string label = std::string(machine.name) + ": " + action.what;
+    machine.install();
+    const std::vector<json> before = enclosureState();
+    ASSERT_EQ(leftOn.run().status, 0) << label;
+    const std::vector<json> on = enclosureState();
+    ASSERT_NE(on, before) << label;
+    long requests[2] = {};
+    const Outcome clean = countedRun(machine, action, requests);
+    ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
+    ASSERT_EQ(enclosureState(), before) << label << ": a read changed the enclosure\n" << clean.out;
+    ASSERT_EQ(clean.out.find(" On"), std::string::npos) << label << "\n" << clean.out;
+    eachFault(machine, action, requests, [&](const Outcome& o, const std::vector<json>& state, const std::string& where) {
+        if (o.status == 0) {
+            // A getter that fails may show its placeholder, never "On".
+            EXPECT_EQ(o.out.find(" On"), std::string::npos) << where << ": the indicator shown on\n" << o.out;
+            EXPECT_EQ(state, before) << where << ": a read changed the enclosure\n" << o.out;
+        } else {
+            EXPECT_EQ(o.status, 1) << where;
+            EXPECT_NE(o.err.find_first_not_of('\n'), std::string::npos) << where << ": failure without an error";
+            EXPECT_TRUE(state == before || state == on) << where << ": another element changed\n" << o.out;
+        }
+    });
     resetProcessState();
 }
 
@@ -240,6 +294,14 @@ TEST(EnclosureFaultSweep, TempSensorAndPowerSupplyIdentify)
     sweep(kKind1, shell("/e0/pwrs0 set identify=on"));
     sweep(kKind2, shell("/e0/temp1 set identify=on"));
     sweep(kKind2, shell("/e0/pwrs1 set identify=on"));
+}
+
+TEST(EnclosureFaultSweep, ShowIdentifyLeavesEveryIndicatorAsItWas)
+{
+    sweepRead(kKind1, shell("/e0/fan2 show identify"), shell("/e0/fan2 set identify=on"));
+    sweepRead(kKind1, shell("/e0/pwrs0 show identify"), shell("/e0/pwrs0 set identify=on"));
+    sweepRead(kKind2, shell("/e0/temp1 show identify"), shell("/e0/temp1 set identify=on"));
+    sweepRead(kKind2Family8, shell("/c3/e0/fan0 show"), shell("/c3/e0/fan0 set identify=on"));
 }
 
 TEST(EnclosureFaultSweep, EnclosureIdentify)

@@ -106,6 +106,14 @@ TEST(PadColumn, TextsAreCutOrPadded)
         {"x", 0, " "},
         {"abc", 1, " "},
         {std::string("a\0b", 3), 5, std::string("a\0b  ", 5)},
+        // An escaped control byte is cut whole or kept whole.
+        {"A\\x01B", 4, "A   "},
+        {"A\\x01BC", 6, "A\\x01 "},
+        {"AB\\x1B[2J", 5, "AB   "},
+        {"AB\\x1B[2J", 7, "AB\\x1B "},
+        {"Db\\n01", 4, "Db  "},
+        {"Db\\n01", 5, "Db\\n "},
+        {"\\x7F\\x7F", 6, "\\x7F  "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShellServices::padColumn(c.text, c.width), c.out) << c.text << "/" << c.width;

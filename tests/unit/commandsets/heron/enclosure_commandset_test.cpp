@@ -2,12 +2,16 @@
 // all what they do with counts, lengths and positions the enclosure reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/ApiErrors.h"
 #include "base/LastError.h"
+#include "commandsets/heron/FamilyHeron.h"
 #include "sim/TestSupport.h"
 
 namespace {
@@ -213,6 +217,121 @@ TEST_F(EnclosureOps, TheCapabilityProbeRestoresTheFirstReadingWhenALaterStepFail
     EXPECT_EQ(on, 0);
 }
 
+TEST_F(EnclosureOps, ACapabilityProbeThatCannotRestoreSaysSo)
+{
+    // The read-back fails: the first reading goes back and the answer is
+    // left unwritten. The restoring write (the second SEND DIAGNOSTIC) is
+    // refused, alone or after a failed read-back: the probe fails with the
+    // refusal and says the indicator may be left on.
+    const char* kReadBack = R"({"call": "controller", "opcode": 16, "scsi": 28, "page": 2, "nth": 3, "error": 266})";
+    const char* kRestore = R"({"call": "controller", "opcode": 16, "scsi": 29, "nth": 2, "error": 266})";
+    const struct {
+        std::string faults;
+        std::int32_t capable;
+        std::uint8_t on;
+    } cases[] = {
+        {std::string("[") + kReadBack + "]", 7, 0},
+        {std::string("[") + kRestore + "]", kIdentifyLeftChanged, 1},
+        {std::string("[") + kReadBack + "," + kRestore + "]", kIdentifyLeftChanged, 1},
+    };
+    for (const auto& c : cases) {
+        install(sesEnclosure(0, kFans), c.faults);
+        HandleList16 f = fans(enclosures().handles[0]);
+        std::int32_t capable = 7;
+        EXPECT_EQ(qv_get_identify_capability(f.handles[0], capable), -1) << c.faults;
+        EXPECT_EQ(capable, c.capable) << c.faults;
+        EXPECT_EQ(lastErrorRecord().controllerCode, 266u) << c.faults;
+        std::uint8_t on = 9;
+        ASSERT_EQ(qv_get_fan_identify(f.handles[0], on), 0);
+        EXPECT_EQ(on, c.on) << c.faults;
+    }
+}
+
+// Byte 3 of the element each SEND DIAGNOSTIC selected, in order.
+std::vector<int> encOpsSelectedByte3()
+{
+    std::vector<int> out;
+    for (const auto& r : sim::simPlatform().requests("ioctl")) {
+        if (r.in.size() < 1536 + 24 || r.in[512 + 128] != 0x10 || r.in[512 + 136] != 0x1D) continue;
+        for (std::size_t at = 1536 + 8; at + 4 <= r.in.size(); at += 4)
+            if (r.in[at] & 0x80) out.push_back(r.in[at + 3]);
+    }
+    return out;
+}
+
+TEST_F(EnclosureOps, IdentifyAsksEveryFanAndSupplyToStayAsItIs)
+{
+    // Fans and supplies that run without having been requested on (byte 3
+    // bit 5 clear), one of each off (bit 4): identify asks the running ones
+    // on, the off ones off, and changes no other bit of byte 3.
+    install(sesEnclosure(0, R"({"type": 14, "items": ["01 00 00 00"]},
+                               {"type": 3, "items": ["01 01 f4 03", "01 00 00 10", "01 00 c8 62"]},
+                               {"type": 2, "items": ["01 00 00 00", "01 00 00 10"]},
+                               {"type": 4, "items": ["01 00 2d 00"]})"));
+    const ObjectHandle e = enclosures().handles[0];
+    HandleList16 f = fans(e), supplies;
+    ASSERT_EQ(qv_get_power_supply_list(e, supplies), 0);
+    HandleList32 sensors;
+    ASSERT_EQ(qv_get_temp_sensor_list(e, sensors), 0);
+    std::int32_t capable = 0;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(qv_get_identify_capability(f.handles[k], capable), 0);
+        EXPECT_EQ(capable, 1);
+        ASSERT_EQ(qv_set_fan_identify(f.handles[k], 1), 0);
+    }
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        ASSERT_EQ(qv_get_identify_capability(supplies.handles[k], capable), 0);
+        ASSERT_EQ(qv_set_power_supply_identify(supplies.handles[k], 1), 0);
+    }
+    ASSERT_EQ(qv_set_temp_sensor_identify(sensors.handles[0], 1), 0);
+    const std::vector<int> sent = encOpsSelectedByte3();
+    const std::vector<int> want = {0x23, 0x23, 0x23, 0x10, 0x10, 0x10, 0x62, 0x62, 0x62,
+                                   0x20, 0x20, 0x20, 0x10, 0x10, 0x10, 0x00};
+    EXPECT_EQ(sent, want);
+    const std::uint8_t fanStatus[] = {0, 3, 1}, supplyStatus[] = {0, 3};
+    const std::int32_t rpm[] = {5000, 0, 2000};
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        std::uint8_t status = 9;
+        std::int32_t r = -1;
+        ASSERT_EQ(qv_get_fan_status(f.handles[k], status), 0);
+        EXPECT_EQ(status, fanStatus[k]) << k;
+        if (k == 1) continue;  // off: no speed to read
+        ASSERT_EQ(qv_get_fan_rpm(f.handles[k], r), 0) << k;
+        EXPECT_EQ(r, rpm[k]) << k;
+    }
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        std::uint8_t status = 9;
+        ASSERT_EQ(qv_get_power_supply_status(supplies.handles[k], status), 0);
+        EXPECT_EQ(status, supplyStatus[k]) << k;
+    }
+}
+
+TEST_F(EnclosureOps, ReadsTouchNoBytePastTheLengthGiven)
+{
+    // A buffer shorter than a page: nothing past the length given is written.
+    install(R"({"target": 1, "protocol": "saf-te", "fans": [{"status": 0}]})");
+    const ObjectHandle safte = enclosures().handles[0];
+    install(sesEnclosure(0, kFans));
+    const ObjectHandle ses = enclosures().handles[0];
+    for (int length : {0, 3, 64}) {
+        std::vector<std::uint8_t> buffer(2048, 0xA5);
+        familyHeron().receiveDiagnosticPage(ses, 2, buffer.data(), length);
+        EXPECT_EQ(std::count(buffer.begin() + length, buffer.end(), 0xA5), 2048 - length) << length;
+    }
+    install(R"({"target": 1, "protocol": "saf-te", "fans": [{"status": 0}]})");
+    ASSERT_EQ(enclosures().count, 1u);
+    for (int length : {0, 3, 64}) {
+        std::vector<std::uint8_t> buffer(2048, 0xA5);
+        EXPECT_EQ(familyHeron().readBuffer(safte, 0, buffer.data(), length), 0) << length;
+        EXPECT_EQ(std::count(buffer.begin() + length, buffer.end(), 0xA5), 2048 - length) << length;
+    }
+    install(sesEnclosure(0, kFans));
+    ASSERT_EQ(enclosures().count, 1u);
+    std::vector<std::uint8_t> page(2);
+    EXPECT_EQ(familyHeron().receiveDiagnosticPage(ses, 2, page.data(), 0), -1);
+    EXPECT_EQ(apiCode(), 126u);
+}
+
 TEST_F(EnclosureOps, ListsOfNothingAnswerEmptyAndLengthsAreChecked)
 {
     install(sesEnclosure(0, kFans));
@@ -230,6 +349,12 @@ TEST_F(EnclosureOps, ListsOfNothingAnswerEmptyAndLengthsAreChecked)
     EXPECT_EQ(apiCode(), 122u);
     EXPECT_EQ(qv_send_enclosure_scsi_command(enclosures().handles[0], cdb, 17, status, sense, 0, nullptr, 0), -1);
     EXPECT_EQ(apiCode(), 122u);
+    // A negative sense length is refused before anything is sent.
+    const ObjectHandle e = enclosures().handles[0];
+    const std::size_t sent = sim::simPlatform().requests("ioctl").size();
+    EXPECT_EQ(qv_send_enclosure_scsi_command(e, cdb, 6, status, sense, -1, statuses, 16), -1);
+    EXPECT_EQ(apiCode(), 122u);
+    EXPECT_EQ(sim::simPlatform().requests("ioctl").size(), sent + 0);
 }
 
 TEST_F(EnclosureOps, ControllersPastTheFourthHaveTheirOwnCacheRecords)

@@ -1,0 +1,47 @@
+# The identify check (read the indicator, switch it on, read it back, put
+# the first reading back) under refusals. When the write that puts the first
+# reading back is refused, the indicator may be left on: the command fails
+# with the refusal and shows no state. When the read-back is refused, the
+# first reading still goes back and the indicator shows as it was.
+machine: identify-check-fails.json
+
+# The second SEND DIAGNOSTIC, the restoring write, is refused.
+$ qv_cli_sim /c0/e0/fan0 show identify
+! (0x03:0x010A): Logical unit not present 
+!
+!
+exit 1
+
+# It was left on, and shows so: the next check puts back what it read.
+$ qv_cli_sim /c0/e0/fan0 show identify
+| /c0/e0/fan0 Identify status = On
+|
+exit 0
+
+$ qv_cli_sim /c0/e0/fan0 set identify=off
+| Setting Fan Identify on /c0/e0/fan0 to [off] ... Done.
+|
+|
+exit 0
+
+# The 17th status-page read, this check's read-back, is refused.
+$ qv_cli_sim /c0/e0/pwrs0 show identify
+| /c0/e0/pwrs0 Identify status = Off
+|
+exit 0
+
+$ qv_cli_sim /c0/e0 show fans pwrs
+|
+|                                     ---Speed--- 
+| Fan         Status          State   Step   RPM     Identify
+| ------------------------------------------------------------
+| fan0        OK              ON      3      5000    Off     
+| fan1        OK              ON      2      2000    Off     
+| fan2        OFF             OFF     0      0       Off     
+|
+| PowerSupply  Status         State  Voltage        Current        Identify
+| ---------------------------------------------------------------------------
+| pwrs0        OK             on     OK             OK             Off     
+| pwrs1        OFF            off    -              -              Off     
+|
+exit 0
