@@ -141,9 +141,12 @@ bool sameText(const char* field, const char* text, std::size_t n)
 // in a control the same bit requests it on, and clear asks it off. A
 // control built from the status bytes asks on unless the status says off
 // (bit 4), so an element running on the enclosure's own decision keeps
-// running.
+// running. An enclosure element's status byte 2 counts down to a pending
+// power cycle, where its control holds the power cycle request: the
+// control asks for none.
 void keepOnState(std::uint8_t type, std::uint8_t* control)
 {
+    if (type == kTypeEnclosure) control[2] = 0;
     if (type != kTypeCooling && type != kTypePowerSupply) return;
     const bool off = (control[3] & 0x10) != 0;
     control[3] = static_cast<std::uint8_t>(off ? control[3] & ~0x20 : control[3] | 0x20);

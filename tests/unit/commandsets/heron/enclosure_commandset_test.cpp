@@ -247,14 +247,14 @@ TEST_F(EnclosureOps, ACapabilityProbeThatCannotRestoreSaysSo)
     }
 }
 
-// Byte 3 of the element each SEND DIAGNOSTIC selected, in order.
-std::vector<int> encOpsSelectedByte3()
+// A byte of the element each SEND DIAGNOSTIC selected, in order.
+std::vector<int> encOpsSelectedByte(std::size_t index)
 {
     std::vector<int> out;
     for (const auto& r : sim::simPlatform().requests("ioctl")) {
         if (r.in.size() < 1536 + 24 || r.in[512 + 128] != 0x10 || r.in[512 + 136] != 0x1D) continue;
         for (std::size_t at = 1536 + 8; at + 4 <= r.in.size(); at += 4)
-            if (r.in[at] & 0x80) out.push_back(r.in[at + 3]);
+            if (r.in[at] & 0x80) out.push_back(r.in[at + index]);
     }
     return out;
 }
@@ -284,7 +284,7 @@ TEST_F(EnclosureOps, IdentifyAsksEveryFanAndSupplyToStayAsItIs)
         ASSERT_EQ(qv_set_power_supply_identify(supplies.handles[k], 1), 0);
     }
     ASSERT_EQ(qv_set_temp_sensor_identify(sensors.handles[0], 1), 0);
-    const std::vector<int> sent = encOpsSelectedByte3();
+    const std::vector<int> sent = encOpsSelectedByte(3);
     const std::vector<int> want = {0x23, 0x23, 0x23, 0x10, 0x10, 0x10, 0x62, 0x62, 0x62,
                                    0x20, 0x20, 0x20, 0x10, 0x10, 0x10, 0x00};
     EXPECT_EQ(sent, want);
@@ -304,6 +304,20 @@ TEST_F(EnclosureOps, IdentifyAsksEveryFanAndSupplyToStayAsItIs)
         ASSERT_EQ(qv_get_power_supply_status(supplies.handles[k], status), 0);
         EXPECT_EQ(status, supplyStatus[k]) << k;
     }
+}
+
+TEST_F(EnclosureOps, EnclosureIdentifyRequestsNoPowerCycle)
+{
+    // A power cycle is pending (status byte 2 counts down to it): identify
+    // and its check send byte 2 as "no power cycle request", not the count.
+    install(sesEnclosure(0, R"({"type": 14, "items": ["01 00 a5 00"]},
+                               {"type": 3, "items": ["01 01 f4 23"]})"));
+    const ObjectHandle e = enclosures().handles[0];
+    std::int32_t capable = 0;
+    ASSERT_EQ(qv_get_identify_capability(e, capable), 0);
+    ASSERT_EQ(qv_set_enclosure_identify(e, 1), 0);
+    ASSERT_EQ(qv_set_enclosure_identify(e, 0), 0);
+    EXPECT_EQ(encOpsSelectedByte(2), std::vector<int>(4, 0));
 }
 
 TEST_F(EnclosureOps, ReadsTouchNoBytePastTheLengthGiven)
