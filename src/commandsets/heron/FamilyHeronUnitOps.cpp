@@ -10,6 +10,7 @@
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ReplacementDrive.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -186,7 +187,9 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         }
         return -1;
     }
-    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0);
+    if (sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0) == 0) return 0;
+    takeBackReplacement(*this, *replacement);
+    return -1;
 }
 
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
