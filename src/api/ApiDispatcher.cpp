@@ -19,6 +19,7 @@ int ApiDispatcher::getControllerFamily(ObjectHandle controller, std::int32_t& fa
 #define QV_ROUTED(routes, name, ...)                                                                 \
     int ApiDispatcher::name QV_PARAMS(__VA_ARGS__)                                                  \
     {                                                                                               \
+        if (routing::refuseForeignInputs QV_ARGS(__VA_ARGS__) != 0) return -1;                      \
         return routing::route<routing::routes>(                                                     \
             QV_HANDLE(__VA_ARGS__), [&](auto& family) { return family.name QV_ARGS(__VA_ARGS__); }); \
     }

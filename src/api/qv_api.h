@@ -1,7 +1,10 @@
 #pragma once
 // The controller access interface: plain functions returning 0 on success
 // and -1 on failure, with the reason in the last-error record
-// (qv_get_last_error). Out-parameters are written only on success.
+// (qv_get_last_error). Out-parameters are written only on success. A drive
+// or port list given beside a unit or controller holds that controller's
+// handles only; one of another controller is API error 10 (auto-detection:
+// 24), with nothing sent.
 #include <cstddef>
 #include <cstdint>
 #include <string>
