@@ -7,10 +7,11 @@
 
 int ApiDispatcher::setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode)
 {
-    // The command set takes its controller from the list.
-    if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
-    return routing::route<routing::Switch468>(controller,
-                                              [&](auto& family) { return family.setAutoDetect(ports, mode); });
+    return routing::route<routing::Switch468>(controller, [&](auto& family) {
+        // The command set takes its controller from the list.
+        if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
+        return family.setAutoDetect(ports, mode);
+    });
 }
 
 int qv_enable_auto_detect(ObjectHandle controller, const HandleList128& ports)
@@ -25,8 +26,8 @@ int qv_disable_auto_detect(ObjectHandle controller, const HandleList128& ports)
 
 int qv_get_auto_detect(ObjectHandle controller, const HandleList128& ports, std::uint8_t& setting)
 {
-    if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
     return routing::route<routing::Switch468>(controller, [&](auto&) {
+        if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
         setting = 0;
         return 0;
     });

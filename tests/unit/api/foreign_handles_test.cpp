@@ -67,23 +67,24 @@ HandleList128 listOf(int (*maker)(std::uint8_t, std::uint8_t, ObjectHandle&), st
 struct Case {
     const char* function;
     std::uint32_t error;
+    bool olderFamily;  // served on c0; else API error 2 there
     std::function<int(std::uint8_t controller)> call;
 };
 
 const Case kCases[] = {
-    {"qv_rebuild_unit", 10,
+    {"qv_rebuild_unit", 10, true,
      [](std::uint8_t c) { return qv_rebuild_unit(unitOf(c, 0), listOf(qv_make_drive_handle, c, {}, 4), 0); }},
-    {"qv_rebuild_unit, the foreign drive second", 10,
+    {"qv_rebuild_unit, the foreign drive second", 10, true,
      [](std::uint8_t c) { return qv_rebuild_unit(unitOf(c, 0), listOf(qv_make_drive_handle, c, {4}, 5), 0); }},
-    {"qv_start_migrate_unit", 10,
+    {"qv_start_migrate_unit", 10, false,
      [](std::uint8_t c) {
          return qv_start_migrate_unit(unitOf(c, 1), listOf(qv_make_drive_handle, c, {2, 3}, 4), 5, 7, 0, 0);
      }},
-    {"qv_enable_auto_detect", 24,
+    {"qv_enable_auto_detect", 24, false,
      [](std::uint8_t c) { return qv_enable_auto_detect(controllerOf(c), listOf(qv_make_port_handle, c, {1}, 1)); }},
-    {"qv_disable_auto_detect", 24,
+    {"qv_disable_auto_detect", 24, false,
      [](std::uint8_t c) { return qv_disable_auto_detect(controllerOf(c), listOf(qv_make_port_handle, c, {}, 1)); }},
-    {"qv_get_auto_detect", 24,
+    {"qv_get_auto_detect", 24, false,
      [](std::uint8_t c) {
          std::uint8_t setting = 7;
          const int result = qv_get_auto_detect(controllerOf(c), listOf(qv_make_port_handle, c, {1}, 1), setting);
@@ -106,7 +107,7 @@ TEST(ForeignHandles, RefusedBeforeAnythingIsSent)
             EXPECT_EQ(k.call(c), -1) << where;
             LastErrorRecord record;
             qv_get_last_error(record);
-            EXPECT_EQ(record.apiCode, k.error) << where;
+            EXPECT_EQ(record.apiCode, c == 0 && !k.olderFamily ? 2u : k.error) << where;
             EXPECT_EQ(sim::simPlatform().requests("ioctl").size(), 0u) << where << ": a request was sent";
         }
     }
