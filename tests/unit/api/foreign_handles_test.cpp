@@ -114,5 +114,20 @@ TEST(ForeignHandles, RefusedBeforeAnythingIsSent)
     resetProcessState();
 }
 
+// A list the function fills may hold anything when it is given.
+TEST(ForeignHandles, ListsAFunctionFillsAreNotChecked)
+{
+    sim::installMachine(machineText());
+    ControllerList controllers;
+    ASSERT_EQ(qv_get_controller_list(controllers), 0);
+    for (std::uint8_t c = 0; c < 4; ++c) {
+        HandleList128 drives = listOf(qv_make_drive_handle, static_cast<std::uint8_t>((c + 3) % 4), {0, 2}, 3);
+        ASSERT_EQ(qv_get_drive_list(controllerOf(c), drives), 0) << int(c);
+        EXPECT_EQ(drives.count, 5u) << int(c);
+        EXPECT_EQ(drives.handles[0].controller(), c) << int(c);
+    }
+    resetProcessState();
+}
+
 }  // namespace
 }  // namespace foreign_handles_test
