@@ -40,8 +40,9 @@ bool HeronFirmware::unitCommand(Command& c)
         else if (why == "small") refuse(c, heronRefusal(kErrTooSmall));
         return true;
     }
-    case 0x0A:
-        if (!units_.takeOffline(c.cmd[7])) refuse(c, heronRefusal(kErrInvalidPort));
+    case 0x0A:  // no data
+        if (c.dataLen != 0) refuse(c, heronRefusal(kErrSglSize));
+        else if (!units_.takeOffline(c.cmd[7])) refuse(c, heronRefusal(kErrInvalidPort));
         return true;
     case 0x0E:
         if (!units_.unit(unit)) refuse(c, heronRefusal(kErrUnitNotPresent));

@@ -8,11 +8,8 @@
 int ApiDispatcher::setAutoDetect(ObjectHandle controller, const HandleList128& ports, std::uint8_t mode)
 {
     return routing::route<routing::Switch468>(controller, [&](auto& family) {
-        // The command set takes its controller from the list: a list of
-        // another controller's ports would change that one instead.
-        for (std::uint32_t i = 0; i < usedCount(ports); ++i) {
-            if (ports.handles[i].controller() != controller.controller()) return failWithApiError(kApiScanInvalidPort);
-        }
+        // The command set takes its controller from the list.
+        if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
         return family.setAutoDetect(ports, mode);
     });
 }
@@ -27,9 +24,10 @@ int qv_disable_auto_detect(ObjectHandle controller, const HandleList128& ports)
     return ApiDispatcher::setAutoDetect(controller, ports, 1);
 }
 
-int qv_get_auto_detect(ObjectHandle controller, const HandleList128&, std::uint8_t& setting)
+int qv_get_auto_detect(ObjectHandle controller, const HandleList128& ports, std::uint8_t& setting)
 {
     return routing::route<routing::Switch468>(controller, [&](auto&) {
+        if (routing::refuseForeignHandles(controller, ports, kApiScanInvalidPort) != 0) return -1;
         setting = 0;
         return 0;
     });

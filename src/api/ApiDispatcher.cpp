@@ -15,12 +15,15 @@ int ApiDispatcher::getControllerFamily(ObjectHandle controller, std::int32_t& fa
     }
 }
 
-// Each row's operation calls the family method of its own name.
+// Each row's operation calls the family method of its own name, once the
+// handle lists it is given are found to be of the handle's controller.
 #define QV_ROUTED(routes, name, ...)                                                                 \
     int ApiDispatcher::name QV_PARAMS(__VA_ARGS__)                                                  \
     {                                                                                               \
-        return routing::route<routing::routes>(                                                     \
-            QV_HANDLE(__VA_ARGS__), [&](auto& family) { return family.name QV_ARGS(__VA_ARGS__); }); \
+        return routing::route<routing::routes>(QV_HANDLE(__VA_ARGS__), [&](auto& family) {         \
+            if (routing::refuseForeignInputs QV_ARGS(__VA_ARGS__) != 0) return -1;                  \
+            return family.name QV_ARGS(__VA_ARGS__);                                                \
+        });                                                                                         \
     }
 #define QV_OP(routes, name, entry, ...) QV_ROUTED(routes, name, __VA_ARGS__)
 #define QV_POLICY(routes, name, onEntry, offEntry) \

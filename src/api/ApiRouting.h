@@ -98,6 +98,36 @@ int route(const ObjectHandle& handle, Call call)
     }
 }
 
+// The drives or ports an operation takes beside its unit or controller are
+// that controller's: the command set sends their numbers to the unit's
+// controller, where one of another controller names another drive or port
+// (or the unit made of it another unit). Refused before anything is sent.
+inline int refuseForeignHandles(const ObjectHandle& owner, const HandleList128& list, std::uint32_t error)
+{
+    for (std::uint32_t i = 0; i < usedCount(list); ++i) {
+        if (list.handles[i].controller() != owner.controller()) return failWithApiError(error);
+    }
+    return 0;
+}
+
+// A table row's arguments after its handle: every handle list it is given
+// (a const one; the others are lists it fills).
+inline int refuseIfForeign(const ObjectHandle& owner, const HandleList128& given)
+{
+    return refuseForeignHandles(owner, given, kApiInvalidDriveId);
+}
+inline int refuseIfForeign(const ObjectHandle&, HandleList128&) { return 0; }
+template <class T>
+int refuseIfForeign(const ObjectHandle&, const T&)
+{
+    return 0;
+}
+template <class... Args>
+int refuseForeignInputs(const ObjectHandle& owner, Args&... args)
+{
+    return ((refuseIfForeign(owner, args) != 0) || ...) ? -1 : 0;
+}
+
 template <class Family>
 constexpr bool isClassic = std::is_same_v<std::decay_t<Family>, FamilyClassic>;
 

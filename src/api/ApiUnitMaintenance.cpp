@@ -81,6 +81,7 @@ int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
 {
     // More drives than a list holds: refused whole, never cut to the first 128.
     if (drives.count > HandleList128::kCapacity) return failWithApiError(kApiInvalidNumberOfDrives);
+    if (routing::refuseForeignHandles(unit, drives, kApiInvalidDriveId) != 0) return -1;
     int result = -1;
     HandleList128 used;
     clearHandleList(used);

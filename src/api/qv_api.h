@@ -1,7 +1,10 @@
 #pragma once
 // The controller access interface: plain functions returning 0 on success
 // and -1 on failure, with the reason in the last-error record
-// (qv_get_last_error). Out-parameters are written only on success.
+// (qv_get_last_error). Out-parameters are written only on success. A drive
+// or port list given beside a unit or controller holds that controller's
+// handles only; one of another controller is API error 10 (auto-detection:
+// 24), with nothing sent.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -166,7 +169,9 @@ int qv_create_unit_with_group_and_volumes(const HandleList128& drives, std::int3
                                           const std::uint64_t* volumeSizes, std::int32_t volumeCount);
 int qv_verify_unit(ObjectHandle unit);
 int qv_stop_verify_unit(ObjectHandle unit);
-// One drive at a time; a failure undoes the drives used so far.
+// One drive at a time; a failure undoes the drives used so far, and a
+// replacement put into the unit whose rebuild then does not start is taken
+// out again (free, so the same call can be made again).
 int qv_rebuild_unit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
 // The older family only; the others report API error 2.
 int qv_pause_rebuild(ObjectHandle unit);

@@ -12,6 +12,7 @@
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ReplacementDrive.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
@@ -169,8 +170,12 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         }
         return -1;
     }
-    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, ignoreEcc ? 3 : 2,
-                                     type == 6 ? subunit : 0);
+    if (sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
+        0) {
+        return 0;
+    }
+    takeBackReplacement(*this, replacement);
+    return -1;
 }
 
 int FamilyClassic::pauseRebuild(ObjectHandle unit)

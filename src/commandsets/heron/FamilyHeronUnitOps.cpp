@@ -10,6 +10,7 @@
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ReplacementDrive.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -24,16 +25,17 @@ constexpr std::uint8_t kRebuildOpcode = 0x17;
 
 constexpr std::size_t kZeroData = 512;
 
-// A two-word command with its 512 zero bytes of data.
+// A two-word command with its 512 zero bytes of data, or none (the drive
+// removal carries none).
 int sendUnitCommand(FamilyHeron& heron, ObjectHandle handle, std::uint8_t opcode, std::uint8_t byte3,
-                    std::uint8_t byte6, std::uint8_t byte7)
+                    std::uint8_t byte6, std::uint8_t byte7, std::size_t zeroBytes = kZeroData)
 {
     HeronCommandPacket packet = FamilyHeron::makeCommand(opcode, 2);
     packet.command()[3] = byte3;
     packet.command()[6] = byte6;
     packet.command()[7] = byte7;
-    std::vector<std::uint8_t> data(kZeroData, 0);
-    return heron.sendRequest(asController(handle), kHeronFirmwareCommand, packet, data.data(),
+    std::vector<std::uint8_t> data(zeroBytes, 0);
+    return heron.sendRequest(asController(handle), kHeronFirmwareCommand, packet, zeroBytes ? data.data() : nullptr,
                              static_cast<std::uint32_t>(data.size()));
 }
 
@@ -186,7 +188,9 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         }
         return -1;
     }
-    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0);
+    if (sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0) == 0) return 0;
+    takeBackReplacement(*this, *replacement);
+    return -1;
 }
 
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
@@ -244,7 +248,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             }
         }
     }
-    return sendUnitCommand(*this, drive, kRemoveDriveOpcode, 0, 0, port);
+    return sendUnitCommand(*this, drive, kRemoveDriveOpcode, 0, 0, port, 0);
 }
 
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-struct Ata {
+struct AtaTaskFile {
     std::uint16_t features = 0, count = 1, low = 0, mid = 0x4F, high = 0xC2;
     std::uint8_t device = 0, command = 0;
 };
@@ -67,7 +67,7 @@ TEST_F(Extensions, AtaAllowListChoosesTheProtocolAndRefusesTheRest)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.command));
         sim::simPlatform().clearRequests();
-        Ata r{c.features};
+        AtaTaskFile r{c.features};
         r.command = c.command;
         const int result = qv_send_ata_command(drive(0, 1), 0, &r.features, &r.count, &r.low, &r.mid, &r.high,
                                                &r.device, &r.command, data);
@@ -82,7 +82,7 @@ TEST_F(Extensions, AtaAllowListChoosesTheProtocolAndRefusesTheRest)
         }
     }
     // A register without storage is refused before anything is sent.
-    Ata r{0};
+    AtaTaskFile r{0};
     r.command = 0xEC;
     EXPECT_EQ(qv_send_ata_command(drive(0, 1), 0, &r.features, nullptr, &r.low, &r.mid, &r.high, &r.device,
                                   &r.command, data),
