@@ -140,14 +140,16 @@ int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len
     case 0x105:
         status = event(request, data);
         break;
-    case 0x106:
-        if (firmware_.lockHeld(realTimeMillis())) {
+    case 0x106: {
+        const std::int64_t now = realTimeMillis();
+        if (firmware_.lockHeld(now)) {
             status = kAlreadyLocked;
         } else {
             firmware_.startImage();
-            firmware_.takeLock(getU32(data), realTimeMillis());
+            firmware_.takeLock(getU32(data), now);
         }
         break;
+    }
     case 0x107:
         if (!firmware_.lockHeld(realTimeMillis())) status = kNotLocked;
         firmware_.locked = false;
