@@ -4,6 +4,7 @@
 #include "sim/SimMachine.h"
 
 #include <cerrno>
+#include <chrono>
 
 namespace sim {
 
@@ -33,6 +34,13 @@ void putEvent(std::uint8_t* out, const HeronEvent& e)
         if (at < kEventRecord) out[at++] = 0;
     }
     while (at < kEventRecord) out[at++] = 0;
+}
+
+// The lock's time-out runs on the real clock, also across runs.
+std::int64_t realTimeMillis()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -132,13 +140,18 @@ int HeronDriver::ioctl(unsigned long request, std::uint8_t* buf, std::size_t len
     case 0x105:
         status = event(request, data);
         break;
-    case 0x106:
-        if (firmware_.locked) status = kAlreadyLocked;
-        else firmware_.startImage();
-        firmware_.locked = true;
+    case 0x106: {
+        const std::int64_t now = realTimeMillis();
+        if (firmware_.lockHeld(now)) {
+            status = kAlreadyLocked;
+        } else {
+            firmware_.startImage();
+            firmware_.takeLock(getU32(data), now);
+        }
         break;
+    }
     case 0x107:
-        if (!firmware_.locked) status = kNotLocked;
+        if (!firmware_.lockHeld(realTimeMillis())) status = kNotLocked;
         firmware_.locked = false;
         break;
     case 0x108:

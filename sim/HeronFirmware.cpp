@@ -75,6 +75,7 @@ HeronFirmware::HeronFirmware(const Controller& c, const std::string& where)
     wordA_ = static_cast<unsigned>(d.number("wordA", wordA_, 0xFFFF));
     wordB_ = static_cast<unsigned>(d.number("wordB", wordB_, 0xFFFF));
     locked = d.flag("locked", false);
+    lockedUntil = d.integer("lockedUntil", -1, 0, INT64_MAX);
     d.finish();
     in.finish();
 }
@@ -94,6 +95,7 @@ json HeronFirmware::save() const
     }
     j["driver"] = {{"version", driverVersion_}, {"srlLowest", srlLowest_}, {"srlHighest", srlHighest_},
                    {"srl", srl_}, {"wordA", wordA_}, {"wordB", wordB_}, {"locked", locked}};
+    if (locked && lockedUntil >= 0) j["driver"]["lockedUntil"] = lockedUntil;
     if (!pendingVersion_.empty()) j["pendingFirmware"] = pendingVersion_;
     return j;
 }

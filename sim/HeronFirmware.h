@@ -9,7 +9,8 @@
 //    "events": [{"sequence": 1, "time": 1797212000, "code": 2, "severity": 1,
 //                "parameter": "unit=0", "text": ""}],
 //    "driver": {"version": "3.00.04.070", "srlLowest": 24, "srlHighest": 29,
-//               "srl": 29, "wordA": 0, "wordB": 0, "locked": false},
+//               "srl": 29, "wordA": 0, "wordB": 0, "locked": false,
+//               "lockedUntil": 1797212000000},   when a held lock lapses (ms, real time)
 //    "drives": [...], "units": [...],          see UnitModel.h
 //    "pendingFirmware": "FH4X 3.05.00.001"}    a flashed image, running from the next start
 //
@@ -71,7 +72,17 @@ public:
 
     // The driver's side.
     void compatibilityRecord(std::uint8_t* out, std::size_t size) const;
+    // The controller lock. It lapses once the time-out its taker gave has
+    // run, in milliseconds of real time (the machine's clock may stand
+    // still); a lock a machine file sets without "lockedUntil" never does.
+    bool lockHeld(std::int64_t nowMillis) const { return locked && (lockedUntil < 0 || nowMillis < lockedUntil); }
+    void takeLock(std::uint32_t timeoutMillis, std::int64_t nowMillis)
+    {
+        locked = true;
+        lockedUntil = nowMillis + timeoutMillis;
+    }
     bool locked = false;
+    std::int64_t lockedUntil = -1;  // ms since the epoch; -1: never lapses
     // Taking the lock starts a new image download (HeronFlash.cpp).
     void startImage();
 

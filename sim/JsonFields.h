@@ -15,6 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A machine file or state too large to be one (it is not read in).
+class MachineFileTooLarge : public MachineError {
+public:
+    using MachineError::MachineError;
+};
+
 class Fields {
 public:
     // where: the location of this object, "" for the top level.

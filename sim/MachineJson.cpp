@@ -416,16 +416,23 @@ std::unique_ptr<SimMachine> loadMachineFile(const std::string& path)
     struct stat st;
     std::string text;
     int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    // A regular file says its size; anything else (a device, a pipe) is
+    // read up to one byte past the bound.
+    bool tooLarge = err == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxMachineFileBytes;
     char buf[65536];
-    while (err == 0) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (err == 0 && !tooLarge) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, kMaxMachineFileBytes + 1 - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) err = errno;
         if (n <= 0) break;
         text.append(buf, static_cast<std::size_t>(n));
+        tooLarge = text.size() > kMaxMachineFileBytes;
     }
     ::close(fd);
     if (err) throw MachineError(path + ": " + std::strerror(err));
+    if (tooLarge)
+        throw MachineFileTooLarge(path + ": larger than " + std::to_string(kMaxMachineFileBytes / (1024 * 1024)) +
+                                  " MiB, the most a machine file may hold");
     try {
         return machineFromText(text);
     } catch (const MachineError& e) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace sim {
 
@@ -95,7 +96,14 @@ int SimPlatform::readFile(const std::string& path, std::size_t maxBytes, std::st
         e = machine_->readFile(path, out);
         if (e == 0 && out.size() > maxBytes) out.resize(maxBytes);
     } else if (e == 0) {
+        // A pipe (a command file another program writes) keeps the run
+        // waiting for its writer, as a person keeps it at a question: the
+        // machine is let go meanwhile.
+        struct stat st;
+        const bool waits = release_ && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+        if (waits) awaitingInput();
         e = real_.readFile(path, maxBytes, out);
+        if (waits) inputArrived();
     }
     recordText("readFile", path, e, [&] { return e == 0 ? out : std::string(); });
     return e;
@@ -409,12 +417,12 @@ bool SimPlatform::getEnv(const std::string& name, std::string& out)
     return v != nullptr;
 }
 
-void SimPlatform::awaitingCommand()
+void SimPlatform::awaitingInput()
 {
     if (release_) release_();
 }
 
-void SimPlatform::commandArrived()
+void SimPlatform::inputArrived()
 {
     if (reacquire_) reacquire_();
 }

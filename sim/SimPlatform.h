@@ -47,8 +47,9 @@ public:
     std::size_t openCount() const { return devices_.size() + writes_.size() + newFiles_.size(); }
     // Replaces makeDevice (tests with a device of their own).
     void setDeviceFactory(DeviceFactory factory);
-    // What the interactive prompt's pauses do (qv_cli_sim: save the state and
-    // let other runs at it; take it back, loading it into machine()).
+    // What a wait for input does (the prompt, a question, the pager, a
+    // command file read from a pipe); qv_cli_sim: save the state and let
+    // other runs at it; take it back, loading it into machine().
     void setPauseHooks(std::function<void()> release, std::function<void()> reacquire)
     {
         release_ = std::move(release);
@@ -83,8 +84,8 @@ public:
     unsigned getUid() override;
     int hostName(std::string& out) override;
     bool getEnv(const std::string& name, std::string& out) override;
-    void awaitingCommand() override;
-    void commandArrived() override;
+    void awaitingInput() override;
+    void inputArrived() override;
 
 private:
     // The errno of a fault that fires for this call, or 0. The key is built

@@ -26,6 +26,13 @@ void holdEndingSignals(bool hold)
     sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+// A file too large to be a machine is refused as a wrong argument is
+// (status 1); one that cannot be read or is no machine ends the run with 2.
+int failureStatus(const sim::MachineError& e)
+{
+    return dynamic_cast<const sim::MachineFileTooLarge*>(&e) ? 1 : 2;
+}
+
 // Saves and lets other runs at the state; false (with a message) when it
 // could not be written.
 bool saveState()
@@ -43,19 +50,22 @@ bool saveState()
     return saved;
 }
 
-// Takes the state back for the next command: what other runs changed
-// meanwhile is seen. A state that cannot be read back ends the run.
+// Takes the state back once the awaited line has come: what other runs
+// changed meanwhile is seen. Until the state is held again an ending signal
+// ends the run at once, before the line is acted on, so a run waiting for
+// the state is cancelled as one waiting for its input is. A state that
+// cannot be read back ends the run.
 void reopenState()
 {
     if (held || !theSession) return;
-    holdEndingSignals(true);
     try {
         theSession->reopen(*theMachine);
-        held = true;
     } catch (const sim::MachineError& e) {
         std::cerr << "qv_cli_sim: " << e.what() << std::endl;
-        std::exit(2);
+        std::exit(failureStatus(e));
     }
+    holdEndingSignals(true);
+    held = true;
 }
 
 // The state is saved also when the tool ends through exit().
@@ -85,7 +95,7 @@ int main(int argc, char** argv)
         machine = session.open(sim::sessionPathsFromEnvironment());
     } catch (const sim::MachineError& e) {
         std::cerr << "qv_cli_sim: " << e.what() << std::endl;
-        return 2;
+        return failureStatus(e);
     }
     holdEndingSignals(true);
     auto platform = std::make_unique<sim::SimPlatform>(std::move(machine));

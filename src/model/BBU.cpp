@@ -345,11 +345,7 @@ bool BBU::ask(const std::string& warning, const std::string& refusal)
         // As the shell's own question: a line longer than 254 characters
         // leaves the stream failed, so the question is asked again and the
         // failed read declines, as the end of input does.
-        char buffer[255] = {};
-        std::cin.getline(buffer, sizeof buffer);
-        std::streamsize stored = std::cin.gcount();
-        if (std::cin.good() && stored > 0) --stored;  // the consumed line end
-        std::string answer(buffer, static_cast<std::size_t>(stored));
+        std::string answer = ShellServices::readAnswer();
         if (answer.empty()) answer = "n";
         toLowerCase(answer);
         if (answer == "y" || answer == "yes") return true;

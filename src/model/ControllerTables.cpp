@@ -8,6 +8,7 @@
 #include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
+#include "platform/Platform.h"
 #include "text/ShellServices.h"
 #include "units/LogicalDisk.h"
 
@@ -32,7 +33,9 @@ bool pause()
 {
     std::cout << std::endl << "<CR> to continue, q to quit..." << std::endl << std::flush;
     std::string answer;
+    platform().awaitingInput();
     std::getline(std::cin, answer);
+    platform().inputArrived();
     if (answer.size() > 254) answer.resize(254);
     ShellServices::lowerCaseToken(answer);
     return answer == "quit" || answer == "exit" || answer == "q";

@@ -84,11 +84,12 @@ public:
     // false when the variable is not set.
     virtual bool getEnv(const std::string& name, std::string& out) = 0;
 
-    // The interactive prompt is about to wait for a line, and has read one.
-    // A platform whose machine other processes share lets them at it in
+    // The tool is about to wait for a line of standard input (a command at
+    // the prompt, the answer to a question, the pager's key), and has read
+    // one. A platform whose machine other processes share lets them at it in
     // between; the real one has nothing to do.
-    virtual void awaitingCommand() {}
-    virtual void commandArrived() {}
+    virtual void awaitingInput() {}
+    virtual void inputArrived() {}
 };
 
 // The installed platform. The executables install one before anything else

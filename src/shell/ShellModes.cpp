@@ -49,9 +49,9 @@ int Shell::runInteractive()
             std::cout << getPrompt() << std::flush;
             // The whole line, however long: a line is never run cut off.
             std::string raw;
-            platform().awaitingCommand();
+            platform().awaitingInput();
             std::getline(std::cin, raw);
-            platform().commandArrived();
+            platform().inputArrived();
             std::string line = prepareTypedLine(raw);
             if (isQuitWord(line)) break;
             if (!line.empty()) {

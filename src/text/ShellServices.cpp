@@ -14,18 +14,6 @@ ProcessSlot<ShellServices*>& installedServices()
     return services;
 }
 
-// One answer line of at most 254 characters, the line end not included. A
-// longer line leaves the stream failed; end of input and a failed stream
-// give the empty answer. Bytes after a NUL stay part of the answer.
-std::string readAnswer()
-{
-    char buffer[255] = {};
-    std::cin.getline(buffer, sizeof buffer);
-    std::streamsize stored = std::cin.gcount();
-    if (std::cin.good() && stored > 0) --stored;  // the consumed line end
-    return std::string(buffer, static_cast<std::size_t>(stored));
-}
-
 }  // namespace
 
 void installShellServices(ShellServices* services)
@@ -36,6 +24,18 @@ void installShellServices(ShellServices* services)
 ShellServices* shellServices()
 {
     return installedServices().get();
+}
+
+// Bytes after a NUL stay part of the answer.
+std::string ShellServices::readAnswer()
+{
+    char buffer[255] = {};
+    platform().awaitingInput();
+    std::cin.getline(buffer, sizeof buffer);
+    platform().inputArrived();
+    std::streamsize stored = std::cin.gcount();
+    if (std::cin.good() && stored > 0) --stored;  // the consumed line end
+    return std::string(buffer, static_cast<std::size_t>(stored));
 }
 
 std::string ShellServices::getOsVersion()

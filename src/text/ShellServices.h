@@ -63,6 +63,10 @@ public:
     // An empty answer, end of input and a failed stream decline.
     static bool confirm(std::stringstream& warning);
     static bool confirm(const std::string& warning);
+    // One answer line of at most 254 characters, the line end not included. A
+    // longer line leaves the stream failed; end of input and a failed stream
+    // give the empty answer.
+    static std::string readAnswer();
 
     // The text fitted to a column: cut to width - 1 characters and a blank, or
     // padded with blanks to the width.

@@ -34,6 +34,13 @@ env: QV_SIM_MACHINE=$TDIR/../../machines/deep-nesting.json
 ! qv_cli_sim: $TDIR/../../machines/deep-nesting.json: parse error at line 5, column 96: nested deeper than 100 levels
 exit 2
 
+# A file larger than any machine's, such as one that never ends, is refused
+# before it is read in whole, as a wrong argument is: exit status 1.
+$ qv_cli_sim show
+env: QV_SIM_MACHINE=/dev/zero
+! qv_cli_sim: /dev/zero: larger than 32 MiB, the most a machine file may hold
+exit 1
+
 $ qv_cli_sim "#"
 env: QV_SIM_MACHINE=$TDIR/../../machines/procfs-two-heron.json
 exit 0

@@ -1,6 +1,7 @@
 // State directories: persistence, atomic saves, the lock, and how a run starts.
 #include <gtest/gtest.h>
 
+#include "sim/MachineJson.h"
 #include "sim/Session.h"
 #include "sim/TestSupport.h"
 
@@ -181,6 +182,36 @@ TEST_F(SimState, AStateThatCannotBeReadIsRefusedAndLeftAsItIs)
         }
         EXPECT_EQ(slurp(dir.statePath()), c.first);
     }
+}
+
+TEST_F(SimState, AStateOrMachineFileLargerThanAnyMachineIsRefusedUnreadAndLeftAsItIs)
+{
+    sim::StateDir dir(path("state"));
+    dir.lock();
+    dir.unlock();
+    const std::string machineFile = path("huge.json");
+    for (const std::string& file : {dir.statePath(), machineFile}) {
+        // Sparse: its size is all that is looked at.
+        std::ofstream(file).close();
+        ASSERT_EQ(::truncate(file.c_str(), sim::kMaxMachineFileBytes + 1), 0);
+    }
+    const std::string message = ": larger than 32 MiB, the most a machine file may hold";
+    try {
+        sim::Session().open({path("state"), ""});
+        ADD_FAILURE();
+    } catch (const sim::MachineFileTooLarge& e) {
+        EXPECT_EQ(std::string(e.what()), dir.statePath() + message);
+    }
+    try {
+        sim::Session().open({path("new"), machineFile});
+        ADD_FAILURE();
+    } catch (const sim::MachineFileTooLarge& e) {
+        EXPECT_EQ(std::string(e.what()), machineFile + message);
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(dir.statePath().c_str(), &st), 0);
+    EXPECT_EQ(static_cast<std::size_t>(st.st_size), sim::kMaxMachineFileBytes + 1);
+    EXPECT_NE(::stat(path("new").c_str(), &st), 0);
 }
 
 TEST_F(SimState, ASecondRunWaitsForTheFirstToSaveAndSaysSoAfterASecond)
