@@ -154,7 +154,7 @@ std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive)
 
 }  // namespace
 
-void Port::showRow(bool withHeader)
+bool Port::showRow(bool withHeader)
 {
     const int family = controller.getFamilyCode();
     const bool vport = family == 8;
@@ -182,8 +182,10 @@ void Port::showRow(bool withHeader)
                       << ShellServices::padColumn("-", 5) << ShellServices::padColumn("-", 10)
                       << ShellServices::padColumn("-", 6) << ShellServices::padColumn("-", 4)
                       << ShellServices::padColumn("-", 13) << "-" << std::endl;
+        } else {
+            return false;
         }
-        return;
+        return true;
     }
     const std::string unitText = getRowUnitText(family);
     std::string statusText = Controller::getDriveStatusText(status);
@@ -211,6 +213,7 @@ void Port::showRow(bool withHeader)
                   << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
                   << ShellServices::padColumn(serial, 20) << std::endl;
     }
+    return true;
 }
 
 // "u" + number, "-" for no unit, "u?" for a drive carrying the configuration

@@ -25,8 +25,9 @@ public:
     Controller& getController() const { return controller; }
 
     // The port's row of the controller's port table; withHeader first prints
-    // the table's header.
-    void showRow(bool withHeader);
+    // the table's header. False when the port has no row there (an empty
+    // port of the family-8 table).
+    bool showRow(bool withHeader);
     // One row of the iostat table with the port's pending-command count.
     void showIostatRow(std::uint16_t pending);
     // One attribute line of the old-style port info; false for a word that
