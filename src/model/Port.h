@@ -42,7 +42,9 @@ public:
     // True when the drive status is 0 or cannot be read.
     bool isEmpty();
     // True when the port's drive sits in an enclosure slot.
-    bool hasSlot();
+    // 1 when the port sits in an enclosure drive slot, 0 when it sits in
+    // none, -1 when the lookup failed (the last error says why).
+    int findSlot();
     // "u" + number or "N/A"; message 20 on an empty port.
     std::string getUnitText();
     // The unit text ("-" for none) and the unit's status text; every failure

@@ -165,10 +165,18 @@ std::uint8_t FamilyHeron::getUnitStatusByte(ObjectHandle h, std::uint8_t unit)
 
 std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
 {
+    bool present = false;
+    return readDrivePresent(h, port, present) == 0 && present ? 0x80 : 0;
+}
+
+int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& present)
+{
+    present = false;
     std::uint8_t statuses[kMaxPorts] = {};
     if (port >= kMaxPorts) return 0;
-    if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return 0;
-    return statuses[port] & 0x80;
+    if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
+    present = (statuses[port] & 0x80) != 0;
+    return 0;
 }
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
