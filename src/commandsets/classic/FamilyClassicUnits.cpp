@@ -203,9 +203,8 @@ int FamilyClassic::getUnitList(ObjectHandle controller, HandleList128& units)
     clearHandleList(list);
     for (std::uint8_t u = 0; u < kUnits; ++u) {
         ObjectHandle h;
-        if (foldUnitStatus(statuses[u]) != 0 && qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
-            appendHandle(list, h);
-        }
+        if (foldUnitStatus(statuses[u]) == 0) continue;
+        if (qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) appendHandle(list, h);
     }
     units = list;
     return 0;

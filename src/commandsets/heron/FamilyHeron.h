@@ -439,6 +439,9 @@ public:
                              std::uint8_t kind, int& lunCount, bool* failed = nullptr);
     int fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount);
     int parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record);
+    // True when the last error is how the controller answers a request to
+    // an enclosure target without a device: "Logical unit not present".
+    static bool lastErrorIsAbsentTarget();
     // A target that could not be asked at all: its request failed on the
     // way, rather than being answered "nothing here".
     struct LostTarget {

@@ -751,7 +751,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
             bool failed = false;
             if (!probeEnclosureTarget(asController(drive), static_cast<std::uint8_t>(target), protocol,
                                       kinds[target], luns, &failed))
-                return failed ? -1 : failWithApiError(kApiPortNotConnectedToDriveSlot);
+                return failed && !lastErrorIsAbsentTarget() ? -1
+                                                            : failWithApiError(kApiPortNotConnectedToDriveSlot);
             enclosure.bytes[7] = protocol;
             enclosure.bytes[6] = kinds[target];
             fillEnclosureCacheRecord(enclosure, luns);

@@ -424,6 +424,13 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
     return 1;
 }
 
+bool FamilyHeron::lastErrorIsAbsentTarget()
+{
+    const LastErrorRecord& error = lastErrorRecord();
+    const std::uint32_t refused = kErrorPartController | kErrorFamilyHeron;
+    return (error.flags & refused) == refused && error.controllerCode == 0x010A;
+}
+
 int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures, LostTarget* lost)
 {
     HandleList16 list;
@@ -437,14 +444,9 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
         int luns = 0;
         bool failed = false;
         if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &failed)) {
-            // The controller answers a target without a device "Logical unit
-            // not present" (0x010A); any other failure asked nothing.
-            const LastErrorRecord& error = lastErrorRecord();
-            const std::uint32_t refused = kErrorPartController | kErrorFamilyHeron;
-            const bool absent = (error.flags & refused) == refused && error.controllerCode == 0x010A;
-            if (failed && lost != nullptr && !absent) {
+            if (failed && lost != nullptr && !lastErrorIsAbsentTarget()) {
                 lost->any = true;
-                lost->error = error;
+                lost->error = lastErrorRecord();
             }
             continue;
         }

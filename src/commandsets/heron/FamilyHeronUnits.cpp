@@ -732,7 +732,8 @@ int FamilyHeron::getDriveList(ObjectHandle c, HandleList128& drives)
     HandleList128 list;
     clearHandleList(list);
     for (unsigned port = 0; port < kMaxPorts; ++port) {
-        if ((statuses[port] & 0x80) != 0) appendHandle(list, driveHandle(c.controller(), static_cast<std::uint8_t>(port)));
+        if ((statuses[port] & 0x80) == 0) continue;
+        appendHandle(list, driveHandle(c.controller(), static_cast<std::uint8_t>(port)));
     }
     drives = list;
     return 0;

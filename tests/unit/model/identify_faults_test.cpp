@@ -138,7 +138,8 @@ void sweep(const Machine& machine, const std::string& line, const std::vector<st
                 EXPECT_EQ(state, after) << where << ": success, but not the change asked for";
             } else {
                 EXPECT_EQ(o.status, 1) << where;
-                EXPECT_NE(o.err.find_first_not_of(" \n"), std::string::npos) << where << ": failure without an error\n" << o.out;
+                EXPECT_NE(o.err.find_first_not_of(" \n"), std::string::npos)
+                    << where << ": failure without an error\n" << o.out;
                 EXPECT_EQ(o.out.find("N/A"), std::string::npos) << where << ": a failure read as no slot";
                 EXPECT_EQ(o.err.find("not connected to a drive slot"), std::string::npos)
                     << where << ": a failure read as no slot";
@@ -192,7 +193,8 @@ TEST(IdentifyFaultSweep, ASlotIsNeverReadAsNone)
             return static_cast<int>(lastErrorRecord().apiCode);
         };
         for (bool set : {true, false}) {
-            const std::string label = std::string(c.machine.name) + (set ? ": qv_identify_port" : ": qv_get_port_identify");
+            const std::string label =
+                std::string(c.machine.name) + (set ? ": qv_identify_port" : ": qv_get_port_identify");
             ObjectHandle port;
             prepare({{"call", "ioctl"}, {"errno", 5}, {"nth", 1000000}}, port);
             ASSERT_EQ(call(set, port), -2) << label;

@@ -100,7 +100,8 @@ void sweep(const Case& c)
             if (o.status == 0) {
                 // The tree's discovery may warn of its own failed reads first.
                 const std::size_t at = o.out.find("Rescanning controller");
-                EXPECT_TRUE(at != std::string::npos && o.out.substr(at) == clean.out.substr(clean.out.find("Rescanning")))
+                const std::string lists = clean.out.substr(clean.out.find("Rescanning controller"));
+                EXPECT_TRUE(at != std::string::npos && o.out.substr(at) == lists)
                     << where << ": not the lists of a run without faults\n" << o.out;
                 EXPECT_EQ(state, after) << where << ": success, but not the state of a run without faults\n"
                                         << json::diff(after, state).dump() << "\n" << o.out;
