@@ -239,8 +239,21 @@ int ApiDispatcher::identifyPort(ObjectHandle port, std::uint8_t on)
 
 int ApiDispatcher::identifyUnit(ObjectHandle unit, std::uint8_t on)
 {
-    return routing::route<Unit68>(unit, [&](auto&) {
-        return forEachUnitPort(unit, [&](ObjectHandle port) { return identifyPort(port, on); });
+    return routing::route<Unit68>(unit, [&](auto& family) {
+        // Every drive's slot is found before the first is switched: a lookup
+        // that fails switches none.
+        std::vector<ObjectHandle> slots;
+        const int found = forEachUnitPort(unit, [&](ObjectHandle port) {
+            ObjectHandle slot;
+            if (slotOfPort(port, slot) != 0) return -1;
+            slots.push_back(slot);
+            return 0;
+        });
+        if (found != 0) return -1;
+        for (const ObjectHandle& slot : slots) {
+            if (family.setDriveSlotIdentify(slot, on) != 0) return -1;
+        }
+        return 0;
     });
 }
 

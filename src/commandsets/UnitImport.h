@@ -9,12 +9,25 @@
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 
-// The units of the controller's list now that are not in before, without
-// the single-drive units of type 12 where skipReplacementUnits; announced
-// to the operating system when notify (the notices' outcomes are ignored).
+// Tells the operating system of the units whose flags ask for it (bit 0).
+// Every flag is read before the first notice, so a failed read tells none;
+// the notices' outcomes are ignored.
 template <class Family>
-int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
-                    bool skipReplacementUnits, HandleList128& units)
+int announceUnits(Family& family, ObjectHandle controller, const HandleList128& units)
+{
+    std::uint8_t flags[HandleList128::kCapacity] = {};
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
+        if (family.getUnitFlags(units.handles[i], flags[i]) != 0) return -1;
+    }
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
+        if ((flags[i] & 0x01) != 0) OsInterface::notifyUnitChange(controller, units.handles[i], 1);
+    }
+    return 0;
+}
+
+// The units of the controller's list now that are not in before.
+template <class Family>
+int unitsNotIn(Family& family, ObjectHandle controller, const HandleList128& before, HandleList128& units)
 {
     HandleList128 after;
     clearHandleList(after);
@@ -24,19 +37,33 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
     for (std::uint32_t i = 0; i < usedCount(after); ++i) {
         bool old = false;
         for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
-        if (old) continue;
+        if (!old) appendHandle(found, after.handles[i]);
+    }
+    units = found;
+    return 0;
+}
+
+// The units of the controller's list now that are not in before, without
+// the single-drive units of type 12 where skipReplacementUnits; announced
+// to the operating system when notify. A failed read fails: a unit is
+// never reported, nor left out, on a guess.
+template <class Family>
+int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
+                    bool skipReplacementUnits, HandleList128& units)
+{
+    HandleList128 fresh;
+    if (unitsNotIn(family, controller, before, fresh) != 0) return -1;
+    HandleList128 found;
+    clearHandleList(found);
+    for (std::uint32_t i = 0; i < usedCount(fresh); ++i) {
         std::int32_t type = 0;
-        if (skipReplacementUnits && family.getUnitType(after.handles[i], type) == 0 && type == 12) continue;
-        appendHandle(found, after.handles[i]);
-    }
-    if (notify) {
-        for (std::uint32_t i = 0; i < usedCount(found); ++i) {
-            std::uint8_t flags = 0;
-            if (family.getUnitFlags(found.handles[i], flags) == 0 && (flags & 0x01) != 0) {
-                OsInterface::notifyUnitChange(controller, found.handles[i], 1);
-            }
+        if (skipReplacementUnits) {
+            if (family.getUnitType(fresh.handles[i], type) != 0) return -1;
+            if (type == 12) continue;
         }
+        appendHandle(found, fresh.handles[i]);
     }
+    if (notify && announceUnits(family, controller, found) != 0) return -1;
     units = found;
     return 0;
 }

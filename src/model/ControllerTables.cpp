@@ -94,7 +94,8 @@ void Controller::showPortRows(int linesPerPage)
         // A port the controller reports now but not at discovery has no row.
         auto it = ports.find("p" + std::to_string(i));
         if (it == ports.end()) continue;
-        it->second->showRow(false);
+        // Only a printed row fills the page.
+        if (!it->second->showRow(false)) continue;
         if (linesPerPage > 0 && ++rows == linesPerPage) {
             rows = 0;
             if (pause()) return;

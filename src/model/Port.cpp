@@ -10,6 +10,7 @@
 
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
+#include "model/CommandSteps.h"
 #include "model/ControllerLog.h"
 #include "text/ShellServices.h"
 
@@ -104,7 +105,9 @@ void Port::setIdentify(const std::string& value)
     if (controller.getFamilyCode() < 6) throw QV_Exception(34);
     if (value != "on" && value != "off") throw QV_Exception(86);
     std::cout << "Setting Port Identify on " << path << " to [" << value << "] ... " << std::flush;
-    if (!hasSlot()) {
+    const int slot = findSlot();
+    if (slot < 0) failLine();
+    if (slot == 0) {
         std::cout << "N/A" << std::endl;
         return;
     }
@@ -154,7 +157,7 @@ std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive)
 
 }  // namespace
 
-void Port::showRow(bool withHeader)
+bool Port::showRow(bool withHeader)
 {
     const int family = controller.getFamilyCode();
     const bool vport = family == 8;
@@ -182,8 +185,10 @@ void Port::showRow(bool withHeader)
                       << ShellServices::padColumn("-", 5) << ShellServices::padColumn("-", 10)
                       << ShellServices::padColumn("-", 6) << ShellServices::padColumn("-", 4)
                       << ShellServices::padColumn("-", 13) << "-" << std::endl;
+        } else {
+            return false;
         }
-        return;
+        return true;
     }
     const std::string unitText = getRowUnitText(family);
     std::string statusText = Controller::getDriveStatusText(status);
@@ -211,6 +216,7 @@ void Port::showRow(bool withHeader)
                   << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
                   << ShellServices::padColumn(serial, 20) << std::endl;
     }
+    return true;
 }
 
 // "u" + number, "-" for no unit, "u?" for a drive carrying the configuration
@@ -295,12 +301,18 @@ std::string Port::getInterfaceText(int which)
     }
 }
 
-bool Port::hasSlot()
+int Port::findSlot()
 {
     ObjectHandle slot;
     std::uint8_t enclosure = 0, index = 0xFF;
-    return qv_get_port_slot(handle, slot) == 0 && qv_get_drive_slot_location(slot, enclosure, index) == 0 &&
-           index != 0xFF;
+    if (qv_get_port_slot(handle, slot) != 0) {
+        LastErrorRecord record;
+        std::memset(&record, 0, sizeof record);
+        qv_get_last_error(record);
+        return record.apiCode == kApiPortNotConnectedToDriveSlot ? 0 : -1;
+    }
+    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return -1;
+    return index != 0xFF ? 1 : 0;
 }
 
 // Every read preset, so a failing one shows "-" rather than stale numbers.

@@ -25,8 +25,9 @@ public:
     Controller& getController() const { return controller; }
 
     // The port's row of the controller's port table; withHeader first prints
-    // the table's header.
-    void showRow(bool withHeader);
+    // the table's header. False when the port has no row there (an empty
+    // port of the family-8 table).
+    bool showRow(bool withHeader);
     // One row of the iostat table with the port's pending-command count.
     void showIostatRow(std::uint16_t pending);
     // One attribute line of the old-style port info; false for a word that
@@ -41,7 +42,9 @@ public:
     // True when the drive status is 0 or cannot be read.
     bool isEmpty();
     // True when the port's drive sits in an enclosure slot.
-    bool hasSlot();
+    // 1 when the port sits in an enclosure drive slot, 0 when it sits in
+    // none, -1 when the lookup failed (the last error says why).
+    int findSlot();
     // "u" + number or "N/A"; message 20 on an empty port.
     std::string getUnitText();
     // The unit text ("-" for none) and the unit's status text; every failure

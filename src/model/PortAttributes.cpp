@@ -205,12 +205,13 @@ void Port::showIdentify()
     requireFamily(6);
     guardNotEmpty();
     std::cout << path << " Identify Status = " << std::flush;
-    if (!hasSlot()) {
+    const int slot = findSlot();
+    if (slot == 0) {
         std::cout << "N/A" << std::endl;
         return;
     }
     std::uint8_t on = 0;
-    if (qv_get_port_identify(handle, on) != 0) {
+    if (slot < 0 || qv_get_port_identify(handle, on) != 0) {
         std::cout << "Error! " << std::endl << lastErrorText() << std::endl << std::endl;
         return;
     }

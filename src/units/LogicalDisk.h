@@ -146,6 +146,8 @@ public:
     void applyFastmend(const std::string& value, const std::string& confirmation);
     // "all" 2, "rebuild" 3, "disable" 4; 0 for any other word.
     static int fastmendCode(const std::string& value);
+    // 0 protect, 1 balance, 2 perform; -1 for a word that names no policy.
+    static int holdfastMode(const std::string& value);
     // confirmation "q", "quiet" or "quiet_no_message" asks nothing; the last
     // also prints nothing.
     virtual void setWriteCache(bool on, const std::string& confirmation);

@@ -239,5 +239,10 @@ int LogicalDisk::validateCreate()
         refuseOlderPolicies(false);
         break;
     }
+    // The policy is set once the unit exists: a word it would refuse then is
+    // refused now, before anything is sent.
+    if ((family == 6 || family == 8) && holdfastPolicy.size() >= 2 && holdfastMode(holdfastPolicy) < 0) {
+        throw QV_Exception(108);
+    }
     return 1;
 }

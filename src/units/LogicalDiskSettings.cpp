@@ -146,8 +146,9 @@ void LogicalDisk::applyQueuingPolicy(const std::string& value)
 
 void LogicalDisk::applyHoldfastPolicy(const std::string& value, const std::string& confirmation)
 {
-    const bool perform = value == "perform" || value == "performance";
-    if (!perform && value != "protect" && value != "protection" && value != "balance") throw QV_Exception(108);
+    const int mode = holdfastMode(value);
+    if (mode < 0) throw QV_Exception(108);
+    const bool perform = mode == 2;
     if (perform && !asksNothing(confirmation)) {
         const std::string warning = "Warning: Unit " + getPath() + " holdfast policy is set to Performance" +
                                     " which may cause data loss in the event of power failure.";
@@ -171,6 +172,14 @@ int LogicalDisk::fastmendCode(const std::string& value)
     if (value == "rebuild") return 3;
     if (value == "disable") return 4;
     return 0;
+}
+
+int LogicalDisk::holdfastMode(const std::string& value)
+{
+    if (value == "protect" || value == "protection") return 0;
+    if (value == "balance") return 1;
+    if (value == "perform" || value == "performance") return 2;
+    return -1;
 }
 
 void LogicalDisk::applyFastmend(const std::string& value, const std::string& confirmation)
@@ -296,15 +305,9 @@ void LogicalDisk::setHoldfastPolicy(const std::string& value)
 {
     if (typeCode == 13) throw QV_Exception(25);
     if (controller.getFamilyCode() < 6) throw QV_Exception(108);
-    std::uint8_t mode = 0;
-    if (value == "protect" || value == "protection")
-        mode = 0;
-    else if (value == "balance")
-        mode = 1;
-    else if (value == "perform" || value == "performance")
-        mode = 2;
-    else
-        throw QV_Exception(108);
+    const int code = holdfastMode(value);
+    if (code < 0) throw QV_Exception(108);
+    const auto mode = static_cast<std::uint8_t>(code);
     const int result = theManagementLog != nullptr ? theManagementLog->setHoldfastMode(handle, mode)
                                                    : qv_set_holdfast_mode(handle, mode);
     check(result);

@@ -277,39 +277,71 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
 int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
                                     HandleList128& drives)
 {
+    // Every read that decides what is found ends the rescan when it fails;
+    // so does an import. What the rescan did is then undone (exported
+    // units keep their configuration), so that it run again finds the
+    // same; the operating system hears of the units last.
     units.count = 0;
     drives.count = 0;
     HandleList128 ports;
     clearHandleList(ports);
-    getPortList(controller, ports);
+    if (getPortList(controller, ports) != 0) return -1;
     std::vector<ObjectHandle> found;
+    std::vector<ObjectHandle> added;
+    HandleList128 before;
+    clearHandleList(before);
+    bool importing = false;
+    const auto undo = [&] {
+        const LastErrorRecord reason = lastErrorRecord();
+        HandleList128 imported;
+        if (importing && unitsNotIn(*this, controller, before, imported) == 0) {
+            for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 0);
+        }
+        for (const ObjectHandle& drive : added) {
+            if (isDrivePresent(controller, drive.bytes[2])) removeDrive(drive);
+        }
+        lastErrorRecord() = reason;
+        return -1;
+    };
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
-        if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) continue;
+        if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) return undo();
         std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0 || status != 0) continue;
-        ObjectHandle added;
-        if (addDrive(drive, added) != 0) continue;
-        if (getDriveStatus(drive, status) == 0 && status == 0xFF) found.push_back(drive);
+        if (getDriveStatus(drive, status) != 0) return undo();
+        if (status != 0) continue;
+        ObjectHandle made;
+        if (addDrive(drive, made) != 0) return undo();
+        added.push_back(drive);
+        if (getDriveStatus(drive, status) != 0) return undo();
+        if (status == 0xFF) found.push_back(drive);
     }
     if (found.empty()) return 0;
+    if (getUnitList(controller, before) != 0) return undo();
+    importing = true;
+    HandleList128 imported;
+    clearHandleList(imported);
     for (const ObjectHandle& drive : found) {
+        // A drive the import of an earlier one took into its unit has
+        // nothing left to import.
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        if (getDriveUnit(drive, owner) != 0) return undo();
+        if (owner.bytes[4] != kNoId) continue;
         HandleList128 one;
-        HandleList128 imported;
+        HandleList128 made;
         clearHandleList(one);
-        clearHandleList(imported);
+        clearHandleList(made);
         appendHandle(one, drive);
-        if (importUnit(one, notify, imported) == 0 && imported.count > 0 && units.count < HandleList128::kCapacity) {
-            units.handles[units.count++] = imported.handles[0];
-        }
+        if (importUnit(one, 0, made) != 0) return undo();
+        if (made.count > 0 && imported.count < HandleList128::kCapacity) appendHandle(imported, made.handles[0]);
     }
     std::vector<std::uint8_t> used;
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
+    for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitDriveList(units.handles[i], members) != 0) continue;
+        if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].bytes[2]);
     }
+    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {
@@ -317,6 +349,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         for (std::uint8_t p : used) inUnit = inUnit || p == drive.bytes[2];
         if (!inUnit) appendHandle(list, drive);
     }
+    for (std::uint32_t i = 0; i < usedCount(imported); ++i) units.handles[units.count++] = imported.handles[i];
     drives = list;
     return 0;
 }

@@ -196,13 +196,15 @@ int FamilyClassic::getUnitStripeSize(ObjectHandle unit, std::int32_t& size)
 
 int FamilyClassic::getUnitList(ObjectHandle controller, HandleList128& units)
 {
+    // One read of the unit statuses; a failed one is no empty list.
+    std::uint8_t statuses[kUnits] = {};
+    if (getParameter(asController(controller), 3, 3, kUnits, statuses, 0) != 0) return -1;
     HandleList128 list;
     clearHandleList(list);
     for (std::uint8_t u = 0; u < kUnits; ++u) {
         ObjectHandle h;
-        if (unitExists(controller, u) && qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
-            appendHandle(list, h);
-        }
+        if (foldUnitStatus(statuses[u]) == 0) continue;
+        if (qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) appendHandle(list, h);
     }
     units = list;
     return 0;

@@ -10,6 +10,7 @@
 #include "base/EventRecord.h"
 #include "base/FirmwareImage.h"
 #include "base/HeronPackets.h"
+#include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
 #include "commandsets/ControllerIdentity.h"
@@ -112,6 +113,8 @@ public:
     std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
     // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
     std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
+    // The same, a failed read failing (-1).
+    int readDrivePresent(ObjectHandle handle, std::uint8_t port, bool& present);
     int readUnitDescriptors(ObjectHandle unit, UnitArray& array);
     int readVolumeDescriptors(ObjectHandle unit, VolumeList& list);
     // The record of a unit (kind 2) or drive (kind 3) handle; -1 without an
@@ -430,11 +433,22 @@ public:
     int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length);
     int sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length);
     int getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds);  // 32 bytes
+    // Non-zero when the target answers as an enclosure; failed, when given,
+    // tells a first inquiry that failed from a target that is no enclosure.
     int probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
-                             std::uint8_t kind, int& lunCount);
+                             std::uint8_t kind, int& lunCount, bool* failed = nullptr);
     int fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount);
     int parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record);
-    int getEnclosureList(ObjectHandle controller, HandleList16& enclosures);
+    // True when the last error is how the controller answers a request to
+    // an enclosure target without a device: "Logical unit not present".
+    static bool lastErrorIsAbsentTarget();
+    // A target that could not be asked at all: its request failed on the
+    // way, rather than being answered "nothing here".
+    struct LostTarget {
+        bool any = false;
+        LastErrorRecord error{};
+    };
+    int getEnclosureList(ObjectHandle controller, HandleList16& enclosures, LostTarget* lost = nullptr);
     int getEnclosureCount(ObjectHandle controller, std::int32_t& count);
     int locateElement(ObjectHandle& element);
     int findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count);

@@ -727,7 +727,11 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     if (getEnclosureProtocol(asController(drive), protocol) != 0) return -1;
     const std::uint8_t controller = drive.bytes[1];
     if (protocol == kProtocolSes) {
-        if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
+        // Only a port truly without a drive or slot is "not connected"; a
+        // read that fails says so.
+        bool present = false;
+        if (readDrivePresent(drive, port, present) != 0) return -1;
+        if (!present) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         if (controller > 15) return failWithApiError(kApiInvalidPortId);
         std::int32_t target = 0, index = 0;
         if (getDriveParam30(drive, target) != 0) return -1;
@@ -742,11 +746,13 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
             enclosure.bytes[5] = r.subenclosures[0].subenclosureIndex;
         } else {
             std::uint8_t kinds[32] = {};
-            if (getEnclosureKinds(asController(drive), kinds) != 0) fillBytes(kinds, 0, sizeof kinds);
+            if (getEnclosureKinds(asController(drive), kinds) != 0) return -1;
             int luns = 0;
+            bool failed = false;
             if (!probeEnclosureTarget(asController(drive), static_cast<std::uint8_t>(target), protocol,
-                                      kinds[target], luns))
-                return failWithApiError(kApiPortNotConnectedToDriveSlot);
+                                      kinds[target], luns, &failed))
+                return failed && !lastErrorIsAbsentTarget() ? -1
+                                                            : failWithApiError(kApiPortNotConnectedToDriveSlot);
             enclosure.bytes[7] = protocol;
             enclosure.bytes[6] = kinds[target];
             fillEnclosureCacheRecord(enclosure, luns);
@@ -760,7 +766,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     answer.bytes[0] = static_cast<std::uint8_t>(HandleKind::DriveSlot);
     answer.bytes[1] = controller;
     HandleList16 list;
-    if (getEnclosureList(asController(drive), list) != 0) return -1;
+    LostTarget lost;
+    if (getEnclosureList(asController(drive), list, &lost) != 0) return -1;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(list.count, 16); ++i) {
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
@@ -777,6 +784,12 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
             slot = h;
             return 0;
         }
+    }
+    // No slot holds the port, but an enclosure that might have held it could
+    // not be asked: that is no answer.
+    if (lost.any) {
+        lastErrorRecord() = lost.error;
+        return -1;
     }
     slot = answer;
     return 0;

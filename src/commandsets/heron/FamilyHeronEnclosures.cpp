@@ -279,16 +279,22 @@ int FamilyHeron::getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds)
 }
 
 int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
-                                      std::uint8_t kind, int& lunCount)
+                                      std::uint8_t kind, int& lunCount, bool* failed)
 {
     lunCount = 0;
+    bool ignored = false;
+    bool& firstFailed = failed != nullptr ? *failed : ignored;
+    firstFailed = false;
     ObjectHandle h = controller;
     h.bytes[4] = static_cast<std::uint8_t>(kEnclosureTargetBase + target);
     h.bytes[6] = kind;
     h.bytes[7] = protocol;
     std::array<std::uint8_t, kInquiryLength> data{};
     if (protocol == kProtocolSafte) {
-        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) return 0;
+        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
+            firstFailed = true;
+            return 0;
+        }
         return sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8) ||
                sameText(reinterpret_cast<const char*>(&data[44]), "SAF-TE", 6);
     }
@@ -296,13 +302,23 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     if (kind == 1) {
         int count = 0;
         for (std::uint8_t lun = 0; lun < EnclosureCacheRecord::kSubenclosures; ++lun) {
-            if (inquiry(h, data.data(), kInquiryLength, lun) != 0 || (data[0] & 0x1F) != 0x0D) break;
+            if (inquiry(h, data.data(), kInquiryLength, lun) != 0) {
+                firstFailed = lun == 0;
+                break;
+            }
+            if ((data[0] & 0x1F) != 0x0D) break;
             ++count;
         }
         lunCount = count;
         return count >= 1;
     }
-    if (kind == 2) return inquiry(h, data.data(), kInquiryLength, 0) == 0 && (data[0] & 0x1F) == 0x0D;
+    if (kind == 2) {
+        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
+            firstFailed = true;
+            return 0;
+        }
+        return (data[0] & 0x1F) == 0x0D;
+    }
     return 0;
 }
 
@@ -424,7 +440,14 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
     return 1;
 }
 
-int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures)
+bool FamilyHeron::lastErrorIsAbsentTarget()
+{
+    const LastErrorRecord& error = lastErrorRecord();
+    const std::uint32_t refused = kErrorPartController | kErrorFamilyHeron;
+    return (error.flags & refused) == refused && error.controllerCode == 0x010A;
+}
+
+int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures, LostTarget* lost)
 {
     HandleList16 list;
     fillBytes(&list, 0xFF, sizeof list);
@@ -435,7 +458,14 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
     if (getEnclosureKinds(controller, kinds) != 0) fillBytes(kinds, 0, sizeof kinds);
     for (std::uint8_t target = 0; target < kEnclosureTargets; ++target) {
         int luns = 0;
-        if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns)) continue;
+        bool failed = false;
+        if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &failed)) {
+            if (failed && lost != nullptr && !lastErrorIsAbsentTarget()) {
+                lost->any = true;
+                lost->error = lastErrorRecord();
+            }
+            continue;
+        }
         ObjectHandle h;
         if (qv_make_enclosure_handle(controller.bytes[1], target, h) != 0) continue;
         h.bytes[7] = protocol;

@@ -148,11 +148,12 @@ int FamilyHeron::getConnectionCount(ObjectHandle c, std::int32_t& count)
 
 int FamilyHeron::getPortList(ObjectHandle c, HandleList128& ports)
 {
+    // A count that cannot be read is no empty list.
+    std::int32_t count = 0;
+    if (getPortCount(c, count) != 0) return -1;
     HandleList128 list;
     clearHandleList(list);
-    for (int port = 0; port < kReorderPorts; ++port) {
-        std::int32_t count = 0;
-        if (getPortCount(c, count) != 0 || port >= count) continue;
+    for (int port = 0; port < kReorderPorts && port < count; ++port) {
         ObjectHandle h;
         if (qv_make_port_handle(c.controller(), static_cast<std::uint8_t>(port), h) == 0) appendHandle(list, h);
     }

@@ -254,9 +254,13 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
                                   HandleList128& drives)
 {
+    // Every read that decides what is found ends the rescan when it fails.
+    // Once drives were added or units imported, a failure undoes them
+    // (exported units keep their configuration), so that the rescan run
+    // again finds the same; the operating system hears of the units last.
     HandleList128 present;
     clearHandleList(present);
-    getDriveList(controller, present);
+    if (getDriveList(controller, present) != 0) return -1;
     std::uint8_t mask[32] = {};
     for (std::uint32_t i = 0; i < usedCount(present); ++i) {
         const std::uint8_t port = present.handles[i].bytes[2];
@@ -268,8 +272,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     HandleList128 portList;
     clearHandleList(unitList);
     clearHandleList(portList);
-    getUnitList(controller, unitList);
-    getPortList(controller, portList);
+    if (getUnitList(controller, unitList) != 0 || getPortList(controller, portList) != 0) return -1;
     units.count = 0;
     drives.count = 0;
 
@@ -279,52 +282,77 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         std::uint8_t flags = 0;
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) continue;
+        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) return -1;
         if (flags == 0 || (flags & 0x83) != 0) continue;
-        if (deleteUnit(unit, 0, 0) != 0) continue;
+        if (deleteUnit(unit, 0, 0) != 0) return -1;
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].bytes[2] != kNoId) removeDrive(members.handles[m]);
         }
     }
 
+    std::vector<std::uint8_t> added;
+    const HandleList128* importedSince = nullptr;
+    const auto undo = [&] {
+        const LastErrorRecord reason = lastErrorRecord();
+        HandleList128 imported;
+        if (importedSince != nullptr && unitsNotIn(*this, controller, *importedSince, imported) == 0) {
+            for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 64);
+        }
+        for (const std::uint8_t port : added) {
+            const ObjectHandle drive = driveHandle(controller.controller(), port);
+            if (isDrivePresent(drive, port) != 0) removeDrive(drive);
+        }
+        lastErrorRecord() = reason;
+        return -1;
+    };
+
     HandleList128 candidates;
     clearHandleList(candidates);
     for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
-        const ObjectHandle drive = driveHandle(controller.controller(), portList.handles[i].bytes[2]);
+        const std::uint8_t port = portList.handles[i].bytes[2];
+        const ObjectHandle drive = driveHandle(controller.controller(), port);
         std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) continue;
+        if (getDriveStatus(drive, status) != 0) return undo();
         if ((status & 0x80) != 0) {
             std::uint8_t flags = 0;
             ObjectHandle owner;
-            if (getDriveFlags(drive, flags) != 0 || (flags & 0x01) == 0) continue;
-            if (getDriveUnit(drive, owner) != 0 || owner.bytes[4] != kNoId) continue;
-            appendHandle(candidates, drive);
+            if (getDriveFlags(drive, flags) != 0) return undo();
+            if ((flags & 0x01) == 0) continue;
+            if (getDriveUnit(drive, owner) != 0) return undo();
+            if (owner.bytes[4] == kNoId) appendHandle(candidates, drive);
         } else {
-            ObjectHandle added;
-            if (addDrive(drive, added) != 0) continue;
-            if (getDriveStatus(drive, status) == 0 && (status & 0x80) != 0) appendHandle(candidates, drive);
+            ObjectHandle made;
+            if (addDrive(drive, made) != 0) return undo();
+            added.push_back(port);
+            if (getDriveStatus(drive, status) != 0) return undo();
+            if ((status & 0x80) != 0) appendHandle(candidates, drive);
         }
     }
     if (candidates.count == 0) return 0;
 
+    HandleList128 before;
+    clearHandleList(before);
+    if (getUnitList(controller, before) != 0) return undo();
+    importedSince = &before;
     HandleList128 imported;
     clearHandleList(imported);
-    if (importUnit(candidates, notify, imported) != 0) return -1;
-    units = imported;
+    if (importUnit(candidates, 0, imported) != 0) return undo();
     std::vector<std::uint8_t> used;
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitDriveList(imported.handles[i], members) != 0) continue;
+        if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].bytes[2] != kNoId) used.push_back(members.handles[m].bytes[2]);
         }
     }
+    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
         if (!listed(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
     }
+    units = imported;
     drives = found;
     return 0;
 }

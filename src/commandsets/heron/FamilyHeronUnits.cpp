@@ -165,10 +165,18 @@ std::uint8_t FamilyHeron::getUnitStatusByte(ObjectHandle h, std::uint8_t unit)
 
 std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
 {
+    bool present = false;
+    return readDrivePresent(h, port, present) == 0 && present ? 0x80 : 0;
+}
+
+int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& present)
+{
+    present = false;
     std::uint8_t statuses[kMaxPorts] = {};
     if (port >= kMaxPorts) return 0;
-    if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return 0;
-    return statuses[port] & 0x80;
+    if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
+    present = (statuses[port] & 0x80) != 0;
+    return 0;
 }
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
@@ -241,13 +249,14 @@ int FamilyHeron::getUnitList(ObjectHandle c, HandleList128& units)
 {
     HandleList128 list;
     clearHandleList(list);
+    // A list that cannot be read is no empty list: a rescan would take the
+    // units there all along for new ones.
     std::uint8_t statuses[kMaxUnits] = {};
-    if (getParameter(c, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) == 0) {
-        for (std::uint8_t u = 0; u < kMaxUnits; ++u) {
-            ObjectHandle h;
-            if (statuses[u] != 0 && qv_make_unit_handle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
-                appendHandle(list, h);
-            }
+    if (getParameter(c, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) != 0) return -1;
+    for (std::uint8_t u = 0; u < kMaxUnits; ++u) {
+        ObjectHandle h;
+        if (statuses[u] != 0 && qv_make_unit_handle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+            appendHandle(list, h);
         }
     }
     units = list;
@@ -717,12 +726,14 @@ int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 
 int FamilyHeron::getDriveList(ObjectHandle c, HandleList128& drives)
 {
+    // One read of the port statuses; a failed one is no empty list.
+    std::uint8_t statuses[kMaxPorts] = {};
+    if (getParameter(c, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     HandleList128 list;
     clearHandleList(list);
     for (unsigned port = 0; port < kMaxPorts; ++port) {
-        if (isDrivePresent(c, static_cast<std::uint8_t>(port)) != 0) {
-            appendHandle(list, driveHandle(c.controller(), static_cast<std::uint8_t>(port)));
-        }
+        if ((statuses[port] & 0x80) == 0) continue;
+        appendHandle(list, driveHandle(c.controller(), static_cast<std::uint8_t>(port)));
     }
     drives = list;
     return 0;

@@ -77,8 +77,8 @@ exit 0
 
 # The paged table keeps its own header whatever the page length: the
 # default 12, 0, a text that is no number and a negative length (the last
-# three never pause). The empty ports 8 to 11 print nothing but still count
-# as rows, so 12 a page pauses after port 11 and 5 a page after port 9.
+# three never pause). Only printed rows fill a page: the empty ports 8 to 11
+# print none, so 12 a page never pauses and 5 a page pauses once, after p4.
 $ qv_cli_sim /c0 show pause
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
@@ -96,8 +96,6 @@ $ qv_cli_sim /c0 show pause
 | p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
 | p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
 | p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
-|
-| <CR> to continue, q to quit...
 |
 exit 0
 $ qv_cli_sim /c0 show pause lines=0
@@ -171,8 +169,6 @@ $ qv_cli_sim /c0 show pause lines=5
 | p5    OK             u1   465.76 GB SATA  5   -            QV-SATA2 500GB      
 | p6    OK             u1   465.76 GB SATA  6   -            QV-SATA2 500GB      
 | p7    DEGRADED       u1   465.76 GB SATA  7   -            QV-SATA2 500GB      
-|
-| <CR> to continue, q to quit...
 |
 exit 0
 

@@ -167,15 +167,15 @@ TEST_F(UnitMaintenance, DeleteIsNotSentWhenTheKernelCannotBeTold)
     EXPECT_EQ(unitOfDrive(0, 3), 2u);
 }
 
-// u1 is flagged as not in use (flags 4): the rescan deletes it, unless its
-// flags cannot be read.
+// u1 is flagged as not in use (flags 4): the rescan deletes it; when its
+// flags cannot be read, the rescan fails and deletes nothing.
 TEST_F(UnitMaintenance, RescanDeletesUnitsNotInUseOnlyWhenTheirFlagsWereRead)
 {
     const ObjectHandle c0{{1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     HandleList128 units;
     HandleList128 found;
     start(R"({"call": "controller", "host": 0, "opcode": 82, "table": 769, "param": 3, "count": -1})");
-    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), 0);
+    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), -1);
     EXPECT_EQ(unitOfDrive(0, 2), 1u);
 
     start();
