@@ -147,13 +147,17 @@ void sweep(const Family& family, const Replacement& replacement)
     }
 }
 
-TEST(RebuildFaultSweep, EachFailingRequestLeavesTheOldStateOrOneTheCommandCompletes)
+// One test per family, so that the sweeps run side by side in the shards.
+class RebuildFaultSweep : public ::testing::TestWithParam<Family> {
+};
+
+TEST_P(RebuildFaultSweep, EachFailingRequestLeavesTheOldStateOrOneTheCommandCompletes)
 {
-    for (const Family& family : kFamilies) {
-        for (const Replacement& replacement : kReplacements) sweep(family, replacement);
-    }
+    for (const Replacement& replacement : kReplacements) sweep(GetParam(), replacement);
     resetProcessState();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, RebuildFaultSweep, ::testing::ValuesIn(kFamilies));
 
 }  // namespace
 }  // namespace rebuild_faults_test
