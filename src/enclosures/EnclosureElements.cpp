@@ -9,6 +9,7 @@
 #include "base/ApiErrors.h"
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "text/CommandWords.h"
 #include "text/ShellServices.h"
@@ -113,7 +114,7 @@ void EnclosureElement::printSettingLine(const char* word, const std::string& val
 
 int Slot::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 120);
+    const std::string verb = readVerb(words, kCliInvalidSlotCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerSlotHelp("all");
@@ -124,7 +125,7 @@ int Slot::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(121);
+        throw QV_Exception(kCliInvalidSlotCommand);
     }
     return 0;
 }
@@ -141,14 +142,14 @@ void Slot::showCommand(std::stringstream& words)
                 help().printSlotHelp("show");
             return;
         }
-        if (word != "identify") throw QV_Exception(113);
+        if (word != "identify") throw QV_Exception(kCliSpecifiedEnclosureSlotDoesNotExist);
         printIdentifyLine(getIdentifyText());
     }
 }
 
 void Slot::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(120);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidSlotCommandSyntax);
     std::string word;
     while (words >> word) {
         if (word == "help" || word == "?") {
@@ -158,7 +159,7 @@ void Slot::setCommand(std::stringstream& words)
                 help().printSlotHelp("set");
             return;
         }
-        if (word.find("identify=") == std::string::npos) throw QV_Exception(120);
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(kCliInvalidSlotCommandSyntax);
         setIdentify(valueOf(word));
     }
 }
@@ -212,7 +213,7 @@ void Slot::setIdentify(const std::string& value)
         std::cout << "Set Identify check is not supported by API." << std::endl;
     }
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(120);
+    if (on < 0) throw QV_Exception(kCliInvalidSlotCommandSyntax);
     printSettingLine("Slot", value);
     if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
     std::cout << "Done.\n" << std::endl;
@@ -222,7 +223,7 @@ void Slot::setIdentify(const std::string& value)
 
 int Fan::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 122);
+    const std::string verb = readVerb(words, kCliInvalidFanCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerFanHelp("all");
@@ -233,7 +234,7 @@ int Fan::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(123);
+        throw QV_Exception(kCliInvalidFanCommand);
     }
     return 0;
 }
@@ -251,19 +252,19 @@ void Fan::showCommand(std::stringstream& words)
         } else if (isSes() && word == "identify") {
             printIdentifyLine(getIdentifyText());
         } else {
-            throw QV_Exception(122);
+            throw QV_Exception(kCliInvalidFanCommandSyntax);
         }
     }
 }
 
 void Fan::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(122);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidFanCommandSyntax);
     std::string word;
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") help().printFanHelp("set");
-        throw QV_Exception(122);
+        throw QV_Exception(kCliInvalidFanCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") {
@@ -280,7 +281,7 @@ void Fan::setCommand(std::stringstream& words)
             const int speed = value < -1000 ? -1000 : value > 1000 ? 1000 : static_cast<int>(value);
             setSpeed(speed);
         } else {
-            throw QV_Exception(122);
+            throw QV_Exception(kCliInvalidFanCommandSyntax);
         }
     }
 }
@@ -354,7 +355,7 @@ void Fan::showRow(bool withHeader)
 void Fan::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(122);
+    if (on < 0) throw QV_Exception(kCliInvalidFanCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Fan Identify is not supported.\n" << std::endl;
         return;
@@ -388,7 +389,7 @@ void Fan::setSpeed(int speed)
 
 int TempSensor::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 126);
+    const std::string verb = readVerb(words, kCliInvalidTemperatureSensorCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerTempSensorHelp("all");
@@ -399,7 +400,7 @@ int TempSensor::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(127);
+        throw QV_Exception(kCliSpecifiedTemperatureSensorDoesNotExist);
     }
     return 0;
 }
@@ -411,27 +412,27 @@ void TempSensor::showCommand(std::stringstream& words)
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") return help().printTempSensorHelp("show");
-        throw QV_Exception(126);
+        throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") return help().printControllerTempSensorHelp("show");
-        if (word != "identify") throw QV_Exception(126);
+        if (word != "identify") throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
         printIdentifyLine(getIdentifyText());
     }
 }
 
 void TempSensor::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(126);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     std::string word;
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") help().printTempSensorHelp("set");
-        throw QV_Exception(126);
+        throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") return help().printControllerTempSensorHelp("set");
-        if (word.find("identify=") == std::string::npos) throw QV_Exception(126);
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
         setIdentify(valueOf(word));
     }
 }
@@ -495,7 +496,7 @@ void TempSensor::showRow(bool withHeader)
 void TempSensor::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(126);
+    if (on < 0) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Temp Sensor Identify is not supported.\n" << std::endl;
         return;
@@ -509,7 +510,7 @@ void TempSensor::setIdentify(const std::string& value)
 
 int PowerSupply::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 128);
+    const std::string verb = readVerb(words, kCliInvalidPowerSupplyCommandSyntax);
     if (verb == "help" || verb == "?") {
         help().printPowerSupplyHelp("all");
     } else if (verb == "show" && isSes()) {
@@ -517,7 +518,7 @@ int PowerSupply::command(std::stringstream& words)
     } else if (verb == "set" && isSes()) {
         setCommand(words);
     } else {
-        throw QV_Exception(129);
+        throw QV_Exception(kCliSpecifiedPowerSupplyDoesNotExist);
     }
     return 0;
 }
@@ -532,7 +533,7 @@ void PowerSupply::showCommand(std::stringstream& words)
         else if (word == "identify")
             printIdentifyLine(getIdentifyText());
         else
-            throw QV_Exception(128);
+            throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     }
 }
 
@@ -545,7 +546,7 @@ void PowerSupply::setCommand(std::stringstream& words)
         else if (word.find("identify=") != std::string::npos)
             setIdentify(valueOf(word));
         else
-            throw QV_Exception(128);
+            throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     }
 }
 
@@ -599,7 +600,7 @@ void PowerSupply::showRow(bool withHeader)
 void PowerSupply::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(128);
+    if (on < 0) throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Power Supply Identify is not supported.\n";
         return;

@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 
@@ -142,7 +143,7 @@ std::string Controller::getAvailableMemoryText()
 
 std::uint8_t Controller::getAutoCarvePolicy()
 {
-    if (familyCode < 4) throw QV_Exception(24);
+    if (familyCode < 4) throw QV_Exception(kCliInvalidOperationForController);
     std::uint8_t policy = 0;
     if (qv_get_multi_lun_policy(handle, policy) != 0) throwLastError();
     return policy;

@@ -9,6 +9,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -192,13 +193,13 @@ void Controller::showPortReport(const std::string& portName)
     const unsigned long long port = std::strtoull(portName.c_str() + 1, nullptr, 10);
     std::int32_t count = 0;
     if (qv_get_port_count(handle, count) != 0) throwLastError();
-    if (count <= 0 || port >= static_cast<unsigned long long>(count) || port > 0xFF) throw QV_Exception(9);
+    if (count <= 0 || port >= static_cast<unsigned long long>(count) || port > 0xFF) throw QV_Exception(kCliInvalidPortSpecified);
     ObjectHandle drive;
     if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(port), drive) != 0)
         throwLastError();
     std::uint8_t status = 0;
     if (qv_get_drive_status(drive, status) != 0) throwLastError();
-    if (status == 0) throw QV_Exception(20);
+    if (status == 0) throw QV_Exception(kCliInvalidOperationForPortState);
     const std::string model = readText(qv_get_drive_model, drive, 64, "");
     const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "");
     const std::string firmware = readText(qv_get_drive_firmware_version, drive, 32, "");

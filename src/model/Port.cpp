@@ -8,6 +8,7 @@
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
@@ -29,7 +30,7 @@ int Port::command(std::stringstream& words)
 {
     std::string verb;
     words >> std::ws;
-    if (!(words >> verb)) throw QV_Exception(36);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidPortCommandSyntax);
     if (verb == "help" || verb == "?") {
         shellServices()->getHelp()->printPortHelp("all");
     } else if (verb == "show") {
@@ -39,7 +40,7 @@ int Port::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(35);
+        throw QV_Exception(kCliInvalidPortCommand);
     }
     return 0;
 }
@@ -95,14 +96,14 @@ void Port::setCommand(std::stringstream& words)
             clearStatsCommand(words);
             return;
         }
-        throw QV_Exception(87);
+        throw QV_Exception(kCliInvalidPortSetCommand);
     }
 }
 
 void Port::setIdentify(const std::string& value)
 {
-    if (controller.getFamilyCode() < 6) throw QV_Exception(34);
-    if (value != "on" && value != "off") throw QV_Exception(86);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidPortCommandOfController);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidPortSetIdentifyCommand);
     std::cout << "Setting Port Identify on " << path << " to [" << value << "] ... " << std::flush;
     if (!hasSlot()) {
         std::cout << "N/A" << std::endl;
@@ -124,7 +125,7 @@ void Port::removeCommand(std::stringstream& words)
             shellServices()->getHelp()->printPortHelp("remove");
             return;
         }
-        if (word != "quiet" && word != "q") throw QV_Exception(85);
+        if (word != "quiet" && word != "q") throw QV_Exception(kCliInvalidPortExportCommand);
         quiet = true;
     }
     removeDrive(quiet);
@@ -269,7 +270,7 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
 
 std::string Port::getUnitText()
 {
-    if (isEmpty()) throw QV_Exception(20);
+    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
     std::string unitText, statusText;
     getUnitMembership(unitText, statusText);
     return unitText == "-" ? "N/A" : unitText;
@@ -334,8 +335,8 @@ unsigned Port::getPhyNumber()
 
 void Port::showIostat()
 {
-    if (controller.getFamilyCode() < 5) throw QV_Exception(34);
-    if (isEmpty()) throw QV_Exception(20);
+    if (controller.getFamilyCode() < 5) throw QV_Exception(kCliInvalidPortCommandOfController);
+    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
     Controller::printIostatHeader();
     std::uint16_t table[256] = {};
     if (qv_get_iostat_table(controller.getHandle(), table) != 0) {

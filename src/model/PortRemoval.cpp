@@ -3,6 +3,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/Port.h"
@@ -19,7 +20,7 @@ void Port::removeDrive(bool quiet)
         if (qv_make_unit_handle(unit.controller(), kNoId, unit.bytes[4], kNoId, kNoId, top) == 0 &&
             qv_get_unit_type(top, type) == 0 && type == 32) {
             std::cout << "Failed." << std::endl;
-            throw QV_Exception(88);
+            throw QV_Exception(kCliFailedToExportDriveOfMigratingUnit);
         }
     }
     const int result = theManagementLog ? theManagementLog->removeDrive(getHandle()) : qv_remove_drive(getHandle());

@@ -6,13 +6,13 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "units/LogicalDiskTypes.h"
 
 namespace {
 
-constexpr int kInvalidStateForUnit = 19;
 
 HandleList128 emptyHandleList()
 {
@@ -53,7 +53,7 @@ void LogicalDiskMigrator::readSubunits()
         const std::string name = (side == 0 ? "su" : "du") + std::to_string(unit);
         // A migrating unit does not nest, and a dead one has no place here.
         if (type != 32 && type != 64) sides[side] = makeDiscoveredUnit(type, getController(), name, unit, subunit);
-        if (!sides[side]) throw QV_Exception(18);
+        if (!sides[side]) throw QV_Exception(kCliInvalidUnitConfigurationDetected);
     }
     source = sides[0].release();
     destination = std::move(sides[1]);
@@ -103,7 +103,7 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
 {
     const std::string status = source->getStatusText();
     if (status != "OK" && status != "VERIFYING" && status != "VERIFY-PAUSED") {
-        throw QV_Exception(kInvalidStateForUnit);
+        throw QV_Exception(kCliInvalidOperationForUnitState);
     }
     destination->parseMigrateArgs(*source, words);
     destination->validateMigrate(*source);
@@ -112,12 +112,12 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
         return;
     }
     const std::vector<std::uint32_t> order = getMigrationPorts();
-    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kInvalidDrivesMessage);
+    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kCliInvalidDrives);
     HandleList128 drives = emptyHandleList();
     const auto controllerNumber = static_cast<std::uint8_t>(getController().getNumber());
     for (std::uint32_t port : order) {
         // A port beyond one byte would be cut onto another drive.
-        if (port > 0xFF) throw QV_Exception(kInvalidDrivesMessage);
+        if (port > 0xFF) throw QV_Exception(kCliInvalidDrives);
         ObjectHandle drive;
         if (qv_make_drive_handle(controllerNumber, static_cast<std::uint8_t>(port), drive) != 0) {
             Controller::throwLastError();
