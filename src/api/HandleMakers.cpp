@@ -8,30 +8,9 @@
 
 namespace {
 
-constexpr std::uint8_t kMaxUnit = 31;
-constexpr std::uint8_t kMaxSubLevel = 31;
-constexpr std::uint8_t kMaxHandlePort = 127;
-
-bool inRangeOrNone(std::uint8_t value, std::uint8_t max)
-{
-    return value <= max || value == kNoId;
-}
-
 std::uint8_t byteOf(HandleKind kind)
 {
     return static_cast<std::uint8_t>(kind);
-}
-
-int makePortLike(HandleKind kind, std::uint8_t controller, std::uint8_t port, std::uint32_t error,
-                 ObjectHandle& handle)
-{
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(port, kMaxHandlePort)) {
-        return failWithApiError(error);
-    }
-    ObjectHandle h = blankHandle(kind, controller);
-    h.bytes[2] = port;
-    handle = h;
-    return 0;
 }
 
 int makeElement(ObjectHandle enclosure, std::uint8_t index, HandleKind kind, std::uint8_t maxIndex,
@@ -40,21 +19,12 @@ int makeElement(ObjectHandle enclosure, std::uint8_t index, HandleKind kind, std
     std::uint8_t controller = 0;
     std::uint8_t target = 0;
     if (!enclosureTargetOf(enclosure, controller, target)) return failWithApiError(kApiInvalidEnclosureId);
-    if (!inRangeOrNone(index, maxIndex)) return failWithApiError(error);
+    if (!idInRangeOrNone(index, maxIndex)) return failWithApiError(error);
     ObjectHandle h = enclosure;
     h.bytes[0] = byteOf(kind);
     h.bytes[2] = index;
     if (h.bytes[7] == kProtocolSes && enclosureHooks().locateElement(h) != 0) return -1;
     handle = h;
-    return 0;
-}
-
-int parseController(ObjectHandle h, HandleKind kind, std::uint32_t error, std::uint8_t& controller,
-                    std::uint8_t& id)
-{
-    if (!h.isKind(kind)) return failWithApiError(error);
-    controller = h.bytes[1];
-    id = h.bytes[2];
     return 0;
 }
 
@@ -87,51 +57,33 @@ int elementLocation(ObjectHandle h, HandleKind kind, std::uint32_t error, std::u
 
 int qv_make_controller_handle(std::uint8_t controller, ObjectHandle& handle)
 {
-    // 16 is accepted although the directory ends at 15; every lookup checks.
-    if (controller > kControllerDirectorySize) return failWithApiError(kApiInvalidControllerId);
-    handle = blankHandle(HandleKind::Controller, controller);
-    return 0;
+    return makeControllerHandle(controller, handle);
 }
 
 int qv_make_unit_handle(std::uint8_t controller, std::uint8_t thirdSubLevel, std::uint8_t unit,
                         std::uint8_t firstSubLevel, std::uint8_t secondSubLevel, ObjectHandle& handle)
 {
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(unit, kMaxUnit)) {
-        return failWithApiError(kApiInvalidUnitId);
-    }
-    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
-    h.bytes[4] = unit;
-    // The first level above 31 ends the path; later levels are ignored.
-    const std::uint8_t levels[3] = {firstSubLevel, secondSubLevel, thirdSubLevel};
-    std::uint8_t depth = 1;
-    for (std::uint8_t level : levels) {
-        if (level > kMaxSubLevel) break;
-        h.bytes[4 + depth] = level;
-        ++depth;
-    }
-    h.bytes[3] = depth;
-    handle = h;
-    return 0;
+    return makeUnitHandle(controller, thirdSubLevel, unit, firstSubLevel, secondSubLevel, handle);
 }
 
 int qv_make_drive_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::DrivePort, controller, port, kApiInvalidDriveId, handle);
+    return makeDriveHandle(controller, port, handle);
 }
 
 int qv_make_port_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::DrivePort, controller, port, kApiInvalidPortId, handle);
+    return makePortHandle(controller, port, handle);
 }
 
 int qv_make_phy_handle(std::uint8_t controller, std::uint8_t phy, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::Phy, controller, phy, kApiInvalidPortId, handle);
+    return makePhyHandle(controller, phy, handle);
 }
 
 int qv_make_enclosure_handle(std::uint8_t controller, std::uint8_t enclosure, ObjectHandle& handle)
 {
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(enclosure, kEnclosureTargets - 1)) {
+    if (!isValidControllerIndex(controller) || !idInRangeOrNone(enclosure, kEnclosureTargets - 1)) {
         return failWithApiError(kApiInvalidEnclosureId);
     }
     ObjectHandle h = blankHandle(HandleKind::Enclosure, controller);
@@ -181,9 +133,7 @@ int qv_make_temperature_sensor_handle(ObjectHandle enclosure, std::uint8_t index
 
 int qv_parse_controller_handle(ObjectHandle handle, std::uint8_t& controller)
 {
-    if (!handle.isKind(HandleKind::Controller)) return failWithApiError(kApiInvalidControllerId);
-    controller = handle.bytes[1];
-    return 0;
+    return parseControllerHandle(handle, controller);
 }
 
 int qv_parse_unit_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& thirdSubLevel,
@@ -207,17 +157,17 @@ int qv_get_unit_number(ObjectHandle handle, std::uint8_t& unit)
 
 int qv_parse_drive_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port)
 {
-    return parseController(handle, HandleKind::DrivePort, kApiInvalidDriveId, controller, port);
+    return parseDriveHandle(handle, controller, port);
 }
 
 int qv_parse_port_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port)
 {
-    return parseController(handle, HandleKind::DrivePort, kApiInvalidPortId, controller, port);
+    return parsePortHandle(handle, controller, port);
 }
 
 int qv_parse_phy_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& phy)
 {
-    return parseController(handle, HandleKind::Phy, kApiInvalidPortId, controller, phy);
+    return parsePhyHandle(handle, controller, phy);
 }
 
 int qv_parse_enclosure_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure)
