@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 
 namespace {
@@ -140,8 +140,8 @@ int FamilyClassic::sendCreateUnitCommand(ObjectHandle controller, int dataLength
     ClassicCommandPacket packet = makeCommand(kCreateUnit, 4);
     putU16(&packet.bytes[ClassicCommandPacket::kCount], usedLength);
     if (sendCommand(controller, packet, descriptor, static_cast<std::uint32_t>(dataLength)) != 0) return -1;
-    return qv_make_unit_handle(controller.controller(), kNoId, packet.bytes[ClassicCommandPacket::kUnit], kNoId,
-                               kNoId, unit);
+    return makeUnitHandle(controller.controller(), kNoId, packet.bytes[ClassicCommandPacket::kUnit], kNoId,
+                          kNoId, unit);
 }
 
 int FamilyClassic::sendReadErrorLogCommand(ObjectHandle controller, char* log)

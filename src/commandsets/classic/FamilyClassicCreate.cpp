@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -135,7 +135,7 @@ int FamilyClassic::createFlatUnit(const HandleList128& drives, std::int32_t type
     putU32(&d[8], capacity);
     for (std::uint32_t i = 0; i < n; ++i) {
         std::uint8_t controller = 0, port = 0;
-        if (qv_parse_drive_handle(drives.handles[i], controller, port) != 0) return -1;
+        if (parseDriveHandle(drives.handles[i], controller, port) != 0) return -1;
         putMember(&d[kMembersAt + kMemberSize * i], port, static_cast<std::uint8_t>(i), member);
     }
     const auto used = static_cast<std::uint16_t>(kMembersAt + kMemberSize * n);
@@ -182,7 +182,7 @@ int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t st
         putU32(&pair[8], cut32(usable));
         for (std::uint32_t m = 0; m < 2; ++m) {
             std::uint8_t controller = 0, port = 0;
-            if (qv_parse_drive_handle(drives.handles[2 * p + m], controller, port) != 0) return -1;
+            if (parseDriveHandle(drives.handles[2 * p + m], controller, port) != 0) return -1;
             putMember(&pair[kMemberSize * (m + 1)], port, static_cast<std::uint8_t>(m), capacity / pairs);
         }
     }

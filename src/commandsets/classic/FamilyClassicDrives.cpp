@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -101,7 +101,7 @@ int FamilyClassic::getDriveList(ObjectHandle controller, HandleList128& drives)
     clearHandleList(list);
     for (std::uint8_t port = 0; port < kPorts; ++port) {
         ObjectHandle h;
-        if (isDrivePresent(controller, port) && qv_make_drive_handle(controller.controller(), port, h) == 0) {
+        if (isDrivePresent(controller, port) && makeDriveHandle(controller.controller(), port, h) == 0) {
             appendHandle(list, h);
         }
     }
@@ -117,7 +117,7 @@ int FamilyClassic::getPortList(ObjectHandle controller, HandleList128& ports)
     clearHandleList(list);
     for (std::int32_t port = 0; port < count && port < static_cast<std::int32_t>(HandleList128::kCapacity); ++port) {
         ObjectHandle h;
-        if (qv_make_port_handle(controller.controller(), static_cast<std::uint8_t>(port), h) == 0) {
+        if (makePortHandle(controller.controller(), static_cast<std::uint8_t>(port), h) == 0) {
             appendHandle(list, h);
         }
     }

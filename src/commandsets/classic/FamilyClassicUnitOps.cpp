@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UnitImport.h"
@@ -232,7 +232,7 @@ int FamilyClassic::addDrive(ObjectHandle drive, ObjectHandle& added)
     const std::uint8_t port = drive.bytes[2];
     if (isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortInUse);
     if (sendScanPortCommand(drive) != 0) return -1;
-    return qv_make_drive_handle(drive.controller(), port, added);
+    return makeDriveHandle(drive.controller(), port, added);
 }
 
 int FamilyClassic::removeDrive(ObjectHandle drive)
@@ -280,7 +280,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     std::vector<ObjectHandle> found;
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
-        if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) continue;
+        if (makeDriveHandle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) continue;
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0 || status != 0) continue;
         ObjectHandle added;

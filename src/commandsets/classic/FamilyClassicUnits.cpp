@@ -2,10 +2,10 @@
 // handle of depth 1 to 3 selects in it, with the queries on them. Every
 // record position the controller's counts compute is checked against the
 // 512-byte descriptor before it is read.
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
@@ -200,7 +200,7 @@ int FamilyClassic::getUnitList(ObjectHandle controller, HandleList128& units)
     clearHandleList(list);
     for (std::uint8_t u = 0; u < kUnits; ++u) {
         ObjectHandle h;
-        if (unitExists(controller, u) && qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+        if (unitExists(controller, u) && makeUnitHandle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
             appendHandle(list, h);
         }
     }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -218,7 +218,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     }
     // The caller's handle names no unit unless one exists when this returns.
     ObjectHandle made;
-    if (qv_make_unit_handle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
+    if (makeUnitHandle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
         return failWithApiError(kApiFailedToGetUnitId);
     }
     return finishCreatedUnit(*this, controller, made, unit, type, notify);

@@ -5,6 +5,7 @@
 #include "api/qv_api.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -754,7 +755,7 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         return qv_make_drive_slot_handle(enclosure, static_cast<std::uint8_t>(index), slot);
     }
     std::uint8_t c = 0, p = 0;
-    if (qv_parse_port_handle(drive, c, p) != 0) return -1;
+    if (parsePortHandle(drive, c, p) != 0) return -1;
     ObjectHandle answer;
     answer.bytes.fill(kNoId);
     answer.bytes[0] = static_cast<std::uint8_t>(HandleKind::DriveSlot);
@@ -797,7 +798,7 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
             std::uint8_t index = 0;
             if (getParameter(slot, &index, 1, kDriveTable + static_cast<int>(p), 31, 1) != 0) return -1;
             if (index == 0xFF || index >= 128 || index != slot.bytes[2]) continue;
-            return qv_make_port_handle(controller, static_cast<std::uint8_t>(p), port);
+            return makePortHandle(controller, static_cast<std::uint8_t>(p), port);
         }
         return failWithApiError(kApiPortNotConnectedToDriveSlot);
     }
@@ -809,7 +810,7 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
     // 0xFF: a slot that knows of no port, whatever it holds.
     const std::uint8_t number = status[config[0] + config[1] + slot.bytes[2]];
     if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
-    return qv_make_port_handle(controller, number, port);
+    return makePortHandle(controller, number, port);
 }
 
 // ---- Temperature sensors ----

@@ -4,11 +4,11 @@
 // decides which generation reaches which operation.
 #include <algorithm>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -187,7 +187,7 @@ int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
         const auto index = static_cast<std::uint8_t>(i);
         if (isPhyIndexValid(c, index) != 1) continue;
         ObjectHandle h;
-        if (qv_make_phy_handle(c.controller(), index, h) == 0) appendHandle(list, h);
+        if (makePhyHandle(c.controller(), index, h) == 0) appendHandle(list, h);
     }
     phys = list;
     return 0;
@@ -201,12 +201,12 @@ int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
     if (port == kNoId || port >= ports || port >= kMaxIndex) return failWithApiError(kApiInvalidPortId);
     if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     std::uint8_t controller = 0;
-    if (qv_parse_controller_handle(asController(drive), controller) != 0) return -1;
+    if (parseControllerHandle(asController(drive), controller) != 0) return -1;
     if (controller == kNoId || !isValidControllerIndex(controller)) return failWithApiError(kApiInvalidPortId);
     std::uint8_t number = 0;
     if (getBytePolicy(drive, driveTable(drive), 32, number) != 0) return -1;
     if (number == kNoId || number >= kMaxIndex) return failWithApiError(kApiPortNotConnectedToDriveSlot);
-    return qv_make_phy_handle(controller, number, phy) == 0 ? 0 : -1;
+    return makePhyHandle(controller, number, phy) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
@@ -227,7 +227,7 @@ int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
         std::uint8_t direct = 0;
         if (getBytePolicy(phy, table, 31, direct) != 0) return -1;
         if (direct != kNoId && direct < count && direct < kMaxIndex && direct == index)
-            return qv_make_port_handle(phy.controller(), static_cast<std::uint8_t>(p), port) == 0 ? 0 : -1;
+            return makePortHandle(phy.controller(), static_cast<std::uint8_t>(p), port) == 0 ? 0 : -1;
     }
     return failWithApiError(kApiPortNotConnectedToDriveSlot);
 }

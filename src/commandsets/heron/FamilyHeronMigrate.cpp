@@ -3,7 +3,6 @@
 // and a mirror split into two single units.
 #include <vector>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"

@@ -3,6 +3,7 @@
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -154,7 +155,7 @@ int FamilyHeron::getPortList(ObjectHandle c, HandleList128& ports)
         std::int32_t count = 0;
         if (getPortCount(c, count) != 0 || port >= count) continue;
         ObjectHandle h;
-        if (qv_make_port_handle(c.controller(), static_cast<std::uint8_t>(port), h) == 0) appendHandle(list, h);
+        if (makePortHandle(c.controller(), static_cast<std::uint8_t>(port), h) == 0) appendHandle(list, h);
     }
     ports = list;
     return 0;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UnitImport.h"
@@ -202,7 +202,7 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
     std::uint8_t mask[32] = {};
     mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
     if (sendPortMaskCommand(*this, drive, kAddDrivesOpcode, 0, mask) != 0) return -1;
-    return qv_make_drive_handle(drive.controller(), port, added);
+    return makeDriveHandle(drive.controller(), port, added);
 }
 
 int FamilyHeron::removeDrive(ObjectHandle drive)

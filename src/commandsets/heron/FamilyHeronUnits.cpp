@@ -1,9 +1,9 @@
 // The newer controllers' unit configuration model: the descriptor array of
 // each unit, the walk that finds a handle's record, and the queries on it.
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -245,7 +245,7 @@ int FamilyHeron::getUnitList(ObjectHandle c, HandleList128& units)
     if (getParameter(c, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) == 0) {
         for (std::uint8_t u = 0; u < kMaxUnits; ++u) {
             ObjectHandle h;
-            if (statuses[u] != 0 && qv_make_unit_handle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+            if (statuses[u] != 0 && makeUnitHandle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
                 appendHandle(list, h);
             }
         }
