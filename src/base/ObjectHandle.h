@@ -36,6 +36,7 @@ struct ObjectHandle {
     std::uint8_t port() const { return bytes[2]; }
     void setPort(std::uint8_t p) { bytes[2] = p; }
     std::uint8_t phy() const { return bytes[2]; }
+    void setPhy(std::uint8_t p) { bytes[2] = p; }
     // A unit's volumes and RAID-6 members: byte 2 the index below the unit.
     std::uint8_t member() const { return bytes[2]; }
     void setMember(std::uint8_t m) { bytes[2] = m; }
