@@ -18,7 +18,7 @@ constexpr std::uint32_t kNextBufferExpected = 561;
 // The controller handle of any handle: requests go to the controller's node.
 inline ObjectHandle asController(ObjectHandle handle)
 {
-    handle.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    handle.setKind(HandleKind::Controller);
     return handle;
 }
 

@@ -23,7 +23,7 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(after); ++i) {
         bool old = false;
-        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
+        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].unit() == after.handles[i].unit();
         if (old) continue;
         std::int32_t type = 0;
         if (skipReplacementUnits && family.getUnitType(after.handles[i], type) == 0 && type == 12) continue;
@@ -56,10 +56,10 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
     if (family.getUnitList(controller, before) != 0) return -1;
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
+        const std::uint8_t port = drive.port();
         if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController38);
         for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateDrivesInImportList);
+            if (j != i && drives.handles[j].port() == port) return failWithApiError(kApiDuplicateDrivesInImportList);
         }
         std::uint8_t status = 0;
         if (family.getDriveStatus(drive, status) != 0) return -1;
@@ -67,7 +67,7 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
         if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (family.getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+        if (owner.unit() != kNoId) return failWithApiError(kApiDriveInUse);
         if (importPort(port) != 0) return -1;
     }
     if (finish() != 0) return -1;

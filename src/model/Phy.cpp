@@ -18,7 +18,7 @@ Phy::Phy(Controller& controller, const std::string& name, int number, ObjectHand
 Phy::Phy(Controller& controller, const std::string& name, int number)
     : Phy(controller, name, number, [&] {
           ObjectHandle h = blankHandle(HandleKind::Phy, static_cast<std::uint8_t>(controller.getNumber()));
-          h.bytes[2] = static_cast<std::uint8_t>(number);
+          h.setPhy(static_cast<std::uint8_t>(number));
           return h;
       }())
 {

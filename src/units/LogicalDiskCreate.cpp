@@ -81,7 +81,7 @@ void LogicalDisk::sendCreateRequest()
                                              volumeCount);
     }
     std::uint8_t controllerNumber = 0, unitNumber = 0, sub1 = 0, sub2 = 0, sub3 = 0;
-    const bool named = made.bytes[4] != blank.bytes[4] &&
+    const bool named = made.unit() != blank.unit() &&
                        qv_parse_unit_handle(made, controllerNumber, sub3, unitNumber, sub1, sub2) == 0;
     if (result != 0 && !named) failed();
     if (result != 0 || !named) {

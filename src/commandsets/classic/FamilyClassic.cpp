@@ -79,7 +79,7 @@ int FamilyClassic::setParameter(ObjectHandle controller, std::uint16_t table, st
 
 int FamilyClassic::sendScanPortCommand(ObjectHandle drive)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     std::int32_t ports = 0;
     if (getPortCount(asController(drive), ports) != 0) return -1;
     if (port >= ports || port >= 32) return failWithApiError(kApiScanInvalidPort);
@@ -118,7 +118,7 @@ int FamilyClassic::sendRemoveDriveCommand(ObjectHandle controller, std::uint8_t 
 int FamilyClassic::sendDeleteUnitCommand(ObjectHandle unit, std::uint8_t mode)
 {
     ClassicCommandPacket packet = makeCommand(kDeleteUnit, 2);
-    packet.bytes[3] = unit.bytes[4];
+    packet.bytes[3] = unit.unit();
     packet.bytes[7] = mode;
     return sendCommand(asController(unit), packet);
 }

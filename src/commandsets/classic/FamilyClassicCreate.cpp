@@ -105,7 +105,7 @@ int FamilyClassic::createSingleDriveUnit(ObjectHandle drive, std::int32_t type, 
 {
     std::vector<std::uint8_t> d(ClassicUnitDescriptor::kSize, 0);
     d[1] = static_cast<std::uint8_t>(type);
-    d[2] = drive.bytes[2];
+    d[2] = drive.port();
     putU32(&d[8], cut32(capacity));
     return sendCreateUnitCommand(asController(drive), static_cast<int>(d.size()), d.data(), 12, unit);
 }
@@ -206,19 +206,19 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
         const ObjectHandle& drive = drives.handles[i];
         if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
         for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
+            if (j != i && drives.handles[j].port() == drive.port()) return failWithApiError(kApiDuplicateDrive);
         }
         // A port beyond the status array has no drive.
-        if (drive.bytes[2] >= kMaxMembers) return failWithApiError(kApiPortEmpty30);
+        if (drive.port() >= kMaxMembers) return failWithApiError(kApiPortEmpty30);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
         if (status != 0xFF) return failWithApiError(kApiPortEmpty30);
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] == kNoId) continue;
+        if (owner.unit() == kNoId) continue;
         std::int32_t ownerType = 0;
         if (getUnitType(owner, ownerType) != 0) return -1;
-        if (owner.bytes[3] == 1 && ownerType == 12) {
+        if (owner.depth() == 1 && ownerType == 12) {
             cbods.push_back(owner);
             continue;
         }

@@ -23,7 +23,7 @@ constexpr std::size_t kVersionFileMax = 4096;
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
 
-std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
+std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.port()); }
 
 // The word after the literal words of pattern at the start of text, as a
 // scan of "<pattern> %s" reads it; false when the text does not match.
@@ -61,20 +61,20 @@ int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 
 int FamilyClassic::getDriveModel(ObjectHandle d, char* model)
 {
-    return getText(asController(d), onPort(kDriveModelInfo, d.bytes[2]), model);
+    return getText(asController(d), onPort(kDriveModelInfo, d.port()), model);
 }
 int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial)
 {
-    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.port()), serial);
 }
 int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v)
 {
-    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.port()), v);
 }
 
 int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port == kNoId) {
         status = 0;
         return 0;
@@ -136,13 +136,13 @@ int FamilyClassic::writeCacheUnit(ObjectHandle unit)
 int FamilyClassic::getWriteCache(ObjectHandle unit, std::uint8_t& on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return getParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+    return getParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.unit()), 7, 1, &on, 0);
 }
 
 int FamilyClassic::setWriteCache(ObjectHandle unit, std::uint8_t on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return setParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+    return setParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.unit()), 7, 1, &on, 0);
 }
 
 int FamilyClassic::enableWriteCache(ObjectHandle unit) { return setWriteCache(unit, 1); }
@@ -201,7 +201,7 @@ int FamilyClassic::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::u
     ClassicCommandPacket packet = data ? makeCommand(kAtaWithData, 7) : makeCommand(kAtaNoData, 5);
     std::uint8_t* cmd = packet.bytes.data();
     cmd[ClassicCommandPacket::kRequestId] = 0xFF;
-    cmd[ClassicCommandPacket::kUnit] = drive.bytes[2];
+    cmd[ClassicCommandPacket::kUnit] = drive.port();
     cmd[ClassicCommandPacket::kFlags] = static_cast<std::uint8_t>(flags & 3);
     registers.pack(cmd, protocol, data != nullptr);
     const int result = sendCommand(asController(drive), packet, data, data ? registers.transferLength() : 0);

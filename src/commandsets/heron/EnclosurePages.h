@@ -56,13 +56,13 @@ std::uint8_t typeOfKind(std::uint8_t kind);
 bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub);
 
 // The LUN the diagnostic commands of a handle go to.
-inline std::uint8_t lunOf(const ObjectHandle& h) { return h.bytes[5] == kNoId ? 0 : h.bytes[5]; }
+inline std::uint8_t lunOf(const ObjectHandle& h) { return h.subenclosure() == kNoId ? 0 : h.subenclosure(); }
 
 // The element's index within its type in its sub-enclosure.
 inline unsigned indexWithin(const ObjectHandle& h, unsigned sub, std::uint8_t type)
 {
     if (type == kTypeEnclosure) return 0;
-    return sub == 0 ? h.bytes[2] : h.bytes[3];
+    return sub == 0 ? h.element() : h.elementInSubenclosure();
 }
 
 // The page position of element k of a type in one sub-enclosure, counted

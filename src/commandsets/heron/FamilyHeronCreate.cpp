@@ -128,7 +128,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         const ObjectHandle& drive = drives.handles[i];
         if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
         for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
+            if (j != i && drives.handles[j].port() == drive.port()) return failWithApiError(kApiDuplicateDrive);
         }
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
@@ -136,8 +136,8 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if ((status & 0x01) == 0) return failWithApiError(kApiDriveError32);
         ObjectHandle owner;
         if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] == kNoId) continue;
-        if (migrate && owner.bytes[4] == unit.bytes[4]) continue;
+        if (owner.unit() == kNoId) continue;
+        if (migrate && owner.unit() == unit.unit()) continue;
         std::int32_t ownerType = 0;
         if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == 12) {
             cbods.push_back(owner);
@@ -147,7 +147,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     }
 
     Records records;
-    const auto port = [&](std::uint32_t i) { return drives.handles[i].bytes[2]; };
+    const auto port = [&](std::uint32_t i) { return drives.handles[i].port(); };
     const std::uint8_t code = static_cast<std::uint8_t>(stripe);
     switch (type) {
     case 0:

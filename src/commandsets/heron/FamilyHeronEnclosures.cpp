@@ -59,7 +59,7 @@ std::uint8_t typeOfKind(std::uint8_t kind)
 
 bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub)
 {
-    sub = h.bytes[5] == kNoId ? 0 : h.bytes[5];
+    sub = h.subenclosure() == kNoId ? 0 : h.subenclosure();
     return sub < record.subenclosureCount && sub < EnclosureCacheRecord::kSubenclosures;
 }
 
@@ -112,14 +112,14 @@ HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun,
     HeronCommandPacket packet = FamilyHeron::makeCommand(kEnclosureOpcode, 0);
     packet.bytes[HeronCommandPacket::kSendFlag] = 0x80;
     std::uint8_t* cmd = packet.command();
-    const std::uint8_t b4 = handle.bytes[4];
+    const std::uint8_t b4 = handle.enclosureAddress();
     std::uint16_t word6 = 0;
     addressWord = 0;
     if (b4 < kEnclosureTargetBase) {
         cmd[1] = b4;
         addressWord = lun;
         word6 = lun;
-    } else if (handle.bytes[7] == kProtocolSes) {
+    } else if (handle.protocol() == kProtocolSes) {
         cmd[1] = b4;
         if (!passThrough) addressWord = static_cast<std::uint16_t>((lun & 0x0F) << 12);
     } else {
@@ -267,9 +267,9 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
 {
     lunCount = 0;
     ObjectHandle h = controller;
-    h.bytes[4] = static_cast<std::uint8_t>(kEnclosureTargetBase + target);
-    h.bytes[6] = kind;
-    h.bytes[7] = protocol;
+    h.setEnclosureAddress(static_cast<std::uint8_t>(kEnclosureTargetBase + target));
+    h.setEnclosureKind(kind);
+    h.setProtocol(protocol);
     std::array<std::uint8_t, kInquiryLength> data{};
     if (protocol == kProtocolSafte) {
         if (inquiry(h, data.data(), kInquiryLength, 0) != 0) return 0;
@@ -366,15 +366,15 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
     if (!slot) return 0;
     EnclosureCacheRecord& record = *slot;
     fillBytes(&record, 0, sizeof record);
-    const std::uint8_t kind = enclosure.bytes[6];
+    const std::uint8_t kind = enclosure.enclosureKind();
     if (kind == 1) {
         const int luns = std::max(0, std::min(lunCount, static_cast<int>(EnclosureCacheRecord::kSubenclosures)));
         for (int i = 0; i < luns; ++i) {
             SubenclosureRecord& sub = record.subenclosures[i];
-            sub.target = enclosure.bytes[4];
+            sub.target = enclosure.enclosureAddress();
             sub.subenclosureIndex = static_cast<std::uint8_t>(i);
             ObjectHandle h = enclosure;
-            h.bytes[5] = static_cast<std::uint8_t>(i);
+            h.setSubenclosure(static_cast<std::uint8_t>(i));
             // Elements are numbered across the sub-enclosures in order, so
             // one configuration that cannot be read would shift every
             // element after it onto another: the enclosure is then not
@@ -389,9 +389,9 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         record.subenclosureCount = static_cast<std::uint8_t>(luns);
     } else if (kind == 2) {
         SubenclosureRecord& sub = record.subenclosures[0];
-        sub.target = enclosure.bytes[4];
+        sub.target = enclosure.enclosureAddress();
         ObjectHandle h = enclosure;
-        h.bytes[5] = 0;
+        h.setSubenclosure(0);
         if (parseSesConfiguration(h, sub) != 0) {
             fillBytes(&record, 0, sizeof record);
             return 0;
@@ -403,7 +403,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         return 0;
     }
     record.kind = kind;
-    record.protocol = enclosure.bytes[7];
+    record.protocol = enclosure.protocol();
     record.flags = 1;
     return 1;
 }
@@ -421,9 +421,9 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
         int luns = 0;
         if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns)) continue;
         ObjectHandle h;
-        if (qv_make_enclosure_handle(controller.bytes[1], target, h) != 0) continue;
-        h.bytes[7] = protocol;
-        h.bytes[6] = kinds[target];
+        if (qv_make_enclosure_handle(controller.controller(), target, h) != 0) continue;
+        h.setProtocol(protocol);
+        h.setEnclosureKind(kinds[target]);
         fillEnclosureCacheRecord(h, luns);
         list.handles[list.count++] = h;
     }
@@ -441,16 +441,16 @@ int FamilyHeron::getEnclosureCount(ObjectHandle controller, std::int32_t& count)
 
 int FamilyHeron::locateElement(ObjectHandle& element)
 {
-    if (element.bytes[7] != kProtocolSes) return 0;
+    if (element.protocol() != kProtocolSes) return 0;
     const EnclosureCacheRecord* r = cachedEnclosure(element);
     if (!r) return -1;
     if (r->subenclosureCount <= 1) return 0;
     std::uint8_t SubenclosureRecord::*count = nullptr;
     std::uint32_t SubenclosureRecord::*first = nullptr;
-    const std::uint8_t type = typeOfKind(element.bytes[0]);
+    const std::uint8_t type = typeOfKind(element.kind());
     if (type == 0 || type == kTypeEnclosure || !typeFields(type, count, first))
         return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const unsigned index = element.bytes[2];
+    const unsigned index = element.element();
     unsigned sum = 0;
     unsigned i = 0;
     for (; i < r->subenclosureCount; ++i) {
@@ -460,8 +460,8 @@ int FamilyHeron::locateElement(ObjectHandle& element)
     }
     // An index past every sub-enclosure names no element.
     if (i >= r->subenclosureCount) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    element.bytes[3] = static_cast<std::uint8_t>(index - sum);
-    element.bytes[5] = static_cast<std::uint8_t>(i);
+    element.setElementInSubenclosure(static_cast<std::uint8_t>(index - sum));
+    element.setSubenclosure(static_cast<std::uint8_t>(i));
     return 0;
 }
 
@@ -525,7 +525,7 @@ const char* revisionOf(const SubenclosureRecord& s)
 int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(const SubenclosureRecord&),
                                    std::size_t n, char* out)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    if (enclosure.protocol() != kProtocolSes) return 0;
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     copyBytes(out, field(r->subenclosures[0]), n);
@@ -535,7 +535,7 @@ int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(
 
 int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     copyBytes(id, r->subenclosures[0].logicalId, 8);
@@ -559,7 +559,7 @@ int FamilyHeron::getEnclosureProductRevision(ObjectHandle enclosure, char* revis
 
 int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     if (!serial) return failWithApiError(kApiInvalidArgument);
     std::uint8_t page[512];
     for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
@@ -579,7 +579,7 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
 
 int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     Page page;
     if (receiveDiagnosticPage(enclosure, 0, page.data(), kPageSize) != 0) return -1;
     const std::size_t codesEnd = pageEnd(page);
@@ -600,19 +600,19 @@ int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::i
 
 int FamilyHeron::setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     return setElementIdentify(enclosure, kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     return getElementIdentify(enclosure, kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& status)
 {
-    if (enclosure.bytes[7] != kProtocolSes) {
+    if (enclosure.protocol() != kProtocolSes) {
         status = 1;
         return 0;
     }
@@ -624,16 +624,16 @@ int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& statu
 
 int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capable)
 {
-    const auto kind = static_cast<HandleKind>(handle.bytes[0]);
+    const auto kind = static_cast<HandleKind>(handle.kind());
     if (kind == HandleKind::Unit || kind == HandleKind::DrivePort || kind == HandleKind::DriveSlot) {
         capable = 1;
         return 0;
     }
-    if (handle.bytes[7] != kProtocolSes) {
+    if (handle.protocol() != kProtocolSes) {
         capable = 0;
         return 0;
     }
-    const std::uint8_t type = typeOfKind(handle.bytes[0]);
+    const std::uint8_t type = typeOfKind(handle.kind());
     if (type == 0) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t before = 0, after = 0;
     if (getElementIdentify(handle, type, before) != 0) return -1;

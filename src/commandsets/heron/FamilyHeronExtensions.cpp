@@ -23,7 +23,7 @@ constexpr std::size_t kSenseBytes = 18;
 constexpr std::uint8_t kScsiNoData = 0x11;
 constexpr std::uint8_t kScsiWithData = 0xF1;
 
-int phyTable(const ObjectHandle& phy) { return 0x80 + phy.bytes[2]; }
+int phyTable(const ObjectHandle& phy) { return 0x80 + phy.phy(); }
 
 }  // namespace
 
@@ -195,7 +195,7 @@ int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
 
 int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     std::int32_t ports = 0;
     if (getPortCount(drive, ports) != 0) return -1;
     if (port == kNoId || port >= ports || port >= kMaxIndex) return failWithApiError(kApiInvalidPortId);
@@ -211,7 +211,7 @@ int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
 
 int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
 {
-    const std::uint8_t index = phy.bytes[2];
+    const std::uint8_t index = phy.phy();
     std::int32_t count = 0;
     if (getPhyCount(phy, count) != 0) return -1;
     if (index == kNoId || index >= count || index >= kMaxIndex) return failWithApiError(kApiInvalidPhyId);
@@ -250,7 +250,7 @@ int FamilyHeron::sendDriveScsiCommand(ObjectHandle drive, std::uint8_t, std::uin
         noData ? makeCommand(kScsiNoData, 67) : makeCommand(kScsiWithData, commandSize(67));
     std::uint8_t* cmd = packet.command();
     cmd[HeronCommandPacket::kRequestId] = 0xFF;
-    cmd[HeronCommandPacket::kTarget] = drive.bytes[2];
+    cmd[HeronCommandPacket::kTarget] = drive.port();
     cmd[HeronCommandPacket::kFlags] = static_cast<std::uint8_t>(timeoutCode << 4);
     cmd[6] = direction;
     cmd[10] = 0x40;

@@ -70,7 +70,7 @@ bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 
 int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
-    const std::uint8_t number = unit.bytes[4];
+    const std::uint8_t number = unit.unit();
     if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
@@ -126,7 +126,7 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
         allowed = stop ? status == kStatusVerifying : status == kStatusOk;
     }
     if (!allowed) return failWithApiError(kApiInvalidVerifyForUnitMode);
-    return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
+    return sendUnitCommand(*this, unit, kVerifyOpcode, unit.unit(), 0, stop ? 0x80 : 0x01);
 }
 
 int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
@@ -136,7 +136,7 @@ int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     appendHandle(one, drive);
     ObjectHandle unit;
     if (createUnit(one, 12, 0, 0, unit, 0, nullptr, 0) != 0) return -1;
-    number = unit.bytes[4];
+    number = unit.unit();
     return 0;
 }
 
@@ -164,7 +164,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     }
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
-    std::uint8_t number = owner.bytes[4];
+    std::uint8_t number = owner.unit();
     const bool made = number == kNoId;
     if (made) {
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
@@ -174,29 +174,29 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
-    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
+    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.unit(), number, 0) != 0) {
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
         if (made) {
             const LastErrorRecord reason = lastErrorRecord();
             ObjectHandle cbod = unit;
-            cbod.bytes[4] = number;
+            cbod.setUnit(number);
             deleteUnit(cbod, 0, 128);
             lastErrorRecord() = reason;
         }
         return -1;
     }
-    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0);
+    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.unit(), 0x80, 0);
 }
 
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
 {
-    return sendUnitCommand(*this, unit, kFlushOpcode, unit.bytes[4], 0, 0);
+    return sendUnitCommand(*this, unit, kFlushOpcode, unit.unit(), 0, 0);
 }
 
 int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
     if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
     std::uint8_t mask[32] = {};
@@ -207,11 +207,11 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 
 int FamilyHeron::removeDrive(ObjectHandle drive)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty46);
     ObjectHandle position;
     if (getDriveUnit(drive, position) != 0) return -1;
-    if (position.bytes[4] != kNoId) {
+    if (position.unit() != kNoId) {
         std::int32_t type = 0;
         if (getUnitType(position, type) != 0) return -1;
         if (unitDepth(position) == 1) {
@@ -255,7 +255,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     getDriveList(controller, present);
     std::uint8_t mask[32] = {};
     for (std::uint32_t i = 0; i < usedCount(present); ++i) {
-        const std::uint8_t port = present.handles[i].bytes[2];
+        const std::uint8_t port = present.handles[i].port();
         if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
     }
     sendPortMaskCommand(*this, controller, kAddDrivesOpcode, 0, mask);
@@ -279,21 +279,21 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         if (flags == 0 || (flags & 0x83) != 0) continue;
         if (deleteUnit(unit, 0, 0) != 0) continue;
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
-            if (members.handles[m].bytes[2] != kNoId) removeDrive(members.handles[m]);
+            if (members.handles[m].port() != kNoId) removeDrive(members.handles[m]);
         }
     }
 
     HandleList128 candidates;
     clearHandleList(candidates);
     for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
-        const ObjectHandle drive = driveHandle(controller.controller(), portList.handles[i].bytes[2]);
+        const ObjectHandle drive = driveHandle(controller.controller(), portList.handles[i].port());
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) continue;
         if ((status & 0x80) != 0) {
             std::uint8_t flags = 0;
             ObjectHandle owner;
             if (getDriveFlags(drive, flags) != 0 || (flags & 0x01) == 0) continue;
-            if (getDriveUnit(drive, owner) != 0 || owner.bytes[4] != kNoId) continue;
+            if (getDriveUnit(drive, owner) != 0 || owner.unit() != kNoId) continue;
             appendHandle(candidates, drive);
         } else {
             ObjectHandle added;
@@ -313,13 +313,13 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         clearHandleList(members);
         if (getUnitDriveList(imported.handles[i], members) != 0) continue;
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
-            if (members.handles[m].bytes[2] != kNoId) used.push_back(members.handles[m].bytes[2]);
+            if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
     }
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
-        if (!listed(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
+        if (!listed(used, candidates.handles[i].port())) appendHandle(found, candidates.handles[i]);
     }
     drives = found;
     return 0;

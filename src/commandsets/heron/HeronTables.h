@@ -8,8 +8,8 @@
 constexpr int kPortTable = 0x0002;
 constexpr int kSettingsTable = 0x0403;
 constexpr int kTaskTable = 0x840C;
-inline int driveTable(const ObjectHandle& drive) { return 0x200 + drive.bytes[2]; }
-inline int unitTable(const ObjectHandle& unit) { return 0x300 + unit.bytes[4]; }
+inline int driveTable(const ObjectHandle& drive) { return 0x200 + drive.port(); }
+inline int unitTable(const ObjectHandle& unit) { return 0x300 + unit.unit(); }
 
 constexpr std::uint8_t kAddDrivesOpcode = 0x06;
 constexpr std::uint8_t kMaxPorts = 128;
