@@ -8,11 +8,6 @@
 
 namespace {
 
-std::uint8_t byteOf(HandleKind kind)
-{
-    return static_cast<std::uint8_t>(kind);
-}
-
 int makeElement(ObjectHandle enclosure, std::uint8_t index, HandleKind kind, std::uint8_t maxIndex,
                 std::uint32_t error, ObjectHandle& handle)
 {
@@ -21,9 +16,9 @@ int makeElement(ObjectHandle enclosure, std::uint8_t index, HandleKind kind, std
     if (!enclosureTargetOf(enclosure, controller, target)) return failWithApiError(kApiInvalidEnclosureId);
     if (!idInRangeOrNone(index, maxIndex)) return failWithApiError(error);
     ObjectHandle h = enclosure;
-    h.bytes[0] = byteOf(kind);
-    h.bytes[2] = index;
-    if (h.bytes[7] == kProtocolSes && enclosureHooks().locateElement(h) != 0) return -1;
+    h.setKind(kind);
+    h.setElement(index);
+    if (h.protocol() == kProtocolSes && enclosureHooks().locateElement(h) != 0) return -1;
     handle = h;
     return 0;
 }
@@ -32,12 +27,12 @@ int parseElement(ObjectHandle h, HandleKind kind, std::uint32_t error, std::uint
                  std::uint8_t& enclosure, std::uint8_t& index)
 {
     if (!h.isKind(kind)) return failWithApiError(error);
-    if (h.bytes[4] == kNoId) {
+    if (h.enclosureAddress() == kNoId) {
         controller = enclosure = index = kNoId;
     } else {
-        controller = h.bytes[1];
-        enclosure = static_cast<std::uint8_t>(h.bytes[4] - kEnclosureTargetBase);
-        index = h.bytes[2];
+        controller = h.controller();
+        enclosure = static_cast<std::uint8_t>(h.enclosureAddress() - kEnclosureTargetBase);
+        index = h.element();
     }
     return 0;
 }
@@ -47,7 +42,7 @@ int elementLocation(ObjectHandle h, HandleKind kind, std::uint32_t error, std::u
 {
     if (!h.isKind(kind)) return failWithApiError(error);
     enclosure = enclosureNumberOf(h);
-    index = h.bytes[2];
+    index = h.element();
     return 0;
 }
 
@@ -88,11 +83,11 @@ int qv_make_enclosure_handle(std::uint8_t controller, std::uint8_t enclosure, Ob
     }
     ObjectHandle h = blankHandle(HandleKind::Enclosure, controller);
     if (enclosure != kNoId) {
-        h.bytes[4] = static_cast<std::uint8_t>(enclosure + kEnclosureTargetBase);
+        h.setEnclosureAddress(static_cast<std::uint8_t>(enclosure + kEnclosureTargetBase));
         // A failed query leaves byte 7 unknown and its cause in the record.
         std::uint8_t protocol = 0;
         const ObjectHandle controllerHandle = blankHandle(HandleKind::Controller, controller);
-        if (enclosureHooks().getEnclosureProtocol(controllerHandle, protocol) == 0) h.bytes[7] = protocol;
+        if (enclosureHooks().getEnclosureProtocol(controllerHandle, protocol) == 0) h.setProtocol(protocol);
     }
     handle = h;
     return 0;
@@ -140,18 +135,18 @@ int qv_parse_unit_handle(ObjectHandle handle, std::uint8_t& controller, std::uin
                          std::uint8_t& unit, std::uint8_t& firstSubLevel, std::uint8_t& secondSubLevel)
 {
     if (!handle.isKind(HandleKind::Unit)) return failWithApiError(kApiInvalidUnitId);
-    controller = handle.bytes[1];
-    thirdSubLevel = handle.bytes[7];
-    unit = handle.bytes[4];
-    firstSubLevel = handle.bytes[5];
-    secondSubLevel = handle.bytes[6];
+    controller = handle.controller();
+    thirdSubLevel = handle.level(3);
+    unit = handle.unit();
+    firstSubLevel = handle.level(1);
+    secondSubLevel = handle.level(2);
     return 0;
 }
 
 int qv_get_unit_number(ObjectHandle handle, std::uint8_t& unit)
 {
     if (!handle.isKind(HandleKind::Unit)) return failWithApiError(kApiInvalidUnitId);
-    unit = handle.bytes[4];
+    unit = handle.unit();
     return 0;
 }
 
@@ -225,11 +220,11 @@ int qv_get_enclosure_number(ObjectHandle handle, std::uint8_t& enclosure)
 int qv_get_enclosure_location(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure)
 {
     if (!handle.isKind(HandleKind::Enclosure)) return failWithApiError(kApiInvalidEnclosureId);
-    if (handle.bytes[4] == kNoId) {
+    if (handle.enclosureAddress() == kNoId) {
         controller = enclosure = kNoId;
     } else {
-        controller = handle.bytes[1];
-        enclosure = static_cast<std::uint8_t>(handle.bytes[4] - kEnclosureTargetBase);
+        controller = handle.controller();
+        enclosure = static_cast<std::uint8_t>(handle.enclosureAddress() - kEnclosureTargetBase);
     }
     return 0;
 }
@@ -264,7 +259,7 @@ int qv_get_drive_slot_location(ObjectHandle handle, std::uint8_t& enclosure, std
 {
     if (!handle.isKind(HandleKind::DriveSlot)) return failWithApiError(kApiInvalidDriveSlotId);
     enclosure = enclosureNumberOf(handle);
-    index = handle.bytes[4] == kNoId ? kNoId : handle.bytes[2];
+    index = handle.enclosureAddress() == kNoId ? kNoId : handle.element();
     return 0;
 }
 
@@ -273,8 +268,8 @@ int qv_get_drive_slot_location(ObjectHandle handle, std::uint8_t& enclosure, std
 int qv_drive_to_port_handle(ObjectHandle drive, ObjectHandle& port)
 {
     if (!drive.isKind(HandleKind::DrivePort)) return failWithApiError(kApiInvalidPortId);
-    ObjectHandle h = blankHandle(HandleKind::DrivePort, drive.bytes[1]);
-    h.bytes[2] = drive.bytes[2];
+    ObjectHandle h = blankHandle(HandleKind::DrivePort, drive.controller());
+    h.setPort(drive.port());
     port = h;
     return 0;
 }
@@ -282,7 +277,7 @@ int qv_drive_to_port_handle(ObjectHandle drive, ObjectHandle& port)
 int qv_element_to_enclosure_handle(ObjectHandle element, ObjectHandle& enclosure)
 {
     ObjectHandle h = element;
-    h.bytes[0] = byteOf(HandleKind::Enclosure);
+    h.setKind(HandleKind::Enclosure);
     enclosure = h;
     return 0;
 }

@@ -251,7 +251,9 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
         } else {
             if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
             ObjectHandle parent = position;
-            for (std::size_t i = 3u + position.depth(); i < parent.bytes.size(); ++i) parent.bytes[i] = kNoId;
+            // The parent's path ends a level above the drive's.
+            const std::size_t last = position.depth() == 0 ? 0 : position.depth() - 1u;
+            for (std::size_t level = last; level < 4; ++level) parent.setLevel(level, kNoId);
             parent.setDepth(static_cast<std::uint8_t>(position.depth() - 1));
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
