@@ -11,8 +11,6 @@
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
 
-using namespace enclosure;
-
 namespace enclosure {
 
 bool typeFields(std::uint8_t type, std::uint8_t SubenclosureRecord::*& count,
@@ -185,36 +183,36 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
 
 int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, kPageSize);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
+    fillBytes(data, 0, enclosure::kPageSize);
     Cdb cdb;
     cdb.bytes[0] = 0x3C;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = bufferId;
-    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
     cdb.bytes[0] = 0x3B;
     cdb.bytes[1] = 0x01;
-    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, kPageSize);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
+    fillBytes(data, 0, enclosure::kPageSize);
     Cdb cdb;
     cdb.bytes[0] = 0x1C;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
-    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    if (sendScsiCommand(handle, cdb.bytes, data, length, lunOf(handle)) != 0) return -1;
+    enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    if (sendScsiCommand(handle, cdb.bytes, data, length, enclosure::lunOf(handle)) != 0) return -1;
     if (data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
 }
@@ -222,12 +220,12 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
 int FamilyHeron::sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length)
 {
     // The length comes from the page itself: never more than the buffer.
-    if (!page || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!page || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
     cdb.bytes[0] = 0x1D;
     cdb.bytes[1] = 0x10;
-    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    return sendScsiCommand(handle, cdb.bytes, page, length, lunOf(handle)) == 0 ? 0 : -1;
+    enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    return sendScsiCommand(handle, cdb.bytes, page, length, enclosure::lunOf(handle)) == 0 ? 0 : -1;
 }
 
 // ---- Discovery and cache ----
@@ -308,9 +306,9 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
 
 int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record)
 {
-    Page page;
-    if (receiveDiagnosticPage(enclosure, 1, page.data(), kPageSize) != 0) return -1;
-    const std::size_t end = pageEnd(page);
+    enclosure::Page page;
+    if (receiveDiagnosticPage(enclosure, 1, page.data(), enclosure::kPageSize) != 0) return -1;
+    const std::size_t end = enclosure::pageEnd(page);
     // The first enclosure descriptor: its fixed fields must have arrived.
     if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* d = &page[8];
@@ -328,7 +326,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
         const std::uint8_t elements = page[at + 1];
         std::uint8_t SubenclosureRecord::*count = nullptr;
         std::uint32_t SubenclosureRecord::*first = nullptr;
-        if (typeFields(type, count, first)) {
+        if (enclosure::typeFields(type, count, first)) {
             // A type may come back under further headers: its count adds
             // them all up (past 255 it stays at 255), and each header is
             // kept so that its elements can be reached.
@@ -336,7 +334,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
                 return failWithApiError(kApiEnclosureElementDoesNotExist);
             bool seen = false;
             for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
-                seen = seen || sameNumbering(record.knownHeaders[h].type, type);
+                seen = seen || enclosure::sameNumbering(record.knownHeaders[h].type, type);
             if (!seen) record.*first = position;
             record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
             // Below 255 headers of at most 256 positions each: fits 16 bits.
@@ -353,7 +351,7 @@ static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, Subenclos
 {
     if (!sameText(sub.vendor, kAmiVendor, 8)) return;
     std::vector<std::uint8_t> data(kInquiryLength);
-    if (f.inquiry(subenclosure, data.data(), kInquiryLength, lunOf(subenclosure)) == 0)
+    if (f.inquiry(subenclosure, data.data(), kInquiryLength, enclosure::lunOf(subenclosure)) == 0)
         copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
@@ -447,8 +445,8 @@ int FamilyHeron::locateElement(ObjectHandle& element)
     if (r->subenclosureCount <= 1) return 0;
     std::uint8_t SubenclosureRecord::*count = nullptr;
     std::uint32_t SubenclosureRecord::*first = nullptr;
-    const std::uint8_t type = typeOfKind(element.kind());
-    if (type == 0 || type == kTypeEnclosure || !typeFields(type, count, first))
+    const std::uint8_t type = enclosure::typeOfKind(element.kind());
+    if (type == 0 || type == enclosure::kTypeEnclosure || !enclosure::typeFields(type, count, first))
         return failWithApiError(kApiEnclosureElementDoesNotExist);
     const unsigned index = element.element();
     unsigned sum = 0;
@@ -472,11 +470,11 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
     unsigned sub = 0;
-    if (!typeFields(type, countField, firstField) || !subenclosureOf(handle, *r, sub))
+    if (!enclosure::typeFields(type, countField, firstField) || !enclosure::subenclosureOf(handle, *r, sub))
         return failWithApiError(kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
     if (s.*countField == 0) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, kPageSize));
+    first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, enclosure::kPageSize));
     count = s.*countField;
     return 0;
 }
@@ -484,11 +482,11 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
 int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::uint8_t* status)
 {
     std::uint32_t position = 0;
-    if (findElement(*this, handle, type, position) != 0) return -1;
-    Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
+    enclosure::Page page;
+    if (receiveDiagnosticPage(handle, 2, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -499,7 +497,7 @@ int FamilyHeron::sumElementCount(ObjectHandle enclosure, std::uint8_t type, std:
     if (!r) return -1;
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
-    if (!typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     std::int32_t sum = 0;
     for (unsigned i = 0; i < r->subenclosureCount && i < EnclosureCacheRecord::kSubenclosures; ++i)
         sum += r->subenclosures[i].*countField;
@@ -568,7 +566,7 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
         cdb.bytes[0] = 0x12;
         cdb.bytes[1] = 0x01;
         cdb.bytes[2] = code;
-        putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
+        enclosure::putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
         if (sendScsiCommand(enclosure, cdb.bytes, page, sizeof page, 0) != 0) return -1;
     }
     // At most 128 bytes, and never past the page that arrived.
@@ -580,15 +578,15 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
 int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
 {
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    Page page;
-    if (receiveDiagnosticPage(enclosure, 0, page.data(), kPageSize) != 0) return -1;
-    const std::size_t codesEnd = pageEnd(page);
+    enclosure::Page page;
+    if (receiveDiagnosticPage(enclosure, 0, page.data(), enclosure::kPageSize) != 0) return -1;
+    const std::size_t codesEnd = enclosure::pageEnd(page);
     bool listed = false;
     for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
     if (!listed) return failWithApiError(kApiFeatureNotSupported);
-    if (receiveDiagnosticPage(enclosure, 3, page.data(), kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(enclosure, 3, page.data(), enclosure::kPageSize) != 0) return -1;
     // The text the enclosure announces, cut to what the buffer received.
-    const std::int32_t n = static_cast<std::int32_t>(pageEnd(page) - 4);
+    const std::int32_t n = static_cast<std::int32_t>(enclosure::pageEnd(page) - 4);
     if (length >= n && (text || n == 0)) {
         if (n > 0) copyBytes(text, &page[4], static_cast<std::size_t>(n));
         length = n;
@@ -601,13 +599,13 @@ int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::i
 int FamilyHeron::setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on)
 {
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    return setElementIdentify(enclosure, kTypeEnclosure, on);
+    return setElementIdentify(enclosure, enclosure::kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on)
 {
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    return getElementIdentify(enclosure, kTypeEnclosure, on);
+    return getElementIdentify(enclosure, enclosure::kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& status)
@@ -617,7 +615,7 @@ int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& statu
         return 0;
     }
     std::uint8_t element[4];
-    if (readElementStatus(enclosure, kTypeEnclosure, element) != 0) return -1;
+    if (readElementStatus(enclosure, enclosure::kTypeEnclosure, element) != 0) return -1;
     status = element[0] & 0x0F;
     return 0;
 }
@@ -633,7 +631,7 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
         capable = 0;
         return 0;
     }
-    const std::uint8_t type = typeOfKind(handle.kind());
+    const std::uint8_t type = enclosure::typeOfKind(handle.kind());
     if (type == 0) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t before = 0, after = 0;
     if (getElementIdentify(handle, type, before) != 0) return -1;
@@ -652,13 +650,13 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
 int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on)
 {
     std::uint32_t position = 0;
-    if (findElement(*this, handle, type, position) != 0) return -1;
-    Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
+    enclosure::Page page;
+    if (receiveDiagnosticPage(handle, 2, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const int length = static_cast<int>(pageEnd(page));
-    clearSelects(page);
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    const int length = static_cast<int>(enclosure::pageEnd(page));
+    enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];
     e[0] = static_cast<std::uint8_t>(e[0] | 0x80);
     const bool wanted = on == 1;
