@@ -7,6 +7,7 @@
 #include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 
 // The units of the controller's list now that are not in before, without
@@ -26,7 +27,7 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
         for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].unit() == after.handles[i].unit();
         if (old) continue;
         std::int32_t type = 0;
-        if (skipReplacementUnits && family.getUnitType(after.handles[i], type) == 0 && type == 12) continue;
+        if (skipReplacementUnits && family.getUnitType(after.handles[i], type) == 0 && type == kTypeDrive) continue;
         appendHandle(found, after.handles[i]);
     }
     if (notify) {

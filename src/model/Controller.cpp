@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "enclosures/Enclosure.h"
 #include "errors/CliErrors.h"
 #include "errors/ObjectRegistry.h"
@@ -81,7 +82,7 @@ void Controller::discoverUnits()
         const ObjectHandle unit = list.handles[i];
         std::int32_t type = -1;
         if (qv_get_unit_type(unit, type) != 0) throwLastError();
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(unit, c, third, number, first, second) != 0) throwLastError();
         const std::string key = "u" + std::to_string(number);

@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -89,7 +90,7 @@ int Controller::getNumUnits()
     for (std::uint32_t i = 0; i < list.count; ++i) {
         std::int32_t type = -1;
         if (qv_get_unit_type(list.handles[i], type) != 0) throwLastError();
-        if (type != -1 && type != 12) ++count;
+        if (type != -1 && type != kTypeDrive) ++count;
     }
     return count;
 }

@@ -9,6 +9,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
@@ -118,13 +119,13 @@ void Controller::showOldUnitList()
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         const std::int32_t type = readType(list.handles[i]);
-        if (type != -1 && type != 12) ++count;
+        if (type != -1 && type != kTypeDrive) ++count;
     }
     std::cout << "# of units: " << count << std::endl;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         const ObjectHandle unit = list.handles[i];
         const std::int32_t type = readType(unit);
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         char typeText[64] = {};
         ShellServices::getRaidTypeName(static_cast<unsigned>(type), typeText);
         std::uint64_t sectors = 0;
@@ -178,7 +179,7 @@ void Controller::showOldPortList()
         if (qv_make_unit_handle(static_cast<std::uint8_t>(number), 0xFF, unitNumber, 0xFF, 0xFF, made) != 0)
             throwLastError();
         std::int32_t type = -1;
-        const bool cbod = qv_get_unit_type(made, type) == 0 && type == 12;
+        const bool cbod = qv_get_unit_type(made, type) == 0 && type == kTypeDrive;
         if (unitNumber == 0xFF || cbod)
             std::cout << "(NO UNIT)" << std::endl;
         else

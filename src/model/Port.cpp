@@ -8,6 +8,7 @@
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 
+#include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -239,7 +240,7 @@ std::string Port::getRowUnitText(int family)
         if (qv_get_unit_type(unit, type) != 0) {
             if (!isNoUnitError()) Controller::throwLastError();
         } else {
-            inUnit = type != 12;
+            inUnit = type != kTypeDrive;
         }
     }
     if (flags & 1) return "u?";
@@ -262,7 +263,7 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
     if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF, unit) != 0)
         return;
     std::int32_t type = -1;
-    if (qv_get_unit_type(unit, type) != 0 || type == 12) return;
+    if (qv_get_unit_type(unit, type) != 0 || type == kTypeDrive) return;
     unitText = "u" + std::to_string(unitNumber);
     std::uint8_t status = 0;
     if (qv_get_unit_status(unitHandle, status) == 0) statusText = Controller::getUnitStatusText(status);

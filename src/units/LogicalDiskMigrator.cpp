@@ -6,6 +6,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -47,7 +48,7 @@ void LogicalDiskMigrator::readSubunits()
         const ObjectHandle subunit = subunits.handles[side];
         std::int32_t type = -1;
         if (qv_get_unit_type(subunit, type) != 0) Controller::throwLastError();
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         std::uint8_t c = 0, third = 0, unit = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(subunit, c, third, unit, first, second) != 0) Controller::throwLastError();
         const std::string name = (side == 0 ? "su" : "du") + std::to_string(unit);

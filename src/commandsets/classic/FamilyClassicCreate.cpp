@@ -8,6 +8,7 @@
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -218,14 +219,14 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
         if (owner.unit() == kNoId) continue;
         std::int32_t ownerType = 0;
         if (getUnitType(owner, ownerType) != 0) return -1;
-        if (owner.depth() == 1 && ownerType == 12) {
+        if (owner.depth() == 1 && ownerType == kTypeDrive) {
             cbods.push_back(owner);
             continue;
         }
         return failWithApiError(kApiDrivesBelongToAnotherUnit);
     }
     // The capacities too are read while nothing has changed yet.
-    const bool single = type == 12 || type == 13 || type == 15;
+    const bool single = type == kTypeDrive || type == kTypeSpare || type == kTypeJbod;
     std::uint64_t capacity = 0;
     if (single ? getDriveCapacity(drives.handles[0], capacity) != 0 : usableCapacity(drives, capacity) != 0) {
         return -1;

@@ -7,6 +7,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -129,7 +130,7 @@ int FamilyClassic::writeCacheUnit(ObjectHandle unit)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
+    if (type == kTypeDrive || type == kTypeSpare) return failWithApiError(kApiWriteCacheNotSupported);
     return 0;
 }
 

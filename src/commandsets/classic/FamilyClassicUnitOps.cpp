@@ -39,7 +39,7 @@ int sendUnitOpcode(FamilyClassic& classic, ObjectHandle unit, std::uint8_t opcod
     return classic.sendCommand(asController(unit), packet);
 }
 
-bool announces(int type, std::uint8_t flags) { return type != 12 && type != 13 && (flags & 0x01) != 0; }
+bool announces(int type, std::uint8_t flags) { return type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0; }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     const bool free = owner.unit() == kNoId;
     if (!free) {
         std::int32_t ownerType = 0;
-        if (owner.depth() != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+        if (owner.depth() != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
@@ -208,7 +208,7 @@ int FamilyClassic::flushWriteCache(ObjectHandle unit)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
+    if (type == kTypeDrive || type == kTypeSpare) return failWithApiError(kApiWriteCacheNotSupported);
     return sendUnitOpcode(*this, unit, kFlushOpcode, 0);
 }
 
@@ -246,10 +246,10 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
         std::int32_t type = 0;
         if (getUnitType(position, type) != 0) return -1;
         if (position.depth() == 1) {
-            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiPortBusy);
+            if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiPortBusy);
             if (deleteUnit(position, 0, 0) != 0) return -1;
         } else {
-            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             ObjectHandle parent = position;
             // The parent's path ends a level above the drive's.
             const std::size_t last = position.depth() == 0 ? 0 : position.depth() - 1u;

@@ -6,6 +6,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
@@ -290,7 +291,7 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         return true;
     };
     const int type = record[1];
-    if (type == 12 || type == 13 || type == 14 || type == 15) {
+    if (type == kTypeDrive || type == kTypeSpare || type == 14 || type == kTypeJbod) {
         addPort(offset + 2);
     } else if (isMemberType(type)) {
         for (unsigned m = 0; m < record[0]; ++m) {
@@ -330,7 +331,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
     ClassicUnitDescriptor d;
     if (readDescriptor(unitHandle(drive.controller(), number, kNoId, kNoId), d) != 0) return -1;
     const int type = d.bytes[1];
-    if (type == 12 || type == 13 || type == 15) {
+    if (type == kTypeDrive || type == kTypeSpare || type == kTypeJbod) {
         unit = unitHandle(drive.controller(), number, kNoId, kNoId);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -36,7 +37,7 @@ bool driveCountFits(std::int32_t type, std::uint32_t n)
 
 bool knownType(std::int32_t type)
 {
-    return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == 11 || type == 12 ||
+    return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == kTypeSingle || type == kTypeDrive ||
            type == 13 || type == 15;
 }
 
@@ -139,7 +140,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if (owner.unit() == kNoId) continue;
         if (migrate && owner.unit() == unit.unit()) continue;
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == 12) {
+        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == kTypeDrive) {
             cbods.push_back(owner);
             continue;
         }

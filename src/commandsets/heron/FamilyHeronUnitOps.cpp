@@ -75,7 +75,7 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
-    const bool announced = notify != 0 && type != 12 && type != 13 && (flags & 0x01) != 0;
+    const bool announced = notify != 0 && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0;
     if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
     if (sendUnitCommand(*this, unit, kDeleteOpcode, number, 0, mode) == 0) return 0;
     // The unit is still there: give its device back to the operating system,
@@ -170,7 +170,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
@@ -215,10 +215,10 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
         std::int32_t type = 0;
         if (getUnitType(position, type) != 0) return -1;
         if (unitDepth(position) == 1) {
-            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
+            if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
             if (deleteUnit(position, 0, 0) != 0) return -1;
         } else {
-            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             const ObjectHandle parent = parentUnitHandle(position);
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
