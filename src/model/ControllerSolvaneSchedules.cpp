@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
+#include "model/ControllerLog.h"
 #include "model/ControllerSolvane.h"
 
 namespace {
@@ -36,13 +36,6 @@ const char* const kVerifyWarningAdd =
 const char* const kVerifyWarningDelete =
     "WARNING: A background verify task may be deleted from the schedule,\n"
     "however, this operation is associated with Advanced Verify only,\nand not Basic Verify.\n\n";
-
-// Without a log (tests) the wrappers only make the access call.
-ManagementLog& managementLog()
-{
-    static ManagementLog quiet("CLI", "", false);
-    return theManagementLog != nullptr ? *theManagementLog : quiet;
-}
 
 // Any word left on the line is refused with code.
 void refuseExtraWord(std::stringstream& words, int code)
@@ -334,7 +327,7 @@ int ControllerSolvane::addRebuildSlot(int day, int hour, int duration, bool newS
         std::cout << "All rebuild schedule slots are full, delete one or more slots before adding.\n" << std::endl;
         return 0;
     }
-    if (managementLog().setRebuildTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
+    if (controllerLog().setRebuildTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
                                        minutes(duration)) != 0)
         throwLastError();
     std::cout << "Added scheduled rebuild to slot " << slot + 1 << " on day=[" << dayText(day, newStyle)
@@ -352,7 +345,7 @@ int ControllerSolvane::addVerifySlot(int day, int hour, int duration, bool newSt
     }
     std::cout << "Adding scheduled verify to timeslot " << slot + 1 << " on day=[" << dayText(day, newStyle)
               << "], hour=[" << hour << "],\nduration=[" << duration << "] hrs...." << std::flush;
-    if (managementLog().setVerifyTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
+    if (controllerLog().setVerifyTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
                                       minutes(duration)) != 0)
         throwLastError();
     std::cout << " Done.\n" << std::flush;
@@ -366,7 +359,7 @@ int ControllerSolvane::addSelftestSlot(int day, int hour, bool newStyle)
         std::cout << "All selftest schedule slots are full, delete one or more slots before adding.\n" << std::endl;
         return 0;
     }
-    if (managementLog().setSelftestTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour)) != 0)
+    if (controllerLog().setSelftestTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour)) != 0)
         throwLastError();
     std::cout << "Added scheduled selftest to slot " << slot + 1 << " on day=[" << dayText(day, newStyle)
               << "], hour=[" << hour << "].\n"
@@ -416,7 +409,7 @@ int ControllerSolvane::removeRebuildSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled rebuild slot " << slot << " ... " << std::flush;
-    finishLine(managementLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(controllerLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -424,7 +417,7 @@ int ControllerSolvane::removeSelftestSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled selftest slot " << slot << " ... " << std::flush;
-    finishLine(managementLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
+    finishLine(controllerLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
     return 0;
 }
 
@@ -433,7 +426,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
     checkSlot(slot);
     if (!isBasicVerifySupported()) {
         std::cout << "Removing scheduled verify slot " << slot << " ... " << std::flush;
-        finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+        finishLine(controllerLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
         return 0;
     }
     // Basic-verify controllers keep at least one advanced verify task.
@@ -450,7 +443,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
         return 0;
     }
     std::cout << "Removing scheduled verify timeslot [" << slot << "]... " << std::flush;
-    finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(controllerLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -460,7 +453,7 @@ int ControllerSolvane::enableRebuildSchedule(std::stringstream& words)
 {
     refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Enabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finishLine(managementLog().enableRebuildSchedule(getHandle()));
+    finishLine(controllerLog().enableRebuildSchedule(getHandle()));
     return 0;
 }
 
@@ -468,7 +461,7 @@ int ControllerSolvane::disableRebuildSchedule(std::stringstream& words)
 {
     refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Disabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finishLine(managementLog().disableRebuildSchedule(getHandle()));
+    finishLine(controllerLog().disableRebuildSchedule(getHandle()));
     return 0;
 }
 
@@ -476,7 +469,7 @@ int ControllerSolvane::enableVerifySchedule(std::stringstream& words)
 {
     refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Enabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
-    if (managementLog().enableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().enableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
     return 0;
 }
@@ -485,7 +478,7 @@ int ControllerSolvane::disableVerifySchedule(std::stringstream& words)
 {
     refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Disabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
-    if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
     return 0;
 }
@@ -521,7 +514,7 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
     }
     refuseExtraWord(words, kCliInvalidSchedArgument);
 
-    if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Setting /c" << getNumber() << " basic verify preferred" << " time to [" << std::flush;
     if (qv_set_basic_verify_preferred_start(getHandle(), start) != 0) throwLastError();
     std::string shown = "12:00AM";
@@ -601,7 +594,7 @@ int ControllerSolvane::enableSelftests(std::stringstream& words, std::uint16_t m
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags | mask);
-    if (managementLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
+    if (controllerLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
     std::cout << "done. \n" << std::endl;
     return 0;
 }
@@ -612,7 +605,7 @@ int ControllerSolvane::disableSelftests(std::stringstream& words, std::uint16_t 
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags & ~mask);
-    if (managementLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
+    if (controllerLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
     std::cout << "done.  \n" << std::endl;
     return 0;
 }
