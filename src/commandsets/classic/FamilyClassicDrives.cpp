@@ -10,6 +10,7 @@
 #include "base/UnitCodes.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
@@ -24,7 +25,7 @@ constexpr std::size_t kVersionFileMax = 4096;
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
 
-std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.port()); }
+std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(driveTable(d)); }
 
 // The word after the literal words of pattern at the start of text, as a
 // scan of "<pattern> %s" reads it; false when the text does not match.
@@ -137,13 +138,13 @@ int FamilyClassic::writeCacheUnit(ObjectHandle unit)
 int FamilyClassic::getWriteCache(ObjectHandle unit, std::uint8_t& on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return getParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.unit()), 7, 1, &on, 0);
+    return getParameter(asController(unit), static_cast<std::uint16_t>(unitTable(unit)), 7, 1, &on, 0);
 }
 
 int FamilyClassic::setWriteCache(ObjectHandle unit, std::uint8_t on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return setParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.unit()), 7, 1, &on, 0);
+    return setParameter(asController(unit), static_cast<std::uint16_t>(unitTable(unit)), 7, 1, &on, 0);
 }
 
 int FamilyClassic::enableWriteCache(ObjectHandle unit) { return setWriteCache(unit, 1); }

@@ -8,6 +8,7 @@
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
@@ -71,11 +72,11 @@ int FamilyClassic::readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& d)
 {
     if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiInvalidUnitId);
     std::uint8_t raw[2] = {};
-    if (getParameter(asController(unit), 0x300 + unit.unit(), 5, 2, raw, 0) != 0) return -1;
+    if (getParameter(asController(unit), unitTable(unit), 5, 2, raw, 0) != 0) return -1;
     const std::uint16_t length = static_cast<std::uint16_t>(getU16(raw) - 3);
     if (length > ClassicUnitDescriptor::kSize) return failWithApiError(kApiRetrievingUnitDescriptor);
     ClassicUnitDescriptor local;
-    if (getParameter(asController(unit), 0x300 + unit.unit(), 6, length, local.bytes.data(), 0) != 0) return -1;
+    if (getParameter(asController(unit), unitTable(unit), 6, length, local.bytes.data(), 0) != 0) return -1;
     d = local;
     return 0;
 }
@@ -323,7 +324,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
     const std::uint8_t port = drive.port();
     if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
-    if (getParameter(asController(drive), 0x200 + port, 11, 1, &number, 0) != 0) return -1;
+    if (getParameter(asController(drive), driveTable(port), 11, 1, &number, 0) != 0) return -1;
     if (number == kNoId) {
         unit = blankHandle(HandleKind::Unit, kNoId);
         return 0;

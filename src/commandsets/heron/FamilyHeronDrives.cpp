@@ -5,6 +5,7 @@
 #include "base/LastError.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -95,7 +96,7 @@ int FamilyHeron::getDriveSpindleSpeed(ObjectHandle d, std::int32_t& n)
 int FamilyHeron::getPhyDeviceType(ObjectHandle phy, std::uint8_t& type)
 {
     std::uint8_t v = 0;
-    if (getParameter(phy, &v, 1, 0x80 + phy.phy(), 5, 1) != 0) return -1;
+    if (getParameter(phy, &v, 1, phyTable(phy), 5, 1) != 0) return -1;
     type = v;
     return 0;
 }

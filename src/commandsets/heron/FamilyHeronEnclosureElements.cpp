@@ -7,6 +7,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kSafteConfigLength = 64;
-constexpr int kDriveTable = 0x0200;
 
 bool isSes(const ObjectHandle& h) { return h.protocol() == kProtocolSes; }
 
@@ -789,14 +789,14 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
     const std::uint8_t controller = slot.controller();
     if (isSes(slot)) {
         std::uint8_t statuses[128];
-        if (getParameter(slot, statuses, sizeof statuses, 0x0002, 3, sizeof statuses) != 0) return -1;
+        if (getParameter(slot, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
         for (unsigned p = 0; p < 128; ++p) {
             if (!(statuses[p] & 0x80)) continue;
             std::uint8_t target = 0;
-            if (getParameter(slot, &target, 1, kDriveTable + static_cast<int>(p), 30, 1) != 0) return -1;
+            if (getParameter(slot, &target, 1, kDriveTableBase + static_cast<int>(p), 30, 1) != 0) return -1;
             if (target == 0xFF || target > 15 || target != slot.enclosureAddress() - kEnclosureTargetBase) continue;
             std::uint8_t index = 0;
-            if (getParameter(slot, &index, 1, kDriveTable + static_cast<int>(p), 31, 1) != 0) return -1;
+            if (getParameter(slot, &index, 1, kDriveTableBase + static_cast<int>(p), 31, 1) != 0) return -1;
             if (index == 0xFF || index >= 128 || index != slot.element()) continue;
             return makePortHandle(controller, static_cast<std::uint8_t>(p), port);
         }

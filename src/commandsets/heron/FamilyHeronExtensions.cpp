@@ -10,6 +10,7 @@
 #include "base/LittleEndian.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -23,7 +24,6 @@ constexpr std::size_t kSenseBytes = 18;
 constexpr std::uint8_t kScsiNoData = 0x11;
 constexpr std::uint8_t kScsiWithData = 0xF1;
 
-int phyTable(const ObjectHandle& phy) { return 0x80 + phy.phy(); }
 
 }  // namespace
 
@@ -220,7 +220,7 @@ int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
     if (getParameter(phy, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     for (int p = 0; p < kMaxIndex; ++p) {
         if (!(statuses[p] & 0x80)) continue;
-        const int table = 0x200 + p;
+        const int table = kDriveTableBase + p;
         std::uint8_t target = 0;
         if (getBytePolicy(phy, table, 30, target) != 0) return -1;
         if (target != kNoId) continue;

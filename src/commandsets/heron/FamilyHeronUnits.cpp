@@ -4,12 +4,12 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kUnitSummaryTable = 0x0003;
 constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::int32_t kMaxVolumes = 64;
 constexpr std::uint32_t kFullProgress = 1024;
@@ -698,7 +698,7 @@ int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
     const std::uint8_t port = drive.port();
     if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
-    if (getParameter(drive, &number, 1, 0x200 + port, 11, 1) != 0) return -1;
+    if (getParameter(drive, &number, 1, driveTable(port), 11, 1) != 0) return -1;
     int result = 0;
     if (number != kNoId) {
         ObjectHandle top = out;
