@@ -22,6 +22,12 @@ inline ObjectHandle asController(ObjectHandle handle)
     return handle;
 }
 
+// Entry i of a create or import drive list: on the list's controller (else
+// foreignError) and on a port no other of the first count entries names
+// (else duplicateError); -1 after recording the error, else 0.
+int checkListedDrive(const HandleList128& drives, std::uint32_t count, std::uint32_t i, const ObjectHandle& controller,
+                     std::uint32_t foreignError, std::uint32_t duplicateError);
+
 // A zeroed parameter record of headSize + size bytes, or false after
 // recording why there is none (a size no request can carry, or no memory).
 bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t headSize);

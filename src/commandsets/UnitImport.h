@@ -58,9 +58,9 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& drive = drives.handles[i];
         const std::uint8_t port = drive.port();
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController38);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].port() == port) return failWithApiError(kApiDuplicateDrivesInImportList);
+        if (checkListedDrive(drives, count, i, controller, kApiDrivesNotFromSameController38,
+                             kApiDuplicateDrivesInImportList) != 0) {
+            return -1;
         }
         std::uint8_t status = 0;
         if (family.getDriveStatus(drive, status) != 0) return -1;

@@ -205,9 +205,8 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
-        for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].port() == drive.port()) return failWithApiError(kApiDuplicateDrive);
+        if (checkListedDrive(drives, n, i, controller, kApiDrivesNotFromSameController28, kApiDuplicateDrive) != 0) {
+            return -1;
         }
         // A port beyond the status array has no drive.
         if (drive.port() >= kMaxMembers) return failWithApiError(kApiPortEmpty30);

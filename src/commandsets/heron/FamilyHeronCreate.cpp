@@ -127,9 +127,8 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
-        for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].port() == drive.port()) return failWithApiError(kApiDuplicateDrive);
+        if (checkListedDrive(drives, n, i, controller, kApiDrivesNotFromSameController28, kApiDuplicateDrive) != 0) {
+            return -1;
         }
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
