@@ -8,6 +8,7 @@
 #include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/ClassicPackets.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint8_t kMediaScanOpcode = 0x18;
 
 constexpr std::size_t kFaultMaskAt = 3;
 
@@ -216,7 +216,7 @@ namespace {
 
 int sendMediaScan(FamilyClassic& classic, ObjectHandle controller, std::uint8_t on)
 {
-    ClassicCommandPacket packet = FamilyClassic::makeCommand(kMediaScanOpcode, 2);
+    ClassicCommandPacket packet = FamilyClassic::makeCommand(kClassicMediaScan, 2);
     packet.bytes[5] = 4;
     packet.bytes[6] = on;
     return classic.sendCommand(asController(controller), packet);

@@ -5,6 +5,7 @@
 #include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint8_t kCreateOpcode = 0x74;
 constexpr std::size_t kRecordBytes = 20;
 constexpr std::size_t kRecordBuffer = 2140;
 constexpr std::size_t kMaxRecords = kRecordBuffer / kRecordBytes;
@@ -209,7 +209,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     if (migrate) {
         return sendMigrateRecords(unit, records.bytes.data(), static_cast<std::uint32_t>(records.bytes.size()));
     }
-    HeronCommandPacket packet = makeCommand(kCreateOpcode, commandSize(3));
+    HeronCommandPacket packet = makeCommand(kHeronCreate, commandSize(3));
     putU16(&packet.command()[6], static_cast<std::uint16_t>(records.bytes.size()));
     packet.command()[8] = 1;
     if (sendRequest(controller, kHeronFirmwareCommand, packet, records.bytes.data(),

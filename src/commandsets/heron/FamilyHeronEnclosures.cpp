@@ -6,6 +6,7 @@
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/EnclosurePages.h"
@@ -94,7 +95,6 @@ int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::u
 
 namespace {
 
-constexpr std::uint8_t kEnclosureOpcode = 0x10;
 constexpr int kEnclosureTable = 0x0008;
 constexpr int kInquiryLength = 2048;
 constexpr char kAmiVendor[] = "AMI     ";
@@ -107,7 +107,7 @@ struct Cdb {
 HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun, bool passThrough,
                                    std::uint16_t& addressWord)
 {
-    HeronCommandPacket packet = FamilyHeron::makeCommand(kEnclosureOpcode, 0);
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kHeronEnclosureCommand, 0);
     packet.bytes[HeronCommandPacket::kSendFlag] = 0x80;
     std::uint8_t* cmd = packet.command();
     const std::uint8_t b4 = handle.enclosureAddress();

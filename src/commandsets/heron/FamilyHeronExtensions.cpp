@@ -6,6 +6,7 @@
 
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
 #include "base/ObjectHandle.h"
@@ -21,8 +22,6 @@ constexpr int kIostatTable = 0x0009;
 constexpr std::uint8_t kMaxIndex = 128;
 constexpr std::size_t kIostatEntries = 256;
 constexpr std::size_t kSenseBytes = 18;
-constexpr std::uint8_t kScsiNoData = 0x11;
-constexpr std::uint8_t kScsiWithData = 0xF1;
 
 
 }  // namespace
@@ -247,7 +246,7 @@ int FamilyHeron::sendDriveScsiCommand(ObjectHandle drive, std::uint8_t, std::uin
     if (timeoutSeconds >= 10) timeoutCode = static_cast<std::uint8_t>(std::min<std::uint32_t>(timeoutSeconds, 150) / 10);
 
     HeronCommandPacket packet =
-        noData ? makeCommand(kScsiNoData, 67) : makeCommand(kScsiWithData, commandSize(67));
+        noData ? makeCommand(kHeronScsiNoData, 67) : makeCommand(kHeronScsiWithData, commandSize(67));
     std::uint8_t* cmd = packet.command();
     cmd[HeronCommandPacket::kRequestId] = 0xFF;
     cmd[HeronCommandPacket::kTarget] = drive.port();

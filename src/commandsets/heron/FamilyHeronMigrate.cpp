@@ -5,6 +5,7 @@
 
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kReconfigureOpcode = 0x6F;
 constexpr std::uint8_t kMakeMirror = 8;
 constexpr std::uint8_t kSplit = 2;
 
@@ -25,7 +25,7 @@ bool hasStripe(std::int32_t type)
 // carry their request in the command itself.
 int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, std::uint8_t joining)
 {
-    HeronCommandPacket packet = FamilyHeron::makeCommand(kReconfigureOpcode, heron.commandSize(3));
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kHeronReconfigure, heron.commandSize(3));
     packet.command()[3] = unit.unit();
     packet.command()[8] = 1;
     packet.command()[10] = action;
@@ -39,7 +39,7 @@ int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, 
 
 int FamilyHeron::sendMigrateRecords(ObjectHandle unit, std::uint8_t* records, std::uint32_t length)
 {
-    HeronCommandPacket packet = makeCommand(kReconfigureOpcode, commandSize(3));
+    HeronCommandPacket packet = makeCommand(kHeronReconfigure, commandSize(3));
     packet.command()[3] = unit.unit();
     putU16(&packet.command()[6], static_cast<std::uint16_t>(length));
     packet.command()[8] = 1;

@@ -34,7 +34,7 @@ int FamilyHeron::setAutoDetect(const HandleList128& ports, std::uint8_t mode)
     }
     ObjectHandle controller = first;
     controller.setKind(HandleKind::Controller);
-    HeronCommandPacket packet = makeCommand(kAddDrivesOpcode, kAddDrivesSize);
+    HeronCommandPacket packet = makeCommand(kHeronAddDrives, kAddDrivesSize);
     packet.command()[kModeByte] = mode;
     copyBytes(&packet.command()[kMaskOffset], mask, sizeof mask);
     return sendRequest(controller, kHeronFirmwareCommand, packet, nullptr, 0);

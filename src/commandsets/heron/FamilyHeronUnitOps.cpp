@@ -6,6 +6,7 @@
 #include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-constexpr std::uint8_t kImportOpcode = 0x07;
-constexpr std::uint8_t kAttachOpcode = 0x09;
-constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
-constexpr std::uint8_t kDeleteOpcode = 0x15;
-constexpr std::uint8_t kRebuildOpcode = 0x17;
 
 constexpr std::size_t kZeroData = 512;
 
@@ -77,7 +73,7 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
     const bool announced = notify != 0 && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0;
     if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
-    if (sendUnitCommand(*this, unit, kDeleteOpcode, number, 0, mode) == 0) return 0;
+    if (sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode) == 0) return 0;
     // The unit is still there: give its device back to the operating system,
     // keeping the reason the controller gave.
     if (announced) {
@@ -99,7 +95,7 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
         return 0;
     };
     const ObjectHandle controller = asController(drives.handles[0]);
-    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask); };
+    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kHeronImport, 0, mask); };
     return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
@@ -174,7 +170,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
-    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.unit(), number, 0) != 0) {
+    if (sendUnitCommand(*this, unit, kHeronAttach, unit.unit(), number, 0) != 0) {
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
         if (made) {
@@ -186,7 +182,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         }
         return -1;
     }
-    return sendUnitCommand(*this, unit, kRebuildOpcode, unit.unit(), 0x80, 0);
+    return sendUnitCommand(*this, unit, kHeronRebuild, unit.unit(), 0x80, 0);
 }
 
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
@@ -201,7 +197,7 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
     if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
     std::uint8_t mask[32] = {};
     mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
-    if (sendPortMaskCommand(*this, drive, kAddDrivesOpcode, 0, mask) != 0) return -1;
+    if (sendPortMaskCommand(*this, drive, kHeronAddDrives, 0, mask) != 0) return -1;
     return makeDriveHandle(drive.controller(), port, added);
 }
 
@@ -244,7 +240,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             }
         }
     }
-    return sendUnitCommand(*this, drive, kRemoveDriveOpcode, 0, 0, port);
+    return sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port);
 }
 
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
@@ -258,7 +254,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         const std::uint8_t port = present.handles[i].port();
         if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
     }
-    sendPortMaskCommand(*this, controller, kAddDrivesOpcode, 0, mask);
+    sendPortMaskCommand(*this, controller, kHeronAddDrives, 0, mask);
 
     HandleList128 unitList;
     HandleList128 portList;

@@ -5,7 +5,6 @@
 
 #include "commandsets/ParameterTables.h"
 
-constexpr std::uint8_t kAddDrivesOpcode = 0x06;
 constexpr std::uint8_t kMaxPorts = 128;
 // What a request that takes the controller's lock waits for it.
 constexpr std::uint32_t kLockTimeout = 5000;
