@@ -1,6 +1,7 @@
 #pragma once
-// The newer command set's opcodes and limits that more than one of its
-// files uses; its parameter tables are in commandsets/ParameterTables.h.
+// The newer command set's limits that more than one of its files uses; its
+// opcodes are in base/HeronPackets.h, its parameter tables in
+// commandsets/ParameterTables.h.
 #include <cstdint>
 
 #include "commandsets/ParameterTables.h"
