@@ -4,6 +4,7 @@
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "base/EnclosureProtocols.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
@@ -119,7 +120,7 @@ namespace {
 // The configuration buffer of a SAF-TE enclosure.
 int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 {
-    return f.readBuffer(h, 0, config.data(), kSafteConfigLength);
+    return f.readBuffer(h, kSafteConfiguration, config.data(), kSafteConfigLength);
 }
 
 // Count of a kind: SES from the cache, SAF-TE from configuration byte at.
@@ -177,7 +178,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
         if (i == 0 || enclosure::lunOf(h) != enclosure::lunOf(list.handles[i - 1])) {
-            if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+            if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
         }
         std::uint32_t position = 0;
         if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
@@ -247,7 +248,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     std::uint32_t position = 0;
     if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
     enclosure::Page page;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
@@ -277,7 +278,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     copyBytes(&page[at], c, 4);
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
@@ -312,7 +313,7 @@ int safteStatusByte(FamilyHeron& f, const ObjectHandle& h, unsigned limitByte, b
     const unsigned limit = limitIsFlag ? (config[limitByte] != 0 ? 1u : 0u) : config[limitByte];
     if (h.element() >= limit) return failWithApiError(missing);
     enclosure::Page status;
-    if (f.readBuffer(h, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.readBuffer(h, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     const unsigned at = (afterSlots ? config[0] + config[1] + config[2] : 0u) + offset;
     out = status[at];  // below 4 * 255 + 32: inside the buffer
     return 0;
@@ -329,11 +330,11 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     if (f.lockController(h, kLockTimeout) != 0) return -1;
     enclosure::Page b;
     int result = -1;
-    if (f.readBuffer(h, 5, b.data(), enclosure::kPageSize) == 0) {
+    if (f.readBuffer(h, kSafteGlobalFlags, b.data(), enclosure::kPageSize) == 0) {
         b[3] = b[2];
         b[2] = b[1];
         b[1] = b[0];
-        b[0] = 0x15;
+        b[0] = kSafteSendGlobalFlags;
         if (door)
             b[2] = static_cast<std::uint8_t>(set ? b[2] | 0x04 : b[2] & ~0x04);
         else
@@ -373,7 +374,7 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     std::uint32_t position = 0;
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
         return failWithApiError(kApiDriveSlotDoesNotExist);
-    if (f.receiveDiagnosticPage(slot, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(slot, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
@@ -476,7 +477,7 @@ int FamilyHeron::writeSafteFanSpeed(ObjectHandle fan, std::uint8_t step)
     if (fan.element() == kNoId || fan.element() >= config[0] || fan.element() > 15)
         return failWithApiError(kApiFanDoesNotExist);
     enclosure::Page b{};
-    b[0] = 0x13;
+    b[0] = kSafteSetFanSpeed;
     b[1] = fan.element();
     b[2] = safteStep(step);
     return writeBuffer(fan, b.data(), enclosure::kPageSize);
@@ -671,7 +672,7 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
+    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
     status = safteSlotStatus(beWord(&b[4u * slot.element()]));
     return 0;
 }
@@ -689,7 +690,7 @@ int FamilyHeron::getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on)
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
+    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
     on = b[4u * config[2] + slot.element() + 1] != 0 ? 1 : 0;
     return 0;
 }
@@ -707,7 +708,7 @@ int FamilyHeron::setDriveSlotIdentify(ObjectHandle slot, std::uint8_t on)
     if (result == 0) {
         v &= 7;
         enclosure::Page b{};
-        b[0] = 0x12;
+        b[0] = kSaftePerformSlotOperation;
         b[1] = slot.element();
         b[2] = static_cast<std::uint8_t>((v & 2) | ((v & 4) >> 2) | (on != 0 ? 4 : 0));
         result = writeBuffer(slot, b.data(), kSafteConfigLength);
@@ -766,8 +767,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
         if (safteConfig(*this, enclosure, config) != 0) return -1;
-        if (readBuffer(enclosure, 1, status.data(), enclosure::kPageSize) != 0) return -1;
-        if (readBuffer(enclosure, 4, slots.data(), enclosure::kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, kSafteSlotStatus, slots.data(), enclosure::kPageSize) != 0) return -1;
         for (unsigned j = 0; j < config[2] && j < 128; ++j) {
             // An empty slot may report any number; only a slot with a
             // device in it can hold the port's drive.
@@ -806,7 +807,7 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page status;
-    if (readBuffer(slot, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+    if (readBuffer(slot, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     // 0xFF: a slot that knows of no port, whatever it holds.
     const std::uint8_t number = status[config[0] + config[1] + slot.element()];
     if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
@@ -886,7 +887,7 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
     if (safteConfig(*this, sensor, config) != 0) return -1;
     if (sensor.element() >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
     enclosure::Page status;
-    if (readBuffer(sensor, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+    if (readBuffer(sensor, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     const int r = status[config[0] + config[1] + config[2] + sensor.element() + 2u];
     const int t = r - 10;
     celsius = (config[6] & 0x80) ? t : (5 * t - 160) / 9;

@@ -6,6 +6,7 @@
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "base/EnclosureProtocols.h"
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
@@ -176,7 +177,7 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
     if (!data || length < 0) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
-    cdb.bytes[0] = 0x12;
+    cdb.bytes[0] = kScsiInquiry;
     cdb.bytes[4] = 0xFF;
     return sendScsiCommand(handle, cdb.bytes, data, length, lun) == 0 ? 0 : -1;
 }
@@ -186,7 +187,7 @@ int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uin
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, enclosure::kPageSize);
     Cdb cdb;
-    cdb.bytes[0] = 0x3C;
+    cdb.bytes[0] = kScsiReadBuffer;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = bufferId;
     enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
@@ -197,7 +198,7 @@ int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length
 {
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
-    cdb.bytes[0] = 0x3B;
+    cdb.bytes[0] = kScsiWriteBuffer;
     cdb.bytes[1] = 0x01;
     enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
@@ -208,7 +209,7 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, enclosure::kPageSize);
     Cdb cdb;
-    cdb.bytes[0] = 0x1C;
+    cdb.bytes[0] = kScsiReceiveDiagnosticResults;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
     enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
@@ -222,7 +223,7 @@ int FamilyHeron::sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int
     // The length comes from the page itself: never more than the buffer.
     if (!page || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
-    cdb.bytes[0] = 0x1D;
+    cdb.bytes[0] = kScsiSendDiagnostic;
     cdb.bytes[1] = 0x10;
     enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, page, length, enclosure::lunOf(handle)) == 0 ? 0 : -1;
@@ -278,13 +279,13 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     if (kind == 1) {
         int count = 0;
         for (std::uint8_t lun = 0; lun < EnclosureCacheRecord::kSubenclosures; ++lun) {
-            if (inquiry(h, data.data(), kInquiryLength, lun) != 0 || (data[0] & 0x1F) != 0x0D) break;
+            if (inquiry(h, data.data(), kInquiryLength, lun) != 0 || (data[0] & 0x1F) != kScsiEnclosureServicesDevice) break;
             ++count;
         }
         lunCount = count;
         return count >= 1;
     }
-    if (kind == 2) return inquiry(h, data.data(), kInquiryLength, 0) == 0 && (data[0] & 0x1F) == 0x0D;
+    if (kind == 2) return inquiry(h, data.data(), kInquiryLength, 0) == 0 && (data[0] & 0x1F) == kScsiEnclosureServicesDevice;
     return 0;
 }
 
@@ -307,7 +308,7 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
 int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record)
 {
     enclosure::Page page;
-    if (receiveDiagnosticPage(enclosure, 1, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(enclosure, kSesConfigurationPage, page.data(), enclosure::kPageSize) != 0) return -1;
     const std::size_t end = enclosure::pageEnd(page);
     // The first enclosure descriptor: its fixed fields must have arrived.
     if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
@@ -484,7 +485,7 @@ int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::
     std::uint32_t position = 0;
     if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
     enclosure::Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     copyBytes(status, &page[at], 4);
@@ -560,10 +561,10 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     if (!serial) return failWithApiError(kApiInvalidArgument);
     std::uint8_t page[512];
-    for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
+    for (std::uint8_t code : {kScsiSupportedVpdPages, kScsiUnitSerialNumberPage}) {
         fillBytes(page, 0, sizeof page);
         Cdb cdb;
-        cdb.bytes[0] = 0x12;
+        cdb.bytes[0] = kScsiInquiry;
         cdb.bytes[1] = 0x01;
         cdb.bytes[2] = code;
         enclosure::putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
@@ -579,12 +580,12 @@ int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::i
 {
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     enclosure::Page page;
-    if (receiveDiagnosticPage(enclosure, 0, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(enclosure, kSesSupportedPages, page.data(), enclosure::kPageSize) != 0) return -1;
     const std::size_t codesEnd = enclosure::pageEnd(page);
     bool listed = false;
     for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
     if (!listed) return failWithApiError(kApiFeatureNotSupported);
-    if (receiveDiagnosticPage(enclosure, 3, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(enclosure, kSesHelpTextPage, page.data(), enclosure::kPageSize) != 0) return -1;
     // The text the enclosure announces, cut to what the buffer received.
     const std::int32_t n = static_cast<std::int32_t>(enclosure::pageEnd(page) - 4);
     if (length >= n && (text || n == 0)) {
@@ -652,7 +653,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     std::uint32_t position = 0;
     if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
     enclosure::Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const int length = static_cast<int>(enclosure::pageEnd(page));
