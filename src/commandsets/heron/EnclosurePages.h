@@ -65,6 +65,12 @@ inline unsigned indexWithin(const ObjectHandle& h, unsigned sub, std::uint8_t ty
     return sub == 0 ? h.element() : h.elementInSubenclosure();
 }
 
+// Fills a sub-enclosure's record from its configuration page: the first
+// enclosure descriptor's identity, and the count, first position and
+// headers of each known element type. -1 with API error 127 when the page
+// ends inside what it announces or holds more known headers than the record.
+int decodeSesConfiguration(const Page& page, SubenclosureRecord& record);
+
 // The page position of element k of a type in one sub-enclosure, counted
 // across all of the type's headers in page order; false when it has none.
 bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k, std::uint32_t& position);

@@ -92,6 +92,45 @@ int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::u
     return 0;
 }
 
+int decodeSesConfiguration(const Page& page, SubenclosureRecord& record)
+{
+    const std::size_t end = pageEnd(page);
+    // The first enclosure descriptor: its fixed fields must have arrived.
+    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    const std::uint8_t* d = &page[8];
+    copyBytes(record.logicalId, d + 4, 8);
+    copyBytes(record.vendor, d + 12, 8);
+    copyBytes(record.product, d + 20, 16);
+    copyBytes(record.revision, d + 36, 4);
+    const unsigned headers = d[2];
+    record.typeHeaderCount = headers;
+    std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
+    std::uint32_t position = 0;
+    for (unsigned i = 0; i < headers; ++i, at += 4) {
+        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
+        const std::uint8_t type = page[at];
+        const std::uint8_t elements = page[at + 1];
+        std::uint8_t SubenclosureRecord::*count = nullptr;
+        std::uint32_t SubenclosureRecord::*first = nullptr;
+        if (typeFields(type, count, first)) {
+            // A type may come back under further headers: its count adds
+            // them all up (past 255 it stays at 255), and each header is
+            // kept so that its elements can be reached.
+            if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
+                return failWithApiError(kApiEnclosureElementDoesNotExist);
+            bool seen = false;
+            for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
+                seen = seen || sameNumbering(record.knownHeaders[h].type, type);
+            if (!seen) record.*first = position;
+            record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
+            // Below 255 headers of at most 256 positions each: fits 16 bits.
+            record.knownHeaders[record.knownHeaderCount++] = {type, elements, static_cast<std::uint16_t>(position)};
+        }
+        position += elements + 1u;
+    }
+    return 0;
+}
+
 }  // namespace enclosure
 
 namespace {
@@ -309,41 +348,7 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
 {
     enclosure::Page page;
     if (receiveDiagnosticPage(enclosure, kSesConfigurationPage, page.data(), enclosure::kPageSize) != 0) return -1;
-    const std::size_t end = enclosure::pageEnd(page);
-    // The first enclosure descriptor: its fixed fields must have arrived.
-    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const std::uint8_t* d = &page[8];
-    copyBytes(record.logicalId, d + 4, 8);
-    copyBytes(record.vendor, d + 12, 8);
-    copyBytes(record.product, d + 20, 16);
-    copyBytes(record.revision, d + 36, 4);
-    const unsigned headers = d[2];
-    record.typeHeaderCount = headers;
-    std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
-    std::uint32_t position = 0;
-    for (unsigned i = 0; i < headers; ++i, at += 4) {
-        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
-        const std::uint8_t type = page[at];
-        const std::uint8_t elements = page[at + 1];
-        std::uint8_t SubenclosureRecord::*count = nullptr;
-        std::uint32_t SubenclosureRecord::*first = nullptr;
-        if (enclosure::typeFields(type, count, first)) {
-            // A type may come back under further headers: its count adds
-            // them all up (past 255 it stays at 255), and each header is
-            // kept so that its elements can be reached.
-            if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
-                return failWithApiError(kApiEnclosureElementDoesNotExist);
-            bool seen = false;
-            for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
-                seen = seen || enclosure::sameNumbering(record.knownHeaders[h].type, type);
-            if (!seen) record.*first = position;
-            record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
-            // Below 255 headers of at most 256 positions each: fits 16 bits.
-            record.knownHeaders[record.knownHeaderCount++] = {type, elements, static_cast<std::uint16_t>(position)};
-        }
-        position += elements + 1u;
-    }
-    return 0;
+    return enclosure::decodeSesConfiguration(page, record);
 }
 
 // An "AMI" enclosure keeps its revision in INQUIRY bytes 37 to 40 of the
