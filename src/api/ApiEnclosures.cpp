@@ -82,7 +82,7 @@ int ApiDispatcher::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::u
 
 int ApiDispatcher::getIdentifyCapability(ObjectHandle object, std::int32_t& capable)
 {
-    switch (static_cast<HandleKind>(object.bytes[0])) {
+    switch (static_cast<HandleKind>(object.kind())) {
     case HandleKind::Unit:
     case HandleKind::DrivePort:
     case HandleKind::Enclosure:
@@ -196,7 +196,7 @@ using Unit68 = routing::KindChecked<routing::Switch68, HandleKind::Unit, kApiInv
 int slotOfPort(ObjectHandle port, ObjectHandle& slot)
 {
     if (ApiDispatcher::getPortSlot(port, slot) != 0) return -1;
-    if (slot.bytes[2] == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
+    if (slot.element() == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     return 0;
 }
 

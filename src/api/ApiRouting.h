@@ -86,7 +86,7 @@ template <class Routes, class Call>
 int route(const ObjectHandle& handle, Call call)
 {
     if constexpr (HasKindCheck<Routes>::value) {
-        if (handle.bytes[0] != Routes::kind) return failWithApiError(Routes::kindError);
+        if (handle.kind() != Routes::kind) return failWithApiError(Routes::kindError);
     }
     switch (OsInterface::getControllerFamily(handle)) {
     case 3: return follow<Routes::family3>(call);

@@ -13,7 +13,7 @@ int createOnFamily(const HandleList128& drives, std::int32_t type, std::int32_t 
                    Volumes volumes)
 {
     ObjectHandle controller = drives.handles[0];
-    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    controller.setKind(HandleKind::Controller);
     const int family = OsInterface::getControllerFamily(controller);
     if (volumes == Volumes::List && family != 6 && family != 8) {
         return family == 3 || family == 4 ? failWithApiError(kApiFeatureNotSupported) : -1;

@@ -31,7 +31,7 @@ int ApiDispatcher::enableAvMode(ObjectHandle controller)
 int ApiDispatcher::getDriveStatusList(std::uint8_t* statuses, const HandleList128& drives)
 {
     ObjectHandle controller = drives.handles[0];
-    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    controller.setKind(HandleKind::Controller);
     return routing::route<routing::Switch468>(
         controller, [&](auto& family) { return family.getDriveStatusList(controller, statuses, drives); });
 }

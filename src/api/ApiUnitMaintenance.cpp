@@ -15,7 +15,7 @@ namespace {
 ObjectHandle controllerOfList(const HandleList128& drives)
 {
     ObjectHandle controller = drives.handles[0];
-    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    controller.setKind(HandleKind::Controller);
     return controller;
 }
 

@@ -8,53 +8,18 @@
 
 namespace {
 
-constexpr std::uint8_t kMaxUnit = 31;
-constexpr std::uint8_t kMaxSubLevel = 31;
-constexpr std::uint8_t kMaxHandlePort = 127;
-
-bool inRangeOrNone(std::uint8_t value, std::uint8_t max)
-{
-    return value <= max || value == kNoId;
-}
-
-std::uint8_t byteOf(HandleKind kind)
-{
-    return static_cast<std::uint8_t>(kind);
-}
-
-int makePortLike(HandleKind kind, std::uint8_t controller, std::uint8_t port, std::uint32_t error,
-                 ObjectHandle& handle)
-{
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(port, kMaxHandlePort)) {
-        return failWithApiError(error);
-    }
-    ObjectHandle h = blankHandle(kind, controller);
-    h.bytes[2] = port;
-    handle = h;
-    return 0;
-}
-
 int makeElement(ObjectHandle enclosure, std::uint8_t index, HandleKind kind, std::uint8_t maxIndex,
                 std::uint32_t error, ObjectHandle& handle)
 {
     std::uint8_t controller = 0;
     std::uint8_t target = 0;
     if (!enclosureTargetOf(enclosure, controller, target)) return failWithApiError(kApiInvalidEnclosureId);
-    if (!inRangeOrNone(index, maxIndex)) return failWithApiError(error);
+    if (!idInRangeOrNone(index, maxIndex)) return failWithApiError(error);
     ObjectHandle h = enclosure;
-    h.bytes[0] = byteOf(kind);
-    h.bytes[2] = index;
-    if (h.bytes[7] == kProtocolSes && enclosureHooks().locateElement(h) != 0) return -1;
+    h.setKind(kind);
+    h.setElement(index);
+    if (h.protocol() == kProtocolSes && enclosureHooks().locateElement(h) != 0) return -1;
     handle = h;
-    return 0;
-}
-
-int parseController(ObjectHandle h, HandleKind kind, std::uint32_t error, std::uint8_t& controller,
-                    std::uint8_t& id)
-{
-    if (!h.isKind(kind)) return failWithApiError(error);
-    controller = h.bytes[1];
-    id = h.bytes[2];
     return 0;
 }
 
@@ -62,12 +27,12 @@ int parseElement(ObjectHandle h, HandleKind kind, std::uint32_t error, std::uint
                  std::uint8_t& enclosure, std::uint8_t& index)
 {
     if (!h.isKind(kind)) return failWithApiError(error);
-    if (h.bytes[4] == kNoId) {
+    if (h.enclosureAddress() == kNoId) {
         controller = enclosure = index = kNoId;
     } else {
-        controller = h.bytes[1];
-        enclosure = static_cast<std::uint8_t>(h.bytes[4] - kEnclosureTargetBase);
-        index = h.bytes[2];
+        controller = h.controller();
+        enclosure = static_cast<std::uint8_t>(h.enclosureAddress() - kEnclosureTargetBase);
+        index = h.element();
     }
     return 0;
 }
@@ -77,7 +42,7 @@ int elementLocation(ObjectHandle h, HandleKind kind, std::uint32_t error, std::u
 {
     if (!h.isKind(kind)) return failWithApiError(error);
     enclosure = enclosureNumberOf(h);
-    index = h.bytes[2];
+    index = h.element();
     return 0;
 }
 
@@ -87,60 +52,42 @@ int elementLocation(ObjectHandle h, HandleKind kind, std::uint32_t error, std::u
 
 int qv_make_controller_handle(std::uint8_t controller, ObjectHandle& handle)
 {
-    // 16 is accepted although the directory ends at 15; every lookup checks.
-    if (controller > kControllerDirectorySize) return failWithApiError(kApiInvalidControllerId);
-    handle = blankHandle(HandleKind::Controller, controller);
-    return 0;
+    return makeControllerHandle(controller, handle);
 }
 
 int qv_make_unit_handle(std::uint8_t controller, std::uint8_t thirdSubLevel, std::uint8_t unit,
                         std::uint8_t firstSubLevel, std::uint8_t secondSubLevel, ObjectHandle& handle)
 {
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(unit, kMaxUnit)) {
-        return failWithApiError(kApiInvalidUnitId);
-    }
-    ObjectHandle h = blankHandle(HandleKind::Unit, controller);
-    h.bytes[4] = unit;
-    // The first level above 31 ends the path; later levels are ignored.
-    const std::uint8_t levels[3] = {firstSubLevel, secondSubLevel, thirdSubLevel};
-    std::uint8_t depth = 1;
-    for (std::uint8_t level : levels) {
-        if (level > kMaxSubLevel) break;
-        h.bytes[4 + depth] = level;
-        ++depth;
-    }
-    h.bytes[3] = depth;
-    handle = h;
-    return 0;
+    return makeUnitHandle(controller, thirdSubLevel, unit, firstSubLevel, secondSubLevel, handle);
 }
 
 int qv_make_drive_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::DrivePort, controller, port, kApiInvalidDriveId, handle);
+    return makeDriveHandle(controller, port, handle);
 }
 
 int qv_make_port_handle(std::uint8_t controller, std::uint8_t port, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::DrivePort, controller, port, kApiInvalidPortId, handle);
+    return makePortHandle(controller, port, handle);
 }
 
 int qv_make_phy_handle(std::uint8_t controller, std::uint8_t phy, ObjectHandle& handle)
 {
-    return makePortLike(HandleKind::Phy, controller, phy, kApiInvalidPortId, handle);
+    return makePhyHandle(controller, phy, handle);
 }
 
 int qv_make_enclosure_handle(std::uint8_t controller, std::uint8_t enclosure, ObjectHandle& handle)
 {
-    if (!isValidControllerIndex(controller) || !inRangeOrNone(enclosure, kEnclosureTargets - 1)) {
+    if (!isValidControllerIndex(controller) || !idInRangeOrNone(enclosure, kEnclosureTargets - 1)) {
         return failWithApiError(kApiInvalidEnclosureId);
     }
     ObjectHandle h = blankHandle(HandleKind::Enclosure, controller);
     if (enclosure != kNoId) {
-        h.bytes[4] = static_cast<std::uint8_t>(enclosure + kEnclosureTargetBase);
+        h.setEnclosureAddress(static_cast<std::uint8_t>(enclosure + kEnclosureTargetBase));
         // A failed query leaves byte 7 unknown and its cause in the record.
         std::uint8_t protocol = 0;
         const ObjectHandle controllerHandle = blankHandle(HandleKind::Controller, controller);
-        if (enclosureHooks().getEnclosureProtocol(controllerHandle, protocol) == 0) h.bytes[7] = protocol;
+        if (enclosureHooks().getEnclosureProtocol(controllerHandle, protocol) == 0) h.setProtocol(protocol);
     }
     handle = h;
     return 0;
@@ -181,43 +128,41 @@ int qv_make_temperature_sensor_handle(ObjectHandle enclosure, std::uint8_t index
 
 int qv_parse_controller_handle(ObjectHandle handle, std::uint8_t& controller)
 {
-    if (!handle.isKind(HandleKind::Controller)) return failWithApiError(kApiInvalidControllerId);
-    controller = handle.bytes[1];
-    return 0;
+    return parseControllerHandle(handle, controller);
 }
 
 int qv_parse_unit_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& thirdSubLevel,
                          std::uint8_t& unit, std::uint8_t& firstSubLevel, std::uint8_t& secondSubLevel)
 {
     if (!handle.isKind(HandleKind::Unit)) return failWithApiError(kApiInvalidUnitId);
-    controller = handle.bytes[1];
-    thirdSubLevel = handle.bytes[7];
-    unit = handle.bytes[4];
-    firstSubLevel = handle.bytes[5];
-    secondSubLevel = handle.bytes[6];
+    controller = handle.controller();
+    thirdSubLevel = handle.level(3);
+    unit = handle.unit();
+    firstSubLevel = handle.level(1);
+    secondSubLevel = handle.level(2);
     return 0;
 }
 
 int qv_get_unit_number(ObjectHandle handle, std::uint8_t& unit)
 {
     if (!handle.isKind(HandleKind::Unit)) return failWithApiError(kApiInvalidUnitId);
-    unit = handle.bytes[4];
+    unit = handle.unit();
     return 0;
 }
 
 int qv_parse_drive_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port)
 {
-    return parseController(handle, HandleKind::DrivePort, kApiInvalidDriveId, controller, port);
+    return parseDriveHandle(handle, controller, port);
 }
 
 int qv_parse_port_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& port)
 {
-    return parseController(handle, HandleKind::DrivePort, kApiInvalidPortId, controller, port);
+    return parsePortHandle(handle, controller, port);
 }
 
 int qv_parse_phy_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& phy)
 {
-    return parseController(handle, HandleKind::Phy, kApiInvalidPortId, controller, phy);
+    return parsePhyHandle(handle, controller, phy);
 }
 
 int qv_parse_enclosure_handle(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure)
@@ -275,11 +220,11 @@ int qv_get_enclosure_number(ObjectHandle handle, std::uint8_t& enclosure)
 int qv_get_enclosure_location(ObjectHandle handle, std::uint8_t& controller, std::uint8_t& enclosure)
 {
     if (!handle.isKind(HandleKind::Enclosure)) return failWithApiError(kApiInvalidEnclosureId);
-    if (handle.bytes[4] == kNoId) {
+    if (handle.enclosureAddress() == kNoId) {
         controller = enclosure = kNoId;
     } else {
-        controller = handle.bytes[1];
-        enclosure = static_cast<std::uint8_t>(handle.bytes[4] - kEnclosureTargetBase);
+        controller = handle.controller();
+        enclosure = static_cast<std::uint8_t>(handle.enclosureAddress() - kEnclosureTargetBase);
     }
     return 0;
 }
@@ -314,7 +259,7 @@ int qv_get_drive_slot_location(ObjectHandle handle, std::uint8_t& enclosure, std
 {
     if (!handle.isKind(HandleKind::DriveSlot)) return failWithApiError(kApiInvalidDriveSlotId);
     enclosure = enclosureNumberOf(handle);
-    index = handle.bytes[4] == kNoId ? kNoId : handle.bytes[2];
+    index = handle.enclosureAddress() == kNoId ? kNoId : handle.element();
     return 0;
 }
 
@@ -323,8 +268,8 @@ int qv_get_drive_slot_location(ObjectHandle handle, std::uint8_t& enclosure, std
 int qv_drive_to_port_handle(ObjectHandle drive, ObjectHandle& port)
 {
     if (!drive.isKind(HandleKind::DrivePort)) return failWithApiError(kApiInvalidPortId);
-    ObjectHandle h = blankHandle(HandleKind::DrivePort, drive.bytes[1]);
-    h.bytes[2] = drive.bytes[2];
+    ObjectHandle h = blankHandle(HandleKind::DrivePort, drive.controller());
+    h.setPort(drive.port());
     port = h;
     return 0;
 }
@@ -332,7 +277,7 @@ int qv_drive_to_port_handle(ObjectHandle drive, ObjectHandle& port)
 int qv_element_to_enclosure_handle(ObjectHandle element, ObjectHandle& enclosure)
 {
     ObjectHandle h = element;
-    h.bytes[0] = byteOf(HandleKind::Enclosure);
+    h.setKind(HandleKind::Enclosure);
     enclosure = h;
     return 0;
 }

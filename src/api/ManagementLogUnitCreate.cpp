@@ -60,7 +60,7 @@ int ManagementLog::createUnit(const HandleList128& drives, std::int32_t type, st
             out, size,
             "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, make os aware=%s, unit created=%u): Success",
             static_cast<unsigned>(unit.controller()), list, t.type, t.stripe, yesNo(notify),
-            static_cast<unsigned>(unit.bytes[4]));
+            static_cast<unsigned>(unit.unit()));
     });
     append(message);
     return result;
@@ -83,7 +83,7 @@ int ManagementLog::createUnitWithGroup(const HandleList128& drives, std::int32_t
                              "Create Unit(controller=%u drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
                              "make os aware=%s, unit created=%u): SUCCESS",
                              static_cast<unsigned>(unit.controller()), list, t.type, t.stripe, group, yesNo(notify),
-                             static_cast<unsigned>(unit.bytes[4]));
+                             static_cast<unsigned>(unit.unit()));
     });
     append(message);
     return result;

@@ -11,6 +11,21 @@
 constexpr std::uint8_t kClassicCommandRequest = 31;
 constexpr std::uint8_t kClassicEventRequest = 28;
 
+// Firmware opcodes (the ones both families share are in
+// commandsets/CommandSetSupport.h).
+constexpr std::uint8_t kClassicScanPort = 0x06;
+constexpr std::uint8_t kClassicImportDrives = 0x07;
+constexpr std::uint8_t kClassicReplaceDrive = 0x09;
+constexpr std::uint8_t kClassicRemoveDrive = 0x0A;
+constexpr std::uint8_t kClassicDeleteUnit = 0x15;
+constexpr std::uint8_t kClassicBackgroundTask = 0x17;
+constexpr std::uint8_t kClassicMediaScan = 0x18;
+constexpr std::uint8_t kClassicGetParameter = 0x52;
+constexpr std::uint8_t kClassicSetParameter = 0x53;
+constexpr std::uint8_t kClassicCreateUnit = 0x54;
+constexpr std::uint8_t kClassicReadErrorLog = 0x59;
+constexpr std::uint8_t kClassicFetchEvent = 0x5C;
+
 struct ClassicCommandPacket {
     static constexpr std::size_t kSize = 512;
     static constexpr std::size_t kOpcode = 0;   // opcode in bits 0-4, SGL offset in bits 5-7

@@ -24,9 +24,24 @@ constexpr std::uint32_t kHeronAlreadyLocked = 0x1002;
 constexpr std::uint32_t kHeronNoMoreEvents = 0x1003;
 constexpr std::uint32_t kHeronAenClobber = 0x1004;
 
-// Firmware opcodes named by the core.
+// Firmware opcodes (the ones both families share are in
+// commandsets/CommandSetSupport.h).
+constexpr std::uint8_t kHeronAddDrives = 0x06;
+constexpr std::uint8_t kHeronImport = 0x07;
+constexpr std::uint8_t kHeronAttach = 0x09;
+constexpr std::uint8_t kHeronRemoveDrive = 0x0A;
+constexpr std::uint8_t kHeronEnclosureCommand = 0x10;
+constexpr std::uint8_t kHeronScsiNoData = 0x11;
+constexpr std::uint8_t kHeronDelete = 0x15;
+constexpr std::uint8_t kHeronRebuild = 0x17;
+constexpr std::uint8_t kHeronBatteryTest = 0x1E;
+constexpr std::uint8_t kHeronSubcommand = 0x1F;
 constexpr std::uint8_t kHeronGetParameter = 0x52;
 constexpr std::uint8_t kHeronSetParameter = 0x53;
+constexpr std::uint8_t kHeronPostEvent = 0x5B;
+constexpr std::uint8_t kHeronReconfigure = 0x6F;
+constexpr std::uint8_t kHeronCreate = 0x74;
+constexpr std::uint8_t kHeronScsiWithData = 0xF1;
 
 struct HeronDriverHeader {
     static constexpr std::size_t kSize = 24;

@@ -20,3 +20,14 @@ bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t hea
     }
     return true;
 }
+
+int checkListedDrive(const HandleList128& drives, std::uint32_t count, std::uint32_t i, const ObjectHandle& controller,
+                     std::uint32_t foreignError, std::uint32_t duplicateError)
+{
+    const ObjectHandle& drive = drives.handles[i];
+    if (drive.controller() != controller.controller()) return failWithApiError(foreignError);
+    for (std::uint32_t j = 0; j < count; ++j) {
+        if (j != i && drives.handles[j].port() == drive.port()) return failWithApiError(duplicateError);
+    }
+    return 0;
+}

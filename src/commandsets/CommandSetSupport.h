@@ -18,9 +18,15 @@ constexpr std::uint32_t kNextBufferExpected = 561;
 // The controller handle of any handle: requests go to the controller's node.
 inline ObjectHandle asController(ObjectHandle handle)
 {
-    handle.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    handle.setKind(HandleKind::Controller);
     return handle;
 }
+
+// Entry i of a create or import drive list: on the list's controller (else
+// foreignError) and on a port no other of the first count entries names
+// (else duplicateError); -1 after recording the error, else 0.
+int checkListedDrive(const HandleList128& drives, std::uint32_t count, std::uint32_t i, const ObjectHandle& controller,
+                     std::uint32_t foreignError, std::uint32_t duplicateError);
 
 // A zeroed parameter record of headSize + size bytes, or false after
 // recording why there is none (a size no request can carry, or no memory).

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "commandsets/ParameterTables.h"
+
 // One parameter as a getter reads it.
 struct TableParameter {
     std::uint16_t table;
@@ -11,8 +13,6 @@ struct TableParameter {
     int size;            // as the controller keeps it
     std::size_t buffer;  // what the caller's out holds
 };
-
-constexpr std::uint16_t kControllerInfoTable = 0x402;
 
 constexpr TableParameter kMonitorVersionInfo{kControllerInfoTable, 2, 16, 32};
 constexpr TableParameter kFirmwareVersionInfo{kControllerInfoTable, 3, 16, 32};
@@ -23,14 +23,14 @@ constexpr TableParameter kPchipVersionInfo{kControllerInfoTable, 7, 8, 32};
 constexpr TableParameter kModelInfo{kControllerInfoTable, 8, 16, 64};
 constexpr TableParameter kSerialNumberInfo{kControllerInfoTable, 9, 20, 32};
 constexpr TableParameter kAvailableMemoryInfo{kControllerInfoTable, 10, 4, 4};
-constexpr TableParameter kPortCountInfo{0x403, 3, 1, 4};
-constexpr TableParameter kDriveCountInfo{0x0002, 2, 2, 4};
-constexpr TableParameter kUnitCountInfo{0x0003, 2, 2, 4};
+constexpr TableParameter kPortCountInfo{kSettingsTable, 3, 1, 4};
+constexpr TableParameter kDriveCountInfo{kPortTable, 2, 2, 4};
+constexpr TableParameter kUnitCountInfo{kUnitSummaryTable, 2, 2, 4};
 
-// The drive on a port keeps its texts in table 0x200 + port.
-constexpr TableParameter kDriveModelInfo{0x200, 3, 40, 64};
-constexpr TableParameter kDriveSerialNumberInfo{0x200, 4, 20, 32};
-constexpr TableParameter kDriveFirmwareVersionInfo{0x200, 14, 8, 32};
+// The drive on a port keeps its texts in its own table (onPort).
+constexpr TableParameter kDriveModelInfo{kDriveTableBase, 3, 40, 64};
+constexpr TableParameter kDriveSerialNumberInfo{kDriveTableBase, 4, 20, 32};
+constexpr TableParameter kDriveFirmwareVersionInfo{kDriveTableBase, 14, 8, 32};
 
 constexpr TableParameter onPort(TableParameter driveText, std::uint8_t port)
 {

@@ -6,6 +6,7 @@
 #include "api/os/OsInterface.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 
 // The caller's handle names the new unit from here on, so it learns which
 // one exists even when a later step fails. Its flags are read, and the
@@ -20,7 +21,7 @@ int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made
     unit = made;
     std::uint8_t flags = 0;
     if (family.getUnitFlags(made, flags) != 0) return -1;
-    if (notify && type != 12 && type != 13 && (flags & 0x01) != 0 &&
+    if (notify && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0 &&
         OsInterface::notifyUnitChange(controller, made, 1) != 0) {
         const LastErrorRecord reason = lastErrorRecord();
         family.deleteUnit(made, 0, 128);

@@ -7,6 +7,7 @@
 #include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 
 // Tells the operating system of the units whose flags ask for it (bit 0).
@@ -36,7 +37,7 @@ int unitsNotIn(Family& family, ObjectHandle controller, const HandleList128& bef
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(after); ++i) {
         bool old = false;
-        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].bytes[4] == after.handles[i].bytes[4];
+        for (std::uint32_t j = 0; j < usedCount(before); ++j) old = old || before.handles[j].unit() == after.handles[i].unit();
         if (!old) appendHandle(found, after.handles[i]);
     }
     units = found;
@@ -59,7 +60,7 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
         std::int32_t type = 0;
         if (skipReplacementUnits) {
             if (family.getUnitType(fresh.handles[i], type) != 0) return -1;
-            if (type == 12) continue;
+            if (type == kTypeDrive) continue;
         }
         appendHandle(found, fresh.handles[i]);
     }
@@ -83,10 +84,10 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
     if (family.getUnitList(controller, before) != 0) return -1;
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        const std::uint8_t port = drive.bytes[2];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController38);
-        for (std::uint32_t j = 0; j < count; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == port) return failWithApiError(kApiDuplicateDrivesInImportList);
+        const std::uint8_t port = drive.port();
+        if (checkListedDrive(drives, count, i, controller, kApiDrivesNotFromSameController38,
+                             kApiDuplicateDrivesInImportList) != 0) {
+            return -1;
         }
         std::uint8_t status = 0;
         if (family.getDriveStatus(drive, status) != 0) return -1;
@@ -94,7 +95,7 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
         if ((status & 0x01) == 0) return failWithApiError(kApiDriveError40);
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (family.getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] != kNoId) return failWithApiError(kApiDriveInUse);
+        if (owner.unit() != kNoId) return failWithApiError(kApiDriveInUse);
         if (importPort(port) != 0) return -1;
     }
     if (finish() != 0) return -1;

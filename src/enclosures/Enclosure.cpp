@@ -9,6 +9,7 @@
 #include "base/EscapedText.h"
 #include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
+#include "errors/CliErrors.h"
 #include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -68,7 +69,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const 
         }
         const std::string key = prefix + std::to_string(index);
         std::unique_ptr<T> object(new (std::nothrow) T(enclosure, key, index, handles.handles[i]));
-        if (!object) throw QV_Exception(21);
+        if (!object) throw QV_Exception(kCliFailedToInstantiateObject);
         registry[key] = std::move(object);
     }
     return true;
@@ -161,13 +162,13 @@ int Enclosure::command(std::stringstream& words)
 {
     if (!failure.empty()) throw QV_Exception(failure);
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(115);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidEnclosureCommandSyntax);
     if (verb == "help" || verb == "?") {
         printHelp();
         return 0;
     }
     if (verb == "show") return showCommand(words);
-    throw QV_Exception(116);
+    throw QV_Exception(kCliInvalidEnclosureCommand);
 }
 
 int Enclosure::showCommand(std::stringstream& words)
@@ -237,7 +238,7 @@ void Enclosure::showAttribute(const std::string& word)
         }
     }
     if (word == "?" || word == "help") return printHelp();
-    throw QV_Exception(117);
+    throw QV_Exception(kCliInvalidEnclosureShowCommand);
 }
 
 void Enclosure::showAll()
@@ -355,32 +356,32 @@ void Enclosure::printSummary(bool withHeader) { printListingRow(withHeader, "Enc
 
 Slot* Enclosure::getSlot(const std::string& elementName) const
 {
-    return findByName(slots, elementName, 113);
+    return findByName(slots, elementName, kCliSpecifiedEnclosureSlotDoesNotExist);
 }
 
 Fan* Enclosure::getFan(const std::string& elementName) const
 {
-    return findByName(fans, elementName, 114);
+    return findByName(fans, elementName, kCliSpecifiedEnclosureFanDoesNotExist);
 }
 
 TempSensor* Enclosure::getTempSensor(const std::string& elementName) const
 {
-    return findByName(tempSensors, elementName, 127);
+    return findByName(tempSensors, elementName, kCliSpecifiedTemperatureSensorDoesNotExist);
 }
 
 PowerSupply* Enclosure::getPowerSupply(const std::string& elementName) const
 {
-    return findByName(powerSupplies, elementName, 129);
+    return findByName(powerSupplies, elementName, kCliSpecifiedPowerSupplyDoesNotExist);
 }
 
 Object* Enclosure::getAlarm(const std::string&) const
 {
-    throw QV_Exception(111);
+    throw QV_Exception(kCliDeviceNotFound);
 }
 
 Object* Enclosure::getDoor(const std::string&) const
 {
-    throw QV_Exception(111);
+    throw QV_Exception(kCliDeviceNotFound);
 }
 
 void Enclosure::addSlot(std::unique_ptr<Slot> slot) { enterByName(slots, std::move(slot)); }

@@ -9,6 +9,7 @@
 #include "base/ApiErrors.h"
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "text/CommandWords.h"
 #include "text/ShellServices.h"
@@ -116,7 +117,7 @@ void EnclosureElement::printSettingLine(const char* word, const std::string& val
 
 int Slot::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 120);
+    const std::string verb = readVerb(words, kCliInvalidSlotCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerSlotHelp("all");
@@ -127,7 +128,7 @@ int Slot::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(121);
+        throw QV_Exception(kCliInvalidSlotCommand);
     }
     return 0;
 }
@@ -144,14 +145,14 @@ void Slot::showCommand(std::stringstream& words)
                 help().printSlotHelp("show");
             return;
         }
-        if (word != "identify") throw QV_Exception(113);
+        if (word != "identify") throw QV_Exception(kCliSpecifiedEnclosureSlotDoesNotExist);
         printIdentifyLine(getIdentifyText());
     }
 }
 
 void Slot::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(120);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidSlotCommandSyntax);
     std::string word;
     while (words >> word) {
         if (word == "help" || word == "?") {
@@ -161,7 +162,7 @@ void Slot::setCommand(std::stringstream& words)
                 help().printSlotHelp("set");
             return;
         }
-        if (word.find("identify=") == std::string::npos) throw QV_Exception(120);
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(kCliInvalidSlotCommandSyntax);
         setIdentify(valueOf(word));
     }
 }
@@ -217,7 +218,7 @@ void Slot::setIdentify(const std::string& value)
         std::cout << "Set Identify check is not supported by API." << std::endl;
     }
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(120);
+    if (on < 0) throw QV_Exception(kCliInvalidSlotCommandSyntax);
     printSettingLine("Slot", value);
     if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
     std::cout << "Done.\n" << std::endl;
@@ -227,7 +228,7 @@ void Slot::setIdentify(const std::string& value)
 
 int Fan::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 122);
+    const std::string verb = readVerb(words, kCliInvalidFanCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerFanHelp("all");
@@ -238,7 +239,7 @@ int Fan::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(123);
+        throw QV_Exception(kCliInvalidFanCommand);
     }
     return 0;
 }
@@ -256,19 +257,19 @@ void Fan::showCommand(std::stringstream& words)
         } else if (isSes() && word == "identify") {
             printIdentifyLine(getIdentifyText());
         } else {
-            throw QV_Exception(122);
+            throw QV_Exception(kCliInvalidFanCommandSyntax);
         }
     }
 }
 
 void Fan::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(122);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidFanCommandSyntax);
     std::string word;
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") help().printFanHelp("set");
-        throw QV_Exception(122);
+        throw QV_Exception(kCliInvalidFanCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") {
@@ -285,7 +286,7 @@ void Fan::setCommand(std::stringstream& words)
             const int speed = value < -1000 ? -1000 : value > 1000 ? 1000 : static_cast<int>(value);
             setSpeed(speed);
         } else {
-            throw QV_Exception(122);
+            throw QV_Exception(kCliInvalidFanCommandSyntax);
         }
     }
 }
@@ -359,7 +360,7 @@ void Fan::showRow(bool withHeader)
 void Fan::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(122);
+    if (on < 0) throw QV_Exception(kCliInvalidFanCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Fan Identify is not supported.\n" << std::endl;
         return;
@@ -393,7 +394,7 @@ void Fan::setSpeed(int speed)
 
 int TempSensor::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 126);
+    const std::string verb = readVerb(words, kCliInvalidTemperatureSensorCommandSyntax);
     if (verb == "help" || verb == "?") {
         if (isSes())
             help().printControllerTempSensorHelp("all");
@@ -404,7 +405,7 @@ int TempSensor::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(127);
+        throw QV_Exception(kCliSpecifiedTemperatureSensorDoesNotExist);
     }
     return 0;
 }
@@ -416,27 +417,27 @@ void TempSensor::showCommand(std::stringstream& words)
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") return help().printTempSensorHelp("show");
-        throw QV_Exception(126);
+        throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") return help().printControllerTempSensorHelp("show");
-        if (word != "identify") throw QV_Exception(126);
+        if (word != "identify") throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
         printIdentifyLine(getIdentifyText());
     }
 }
 
 void TempSensor::setCommand(std::stringstream& words)
 {
-    if (atEnd(words)) throw QV_Exception(126);
+    if (atEnd(words)) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     std::string word;
     if (!isSes()) {
         words >> word;
         if (word == "help" || word == "?") help().printTempSensorHelp("set");
-        throw QV_Exception(126);
+        throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     }
     while (words >> word) {
         if (word == "help" || word == "?") return help().printControllerTempSensorHelp("set");
-        if (word.find("identify=") == std::string::npos) throw QV_Exception(126);
+        if (word.find("identify=") == std::string::npos) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
         setIdentify(valueOf(word));
     }
 }
@@ -500,7 +501,7 @@ void TempSensor::showRow(bool withHeader)
 void TempSensor::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(126);
+    if (on < 0) throw QV_Exception(kCliInvalidTemperatureSensorCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Temp Sensor Identify is not supported.\n" << std::endl;
         return;
@@ -514,7 +515,7 @@ void TempSensor::setIdentify(const std::string& value)
 
 int PowerSupply::command(std::stringstream& words)
 {
-    const std::string verb = readVerb(words, 128);
+    const std::string verb = readVerb(words, kCliInvalidPowerSupplyCommandSyntax);
     if (verb == "help" || verb == "?") {
         help().printPowerSupplyHelp("all");
     } else if (verb == "show" && isSes()) {
@@ -522,7 +523,7 @@ int PowerSupply::command(std::stringstream& words)
     } else if (verb == "set" && isSes()) {
         setCommand(words);
     } else {
-        throw QV_Exception(129);
+        throw QV_Exception(kCliSpecifiedPowerSupplyDoesNotExist);
     }
     return 0;
 }
@@ -537,7 +538,7 @@ void PowerSupply::showCommand(std::stringstream& words)
         else if (word == "identify")
             printIdentifyLine(getIdentifyText());
         else
-            throw QV_Exception(128);
+            throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     }
 }
 
@@ -550,7 +551,7 @@ void PowerSupply::setCommand(std::stringstream& words)
         else if (word.find("identify=") != std::string::npos)
             setIdentify(valueOf(word));
         else
-            throw QV_Exception(128);
+            throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     }
 }
 
@@ -604,7 +605,7 @@ void PowerSupply::showRow(bool withHeader)
 void PowerSupply::setIdentify(const std::string& value)
 {
     const int on = onOffValue(value);
-    if (on < 0) throw QV_Exception(128);
+    if (on < 0) throw QV_Exception(kCliInvalidPowerSupplyCommandSyntax);
     if (!hasCapability()) {
         std::cout << "Power Supply Identify is not supported.\n";
         return;

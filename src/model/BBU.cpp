@@ -8,6 +8,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -236,20 +237,20 @@ void BBU::showSummary()
 int BBU::command(std::stringstream& words)
 {
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(52);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidBbuCommandSyntax);
     if (verb == "enable") return enableCommand(words);
     if (verb == "disable") return disableCommand(words);
     if (verb == "?" || verb == "help") {
         printBbuHelp("all");
         return 0;
     }
-    if (verb != "show" && verb != "test") throw QV_Exception(51);
+    if (verb != "show" && verb != "test") throw QV_Exception(kCliInvalidBbuCommand);
     const std::string state = getOnlineState();
-    if (state == "Off") throw QV_Exception(58);
-    if (state == "-") throw QV_Exception(59);
+    if (state == "Off") throw QV_Exception(kCliBbuDetectionDisabledOrBbuNotPresent);
+    if (state == "-") throw QV_Exception(kCliBatteryBackupUnitNotPresent);
     // A unit whose presence could not be read is not reported as missing.
     if (!ready && !presenceError.empty()) throw QV_Exception(presenceError);
-    if (!ready) throw QV_Exception(59);
+    if (!ready) throw QV_Exception(kCliBatteryBackupUnitNotPresent);
     if (verb == "show") {
         show(words);
         return 0;
@@ -328,7 +329,7 @@ void BBU::showAttribute(const std::string& word)
         label = "/bbu BBU Ready                 = ";
         value = getReadyText();
     } else {
-        throw QV_Exception(53);
+        throw QV_Exception(kCliInvalidBbuCommandValue);
     }
     std::cout << "/" << name() << label << value << std::endl;
 }
@@ -360,7 +361,7 @@ int BBU::enableCommand(std::stringstream& words)
 {
     std::string word;
     while (words >> word) {
-        if (word != "?" && word != "help") throw QV_Exception(52);
+        if (word != "?" && word != "help") throw QV_Exception(kCliInvalidBbuCommandSyntax);
         printBbuHelp("enable");
     }
     std::cout << "Sending enable BBU message to /" << name() << "/bbu ... " << std::flush;
@@ -382,7 +383,7 @@ int BBU::disableCommand(std::stringstream& words)
         else if (word == "quiet")
             quiet = true;
         else
-            throw QV_Exception(52);
+            throw QV_Exception(kCliInvalidBbuCommandSyntax);
     }
     if (!quiet && !ask("Disabling BBU will leave write cache on the controller /" + name() + " unprotected\n"
                            "against power failure.  \n",
@@ -408,7 +409,7 @@ int BBU::testCommand(std::stringstream& words)
         else if (word == "q" || word == "quiet")
             quiet = true;
         else
-            throw QV_Exception(52);
+            throw QV_Exception(kCliInvalidBbuCommandSyntax);
     }
     if (!quiet && !ask("Depending on the Holdfast setting, performing the battery capacity test may\n"
                        "disable the write cache on the controller /" + name() + " for up to 24 hours.  \n",

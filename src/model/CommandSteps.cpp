@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 
@@ -28,7 +29,7 @@ void printAlarmHeader()
 
 void requireNewerFamily(int familyCode)
 {
-    if (familyCode < 4) throw QV_Exception(24);
+    if (familyCode < 4) throw QV_Exception(kCliInvalidOperationForController);
 }
 
 std::string lastErrorText()

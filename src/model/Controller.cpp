@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 #include "enclosures/Enclosure.h"
+#include "errors/CliErrors.h"
 #include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
@@ -22,7 +24,7 @@ namespace {
 // Catalog message 24: the operation is not available on this controller.
 [[noreturn]] void refuse()
 {
-    throw QV_Exception(24);
+    throw QV_Exception(kCliInvalidOperationForController);
 }
 
 }  // namespace
@@ -80,13 +82,13 @@ void Controller::discoverUnits()
         const ObjectHandle unit = list.handles[i];
         std::int32_t type = -1;
         if (qv_get_unit_type(unit, type) != 0) throwLastError();
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(unit, c, third, number, first, second) != 0) throwLastError();
         const std::string key = "u" + std::to_string(number);
         std::unique_ptr<LogicalDisk> object = makeDiscoveredUnit(type, *this, key, number, unit);
         if (!object) {
-            std::cerr << QV_Exception(18).getMessage() << "[/" << name << "/" << key << "]" << std::endl
+            std::cerr << QV_Exception(kCliInvalidUnitConfigurationDetected).getMessage() << "[/" << name << "/" << key << "]" << std::endl
                       << std::endl;
             continue;
         }
@@ -129,22 +131,22 @@ void Controller::discoverEnclosures()
 
 LogicalDisk* Controller::getUnit(const std::string& unitName) const
 {
-    return findByName(units, unitName, 6);
+    return findByName(units, unitName, kCliSpecifiedUnitDoesNotExist);
 }
 
 Port* Controller::getPort(const std::string& portName) const
 {
-    return findByName(ports, portName, 9);
+    return findByName(ports, portName, kCliInvalidPortSpecified);
 }
 
 Phy* Controller::getPhy(const std::string& phyName) const
 {
-    return findByName(phys, phyName, 9);
+    return findByName(phys, phyName, kCliInvalidPortSpecified);
 }
 
 Enclosure* Controller::getEnclosure(const std::string& enclosureName) const
 {
-    return findByName(enclosures, enclosureName, 112);
+    return findByName(enclosures, enclosureName, kCliSpecifiedEnclosureDoesNotExist);
 }
 
 void Controller::addUnit(std::unique_ptr<LogicalDisk> unit) { enterByName(units, std::move(unit)); }

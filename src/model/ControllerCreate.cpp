@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/ShellServices.h"
@@ -24,7 +25,7 @@ int Controller::createUnitFromOldWords(std::stringstream& words)
         }
     }
     // "r" alone names no type either.
-    if (raidType.empty()) throw QV_Exception(16);
+    if (raidType.empty()) throw QV_Exception(kCliInvalidMaintArgument);
     std::stringstream arguments(unitWords);
     createUnit(arguments, raidType, "old");
     return 0;
@@ -36,7 +37,7 @@ void Controller::createUnitOfType(std::stringstream& words, const std::string& r
     // finds the new unit.
     try {
         const std::unique_ptr<LogicalDisk> unit = makeCreationUnit(raidType, *this);
-        if (!unit) throw QV_Exception(26);
+        if (!unit) throw QV_Exception(kCliInvalidRaidTypeSpecified);
         unit->create(words, style);
     } catch (const std::exception& e) {
         throw QV_Exception(std::string(e.what()));

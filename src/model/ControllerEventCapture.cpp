@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -127,7 +128,7 @@ void Controller::setEventCapture(std::stringstream& words, const std::string& va
 {
     requireNewerFamily(familyCode);
     if (value != "disable" && value != "start" && value != "stop" && value != "enable" && value != "debug")
-        throw QV_Exception(14);
+        throw QV_Exception(kCliInvalidSetArgument);
     if (value == "debug") return setEventCaptureDebug(words);
     std::cout << "Setting event capture on /" << getName() << " to [" << value << "]" << std::flush;
     if (value == "enable") enableEventCapture(words);
@@ -193,7 +194,7 @@ void Controller::setEventCaptureDebug(std::stringstream& words)
                   << "internal unmask to [0x" << afterEquals(word) << "] ... " << std::flush;
         callOrThrow(qv_set_event_capture_internal_unmask(getHandle(), mask));
     } else {
-        throw QV_Exception(14);
+        throw QV_Exception(kCliInvalidSetArgument);
     }
     std::cout << " Done.\n";
 }
@@ -204,7 +205,7 @@ void Controller::setEventCaptureMode(const std::string& value)
     int mode = 0;
     if (value == "full") mode = 1;
     else if (value == "stopped") mode = 2;
-    else throw QV_Exception(14);
+    else throw QV_Exception(kCliInvalidSetArgument);
     std::cout << "Setting event capture mode on /" << getName() << " to [" << value << "] ..." << std::flush;
     callOrThrow(qv_set_event_capture_mode(getHandle(), mode));
     std::cout << " Done." << std::endl;
@@ -214,12 +215,12 @@ std::uint32_t Controller::parseHexMask(const std::string& word)
 {
     const std::string text = afterEquals(word);
     // No digit at all is no mask, rather than a mask of 0.
-    if (text.find_first_not_of('x') == std::string::npos) throw QV_Exception(145);
-    if (text.find_first_not_of("x0123456789abcdef") != std::string::npos) throw QV_Exception(2);
+    if (text.find_first_not_of('x') == std::string::npos) throw QV_Exception(kCliInvalidHexMask);
+    if (text.find_first_not_of("x0123456789abcdef") != std::string::npos) throw QV_Exception(kCliSyntaxError);
     const bool hasX = text.find('x') != std::string::npos;
-    if (text.size() > 10 || (text.size() > 8 && !hasX)) throw QV_Exception(145);
+    if (text.size() > 10 || (text.size() > 8 && !hasX)) throw QV_Exception(kCliInvalidHexMask);
     std::uint32_t value = 0;
-    if (!hexTextToValue(text, value)) throw QV_Exception(145);
+    if (!hexTextToValue(text, value)) throw QV_Exception(kCliInvalidHexMask);
     return value;
 }
 
@@ -260,7 +261,7 @@ void Controller::showEventCaptureDebug(std::stringstream& words)
         read = qv_get_event_capture_internal_unmask;
         label = "internal I/O unmask = 0x";
     } else {
-        throw QV_Exception(56);
+        throw QV_Exception(kCliInvalidShowArgument);
     }
     std::cout << "/" << getName() << " event capture " << std::flush;
     std::uint32_t mask = 0;

@@ -7,6 +7,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerSolvane.h"
 #include "text/ShellServices.h"
@@ -29,7 +30,7 @@ int download(ObjectHandle controller, const std::string& path, const std::vector
 
 void ControllerSolvane::updateFirmware(const std::string& path, bool force, bool first)
 {
-    if (path.size() > kMaxImagePath) throw QV_Exception(95);
+    if (path.size() > kMaxImagePath) throw QV_Exception(kCliInvalidImageFilenameOrUpdateSyntax);
     // Read once: a file replaced while the question is open is not flashed.
     std::vector<std::uint8_t> image;
     if (!force) {

@@ -5,6 +5,8 @@
 
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 
@@ -88,7 +90,7 @@ int Controller::getNumUnits()
     for (std::uint32_t i = 0; i < list.count; ++i) {
         std::int32_t type = -1;
         if (qv_get_unit_type(list.handles[i], type) != 0) throwLastError();
-        if (type != -1 && type != 12) ++count;
+        if (type != -1 && type != kTypeDrive) ++count;
     }
     return count;
 }
@@ -142,7 +144,7 @@ std::string Controller::getAvailableMemoryText()
 
 std::uint8_t Controller::getAutoCarvePolicy()
 {
-    if (familyCode < 4) throw QV_Exception(24);
+    if (familyCode < 4) throw QV_Exception(kCliInvalidOperationForController);
     std::uint8_t policy = 0;
     if (qv_get_multi_lun_policy(handle, policy) != 0) throwLastError();
     return policy;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 
 ControllerHeron::ControllerHeron(const std::string& name, int number, ObjectHandle handle)
@@ -38,13 +39,13 @@ std::string ControllerHeron::getCacheOnDegrade()
 void ControllerHeron::setIgnoreFuaWrite(std::stringstream& words, const std::string& value)
 {
     words >> std::ws;
-    if (!words.eof()) throw QV_Exception(62);
+    if (!words.eof()) throw QV_Exception(kCliInvalidSetCommand);
     if (value == "on")
         enableIgnoreFuaWrite();
     else if (value == "off")
         disableIgnoreFuaWrite();
     else
-        throw QV_Exception(62);
+        throw QV_Exception(kCliInvalidSetCommand);
 }
 
 namespace {
@@ -74,7 +75,7 @@ void ControllerHeron::disableIgnoreFuaWrite()
 void ControllerHeron::setCacheOnDegrade(const std::string& word)
 {
     const bool cacheOff = word == "ondegrade=cacheoff";
-    if (!cacheOff && word != "ondegrade=follow") throw QV_Exception(33);
+    if (!cacheOff && word != "ondegrade=follow") throw QV_Exception(kCliInvalidControllerCommandValue);
     std::cout << (cacheOff ? "Disabling Cache On Degrade Policy on /" : "Unsetting Disable Cache On Degrade Policy on /")
               << getName() << "... " << std::flush;
     const int result =

@@ -2,6 +2,7 @@
 // the RAID words this family can create.
 #include <string>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerLark.h"
 
@@ -20,6 +21,6 @@ int ControllerLark::createUnitCommand(std::stringstream& words) { return createU
 
 void ControllerLark::createUnit(std::stringstream& words, const std::string& raidType, const std::string& style)
 {
-    if (!creatable(raidType)) throw QV_Exception(26);
+    if (!creatable(raidType)) throw QV_Exception(kCliInvalidRaidTypeSpecified);
     createUnitOfType(words, raidType, style);
 }

@@ -5,6 +5,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -74,7 +75,7 @@ int Controller::flushCommand(std::stringstream& words)
     }
     std::string word;
     while (words >> word) {
-        if (word[0] != 'u') throw QV_Exception(16);
+        if (word[0] != 'u') throw QV_Exception(kCliInvalidMaintArgument);
         parseUnitList(word);
     }
     for (const std::string& name : flushUnitNames) getUnit(name)->flushWriteCache();
@@ -84,7 +85,7 @@ int Controller::flushCommand(std::stringstream& words)
 void Controller::parseUnitList(const std::string& word)
 {
     const std::string list = word.substr(1);
-    if (!onlyHolds(list, ":0123456789")) throw QV_Exception(16);
+    if (!onlyHolds(list, ":0123456789")) throw QV_Exception(kCliInvalidMaintArgument);
     std::string::size_type from = 0;
     for (int pieces = 0; pieces < 128; ++pieces) {
         const std::string::size_type colon = list.find(':', from);
@@ -98,28 +99,28 @@ void Controller::parseUnitList(const std::string& word)
 
 int Controller::removeCommand(std::stringstream& words)
 {
-    if (wordsExhausted(words)) throw QV_Exception(16);
+    if (wordsExhausted(words)) throw QV_Exception(kCliInvalidMaintArgument);
     std::string name;
     words >> name;
     if (startsWithLetterAndDigit(name, 'u')) {
         bool rescanFlag = true;
         std::string word;
         if (words >> word) {
-            if (word != "noscan") throw QV_Exception(16);
+            if (word != "noscan") throw QV_Exception(kCliInvalidMaintArgument);
             rescanFlag = false;
         }
-        if (!wordsExhausted(words)) throw QV_Exception(16);
-        if (!onlyHolds(name, "u0123456789")) throw QV_Exception(16);
+        if (!wordsExhausted(words)) throw QV_Exception(kCliInvalidMaintArgument);
+        if (!onlyHolds(name, "u0123456789")) throw QV_Exception(kCliInvalidMaintArgument);
         removeUnit(name, rescanFlag, true);
         return 0;
     }
     if (startsWithLetterAndDigit(name, 'p')) {
-        if (!wordsExhausted(words)) throw QV_Exception(16);
-        if (!onlyHolds(name, "p0123456789")) throw QV_Exception(9);
+        if (!wordsExhausted(words)) throw QV_Exception(kCliInvalidMaintArgument);
+        if (!onlyHolds(name, "p0123456789")) throw QV_Exception(kCliInvalidPortSpecified);
         getPort(name)->removeDrive(true);
         return 0;
     }
-    throw QV_Exception(16);
+    throw QV_Exception(kCliInvalidMaintArgument);
 }
 
 void Controller::removeUnit(const std::string& name, bool rescanFlag, bool quiet)
@@ -149,10 +150,10 @@ int Controller::deleteUnitCommand(std::stringstream& words)
     bool rescanFlag = true;
     std::string word;
     if (words >> word) {
-        if (word != "noscan") throw QV_Exception(16);
+        if (word != "noscan") throw QV_Exception(kCliInvalidMaintArgument);
         rescanFlag = false;
     }
-    if (words >> word) throw QV_Exception(16);
+    if (words >> word) throw QV_Exception(kCliInvalidMaintArgument);
     deleteUnit(name, rescanFlag, true);
     return 0;
 }
@@ -188,16 +189,16 @@ int Controller::mediaScanCommand(std::stringstream& words)
 {
     std::string word;
     words >> word;
-    if (word != "start" && word != "stop") throw QV_Exception(16);
+    if (word != "start" && word != "stop") throw QV_Exception(kCliInvalidMaintArgument);
     std::string extra;
-    if (words >> extra) throw QV_Exception(16);
+    if (words >> extra) throw QV_Exception(kCliInvalidMaintArgument);
     mediaScan(word);
     return 0;
 }
 
 void Controller::mediaScan(const std::string& word)
 {
-    if (getFamilyCode() != 3) throw QV_Exception(24);
+    if (getFamilyCode() != 3) throw QV_Exception(kCliInvalidOperationForController);
     int result = 0;
     if (word == "start") {
         std::cout << "Sending MediaScan-Start request to /" << getNumber() << " ... " << std::flush;
@@ -206,7 +207,7 @@ void Controller::mediaScan(const std::string& word)
         std::cout << "Sending MediaScan-Stop request to /" << getNumber() << " ... " << std::flush;
         result = qv_stop_media_scan(getHandle());
     } else {
-        throw QV_Exception(32);
+        throw QV_Exception(kCliInvalidControllerCommandSyntax);
     }
     if (result != 0) failLine();
     std::cout << "Done.\n" << std::endl;

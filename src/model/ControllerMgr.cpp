@@ -8,6 +8,7 @@
 
 #include "api/qv_api.h"
 #include "base/ProcessState.h"
+#include "errors/CliErrors.h"
 #include "model/Controller.h"
 #include "model/ControllerHeron.h"
 #include "model/ControllerLark.h"
@@ -54,7 +55,7 @@ std::unique_ptr<Controller> makeController(ObjectHandle handle)
     case 4: return std::make_unique<ControllerHeron>(key, number, handle);
     case 6: return std::make_unique<ControllerHeronB>(key, number, handle);
     case 8: return std::make_unique<ControllerOsprey>(key, number, handle);
-    default: throw QV_Exception(4);
+    default: throw QV_Exception(kCliFirmwareNotCompatible);
     }
 }
 
@@ -122,14 +123,14 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
 Controller* ControllerMgr::getController(const std::string& name) const
 {
     auto it = controllers.find(name);
-    if (it == controllers.end()) throw QV_Exception(3);
+    if (it == controllers.end()) throw QV_Exception(kCliSpecifiedControllerDoesNotExist);
     return it->second.get();
 }
 
 Enclosure* ControllerMgr::getEnclosure(const std::string& name) const
 {
     auto it = standaloneEnclosures.find(name);
-    if (it == standaloneEnclosures.end()) throw QV_Exception(112);
+    if (it == standaloneEnclosures.end()) throw QV_Exception(kCliSpecifiedEnclosureDoesNotExist);
     return it->second.get();
 }
 

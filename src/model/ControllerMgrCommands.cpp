@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "enclosures/Enclosure.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -69,7 +70,7 @@ void ControllerMgr::showAlarmsCommand(const std::string& word)
             shellServices()->getHelp()->printShellCommandHelp("show");
             return;
         } else {
-            throw QV_Exception(56);
+            throw QV_Exception(kCliInvalidShowArgument);
         }
     }
 }
@@ -128,7 +129,7 @@ int ControllerMgr::rescanAll(bool scan)
 
 int ControllerMgr::updateFirmwareAll(std::stringstream& words)
 {
-    if (controllers.empty()) throw QV_Exception(23);
+    if (controllers.empty()) throw QV_Exception(kCliNoControllerDetected);
     int result = 0;
     bool first = true;
     for (auto& entry : controllers) {
@@ -164,7 +165,7 @@ void ControllerMgr::alarmsCommand(std::stringstream& words)
         showAlarms();
         return;
     }
-    if (words >> extra) throw QV_Exception(15);
+    if (words >> extra) throw QV_Exception(kCliInvalidAlarmsArgument);
     printAlarmHeader();
     getController(name)->showAlarms();
     std::cout << std::endl;
@@ -179,7 +180,7 @@ int ControllerMgr::schedCommand(std::stringstream& words)
     if (task == "rebuild") return getController(name)->schedRebuildCommand(words);
     if (task == "verify") return getController(name)->schedVerifyCommand(words);
     if (task == "selftest") return getController(name)->schedSelftestCommand(words);
-    throw QV_Exception(17);
+    throw QV_Exception(kCliInvalidSchedArgument);
 }
 
 int ControllerMgr::rescanCommand(std::stringstream& words)
@@ -195,7 +196,7 @@ int ControllerMgr::rescanCommand(std::stringstream& words)
         else if (word == "noscan")
             scan = false;
         else
-            throw QV_Exception(16);
+            throw QV_Exception(kCliInvalidMaintArgument);
     }
     if (names.empty()) return rescanAll(scan);
     for (const std::string& name : names) getController(name)->rescan(scan);
@@ -212,18 +213,18 @@ int ControllerMgr::setCommand(std::stringstream& words)
     }
     std::string name;
     words >> name;
-    if (wordsExhausted(words)) throw QV_Exception(14);
+    if (wordsExhausted(words)) throw QV_Exception(kCliInvalidSetArgument);
 
     if (item == "rebuild") return getController(name)->setRebuildRateCommand(words);
     if (item == "verify") return getController(name)->setVerifyRateCommand(words);
-    if (item != "cache" && item != "autoverify" && item != "overwriteecc") throw QV_Exception(14);
+    if (item != "cache" && item != "autoverify" && item != "overwriteecc") throw QV_Exception(kCliInvalidSetArgument);
 
-    if (item != "cache" && getController(name)->getFamilyCode() == 3) throw QV_Exception(24);
+    if (item != "cache" && getController(name)->getFamilyCode() == 3) throw QV_Exception(kCliInvalidOperationForController);
     std::string unit;
     std::string value;
     words >> unit >> value;
-    if (value != "on" && value != "off") throw QV_Exception(14);
-    if (!wordsExhausted(words)) throw QV_Exception(14);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidSetArgument);
+    if (!wordsExhausted(words)) throw QV_Exception(kCliInvalidSetArgument);
 
     if (item == "cache") {
         getController(name)->getUnit(unit)->setWriteCache(value == "on", "quiet");

@@ -1,6 +1,7 @@
 // Unit migration: the unit's entry holds a migrator (the unit and its
 // target) while the migration is started, and holds the unit again
 // afterwards, whatever happened.
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "units/LogicalDiskMigrator.h"
@@ -30,10 +31,10 @@ private:
 
 void Controller::migrateUnit(const std::string& unitName, const std::string& typeWord, std::stringstream& words)
 {
-    if (familyCode < 4) throw QV_Exception(24);
+    if (familyCode < 4) throw QV_Exception(kCliInvalidOperationForController);
     LogicalDisk* source = getUnit(unitName);
     std::unique_ptr<LogicalDisk> destination = makeMigrationTarget(typeWord, *this);
-    if (!destination) throw QV_Exception(46);
+    if (!destination) throw QV_Exception(kCliInvalidUnitMigrationRaidType);
     auto migrator = std::make_unique<LogicalDiskMigrator>(*this, *source, std::move(destination));
     LogicalDiskMigrator& running = *migrator;
     UnitLoan loan(units.find(unitName)->second, std::move(migrator));

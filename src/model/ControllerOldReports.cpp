@@ -9,6 +9,8 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -117,13 +119,13 @@ void Controller::showOldUnitList()
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         const std::int32_t type = readType(list.handles[i]);
-        if (type != -1 && type != 12) ++count;
+        if (type != -1 && type != kTypeDrive) ++count;
     }
     std::cout << "# of units: " << count << std::endl;
     for (std::uint32_t i = 0; i < list.count; ++i) {
         const ObjectHandle unit = list.handles[i];
         const std::int32_t type = readType(unit);
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         char typeText[64] = {};
         ShellServices::getRaidTypeName(static_cast<unsigned>(type), typeText);
         std::uint64_t sectors = 0;
@@ -177,7 +179,7 @@ void Controller::showOldPortList()
         if (qv_make_unit_handle(static_cast<std::uint8_t>(number), 0xFF, unitNumber, 0xFF, 0xFF, made) != 0)
             throwLastError();
         std::int32_t type = -1;
-        const bool cbod = qv_get_unit_type(made, type) == 0 && type == 12;
+        const bool cbod = qv_get_unit_type(made, type) == 0 && type == kTypeDrive;
         if (unitNumber == 0xFF || cbod)
             std::cout << "(NO UNIT)" << std::endl;
         else
@@ -192,13 +194,13 @@ void Controller::showPortReport(const std::string& portName)
     const unsigned long long port = std::strtoull(portName.c_str() + 1, nullptr, 10);
     std::int32_t count = 0;
     if (qv_get_port_count(handle, count) != 0) throwLastError();
-    if (count <= 0 || port >= static_cast<unsigned long long>(count) || port > 0xFF) throw QV_Exception(9);
+    if (count <= 0 || port >= static_cast<unsigned long long>(count) || port > 0xFF) throw QV_Exception(kCliInvalidPortSpecified);
     ObjectHandle drive;
     if (qv_make_drive_handle(static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(port), drive) != 0)
         throwLastError();
     std::uint8_t status = 0;
     if (qv_get_drive_status(drive, status) != 0) throwLastError();
-    if (status == 0) throw QV_Exception(20);
+    if (status == 0) throw QV_Exception(kCliInvalidOperationForPortState);
     const std::string model = readText(qv_get_drive_model, drive, 64, "");
     const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "");
     const std::string firmware = readText(qv_get_drive_firmware_version, drive, 32, "");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
 
 ControllerOsprey::ControllerOsprey(const std::string& name, int number, ObjectHandle handle)
     : ControllerSolvane(name, number, handle)
@@ -69,7 +70,7 @@ std::string ControllerOsprey::getNumActiveUnits()
     for (std::uint32_t i = 0; i < list.count; ++i) {
         std::int32_t type = -1;
         if (qv_get_unit_type(list.handles[i], type) != 0) throwLastError();
-        if (type != -1 && type != 12 && type != 13) ++count;
+        if (type != -1 && type != kTypeDrive && type != kTypeSpare) ++count;
     }
     return std::to_string(count);
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerSolvane.h"
 
@@ -11,7 +12,7 @@
 // exit status tells a script the monitor did not change.
 void ControllerSolvane::setPerfMonitor(std::stringstream&, const std::string& value)
 {
-    if (value != "on" && value != "off") throw QV_Exception(14);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidSetArgument);
     std::cout << "Setting Drive Performance Monitoring on /" << getName() << " to [" << value << "]" << std::flush;
     const int result = value == "on" ? qv_enable_perf_monitor(getHandle()) : qv_disable_perf_monitor(getHandle());
     if (result != 0) {

@@ -4,6 +4,7 @@
 
 #include "api/qv_api.h"
 #include "base/LittleEndian.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/Phy.h"
@@ -46,7 +47,7 @@ void Controller::printIostatHeader()
 
 void Controller::showIostat()
 {
-    if (familyCode < 5) throw QV_Exception(24);
+    if (familyCode < 5) throw QV_Exception(kCliInvalidOperationForController);
     std::uint8_t record[514] = {};
     if (qv_get_iostat(handle, record) != 0) throwLastError();
     printIostatHeader();

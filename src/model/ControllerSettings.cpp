@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -34,9 +35,9 @@ std::uint32_t readRate(std::stringstream& words)
 {
     std::string word;
     unsigned level = 0;
-    if (!(words >> word) || !wholeNumberIn(word, 1, 5, level)) throw QV_Exception(14);
+    if (!(words >> word) || !wholeNumberIn(word, 1, 5, level)) throw QV_Exception(kCliInvalidSetArgument);
     words >> std::ws;
-    if (!words.eof()) throw QV_Exception(14);
+    if (!words.eof()) throw QV_Exception(kCliInvalidSetArgument);
     return level;
 }
 
@@ -46,7 +47,7 @@ void Controller::setJbodExportPolicy(const std::string& word)
 {
     requireNewerFamily(familyCode);
     const bool on = word == "exportjbod=on";
-    if (!on && word != "exportjbod=off") throw QV_Exception(33);
+    if (!on && word != "exportjbod=off") throw QV_Exception(kCliInvalidControllerCommandValue);
     std::cout << (on ? "Enabling" : "Disabling") << " JBOD Export Policy on /" << getName() << "... " << std::flush;
     finishLine(on ? qv_enable_jbod_export_policy(handle) : qv_disable_jbod_export_policy(handle));
 }
@@ -57,7 +58,7 @@ void Controller::setSpinupPolicy(const std::string& word)
 {
     requireNewerFamily(familyCode);
     unsigned count = 0;
-    if (!wholeNumberIn(valueAfterEquals(word), 1, familyCode == 8 ? 16 : 128, count)) throw QV_Exception(33);
+    if (!wholeNumberIn(valueAfterEquals(word), 1, familyCode == 8 ? 16 : 128, count)) throw QV_Exception(kCliInvalidControllerCommandValue);
     std::cout << "Setting Disk Spinup Policy on /" << getName() << " to [" << count << "] ... " << std::flush;
     finishLine(controllerLog().setNumberSpinupsAllowed(handle, static_cast<std::int32_t>(count)));
 }
@@ -66,7 +67,7 @@ void Controller::setStaggerPolicy(const std::string& word)
 {
     requireNewerFamily(familyCode);
     unsigned time = 0;
-    if (!wholeNumberIn(valueAfterEquals(word), 0, familyCode == 8 ? 6 : 60, time)) throw QV_Exception(33);
+    if (!wholeNumberIn(valueAfterEquals(word), 0, familyCode == 8 ? 6 : 60, time)) throw QV_Exception(kCliInvalidControllerCommandValue);
     std::cout << "Setting Spinup Stagger Time Policy on /" << getName() << " to [" << time << "] ... " << std::flush;
     finishLine(controllerLog().setStaggerTime(handle, static_cast<std::int32_t>(time)));
 }
@@ -95,7 +96,7 @@ void Controller::setAutoCarvePolicy(const std::string& word)
         disableAutoCarve();
     } else {
         std::cout << "Failed." << std::endl;
-        throw QV_Exception(33);
+        throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     std::cout << "Done." << std::endl;
 }
@@ -122,9 +123,9 @@ int Controller::setVerifyRateCommand(std::stringstream& words)
 void Controller::setAutoDetect(std::stringstream& words, const std::string& value)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(31);
+    if (words.eof()) throw QV_Exception(kCliInvalidControllerCommand);
     requireNewerFamily(familyCode);
-    if (value != "on" && value != "off") throw QV_Exception(31);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidControllerCommand);
     std::cout << "Setting Auto-Detect on /" << getName() << " to [" << value << "]";
     HandleList128 list;
     std::memset(&list, 0xFF, sizeof list);
@@ -132,7 +133,7 @@ void Controller::setAutoDetect(std::stringstream& words, const std::string& valu
     std::string word;
     while (words >> word) {
         toLowerCase(word);
-        if (word.find("disk=") == std::string::npos) failAutoDetect(31);
+        if (word.find("disk=") == std::string::npos) failAutoDetect(kCliInvalidControllerCommand);
         const std::string ports = valueAfterEquals(word);
         if (ports == "all") {
             if (qv_get_port_list(handle, list) != 0) {
@@ -156,12 +157,12 @@ void Controller::setAutoDetect(std::stringstream& words, const std::string& valu
 int Controller::parseAutoDetectPorts(const std::string& text)
 {
     const std::string list = text.size() > 1 ? text.substr(1) : "";
-    if (list.empty() || list[0] < '0' || list[0] > '9') failAutoDetect(141);
-    if (list.find_first_not_of(":-0123456789") != std::string::npos) failAutoDetect(141);
+    if (list.empty() || list[0] < '0' || list[0] > '9') failAutoDetect(kCliInvalidPortOrDriveId);
+    if (list.find_first_not_of(":-0123456789") != std::string::npos) failAutoDetect(kCliInvalidPortOrDriveId);
     const char last = list.back();
-    if (last == ':' || last == '-') failAutoDetect(141);
+    if (last == ':' || last == '-') failAutoDetect(kCliInvalidPortOrDriveId);
     for (const char* pair : {"::", "--", ":-", "-:"}) {
-        if (list.find(pair) != std::string::npos) failAutoDetect(141);
+        if (list.find(pair) != std::string::npos) failAutoDetect(kCliInvalidPortOrDriveId);
     }
 
     std::int32_t portCount = 0;
@@ -172,7 +173,7 @@ int Controller::parseAutoDetectPorts(const std::string& text)
     const unsigned limit = std::min(kSettingPorts, static_cast<unsigned>(std::max<std::int32_t>(portCount, 0)));
     auto port = [&](const std::string& digits) {
         unsigned n = 0;
-        if (!wholeNumberIn(digits, 0, kSettingPorts, n) || n >= limit) failAutoDetect(141);
+        if (!wholeNumberIn(digits, 0, kSettingPorts, n) || n >= limit) failAutoDetect(kCliInvalidPortOrDriveId);
         return n;
     };
 
@@ -199,7 +200,7 @@ int Controller::parseAutoDetectPorts(const std::string& text)
     const auto unique = std::unique(autoDetectPorts.begin(), autoDetectPorts.end());
     const bool repeated = unique != autoDetectPorts.end();
     autoDetectPorts.erase(unique, autoDetectPorts.end());
-    if (repeated) failAutoDetect(8);
+    if (repeated) failAutoDetect(kCliIdAlreadyInUse);
     return 1;
 }
 

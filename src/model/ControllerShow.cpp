@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/CommandSteps.h"
@@ -198,11 +199,11 @@ void Controller::showAttribute(const std::string& keyword)
     if (keyword == "selftest") return showSelftestSchedule();
     if (keyword == "iostat") return showIostat();
     if (keyword == "phy") {
-        if (familyCode != 8) throw QV_Exception(24);
+        if (familyCode != 8) throw QV_Exception(kCliInvalidOperationForController);
         return showPhyTable();
     }
     if (keyword == "?" || keyword == "help") return shellServices()->getHelp()->printControllerHelp("show");
-    throw QV_Exception(56);
+    throw QV_Exception(kCliInvalidShowArgument);
 }
 
 void Controller::showBatterySummary()
@@ -247,7 +248,7 @@ int Controller::infoCommand(std::stringstream& words)
         return 0;
     }
     if (word[0] == 'p' && digitSecond) {
-        if (word.find_first_not_of("p0123456789") != std::string::npos) throw QV_Exception(9);
+        if (word.find_first_not_of("p0123456789") != std::string::npos) throw QV_Exception(kCliInvalidPortSpecified);
         showPortInfo(word, words);
         return 0;
     }
@@ -256,7 +257,7 @@ int Controller::infoCommand(std::stringstream& words)
         return 0;
     }
     std::string extra;
-    if (words >> extra) throw QV_Exception(12);
+    if (words >> extra) throw QV_Exception(kCliInvalidInfoArgument);
     showAttribute(word);
     return 0;
 }
@@ -274,6 +275,6 @@ void Controller::showPortInfo(const std::string& portName, std::stringstream& wo
     Port* port = getPort(portName);
     std::string word;
     while (words >> word) {
-        if (!port->showAttributeLine(word)) throw QV_Exception(12);
+        if (!port->showAttributeLine(word)) throw QV_Exception(kCliInvalidInfoArgument);
     }
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 
 ControllerSolvane::ControllerSolvane(const std::string& name, int number, ObjectHandle handle)
@@ -55,7 +56,7 @@ std::string ControllerSolvane::getAvMode()
 void ControllerSolvane::setAvMode(const std::string& word)
 {
     const bool on = word == "avmode=on";
-    if (!on && word != "avmode=off") throw QV_Exception(33);
+    if (!on && word != "avmode=off") throw QV_Exception(kCliInvalidControllerCommandValue);
     std::cout << (on ? "Enabling" : "Disabling") << " AV Mode Policy on /" << getName() << "... " << std::flush;
     if ((on ? qv_enable_av_mode(getHandle()) : qv_disable_av_mode(getHandle())) != 0) {
         std::cout << "Failed." << std::endl;

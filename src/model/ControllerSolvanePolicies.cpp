@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerLog.h"
 #include "model/ControllerSolvane.h"
@@ -36,7 +37,7 @@ void ControllerSolvane::setForceDriveCacheOn(std::stringstream& words, const std
     else if (value == "off")
         disableForceDriveCache(words);
     else
-        throw QV_Exception(62);
+        throw QV_Exception(kCliInvalidSetCommand);
 }
 
 void ControllerSolvane::enableForceDriveCache(std::stringstream& words)
@@ -51,7 +52,7 @@ void ControllerSolvane::disableForceDriveCache(std::stringstream& words)
 
 void ControllerSolvane::switchForceDriveCache(std::stringstream& words, bool on)
 {
-    requireEnd(words, 62);
+    requireEnd(words, kCliInvalidSetCommand);
     std::cout << (on ? "Enabling" : "Disabling") << " controller /c" << getNumber()
               << " force drive cache on policy ... " << std::flush;
     const int result = on ? qv_enable_force_drive_cache_policy(getHandle())
@@ -66,7 +67,7 @@ void ControllerSolvane::switchForceDriveCache(std::stringstream& words, bool on)
 void ControllerSolvane::setLbaReordering(const std::string& value)
 {
     const bool on = value == "on";
-    if (!on && value != "off") throw QV_Exception(31);
+    if (!on && value != "off") throw QV_Exception(kCliInvalidControllerCommand);
     std::cout << "Setting LBA Reordering on /" << getName() << " to [" << value << "]" << std::flush;
     if ((on ? qv_enable_lba_reordering(getHandle()) : qv_disable_lba_reordering(getHandle())) != 0)
         throwLastError();
@@ -92,7 +93,7 @@ void ControllerSolvane::setAutoRebuild(const std::string& word)
     std::cout << "Setting Auto-Rebuild Policy on /" << getName() << " to " << value << " ... " << std::flush;
     if (value != "on" && value != "off") {
         std::cout << "Failed." << std::endl;
-        throw QV_Exception(33);
+        throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     writeAutoRebuildPolicy(value == "on" ? 7 : 0);
     std::cout << "Done." << std::endl;
@@ -120,7 +121,7 @@ void ControllerSolvane::setCarveSize(const std::string& word)
     const std::string value = valueAfterEquals(word);
     unsigned gigabytes = 0;
     if (leadingNumber(value, kMaxCarveGb, gigabytes) == 0 || gigabytes < kMinCarveGb || gigabytes > kMaxCarveGb)
-        throw QV_Exception(134);
+        throw QV_Exception(kCliInvalidLunCarvingSize);
     std::cout << "Setting Auto-Carving Size on /" << getName() << " to [" << value << " GB] ... " << std::flush;
     writeLunSize(static_cast<std::int32_t>(gigabytes));
     std::cout << "Done." << std::endl;
@@ -136,7 +137,7 @@ void ControllerSolvane::setRebuildPolicy(std::stringstream& words, const std::st
     } else if (value == "disable") {
         disableRebuildSchedule(words);
     } else {
-        throw QV_Exception(63);
+        throw QV_Exception(kCliInvalidSetRebuildCommand);
     }
 }
 
@@ -153,7 +154,7 @@ void ControllerSolvane::setVerifyPolicy(std::stringstream& words, const std::str
         else if (startsWithDigit(value))
             setVerifyRateCommand(rate);
         else
-            throw QV_Exception(64);
+            throw QV_Exception(kCliInvalidSetVerifyCommand);
         return;
     }
     if (value == "enable")
@@ -163,7 +164,7 @@ void ControllerSolvane::setVerifyPolicy(std::stringstream& words, const std::str
     else if (startsWithDigit(value))
         setVerifyRateCommand(rate);
     else
-        throw QV_Exception(146);
+        throw QV_Exception(kCliBasicAdvancedVerifyNotSupported);
 }
 
 void ControllerSolvane::decodeBusInfo(std::uint32_t flags, std::string& type, std::string& width, std::string& speed)

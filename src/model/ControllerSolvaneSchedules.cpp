@@ -9,10 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
+#include "model/ControllerLog.h"
 #include "model/ControllerSolvane.h"
 
 namespace {
@@ -35,13 +36,6 @@ const char* const kVerifyWarningAdd =
 const char* const kVerifyWarningDelete =
     "WARNING: A background verify task may be deleted from the schedule,\n"
     "however, this operation is associated with Advanced Verify only,\nand not Basic Verify.\n\n";
-
-// Without a log (tests) the wrappers only make the access call.
-ManagementLog& managementLog()
-{
-    static ManagementLog quiet("CLI", "", false);
-    return theManagementLog != nullptr ? *theManagementLog : quiet;
-}
 
 // Any word left on the line is refused with code.
 void refuseExtraWord(std::stringstream& words, int code)
@@ -73,7 +67,7 @@ int letterValue(std::stringstream& words, char letter, int lo, int hi)
     int value = 0;
     if (!(words >> word) || word.size() < 2 || word[0] != letter || !parseLeadingNumber(word.substr(1), value) ||
         value < lo || value > hi)
-        throw QV_Exception(49);
+        throw QV_Exception(kCliInvalidTaskTimeSpecification);
     return value;
 }
 
@@ -81,8 +75,8 @@ int letterValue(std::stringstream& words, char letter, int lo, int hi)
 int slotWord(std::stringstream& words)
 {
     int slot = 0;
-    if (!(words >> slot) || slot < 1 || slot > kSlots) throw QV_Exception(48);
-    refuseExtraWord(words, 17);
+    if (!(words >> slot) || slot < 1 || slot > kSlots) throw QV_Exception(kCliInvalidTaskSlotNumber);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     return slot;
 }
 
@@ -210,7 +204,7 @@ int dispatchSched(ControllerSolvane& c, std::stringstream& words, void (Controll
     if (word == "remove") return (c.*remove)(words);
     if (word == "enable") return (c.*enable)(words);
     if (word == "disable") return (c.*disable)(words);
-    throw QV_Exception(17);
+    throw QV_Exception(kCliInvalidSchedArgument);
 }
 
 }  // namespace
@@ -244,7 +238,7 @@ int ControllerSolvane::parseDayName(std::string& word)
         toLowerCase(name);
         if (word == name) return day;
     }
-    throw QV_Exception(61);
+    throw QV_Exception(kCliInvalidTaskDaySpecification);
 }
 
 // ---- Adding ----
@@ -254,7 +248,7 @@ int ControllerSolvane::addRebuildSlotCommand(std::stringstream& words)
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
     const int duration = letterValue(words, 't', 1, 24);
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     return addRebuildSlot(day, hour, duration, false);
 }
 
@@ -263,7 +257,7 @@ int ControllerSolvane::addVerifySlotCommand(std::stringstream& words)
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
     const int duration = letterValue(words, 't', 1, 24);
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     return addVerifySlot(day, hour, duration, false);
 }
 
@@ -271,13 +265,13 @@ int ControllerSolvane::addSelftestSlotCommand(std::stringstream& words)
 {
     const int day = letterValue(words, 'd', 0, 6);
     const int hour = letterValue(words, 'h', 0, 23);
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     return addSelftestSlot(day, hour, false);
 }
 
 void ControllerSolvane::addScheduleSlot(const std::string& value, const std::string& task, bool newStyle)
 {
-    if (value.empty()) throw QV_Exception(48);
+    if (value.empty()) throw QV_Exception(kCliInvalidTaskSlotNumber);
     std::string spaced = value;
     for (char& c : spaced)
         if (c == ':') c = ' ';
@@ -286,11 +280,11 @@ void ControllerSolvane::addScheduleSlot(const std::string& value, const std::str
     in >> dayWord;
     // Extraction fails on a number beyond the int range, so it never wraps.
     int hour = -1;
-    if (!(in >> hour) || hour < 0 || hour > 23) throw QV_Exception(49);
+    if (!(in >> hour) || hour < 0 || hour > 23) throw QV_Exception(kCliInvalidTaskTimeSpecification);
     const bool window = task != "selftest";
     int duration = 0;
-    if (window && (!(in >> duration) || duration < 1 || duration > 24)) throw QV_Exception(49);
-    refuseExtraWord(in, 17);
+    if (window && (!(in >> duration) || duration < 1 || duration > 24)) throw QV_Exception(kCliInvalidTaskTimeSpecification);
+    refuseExtraWord(in, kCliInvalidSchedArgument);
 
     if (task == "rebuild") {
         addRebuildSlot(parseDayName(dayWord), hour, duration, newStyle);
@@ -303,7 +297,7 @@ void ControllerSolvane::addScheduleSlot(const std::string& value, const std::str
     } else if (task == "selftest") {
         addSelftestSlot(parseDayName(dayWord), hour, newStyle);
     } else {
-        throw QV_Exception(17);
+        throw QV_Exception(kCliInvalidSchedArgument);
     }
 }
 
@@ -333,7 +327,7 @@ int ControllerSolvane::addRebuildSlot(int day, int hour, int duration, bool newS
         std::cout << "All rebuild schedule slots are full, delete one or more slots before adding.\n" << std::endl;
         return 0;
     }
-    if (managementLog().setRebuildTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
+    if (controllerLog().setRebuildTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
                                        minutes(duration)) != 0)
         throwLastError();
     std::cout << "Added scheduled rebuild to slot " << slot + 1 << " on day=[" << dayText(day, newStyle)
@@ -351,7 +345,7 @@ int ControllerSolvane::addVerifySlot(int day, int hour, int duration, bool newSt
     }
     std::cout << "Adding scheduled verify to timeslot " << slot + 1 << " on day=[" << dayText(day, newStyle)
               << "], hour=[" << hour << "],\nduration=[" << duration << "] hrs...." << std::flush;
-    if (managementLog().setVerifyTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
+    if (controllerLog().setVerifyTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour),
                                       minutes(duration)) != 0)
         throwLastError();
     std::cout << " Done.\n" << std::flush;
@@ -365,7 +359,7 @@ int ControllerSolvane::addSelftestSlot(int day, int hour, bool newStyle)
         std::cout << "All selftest schedule slots are full, delete one or more slots before adding.\n" << std::endl;
         return 0;
     }
-    if (managementLog().setSelftestTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour)) != 0)
+    if (controllerLog().setSelftestTask(getHandle(), static_cast<std::uint16_t>(slot), startOf(day, hour)) != 0)
         throwLastError();
     std::cout << "Added scheduled selftest to slot " << slot + 1 << " on day=[" << dayText(day, newStyle)
               << "], hour=[" << hour << "].\n"
@@ -377,7 +371,7 @@ int ControllerSolvane::addSelftestSlot(int day, int hour, bool newStyle)
 
 void ControllerSolvane::deleteScheduleSlot(int slot, const std::string& task)
 {
-    if (slot < 1 || slot > kSlots) throw QV_Exception(48);
+    if (slot < 1 || slot > kSlots) throw QV_Exception(kCliInvalidTaskSlotNumber);
     if (task == "rebuild") {
         removeRebuildSlot(slot);
     } else if (task == "selftest") {
@@ -389,7 +383,7 @@ void ControllerSolvane::deleteScheduleSlot(int slot, const std::string& task)
             std::cout << kVerifyWarningDelete;
         removeVerifySlot(slot);
     } else {
-        throw QV_Exception(17);
+        throw QV_Exception(kCliInvalidSchedArgument);
     }
 }
 
@@ -404,7 +398,7 @@ namespace {
 
 void checkSlot(int slot)
 {
-    if (slot < 1 || slot > kSlots) throw QV_Exception(48);
+    if (slot < 1 || slot > kSlots) throw QV_Exception(kCliInvalidTaskSlotNumber);
 }
 
 std::uint16_t slotIndex(int slot) { return static_cast<std::uint16_t>(slot - 1); }
@@ -415,7 +409,7 @@ int ControllerSolvane::removeRebuildSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled rebuild slot " << slot << " ... " << std::flush;
-    finishLine(managementLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(controllerLog().setRebuildTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -423,7 +417,7 @@ int ControllerSolvane::removeSelftestSlot(int slot)
 {
     checkSlot(slot);
     std::cout << "Removing scheduled selftest slot " << slot << " ... " << std::flush;
-    finishLine(managementLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
+    finishLine(controllerLog().setSelftestTask(getHandle(), slotIndex(slot), kEmptyStart));
     return 0;
 }
 
@@ -432,7 +426,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
     checkSlot(slot);
     if (!isBasicVerifySupported()) {
         std::cout << "Removing scheduled verify slot " << slot << " ... " << std::flush;
-        finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+        finishLine(controllerLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
         return 0;
     }
     // Basic-verify controllers keep at least one advanced verify task.
@@ -449,7 +443,7 @@ int ControllerSolvane::removeVerifySlot(int slot)
         return 0;
     }
     std::cout << "Removing scheduled verify timeslot [" << slot << "]... " << std::flush;
-    finishLine(managementLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
+    finishLine(controllerLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));
     return 0;
 }
 
@@ -457,34 +451,34 @@ int ControllerSolvane::removeVerifySlot(int slot)
 
 int ControllerSolvane::enableRebuildSchedule(std::stringstream& words)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Enabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finishLine(managementLog().enableRebuildSchedule(getHandle()));
+    finishLine(controllerLog().enableRebuildSchedule(getHandle()));
     return 0;
 }
 
 int ControllerSolvane::disableRebuildSchedule(std::stringstream& words)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Disabling scheduled rebuilds on controller /c" << getNumber() << " ..." << std::flush;
-    finishLine(managementLog().disableRebuildSchedule(getHandle()));
+    finishLine(controllerLog().disableRebuildSchedule(getHandle()));
     return 0;
 }
 
 int ControllerSolvane::enableVerifySchedule(std::stringstream& words)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Enabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
-    if (managementLog().enableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().enableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
     return 0;
 }
 
 int ControllerSolvane::disableVerifySchedule(std::stringstream& words)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::cout << "Disabling scheduled verifies on controller /c" << getNumber() << " ... " << std::flush;
-    if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Done." << std::endl;
     return 0;
 }
@@ -498,7 +492,7 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
     std::string word;
     if (words >> word) {
         const std::string::size_type at = word.find('=');
-        if (word.find("pref=") == std::string::npos) throw QV_Exception(17);
+        if (word.find("pref=") == std::string::npos) throw QV_Exception(kCliInvalidSchedArgument);
         std::string time = word.substr(at + 1);
         for (char& c : time)
             if (c == ':') c = ' ';
@@ -510,17 +504,17 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
         hour = 0;
         if (!hourText.empty()) {
             for (char c : hourText)
-                if (!std::isdigit(static_cast<unsigned char>(c))) throw QV_Exception(49);
-            if (!parseLeadingNumber(hourText, hour) || hour > 23) throw QV_Exception(49);
+                if (!std::isdigit(static_cast<unsigned char>(c))) throw QV_Exception(kCliInvalidTaskTimeSpecification);
+            if (!parseLeadingNumber(hourText, hour) || hour > 23) throw QV_Exception(kCliInvalidTaskTimeSpecification);
         }
         // A third part of the time is no part of a day and an hour.
-        refuseExtraWord(in, 49);
+        refuseExtraWord(in, kCliInvalidTaskTimeSpecification);
         start = startOf(day, hour);
         byDefault = false;
     }
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
 
-    if (managementLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
+    if (controllerLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
     std::cout << "Setting /c" << getNumber() << " basic verify preferred" << " time to [" << std::flush;
     if (qv_set_basic_verify_preferred_start(getHandle(), start) != 0) throwLastError();
     std::string shown = "12:00AM";
@@ -537,11 +531,11 @@ void ControllerSolvane::setSelftestPolicy(std::stringstream& words, const std::s
     std::string word;
     if (words >> word) {
         const std::string::size_type at = word.find("task=");
-        if (at == std::string::npos) throw QV_Exception(65);
+        if (at == std::string::npos) throw QV_Exception(kCliInvalidSetSelftestCommand);
         const std::string which = word.substr(word.find('=') + 1);
         if (which == "udma") mask = 1;
         else if (which == "smart") mask = 2;
-        else throw QV_Exception(65);
+        else throw QV_Exception(kCliInvalidSetSelftestCommand);
     }
     const char* what = mask == 3 ? "all selftests" : mask == 1 ? "UDMA selftest" : "SMART selftest";
     if (value == "enable") {
@@ -551,7 +545,7 @@ void ControllerSolvane::setSelftestPolicy(std::stringstream& words, const std::s
         std::cout << "Sending commands to disable " << what << "..." << std::flush;
         disableSelftests(words, mask);
     } else {
-        throw QV_Exception(65);
+        throw QV_Exception(kCliInvalidSetSelftestCommand);
     }
 }
 
@@ -562,7 +556,7 @@ std::uint16_t selftestMask(std::string word, int& number)
 {
     Controller::toLowerCase(word);
     if (word.size() < 2 || word[0] != 's' || !parseLeadingNumber(word.substr(1), number) || number > 1)
-        throw QV_Exception(17);
+        throw QV_Exception(kCliInvalidSchedArgument);
     return static_cast<std::uint16_t>(1u << number);
 }
 
@@ -596,22 +590,22 @@ int ControllerSolvane::disableSelftestCommand(std::stringstream& words)
 
 int ControllerSolvane::enableSelftests(std::stringstream& words, std::uint16_t mask)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags | mask);
-    if (managementLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
+    if (controllerLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
     std::cout << "done. \n" << std::endl;
     return 0;
 }
 
 int ControllerSolvane::disableSelftests(std::stringstream& words, std::uint16_t mask)
 {
-    refuseExtraWord(words, 17);
+    refuseExtraWord(words, kCliInvalidSchedArgument);
     std::uint16_t flags = 0;
     if (qv_get_selftest_flags(getHandle(), flags) != 0) throwLastError();
     flags = static_cast<std::uint16_t>(flags & ~mask);
-    if (managementLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
+    if (controllerLog().setSelftestFlags(getHandle(), &flags) != 0) throwLastError();
     std::cout << "done.  \n" << std::endl;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -19,7 +20,7 @@ void printControllerHelp(const std::string& topic)
 void requireWords(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(32);
+    if (words.eof()) throw QV_Exception(kCliInvalidControllerCommandSyntax);
 }
 
 // A value that does not start with a number names no slot; 0 is outside
@@ -38,9 +39,9 @@ int slotNumber(const std::string& value)
 int Controller::command(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(32);
+    if (words.eof()) throw QV_Exception(kCliInvalidControllerCommandSyntax);
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(32);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidControllerCommandSyntax);
     if (isHelpWord(verb)) {
         printControllerHelp("all");
         return 0;
@@ -59,7 +60,7 @@ int Controller::command(std::stringstream& words)
     if (verb == "add") return addCommand(words);
     if (verb == "del") return delCommand(words);
     if (verb == "update") return updateCommand(words, true);
-    throw QV_Exception(31);
+    throw QV_Exception(kCliInvalidControllerCommand);
 }
 
 // The order decides overlaps: "autorebuild=" before "rebuild=",
@@ -89,7 +90,7 @@ int Controller::setCommand(std::stringstream& words)
         else if (containsText(word, "capturemode")) setEventCaptureMode(value);
         else if (containsText(word, "capture")) setEventCapture(words, value);
         else if (isHelpWord(word)) printControllerHelp("set");
-        else throw QV_Exception(33);
+        else throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     return 0;
 }
@@ -100,7 +101,7 @@ int Controller::getCommand(std::stringstream& words)
     std::string word;
     while (words >> word) {
         if (containsText(word, "capture")) saveEventCapture();
-        else throw QV_Exception(33);
+        else throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     return 0;
 }
@@ -113,7 +114,7 @@ int Controller::rescanCommand(std::stringstream& words)
     while (words >> word) {
         if (containsText(word, "noscan")) rescan(false);
         else if (isHelpWord(word)) printControllerHelp("rescan");
-        else throw QV_Exception(32);
+        else throw QV_Exception(kCliInvalidControllerCommandSyntax);
     }
     return 0;
 }
@@ -133,10 +134,10 @@ int Controller::updateCommand(std::stringstream& words, bool first)
             printControllerHelp("update");
             return 0;
         } else {
-            throw QV_Exception(95);
+            throw QV_Exception(kCliInvalidImageFilenameOrUpdateSyntax);
         }
     }
-    if (path.empty()) throw QV_Exception(92);
+    if (path.empty()) throw QV_Exception(kCliInvalidUpdateCommand);
     updateFirmware(path, force, first);
     return 0;
 }
@@ -167,7 +168,7 @@ int Controller::addCommand(std::stringstream& words)
             creationWords += " " + word;
         }
     } while (words >> word);
-    if (raidType.empty()) throw QV_Exception(57);
+    if (raidType.empty()) throw QV_Exception(kCliInvalidAddArgument);
     std::stringstream creation(creationWords);
     createUnit(creation, raidType, "new");
     return 0;
@@ -182,7 +183,7 @@ int Controller::delCommand(std::stringstream& words)
         else if (containsText(word, "verify=")) deleteScheduleSlot(slotNumber(valueOf(word)), "verify");
         else if (containsText(word, "selftest=")) deleteScheduleSlot(slotNumber(valueOf(word)), "selftest");
         else if (isHelpWord(word)) printControllerHelp("del");
-        else throw QV_Exception(33);
+        else throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     return 0;
 }
@@ -194,7 +195,7 @@ int Controller::startCommand(std::stringstream& words)
     while (words >> word) {
         if (containsText(word, "mediascan")) mediaScan("start");
         else if (isHelpWord(word)) printControllerHelp("start");
-        else throw QV_Exception(33);
+        else throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     return 0;
 }
@@ -206,7 +207,7 @@ int Controller::stopCommand(std::stringstream& words)
     while (words >> word) {
         if (containsText(word, "mediascan")) mediaScan("stop");
         else if (isHelpWord(word)) printControllerHelp("stop");
-        else throw QV_Exception(33);
+        else throw QV_Exception(kCliInvalidControllerCommandValue);
     }
     return 0;
 }

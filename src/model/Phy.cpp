@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/ShellServices.h"
@@ -17,7 +18,7 @@ Phy::Phy(Controller& controller, const std::string& name, int number, ObjectHand
 Phy::Phy(Controller& controller, const std::string& name, int number)
     : Phy(controller, name, number, [&] {
           ObjectHandle h = blankHandle(HandleKind::Phy, static_cast<std::uint8_t>(controller.getNumber()));
-          h.bytes[2] = static_cast<std::uint8_t>(number);
+          h.setPhy(static_cast<std::uint8_t>(number));
           return h;
       }())
 {
@@ -26,9 +27,9 @@ Phy::Phy(Controller& controller, const std::string& name, int number)
 int Phy::command(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(136);
+    if (words.eof()) throw QV_Exception(kCliInvalidPhyCommand);
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(136);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidPhyCommand);
     if (verb == "help" || verb == "?")
         shellServices()->getHelp()->printPhyHelp("all");
     else if (verb == "show")
@@ -36,7 +37,7 @@ int Phy::command(std::stringstream& words)
     else if (verb == "set")
         setCommand(words);
     else
-        throw QV_Exception(136);
+        throw QV_Exception(kCliInvalidPhyCommand);
     return 0;
 }
 
@@ -53,7 +54,7 @@ void Phy::showCommand(std::stringstream& words)
         else if (word == "all")
             showRow(false);
         else
-            throw QV_Exception(136);
+            throw QV_Exception(kCliInvalidPhyCommand);
     }
 }
 
@@ -82,7 +83,7 @@ void Phy::setLinkSpeedControl(const std::string& value)
         code = 2;
         std::cout << "3.0 Gbps";
     } else {
-        throw QV_Exception(136);
+        throw QV_Exception(kCliInvalidPhyCommand);
     }
     std::cout << "] ... " << std::flush;
     if (qv_set_phy_link_speed_control(handle, code) != 0) Controller::throwLastError();

@@ -8,6 +8,8 @@
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 
+#include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/CommandSteps.h"
@@ -30,7 +32,7 @@ int Port::command(std::stringstream& words)
 {
     std::string verb;
     words >> std::ws;
-    if (!(words >> verb)) throw QV_Exception(36);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidPortCommandSyntax);
     if (verb == "help" || verb == "?") {
         shellServices()->getHelp()->printPortHelp("all");
     } else if (verb == "show") {
@@ -40,7 +42,7 @@ int Port::command(std::stringstream& words)
     } else if (verb == "set") {
         setCommand(words);
     } else {
-        throw QV_Exception(35);
+        throw QV_Exception(kCliInvalidPortCommand);
     }
     return 0;
 }
@@ -96,14 +98,14 @@ void Port::setCommand(std::stringstream& words)
             clearStatsCommand(words);
             return;
         }
-        throw QV_Exception(87);
+        throw QV_Exception(kCliInvalidPortSetCommand);
     }
 }
 
 void Port::setIdentify(const std::string& value)
 {
-    if (controller.getFamilyCode() < 6) throw QV_Exception(34);
-    if (value != "on" && value != "off") throw QV_Exception(86);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidPortCommandOfController);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidPortSetIdentifyCommand);
     std::cout << "Setting Port Identify on " << path << " to [" << value << "] ... " << std::flush;
     const int slot = findSlot();
     if (slot < 0) failLine();
@@ -127,7 +129,7 @@ void Port::removeCommand(std::stringstream& words)
             shellServices()->getHelp()->printPortHelp("remove");
             return;
         }
-        if (word != "quiet" && word != "q") throw QV_Exception(85);
+        if (word != "quiet" && word != "q") throw QV_Exception(kCliInvalidPortExportCommand);
         quiet = true;
     }
     removeDrive(quiet);
@@ -244,7 +246,7 @@ std::string Port::getRowUnitText(int family)
         if (qv_get_unit_type(unit, type) != 0) {
             if (!isNoUnitError()) Controller::throwLastError();
         } else {
-            inUnit = type != 12;
+            inUnit = type != kTypeDrive;
         }
     }
     if (flags & 1) return "u?";
@@ -267,7 +269,7 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
     if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF, unit) != 0)
         return;
     std::int32_t type = -1;
-    if (qv_get_unit_type(unit, type) != 0 || type == 12) return;
+    if (qv_get_unit_type(unit, type) != 0 || type == kTypeDrive) return;
     unitText = "u" + std::to_string(unitNumber);
     std::uint8_t status = 0;
     if (qv_get_unit_status(unitHandle, status) == 0) statusText = Controller::getUnitStatusText(status);
@@ -275,7 +277,7 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
 
 std::string Port::getUnitText()
 {
-    if (isEmpty()) throw QV_Exception(20);
+    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
     std::string unitText, statusText;
     getUnitMembership(unitText, statusText);
     return unitText == "-" ? "N/A" : unitText;
@@ -346,8 +348,8 @@ unsigned Port::getPhyNumber()
 
 void Port::showIostat()
 {
-    if (controller.getFamilyCode() < 5) throw QV_Exception(34);
-    if (isEmpty()) throw QV_Exception(20);
+    if (controller.getFamilyCode() < 5) throw QV_Exception(kCliInvalidPortCommandOfController);
+    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
     Controller::printIostatHeader();
     std::uint16_t table[256] = {};
     if (qv_get_iostat_table(controller.getHandle(), table) != 0) {

@@ -6,6 +6,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -33,7 +34,7 @@ std::string readAttributeText(int (*read)(ObjectHandle, char*), ObjectHandle dri
 void Port::requireFamily(int lowest, bool onlyEight)
 {
     const int family = controller.getFamilyCode();
-    if (onlyEight ? family != 8 : family < lowest) throw QV_Exception(34);
+    if (onlyEight ? family != 8 : family < lowest) throw QV_Exception(kCliInvalidPortCommandOfController);
 }
 
 std::uint8_t Port::readStatus()
@@ -45,12 +46,12 @@ std::uint8_t Port::readStatus()
 
 void Port::guardPresent()
 {
-    if (readStatus() == 0) throw QV_Exception(20);
+    if (readStatus() == 0) throw QV_Exception(kCliInvalidOperationForPortState);
 }
 
 void Port::guardNotEmpty()
 {
-    if (isEmpty()) throw QV_Exception(20);
+    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
 }
 
 void Port::showAttribute(const std::string& word)
@@ -74,7 +75,7 @@ void Port::showAttribute(const std::string& word)
     if (word == "ncq") return showNcq();
     if (word == "iostat") return showIostat();
     if (word == "lspeed") return showLinkSpeed();
-    throw QV_Exception(84);
+    throw QV_Exception(kCliInvalidPortShowCommand);
 }
 
 bool Port::showAttributeLine(const std::string& word)
@@ -108,7 +109,7 @@ void Port::listAllAttributes(std::stringstream& list)
 void Port::showStatus()
 {
     const std::uint8_t status = readStatus();
-    if (status == 0) throw QV_Exception(20);
+    if (status == 0) throw QV_Exception(kCliInvalidOperationForPortState);
     std::cout << path << " Status = " << Controller::getDriveStatusText(status) << std::endl;
 }
 

@@ -8,6 +8,7 @@
 
 #include "api/qv_api.h"
 #include "base/LittleEndian.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/Port.h"
@@ -82,7 +83,7 @@ void Port::showStatsCommand(std::stringstream& words)
         bool known = false;
         if (word.compare(0, 5, "type=") == 0)
             for (const char* type : kTypes) known = known || word.substr(5) == type;
-        if (!known) throw QV_Exception(144);
+        if (!known) throw QV_Exception(kCliInvalidPerformanceStatisticsType);
         showStats(word.substr(5), true);
     }
 }
@@ -100,7 +101,7 @@ void Port::clearStatsCommand(std::stringstream& words)
             shellServices()->getHelp()->printPortSetHelp("dpmstat");
             continue;
         }
-        if (word != "type=ra" && word != "type=lct" && word != "type=ext") throw QV_Exception(87);
+        if (word != "type=ra" && word != "type=lct" && word != "type=ext") throw QV_Exception(kCliInvalidPortSetCommand);
         clearStats(word.substr(5));
     }
 }
@@ -115,7 +116,7 @@ void Port::showStats(const std::string& type, bool withHeader)
     if (type == "histdata") return showHistogram(0, withHeader);
     if (type == "histdataondisk") return showHistogram(1, withHeader);
     if (type == "ext") return showExtendedStats(withHeader);
-    throw QV_Exception(144);
+    throw QV_Exception(kCliInvalidPerformanceStatisticsType);
 }
 
 void Port::clearStats(const std::string& kind)

@@ -3,6 +3,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/Port.h"
@@ -14,12 +15,12 @@ void Port::removeDrive(bool quiet)
     std::cout << "Removing port " << getPath() << " ... " << std::flush;
     ObjectHandle unit;
     std::int32_t type = -1;
-    if (qv_get_drive_unit(getHandle(), unit) == 0 && unit.bytes[4] != kNoId) {
+    if (qv_get_drive_unit(getHandle(), unit) == 0 && unit.unit() != kNoId) {
         ObjectHandle top = blankHandle(HandleKind::Unit, unit.controller());
-        if (qv_make_unit_handle(unit.controller(), kNoId, unit.bytes[4], kNoId, kNoId, top) == 0 &&
+        if (qv_make_unit_handle(unit.controller(), kNoId, unit.unit(), kNoId, kNoId, top) == 0 &&
             qv_get_unit_type(top, type) == 0 && type == 32) {
             std::cout << "Failed." << std::endl;
-            throw QV_Exception(88);
+            throw QV_Exception(kCliFailedToExportDriveOfMigratingUnit);
         }
     }
     const int result = theManagementLog ? theManagementLog->removeDrive(getHandle()) : qv_remove_drive(getHandle());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iostream>
 
+#include "errors/CliErrors.h"
 #include "errors/MessageCatalog.h"
 #include "errors/QV_Exception.h"
 #include "shell/EnvSwitch.h"
@@ -79,7 +80,7 @@ void Help::help(std::istream& in, const std::string& mode)
     do {
         if (printPlainTopic(word, in)) continue;
         TopicPrinter printer = findObjectKeyword(word);
-        if (printer == nullptr) throw QV_Exception(13);
+        if (printer == nullptr) throw QV_Exception(kCliInvalidHelpArgument);
         // Every word after an object keyword is one of its topic words.
         std::string topic;
         if (!(in >> topic)) {
@@ -204,7 +205,7 @@ void Help::printControllerHelp(const std::string& word)
     } else if (word == "update") {
         print(help::kControllerUpdate);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -242,7 +243,7 @@ void Help::printUnitHelp(const std::string& word)
     } else if (word == "remove") {
         printUnitRemoveHelp();
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -259,19 +260,19 @@ void Help::printUnitStartHelp(const std::string& word)
         printLine(lines[1].text);
         printLine(lines[2].text);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
 void Help::printUnitPauseHelp(const std::string& word)
 {
-    if (word != "all" && word != "rebuild") throw QV_Exception(13);
+    if (word != "all" && word != "rebuild") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kUnitPause);
 }
 
 void Help::printUnitResumeHelp(const std::string& word)
 {
-    if (word != "all" && word != "rebuild") throw QV_Exception(13);
+    if (word != "all" && word != "rebuild") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kUnitResume);
 }
 
@@ -283,7 +284,7 @@ void Help::printUnitStopHelp(const std::string& word)
     } else if (word == "rebuild") {
         printLine(help::kUnitStop.lines[1].text);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -329,7 +330,7 @@ void Help::printPortHelp(const std::string& word)
         printPortSetHelp("all");
         printPortSetHelp("dpmstat");
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
     printLine("");
 }
@@ -371,7 +372,7 @@ void Help::printBbuHelp(const std::string& word)
     } else if (word == "disable") {
         print(help::kBbuDisable);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
     printLine("");
 }
@@ -386,7 +387,7 @@ void Help::printPhyHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kPhySet);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
     printLine("");
 }
@@ -406,19 +407,19 @@ void Help::printShellCommandHelp(const std::string& verb)
     } else if (verb == "focus") {
         print(help::kShellFocus);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
 void Help::printEnclosureHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throw QV_Exception(13);
+    if (word != "all" && word != "show") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kEnclosureShow);
 }
 
 void Help::printControllerEnclosureHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throw QV_Exception(13);
+    if (word != "all" && word != "show") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kControllerEnclosureShow);
 }
 
@@ -432,7 +433,7 @@ void Help::printSlotHelp(const std::string& word)
     } else if (word == "set") {
         printSlotSetHelp();
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -446,7 +447,7 @@ void Help::printControllerSlotHelp(const std::string& word)
     } else if (word == "set") {
         printControllerSlotSetHelp();
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -472,7 +473,7 @@ void Help::printControllerSlotSetHelp()
 
 void Help::printFanHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throw QV_Exception(13);
+    if (word != "all" && word != "show") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kFanShow);
 }
 
@@ -486,13 +487,13 @@ void Help::printControllerFanHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kControllerFanSet);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
 void Help::printTempSensorHelp(const std::string& word)
 {
-    if (word != "all" && word != "show") throw QV_Exception(13);
+    if (word != "all" && word != "show") throw QV_Exception(kCliInvalidHelpArgument);
     print(help::kTempSensorShow);
 }
 
@@ -504,7 +505,7 @@ void Help::printControllerTempSensorHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kControllerTempSensorSet);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }
 
@@ -518,6 +519,6 @@ void Help::printPowerSupplyHelp(const std::string& word)
     } else if (word == "set") {
         print(help::kPowerSupplySet);
     } else {
-        throw QV_Exception(13);
+        throw QV_Exception(kCliInvalidHelpArgument);
     }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <new>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "shell/Shell.h"
 
@@ -15,11 +16,11 @@ int runMode(int argc, char** argv)
     try {
         installShell(std::make_unique<Shell>());
     } catch (const std::bad_alloc&) {
-        throw QV_Exception(21);
+        throw QV_Exception(kCliFailedToInstantiateObject);
     }
     Shell::checkRoot();
 
-    if (argc <= 0 || argv == nullptr) throw QV_Exception(2);
+    if (argc <= 0 || argv == nullptr) throw QV_Exception(kCliSyntaxError);
     if (argc == 1) {
         theShell->setInteractive(true);
         theShell->runInteractive();

@@ -6,6 +6,7 @@
 
 #include "api/ManagementLog.h"
 #include "base/ProcessState.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "platform/Platform.h"
 #include "shell/EnvSwitch.h"
@@ -40,7 +41,7 @@ Shell::Shell()
         help = std::make_unique<Help>();
         installManagementLog(std::make_unique<ManagementLog>("CLI", logPath, logEnabled));
     } catch (const std::bad_alloc&) {
-        throw QV_Exception(21);
+        throw QV_Exception(kCliFailedToInstantiateObject);
     }
     getHostName();
     focus = "//" + getShortHostName(true);
@@ -80,6 +81,6 @@ std::string Shell::getShortHostName(bool shortForm) const
 ControllerMgr* Shell::currentManager() const
 {
     // Only the executor runs commands, and it always holds a manager then.
-    if (manager == nullptr) throw QV_Exception(21);
+    if (manager == nullptr) throw QV_Exception(kCliFailedToInstantiateObject);
     return manager;
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <new>
 
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
@@ -37,7 +38,7 @@ std::unique_ptr<ControllerMgr> newManager()
     try {
         return std::make_unique<ControllerMgr>();
     } catch (const std::bad_alloc&) {
-        throw QV_Exception(21);
+        throw QV_Exception(kCliFailedToInstantiateObject);
     }
 }
 
@@ -127,5 +128,5 @@ int Shell::executeOldStyle(const std::string& verb, const std::string& line, std
         return verb == "rebuild" ? unit->rebuildCommand(words) : unit->verifyCommand(words);
     }
     if (verb == "mediascan") return mgr->getController(nextWord(words))->mediaScanCommand(words);
-    throw QV_Exception(41);
+    throw QV_Exception(kCliInvalidShellCommand);
 }

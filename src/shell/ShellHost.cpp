@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerMgr.h"
@@ -19,7 +20,7 @@ const char* const kCliVersion = "2.00.08.008";
 int Shell::command(std::stringstream& words)
 {
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(43);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidShellCommandSyntax);
     if (verb == "show") return showCommand(currentManager(), words);
     if (verb == "flush") return flushCommand(currentManager(), words);
     if (verb == "rescan") return rescanCommand(currentManager(), words);
@@ -34,7 +35,7 @@ int Shell::command(std::stringstream& words)
         help->help(words, "focus");
         return 0;
     }
-    throw QV_Exception(41);
+    throw QV_Exception(kCliInvalidShellCommand);
 }
 
 int Shell::showCommand(ControllerMgr* mgr, std::stringstream& words)
@@ -66,7 +67,7 @@ int Shell::showCommand(ControllerMgr* mgr, std::stringstream& words)
         } else if (isHelpWord(word)) {
             help->printShellCommandHelp("show");
         } else {
-            throw QV_Exception(41);
+            throw QV_Exception(kCliInvalidShellCommand);
         }
     } while (words >> word);
     return 0;
@@ -80,18 +81,18 @@ int Shell::flushCommand(ControllerMgr* mgr, std::stringstream& words)
         help->printShellCommandHelp("flush");
         return 0;
     }
-    throw QV_Exception(91);
+    throw QV_Exception(kCliInvalidFlushCommand91);
 }
 
 int Shell::updateCommand(ControllerMgr* mgr, std::stringstream& words)
 {
     std::string word;
-    if (!(words >> word)) throw QV_Exception(92);
+    if (!(words >> word)) throw QV_Exception(kCliInvalidUpdateCommand);
     if (isHelpWord(word)) {
         help->printShellCommandHelp("update");
         return 0;
     }
-    if (word.find("fw=") == std::string::npos) throw QV_Exception(92);
+    if (word.find("fw=") == std::string::npos) throw QV_Exception(kCliInvalidUpdateCommand);
     if (mgr->updateFirmwareAll(words) != 0) reportedFailure = true;
     return 0;
 }
@@ -104,7 +105,7 @@ int Shell::commitCommand(ControllerMgr* mgr, std::stringstream& words)
         help->printShellCommandHelp("commit");
         return 0;
     }
-    throw QV_Exception(93);
+    throw QV_Exception(kCliInvalidCommitCommand);
 }
 
 int Shell::rescanCommand(ControllerMgr* mgr, std::stringstream& words)
@@ -118,7 +119,7 @@ int Shell::rescanCommand(ControllerMgr* mgr, std::stringstream& words)
             help->printShellCommandHelp("rescan");
             return 0;
         } else {
-            throw QV_Exception(89);
+            throw QV_Exception(kCliInvalidRescanCommand);
         }
     }
     return mgr->rescanAll(scan);
@@ -133,7 +134,7 @@ int Shell::infoCommand(ControllerMgr* mgr, std::stringstream& words)
         help->printInfoHelp();
         return 0;
     }
-    throw QV_Exception(12);
+    throw QV_Exception(kCliInvalidInfoArgument);
 }
 
 int Shell::maintCommand(ControllerMgr* mgr, std::stringstream& words)
@@ -151,7 +152,7 @@ int Shell::maintCommand(ControllerMgr* mgr, std::stringstream& words)
     const bool known = verb == "remove" || verb == "export" || verb == "deleteunit" || verb == "createunit" ||
                        verb == "rebuild" || verb == "flush" || verb == "verify" || verb == "mediascan" ||
                        verb == "commit" || verb == "shutdown";
-    if (!known) throw QV_Exception(16);
+    if (!known) throw QV_Exception(kCliInvalidMaintArgument);
 
     Controller* controller = mgr->getController(nextWord(words));
     if (verb == "remove" || verb == "export") return controller->removeCommand(words);

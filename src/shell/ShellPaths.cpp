@@ -1,6 +1,7 @@
 // Object paths, the focus and the focus command.
 #include "enclosures/Enclosure.h"
 #include "enclosures/EnclosureElements.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -58,7 +59,7 @@ Object* elementObject(const Enclosure& enclosure, Element element, const std::st
     case Element::Door: return enclosure.getDoor(component);
     case Element::None: break;
     }
-    throw QV_Exception(2);
+    throw QV_Exception(kCliSyntaxError);
 }
 
 // The element component after an enclosure: its element word, with nothing after it.
@@ -67,7 +68,7 @@ Element readElement(std::stringstream& words, std::string& component, bool below
     words >> component;
     const bool last = wordsExhausted(words);
     Element element = elementWord(component, belowController);
-    if (element == Element::None || !last) throw QV_Exception(2);
+    if (element == Element::None || !last) throw QV_Exception(kCliSyntaxError);
     return element;
 }
 
@@ -75,14 +76,14 @@ Element readElement(std::stringstream& words, std::string& component, bool below
 
 Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
 {
-    if (mgr == nullptr) throw QV_Exception(21);
+    if (mgr == nullptr) throw QV_Exception(kCliFailedToInstantiateObject);
 
     std::string spaced = path;
     for (char& c : spaced) {
         if (c == '/') c = ' ';
     }
     std::stringstream words(spaced);
-    if (wordsExhausted(words)) throw QV_Exception(43);
+    if (wordsExhausted(words)) throw QV_Exception(kCliInvalidShellCommandSyntax);
 
     if (beginsWith(path, "//")) {
         std::string host;
@@ -92,7 +93,7 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         std::string fullName = getShortHostName(false);
         lowerCaseToken(shortName);
         lowerCaseToken(fullName);
-        if (host != shortName && host != fullName) throw QV_Exception(54);
+        if (host != shortName && host != fullName) throw QV_Exception(kCliRemoteServicesNotSupported);
         if (wordsExhausted(words)) return this;
     }
 
@@ -107,7 +108,7 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         Element element = readElement(words, component, false);
         return elementObject(*mgr->getEnclosure(first), element, component);
     } else {
-        throw QV_Exception(2);
+        throw QV_Exception(kCliSyntaxError);
     }
 
     // Below a controller.
@@ -115,11 +116,11 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
     words >> child;
     const bool childAlone = wordsExhausted(words);
     if (beginsWith(child, "u")) {
-        if (!childAlone) throw QV_Exception(2);
+        if (!childAlone) throw QV_Exception(kCliSyntaxError);
         return mgr->getController(first)->getUnit(child);
     }
     if (beginsWith(child, "phy")) {
-        if (!childAlone) throw QV_Exception(2);
+        if (!childAlone) throw QV_Exception(kCliSyntaxError);
         return mgr->getController(first)->getPhy(child);
     }
     if (beginsWith(child, "e")) {
@@ -129,12 +130,12 @@ Object* Shell::resolvePath(ControllerMgr* mgr, const std::string& path)
         return elementObject(*mgr->getController(first)->getEnclosure(child), element, component);
     }
     if (beginsWith(child, "p")) {
-        if (!childAlone) throw QV_Exception(2);
+        if (!childAlone) throw QV_Exception(kCliSyntaxError);
         return mgr->getController(first)->getPort(child);
     }
     // Whatever follows the battery unit is ignored.
     if (child == "bbu") return mgr->getController(first)->getBBU();
-    throw QV_Exception(2);
+    throw QV_Exception(kCliSyntaxError);
 }
 
 int Shell::applyFocus(std::string& line) const
@@ -150,22 +151,22 @@ int Shell::applyFocus(std::string& line) const
 
 int Shell::focusCommand(std::stringstream& words)
 {
-    if (!newInputStyle) throw QV_Exception(55);
+    if (!newInputStyle) throw QV_Exception(kCliFeatureOnlyWithNewInputStyle);
     std::string target;
-    if (!(words >> target) || !wordsExhausted(words)) throw QV_Exception(42);
+    if (!(words >> target) || !wordsExhausted(words)) throw QV_Exception(kCliInvalidShellCommandUri);
 
     std::unique_ptr<ControllerMgr> own;
     try {
         own = std::make_unique<ControllerMgr>();
     } catch (const std::bad_alloc&) {
-        throw QV_Exception(21);
+        throw QV_Exception(kCliFailedToInstantiateObject);
     }
 
     std::string next;
     if (beginsWith(target, "//")) {
-        if (target == "//") throw QV_Exception(44);
+        if (target == "//") throw QV_Exception(kCliInvalidShellCommandValue);
         const std::string host = target.substr(2, target.find('/', 2) - 2);
-        if (host != getShortHostName(true) && host != getShortHostName(false)) throw QV_Exception(54);
+        if (host != getShortHostName(true) && host != getShortHostName(false)) throw QV_Exception(kCliRemoteServicesNotSupported);
         next = target;
     } else if (target == "..") {
         const std::string::size_type slash = focus.find('/', 2);
@@ -179,7 +180,7 @@ int Shell::focusCommand(std::stringstream& words)
     } else if (!beginsWith(target, "/")) {
         next = focus + "/" + target;
     } else {
-        throw QV_Exception(44);
+        throw QV_Exception(kCliInvalidShellCommandValue);
     }
     resolvePath(own.get(), next);
     focus = next;

@@ -13,11 +13,6 @@
 
 class Controller;
 
-// Catalog messages more than one unit command throws: an invalid stripe size
-// and an invalid drive list.
-constexpr int kInvalidStripeMessage = 27;
-constexpr int kInvalidDrivesMessage = 142;
-
 class LogicalDisk : public Object {
 public:
     // A unit entered by hand (no type, blank handle).

@@ -5,6 +5,7 @@
 
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -113,7 +114,7 @@ void LogicalDisk::showAttribute(const std::string& word)
     if (word == "writedpo") return showWriteDpoPolicy();
     if (word == "fastmend" || word == "fmd") return showFastmendSetting();
     if (word == "help" || word == "?") return shellServices()->getHelp()->printUnitHelp("show");
-    throw QV_Exception(66);
+    throw QV_Exception(kCliInvalidUnitShowCommandOption);
 }
 
 void LogicalDisk::showStatus()
@@ -186,7 +187,7 @@ void LogicalDisk::showInitializeStatus()
 
 void LogicalDisk::showVolumeCount()
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(104);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowVolumeCommand);
     labelledLine(getPath() + " volume(s) = ", [&] {
         std::int32_t count = 0;
         if (qv_get_volume_count(handle, count) != 0) Controller::throwLastError();
@@ -196,21 +197,21 @@ void LogicalDisk::showVolumeCount()
 
 void LogicalDisk::showName()
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
     labelledLine(getPath() + " name = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_name, handle), 21); });
 }
 
 void LogicalDisk::showSerialNumber()
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
     labelledLine(getPath() + " serial number = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_serial_number, handle), 21); });
 }
 
 void LogicalDisk::showQueuingPolicy()
 {
-    if (controller.getFamilyCode() < 6) throw QV_Exception(107);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidUnitShowQueuingPolicyCommand);
     labelledLine(getPath() + " Command Queuing Policy = ", [&] {
         if (typeCode == 13) return ShellServices::padColumn("N/A", 10);
         return ShellServices::padColumn(onOffText(readByte(qv_get_unit_queuing, handle)), 10);
@@ -219,10 +220,10 @@ void LogicalDisk::showQueuingPolicy()
 
 void LogicalDisk::showHoldfastPolicy()
 {
-    if (typeCode == 13) throw QV_Exception(25);
+    if (typeCode == 13) throw QV_Exception(kCliInvalidOperationForUnit);
     const bool supported = controller.getFamilyCode() >= 6;
     labelledLine(getPath() + " Holdfast Policy = ", [&] {
-        if (!supported) throw QV_Exception(109);
+        if (!supported) throw QV_Exception(kCliInvalidUnitShowHoldfastPolicyCommand);
         return ShellServices::padColumn(getHoldfastPolicyText(), 12);
     });
 }
@@ -260,14 +261,14 @@ void LogicalDisk::showParityNumber()
 
 void LogicalDisk::showIgnoreEccPolicy()
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
     labelledLine(getPath() + " Ignore ECC policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_ignore_ecc_policy, handle)), 10); });
 }
 
 void LogicalDisk::showAutoVerifyPolicy()
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(102);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
     labelledLine(getPath() + " Auto Verify Policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_auto_verify_policy, handle)), 10); });
 }
@@ -344,7 +345,7 @@ void LogicalDisk::showFastmendSetting()
 
 int LogicalDisk::getParityNumber()
 {
-    if (typeCode != 7) throw QV_Exception(25);
+    if (typeCode != 7) throw QV_Exception(kCliInvalidOperationForUnit);
     std::int32_t count = 0;
     if (qv_get_parity_count(handle, count) != 0) Controller::throwLastError();
     return count;

@@ -4,6 +4,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -52,7 +53,7 @@ void LogicalDisk::sendCreateRequest()
     drives.count = 0;
     for (std::uint32_t port : ports) {
         // The drive grammar keeps ports below 128 and lists within 128.
-        if (drives.count >= HandleList128::kCapacity || port > 127) throw QV_Exception(142);
+        if (drives.count >= HandleList128::kCapacity || port > 127) throw QV_Exception(kCliInvalidDrives);
         if (qv_make_drive_handle(static_cast<std::uint8_t>(controller.getNumber()), static_cast<std::uint8_t>(port),
                                  drives.handles[drives.count]) != 0) {
             failed();
@@ -80,7 +81,7 @@ void LogicalDisk::sendCreateRequest()
                                              volumeCount);
     }
     std::uint8_t controllerNumber = 0, unitNumber = 0, sub1 = 0, sub2 = 0, sub3 = 0;
-    const bool named = made.bytes[4] != blank.bytes[4] &&
+    const bool named = made.unit() != blank.unit() &&
                        qv_parse_unit_handle(made, controllerNumber, sub3, unitNumber, sub1, sub2) == 0;
     if (result != 0 && !named) failed();
     if (result != 0 || !named) {

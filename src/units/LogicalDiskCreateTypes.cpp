@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr int kOldArgument = 16;
-constexpr int kNewArgument = 57;
-constexpr int kDriveCount = 10;
-constexpr int kArchitecture = 29;
 constexpr int kVerifyScheduleOn = 2;
 
 bool isStriped(int type) { return type == 0 || type == 5 || type == 6 || type == 7 || type == 8; }
@@ -98,7 +95,7 @@ std::unique_ptr<LogicalDisk> makeCreationUnit(const std::string& raidWord, Contr
 
 int LogicalDisk::parseOldCreateArgs(std::stringstream& words)
 {
-    if (typeCode == 64 || typeCode < 0) throw QV_Exception(25);
+    if (typeCode == 64 || typeCode < 0) throw QV_Exception(kCliInvalidOperationForUnit);
     std::string word;
     while (words >> word) {
         toLowerCase(word);
@@ -117,14 +114,14 @@ int LogicalDisk::parseOldCreateArgs(std::stringstream& words)
         else if (word == "ignoreecc" && redundant)
             ignoreEcc = true;
         else
-            throw QV_Exception(kOldArgument);
+            throw QV_Exception(kCliInvalidMaintArgument);
     }
     return 1;
 }
 
 int LogicalDisk::parseCreateArgs(std::stringstream& words)
 {
-    if (typeCode == 64 || typeCode < 0) throw QV_Exception(25);
+    if (typeCode == 64 || typeCode < 0) throw QV_Exception(kCliInvalidOperationForUnit);
     const int family = getController().getFamilyCode();
     const bool spare = typeCode == 13;
     std::string typed;
@@ -158,7 +155,7 @@ int LogicalDisk::parseCreateArgs(std::stringstream& words)
         } else if ((containsText(word, "fastmend=") || containsText(word, "fmd=")) && (family == 6 || family == 8)) {
             parseFastmendValue(valueOrEmpty(word));
         } else {
-            throw QV_Exception(kNewArgument);
+            throw QV_Exception(kCliInvalidAddArgument);
         }
     }
     return 1;
@@ -168,72 +165,72 @@ int LogicalDisk::parseCreateArgs(std::stringstream& words)
 
 int LogicalDisk::validateCreate()
 {
-    if (typeCode == 64 || typeCode < 0) throw QV_Exception(25);
+    if (typeCode == 64 || typeCode < 0) throw QV_Exception(kCliInvalidOperationForUnit);
     const int family = getController().getFamilyCode();
     const std::size_t n = isSingleDrive() ? ports.size() : ports.size() + sourcePorts.size();
     const auto refuseOlderPolicies = [&](bool withIgnoreEcc) {
         if (family != 3) return;
-        if (autoVerify || noQueuing || (withIgnoreEcc && ignoreEcc)) throw QV_Exception(kArchitecture);
+        if (autoVerify || noQueuing || (withIgnoreEcc && ignoreEcc)) throw QV_Exception(kCliInvalidOperationForArchitectureAndUnitType);
     };
     // The older family's stripe range for the types that have one there.
     const auto checkStripe = [&](int olderLow, int olderHigh) {
         if (family == 3) {
-            if (stripeCode < olderLow || stripeCode > olderHigh) throw QV_Exception(kInvalidStripeMessage);
+            if (stripeCode < olderLow || stripeCode > olderHigh) throw QV_Exception(kCliInvalidStripeSizeSpecified);
             refuseOlderPolicies(true);
         } else if (!isNewerStripe(stripeCode)) {
-            throw QV_Exception(kInvalidStripeMessage);
+            throw QV_Exception(kCliInvalidStripeSizeSpecified);
         }
     };
     switch (typeCode) {
     case 0:
-        if (n < 2) throw QV_Exception(kDriveCount);
+        if (n < 2) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         checkDrives();
         checkNameLength(name);
         checkStripe(7, 11);
         break;
     case 2:
-        if (n != 2) throw QV_Exception(kDriveCount);
+        if (n != 2) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         refuseOlderPolicies(true);
         checkNameLength(name);
         break;
     case 5:
-        if (n < 3) throw QV_Exception(kDriveCount);
+        if (n < 3) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         checkDrives();
         checkNameLength(name);
         checkStripe(7, 7);
         break;
     case 6:
-        if (n < 4 || n % 2 != 0) throw QV_Exception(kDriveCount);
+        if (n < 4 || n % 2 != 0) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         checkDrives();
         checkNameLength(name);
         checkStripe(7, 11);
         break;
     case 7:
-        if (family <= 4) throw QV_Exception(kArchitecture);
-        if (n < 5) throw QV_Exception(kDriveCount);
+        if (family <= 4) throw QV_Exception(kCliInvalidOperationForArchitectureAndUnitType);
+        if (n < 5) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         checkDrives();
         checkNameLength(name);
-        if (stripeCode != 7) throw QV_Exception(kInvalidStripeMessage);
+        if (stripeCode != 7) throw QV_Exception(kCliInvalidStripeSizeSpecified);
         break;
     case 8: {
         bool divisible = false;
         for (std::size_t d : {2, 3, 5, 7, 11, 13, 17}) divisible = divisible || n % d == 0;
-        if (n < 6 || !divisible) throw QV_Exception(kDriveCount);
+        if (n < 6 || !divisible) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         if (!groupGiven && chosenGroupSize(n) != 0) groupSize = chosenGroupSize(n);
         // A new unit's group is 3 to 16 by now. Only a migration from a type
         // without groups to a count the table does not list keeps 0: the
         // controller chooses then, and nothing here divides by it.
         if (groupSize < 0 || (groupSize > 0 && (n % static_cast<std::size_t>(groupSize) != 0 ||
                                                 n < 2 * static_cast<std::size_t>(groupSize)))) {
-            throw QV_Exception(kDriveCount);
+            throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         }
         checkDrives();
         checkNameLength(name);
-        if (!isNewerStripe(stripeCode)) throw QV_Exception(kInvalidStripeMessage);
+        if (!isNewerStripe(stripeCode)) throw QV_Exception(kCliInvalidStripeSizeSpecified);
         break;
     }
     default:  // single disk, spare, JBOD
-        if (n != 1) throw QV_Exception(kDriveCount);
+        if (n != 1) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
         checkDrives();
         checkNameLength(name);
         refuseOlderPolicies(false);
@@ -242,7 +239,7 @@ int LogicalDisk::validateCreate()
     // The policy is set once the unit exists: a word it would refuse then is
     // refused now, before anything is sent.
     if ((family == 6 || family == 8) && holdfastPolicy.size() >= 2 && holdfastMode(holdfastPolicy) < 0) {
-        throw QV_Exception(108);
+        throw QV_Exception(kCliInvalidUnitSetHoldfastPolicyCommand);
     }
     return 1;
 }

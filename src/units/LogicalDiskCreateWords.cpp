@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr int kSyntax = 2;
-constexpr int kInvalidCommand = 11;
-constexpr int kGroup = 30;
-constexpr int kVolumeSize = 143;
 constexpr std::uint64_t kMaxVolumeGb = 32768;
 constexpr int kVolumeShift = 20;
 constexpr std::size_t kListedVolumes = 4;
@@ -35,7 +32,7 @@ std::uint64_t boundedNumber(const std::string& text, std::uint64_t limit)
 std::uint64_t volumeKb(const std::string& gigabytes)
 {
     const std::uint64_t size = boundedNumber(gigabytes, kMaxVolumeGb);
-    if (size < 1 || size > kMaxVolumeGb) throw QV_Exception(kVolumeSize);
+    if (size < 1 || size > kMaxVolumeGb) throw QV_Exception(kCliInvalidLunSize);
     return size << kVolumeShift;
 }
 
@@ -52,7 +49,7 @@ int LogicalDisk::parseStripeSize(const std::string& word)
     for (std::uint64_t size = 8, c = 4; size <= 1024; size *= 2, ++c) {
         if (kb == size) code = static_cast<int>(c);
     }
-    if (code == 0) throw QV_Exception(kInvalidStripeMessage);
+    if (code == 0) throw QV_Exception(kCliInvalidStripeSizeSpecified);
     stripeCode = code;
     return 1;
 }
@@ -79,7 +76,7 @@ int LogicalDisk::parseGroupSize(const std::string& word)
             return 1;
         }
     }
-    throw QV_Exception(kGroup);
+    throw QV_Exception(kCliInvalidRaid50DiskGroup);
 }
 
 int LogicalDisk::parseVolumeSizes(const std::string& word, int mode)
@@ -87,14 +84,14 @@ int LogicalDisk::parseVolumeSizes(const std::string& word, int mode)
     if (mode == 0) {
         const std::size_t equals = word.find('=');
         const std::string value = word.substr(equals + 1);
-        if (value.find_first_not_of("0123456789") != std::string::npos) throw QV_Exception(kSyntax);
+        if (value.find_first_not_of("0123456789") != std::string::npos) throw QV_Exception(kCliSyntaxError);
         volumeSizes[0] = volumeKb(value);
         return 1;
     }
     const std::string value = word.size() > 4 ? word.substr(4) : std::string();
-    if (value.empty()) throw QV_Exception(kInvalidCommand);
+    if (value.empty()) throw QV_Exception(kCliInvalidCommand);
     if (value.find_first_not_of(":0123456789") != std::string::npos || value.front() == ':' || value.back() == ':') {
-        throw QV_Exception(kSyntax);
+        throw QV_Exception(kCliSyntaxError);
     }
     std::size_t from = 0;
     for (std::size_t i = 0; i < kListedVolumes && from <= value.size(); ++i) {
@@ -114,6 +111,6 @@ void LogicalDisk::parseFastmendValue(const std::string& value)
         std::cout << "Fastmend is not supported.\n";
         return;
     }
-    if (fastmendCode(value) == 0) throw QV_Exception(kInvalidCommand);
+    if (fastmendCode(value) == 0) throw QV_Exception(kCliInvalidCommand);
     fastmend = fastmendCode(value);
 }

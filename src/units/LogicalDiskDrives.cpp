@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -25,7 +26,7 @@ std::uint32_t readPort(const std::string& text, std::size_t at)
     std::uint32_t value = 0;
     for (; at < text.size() && isDecimalDigit(text[at]); ++at) {
         value = value * 10 + static_cast<std::uint32_t>(text[at] - '0');
-        if (value > kHighestPort) throw QV_Exception(kInvalidDrivesMessage);
+        if (value > kHighestPort) throw QV_Exception(kCliInvalidDrives);
     }
     return value;
 }
@@ -34,13 +35,13 @@ std::uint32_t readPort(const std::string& text, std::size_t at)
 
 int LogicalDisk::parseDriveList(const std::string& word)
 {
-    if (word.size() < 2 || !isDecimalDigit(word[1])) throw QV_Exception(kInvalidDrivesMessage);
+    if (word.size() < 2 || !isDecimalDigit(word[1])) throw QV_Exception(kCliInvalidDrives);
     const std::string list = word.substr(1);
-    if (list.find_first_not_of(":-0123456789") != std::string::npos) throw QV_Exception(kInvalidDrivesMessage);
+    if (list.find_first_not_of(":-0123456789") != std::string::npos) throw QV_Exception(kCliInvalidDrives);
     const char last = list.back();
-    if (last == ':' || last == '-') throw QV_Exception(kInvalidDrivesMessage);
+    if (last == ':' || last == '-') throw QV_Exception(kCliInvalidDrives);
     for (const char* pair : {"::", "--", ":-", "-:"}) {
-        if (list.find(pair) != std::string::npos) throw QV_Exception(kInvalidDrivesMessage);
+        if (list.find(pair) != std::string::npos) throw QV_Exception(kCliInvalidDrives);
     }
     std::vector<std::uint32_t> added;
     std::size_t from = 0;
@@ -55,12 +56,12 @@ int LogicalDisk::parseDriveList(const std::string& word)
             const std::uint32_t high = readPort(item, dash + 1);
             if (high <= low) {
                 std::cout << "Disks specified in a range must be in ascending order.\n";
-                throw QV_Exception(kInvalidDrivesMessage);
+                throw QV_Exception(kCliInvalidDrives);
             }
-            if (ports.size() + added.size() + (high - low + 1) > kMaxDrives) throw QV_Exception(kInvalidDrivesMessage);
+            if (ports.size() + added.size() + (high - low + 1) > kMaxDrives) throw QV_Exception(kCliInvalidDrives);
             for (std::uint32_t p = low; p <= high; ++p) added.push_back(p);
         }
-        if (ports.size() + added.size() > kMaxDrives) throw QV_Exception(kInvalidDrivesMessage);
+        if (ports.size() + added.size() > kMaxDrives) throw QV_Exception(kCliInvalidDrives);
         if (colon == std::string::npos) break;
         from = colon + 1;
     }
@@ -69,7 +70,7 @@ int LogicalDisk::parseDriveList(const std::string& word)
     const auto end = std::unique(ports.begin(), ports.end());
     const bool repeated = end != ports.end();
     ports.erase(end, ports.end());
-    if (repeated) throw QV_Exception(8);
+    if (repeated) throw QV_Exception(kCliIdAlreadyInUse);
     return 1;
 }
 
@@ -79,7 +80,7 @@ int LogicalDisk::checkDrives()
     const int family = c.getFamilyCode();
     if (family == 8) {
         const std::string limit = c.getMaxDrivesPerUnit();
-        if (!limit.empty() && isDecimalDigit(limit[0]) && ports.size() > std::stoul(limit)) throw QV_Exception(138);
+        if (!limit.empty() && isDecimalDigit(limit[0]) && ports.size() > std::stoul(limit)) throw QV_Exception(kCliTooManyDrivesForUnit);
     }
     std::vector<std::uint32_t> unusable;
     int unitInterface = 0;  // 1 SATA, 2 SAS
@@ -108,8 +109,8 @@ int LogicalDisk::checkDrives()
             const int kind = (type == 1 || type == 5) ? 1 : (type == 3 || type == 7) ? 2 : 0;
             if (kind != 0) {
                 if (unitInterface == 0) unitInterface = kind;
-                if (kind != unitInterface) throw QV_Exception(137);
-                if (kind == 2 && typeCode == 15) throw QV_Exception(139);
+                if (kind != unitInterface) throw QV_Exception(kCliMixedSataAndSasNotSupported);
+                if (kind == 2 && typeCode == 15) throw QV_Exception(kCliJbodWithSasDriveNotSupported);
             }
         }
     }
@@ -117,7 +118,7 @@ int LogicalDisk::checkDrives()
         std::cout << "The following drive(s) cannot be used [";
         for (std::size_t i = 0; i < unusable.size(); ++i) std::cout << (i ? ", " : "") << unusable[i];
         std::cout << "].\n";
-        throw QV_Exception(kInvalidDrivesMessage);
+        throw QV_Exception(kCliInvalidDrives);
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
 #include "model/Controller.h"
@@ -33,9 +34,9 @@ bool hasWord(std::stringstream& words, std::string& word) { return static_cast<b
 int LogicalDisk::command(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(39);
+    if (words.eof()) throw QV_Exception(kCliInvalidUnitCommandSyntax);
     std::string verb;
-    if (!(words >> verb)) throw QV_Exception(39);
+    if (!(words >> verb)) throw QV_Exception(kCliInvalidUnitCommandSyntax);
     if (isHelpWord(verb)) {
         printUnitHelp("all");
         return 0;
@@ -52,7 +53,7 @@ int LogicalDisk::command(std::stringstream& words)
     if (verb == "set") return setCommand(words);
     if (verb == "start") return startCommand(words);
     if (verb == "stop") return stopCommand(words);
-    throw QV_Exception(38);
+    throw QV_Exception(kCliInvalidUnitCommand);
 }
 
 std::string LogicalDisk::getPath() const { return "/" + controller.getName() + "/" + id; }
@@ -63,7 +64,7 @@ void LogicalDisk::flushWriteCache()
 {
     if (typeCode == kTypeSpare) {
         std::cout << "Flushing write-cache on unit " << getPath() << " ...Failed." << std::endl;
-        throw QV_Exception(25);
+        throw QV_Exception(kCliInvalidOperationForUnit);
     }
     std::cout << "Flushing write-cache on unit " << getPath() << " ..." << std::flush;
     const int result = theManagementLog ? theManagementLog->flushWriteCache(handle) : qv_flush_write_cache(handle);
@@ -82,7 +83,7 @@ int LogicalDisk::flushCommand(std::stringstream& words)
         printUnitHelp("flush");
         return 0;
     }
-    throw QV_Exception(67);
+    throw QV_Exception(kCliInvalidFlushCommand67);
 }
 
 // ---- verify ----
@@ -92,8 +93,8 @@ void LogicalDisk::startVerify()
     std::uint8_t status = 0;
     if (qv_get_unit_status(handle, status) != 0) Controller::throwLastError();
     if (status == kStatusVerifying || status == kStatusInitializing || status == kStatusInoperable)
-        throw QV_Exception(19);
-    if ((status == kStatusDegraded || status == kStatusRebuilding) && typeCode != kTypeRaid6) throw QV_Exception(19);
+        throw QV_Exception(kCliInvalidOperationForUnitState);
+    if ((status == kStatusDegraded || status == kStatusRebuilding) && typeCode != kTypeRaid6) throw QV_Exception(kCliInvalidOperationForUnitState);
     std::cout << "Sending start verify message to " << getPath() << " ... " << std::flush;
     std::uint8_t initialized = 1;
     if (controller.getFamilyCode() >= 4 && qv_get_unit_initialized(handle, initialized) != 0) failLine();
@@ -110,7 +111,7 @@ void LogicalDisk::stopVerify()
 {
     std::uint8_t status = 0;
     if (qv_get_unit_status(handle, status) != 0) Controller::throwLastError();
-    if (status != kStatusVerifying) throw QV_Exception(19);
+    if (status != kStatusVerifying) throw QV_Exception(kCliInvalidOperationForUnitState);
     if (qv_stop_verify_unit(handle) != 0) Controller::throwLastError();
     std::cout << "Stopped verify on " << getPath() << std::endl;
 }
@@ -118,14 +119,14 @@ void LogicalDisk::stopVerify()
 int LogicalDisk::verifyCommand(std::stringstream& words)
 {
     const bool refused = typeCode == kTypeRaid0 || typeCode == kTypeSpare || typeCode == kTypeJbod;
-    if (refused && controller.getFamilyCode() == 3) throw QV_Exception(29);
+    if (refused && controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidOperationForArchitectureAndUnitType);
     std::string word;
     if (!hasWord(words, word) || word == "start") {
         startVerify();
     } else if (word == "stop") {
         stopVerify();
     } else {
-        throw QV_Exception(16);
+        throw QV_Exception(kCliInvalidMaintArgument);
     }
     return 0;
 }
@@ -142,9 +143,9 @@ bool LogicalDisk::currentIgnoreEcc()
 
 void LogicalDisk::startRebuild(bool ignoreEcc)
 {
-    if (refusesRebuild(typeCode)) throw QV_Exception(25);
-    if (ports.empty()) throw QV_Exception(10);
-    if (ports.size() > kMaxRebuildDrives) throw QV_Exception(142);
+    if (refusesRebuild(typeCode)) throw QV_Exception(kCliInvalidOperationForUnit);
+    if (ports.empty()) throw QV_Exception(kCliInvalidNumberOfPortsOrDrives);
+    if (ports.size() > kMaxRebuildDrives) throw QV_Exception(kCliInvalidDrives);
     checkDrives();
     HandleList128 drives;
     clearHandleList(drives);
@@ -169,8 +170,8 @@ void LogicalDisk::startRebuild(bool ignoreEcc)
 
 void LogicalDisk::pauseRebuild()
 {
-    if (refusesRebuild(typeCode)) throw QV_Exception(25);
-    if (controller.getFamilyCode() != 3) throw QV_Exception(24);
+    if (refusesRebuild(typeCode)) throw QV_Exception(kCliInvalidOperationForUnit);
+    if (controller.getFamilyCode() != 3) throw QV_Exception(kCliInvalidOperationForController);
     std::cout << "Sending rebuild pause request to " << getPath() << " ... " << std::flush;
     if (qv_pause_rebuild(handle) != 0) failLine();
     std::cout << "Done." << std::endl;
@@ -178,8 +179,8 @@ void LogicalDisk::pauseRebuild()
 
 void LogicalDisk::resumeRebuild()
 {
-    if (refusesRebuild(typeCode)) throw QV_Exception(25);
-    if (controller.getFamilyCode() != 3) throw QV_Exception(24);
+    if (refusesRebuild(typeCode)) throw QV_Exception(kCliInvalidOperationForUnit);
+    if (controller.getFamilyCode() != 3) throw QV_Exception(kCliInvalidOperationForController);
     std::cout << "Sending rebuild resume request to " << getPath() << " ... " << std::flush;
     if (qv_resume_rebuild(handle) != 0) failLine();
     std::cout << "Done." << std::endl;
@@ -187,9 +188,9 @@ void LogicalDisk::resumeRebuild()
 
 int LogicalDisk::rebuildCommand(std::stringstream& words)
 {
-    if (refusesRebuild(typeCode)) throw QV_Exception(25);
+    if (refusesRebuild(typeCode)) throw QV_Exception(kCliInvalidOperationForUnit);
     std::string word;
-    if (!hasWord(words, word)) throw QV_Exception(16);
+    if (!hasWord(words, word)) throw QV_Exception(kCliInvalidMaintArgument);
     if (word == "pause") {
         pauseRebuild();
     } else if (word == "resume") {
@@ -202,10 +203,10 @@ int LogicalDisk::rebuildCommand(std::stringstream& words)
         } else if (next == "ignoreecc") {
             startRebuild(true);
         } else {
-            throw QV_Exception(16);
+            throw QV_Exception(kCliInvalidMaintArgument);
         }
     } else {
-        throw QV_Exception(16);
+        throw QV_Exception(kCliInvalidMaintArgument);
     }
     return 0;
 }
@@ -239,14 +240,14 @@ int LogicalDisk::startCommand(std::stringstream& words)
 {
     std::string task;
     std::stringstream gathered;
-    if (!readTaskWords(words, {"start", 68, "rebuild", "verify"}, task, gathered)) return 0;
+    if (!readTaskWords(words, {"start", kCliInvalidStartCommand, "rebuild", "verify"}, task, gathered)) return 0;
     return task == "rebuild" ? startRebuildCommand(gathered) : startVerifyCommand(gathered);
 }
 
 int LogicalDisk::startRebuildCommand(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(68);
+    if (words.eof()) throw QV_Exception(kCliInvalidStartCommand);
     bool ignoreEcc = currentIgnoreEcc();
     std::string word;
     while (words >> word) {
@@ -256,7 +257,7 @@ int LogicalDisk::startRebuildCommand(std::stringstream& words)
         } else if (word == "ignoreecc") {
             ignoreEcc = true;
         } else {
-            throw QV_Exception(68);
+            throw QV_Exception(kCliInvalidStartCommand);
         }
     }
     startRebuild(ignoreEcc);
@@ -266,7 +267,7 @@ int LogicalDisk::startRebuildCommand(std::stringstream& words)
 int LogicalDisk::startVerifyCommand(std::stringstream& words)
 {
     std::string word;
-    if (hasWord(words, word)) throw QV_Exception(68);
+    if (hasWord(words, word)) throw QV_Exception(kCliInvalidStartCommand);
     startVerify();
     return 0;
 }
@@ -275,14 +276,14 @@ int LogicalDisk::stopCommand(std::stringstream& words)
 {
     std::string task;
     std::stringstream gathered;
-    if (!readTaskWords(words, {"stop", 71, "verify", nullptr}, task, gathered)) return 0;
+    if (!readTaskWords(words, {"stop", kCliInvalidStopCommand, "verify", nullptr}, task, gathered)) return 0;
     return stopVerifyCommand(gathered);
 }
 
 int LogicalDisk::stopVerifyCommand(std::stringstream& words)
 {
     std::string word;
-    if (hasWord(words, word)) throw QV_Exception(71);
+    if (hasWord(words, word)) throw QV_Exception(kCliInvalidStopCommand);
     stopVerify();
     return 0;
 }
@@ -291,14 +292,14 @@ int LogicalDisk::pauseCommand(std::stringstream& words)
 {
     std::string task;
     std::stringstream gathered;
-    if (!readTaskWords(words, {"pause", 74, "rebuild", nullptr}, task, gathered)) return 0;
+    if (!readTaskWords(words, {"pause", kCliInvalidPauseCommand, "rebuild", nullptr}, task, gathered)) return 0;
     return pauseRebuildCommand(gathered);
 }
 
 int LogicalDisk::pauseRebuildCommand(std::stringstream& words)
 {
     std::string word;
-    if (hasWord(words, word)) throw QV_Exception(74);
+    if (hasWord(words, word)) throw QV_Exception(kCliInvalidPauseCommand);
     pauseRebuild();
     return 0;
 }
@@ -307,14 +308,14 @@ int LogicalDisk::resumeCommand(std::stringstream& words)
 {
     std::string task;
     std::stringstream gathered;
-    if (!readTaskWords(words, {"resume", 76, "rebuild", nullptr}, task, gathered)) return 0;
+    if (!readTaskWords(words, {"resume", kCliInvalidResumeCommand, "rebuild", nullptr}, task, gathered)) return 0;
     return resumeRebuildCommand(gathered);
 }
 
 int LogicalDisk::resumeRebuildCommand(std::stringstream& words)
 {
     std::string word;
-    if (hasWord(words, word)) throw QV_Exception(76);
+    if (hasWord(words, word)) throw QV_Exception(kCliInvalidResumeCommand);
     resumeRebuild();
     return 0;
 }
@@ -352,7 +353,7 @@ int LogicalDisk::removeCommand(std::stringstream& words)
 {
     bool rescan = true;
     bool quiet = false;
-    if (!readRemovalOptions(words, "remove", 79, rescan, quiet)) return 0;
+    if (!readRemovalOptions(words, "remove", kCliInvalidUnitExportCommand, rescan, quiet)) return 0;
     Controller& owner = controller;
     const std::string name = id;
     owner.removeUnit(name, rescan, quiet);
@@ -363,7 +364,7 @@ int LogicalDisk::delCommand(std::stringstream& words)
 {
     bool rescan = true;
     bool quiet = false;
-    if (!readRemovalOptions(words, "del", 78, rescan, quiet)) return 0;
+    if (!readRemovalOptions(words, "del", kCliInvalidUnitDelCommand, rescan, quiet)) return 0;
     Controller& owner = controller;
     const std::string name = id;
     owner.deleteUnit(name, rescan, quiet);

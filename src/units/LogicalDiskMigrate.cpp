@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/CommandWords.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int kInvalidOperationForUnit = 25;
-constexpr int kInvalidUnitCommandValue = 40;
-constexpr int kInvalidMigrationPath = 45;
 
 bool takesDrives(int type) { return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8; }
 bool takesStripe(int type) { return type == 0 || type == 5 || type == 6 || type == 7 || type == 8; }
@@ -36,7 +34,7 @@ int LogicalDisk::getStripeCode(bool cached)
     case 11:
     case 15:
     case 64: return 0;
-    case 13: throw QV_Exception(kInvalidOperationForUnit);
+    case 13: throw QV_Exception(kCliInvalidOperationForUnit);
     default: break;
     }
     if (cached) return stripeCode;
@@ -70,7 +68,7 @@ int LogicalDisk::migrateCommand(std::stringstream& words)
             gathered += " " + word;
         }
     }
-    if (type.empty()) throw QV_Exception(kInvalidUnitCommandValue);
+    if (type.empty()) throw QV_Exception(kCliInvalidUnitCommandValue);
     std::stringstream rest(gathered);
     controller.migrateUnit(id, type, rest);
     return 0;
@@ -78,8 +76,8 @@ int LogicalDisk::migrateCommand(std::stringstream& words)
 
 int LogicalDisk::parseMigrateArgs(LogicalDisk& source, std::stringstream& words)
 {
-    if (typeCode == 13 || typeCode == 15) throw QV_Exception(kInvalidMigrationPath);
-    if (typeCode == 64) throw QV_Exception(kInvalidOperationForUnit);
+    if (typeCode == 13 || typeCode == 15) throw QV_Exception(kCliInvalidUnitMigrationPath);
+    if (typeCode == 64) throw QV_Exception(kCliInvalidOperationForUnit);
     if (typeCode == 32) return 1;
     ports = source.getPorts(false);
     migratePorts = ports;
@@ -106,7 +104,7 @@ int LogicalDisk::parseMigrateArgs(LogicalDisk& source, std::stringstream& words)
         } else if (word == "autoverify") {
             autoVerify = true;
         } else {
-            throw QV_Exception(kInvalidUnitCommandValue);
+            throw QV_Exception(kCliInvalidUnitCommandValue);
         }
     }
     ports.clear();
@@ -125,16 +123,16 @@ int LogicalDisk::validateMigrate(LogicalDisk& source)
     case 6:
     case 7:
     case 8:
-        if (from == 13 || from == 15) throw QV_Exception(kInvalidMigrationPath);
+        if (from == 13 || from == 15) throw QV_Exception(kCliInvalidUnitMigrationPath);
         return validateCreate();
     case 2:
-        if (from != 11) throw QV_Exception(kInvalidMigrationPath);
+        if (from != 11) throw QV_Exception(kCliInvalidUnitMigrationPath);
         return validateCreate();
     case 11:
-        if (from != 2) throw QV_Exception(kInvalidMigrationPath);
+        if (from != 2) throw QV_Exception(kCliInvalidUnitMigrationPath);
         return checkDrives();
     case 32: return 1;
-    case 64: throw QV_Exception(kInvalidOperationForUnit);
-    default: throw QV_Exception(kInvalidMigrationPath);
+    case 64: throw QV_Exception(kCliInvalidOperationForUnit);
+    default: throw QV_Exception(kCliInvalidUnitMigrationPath);
     }
 }

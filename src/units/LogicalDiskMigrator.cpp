@@ -6,13 +6,14 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "units/LogicalDiskTypes.h"
 
 namespace {
 
-constexpr int kInvalidStateForUnit = 19;
 
 HandleList128 emptyHandleList()
 {
@@ -47,13 +48,13 @@ void LogicalDiskMigrator::readSubunits()
         const ObjectHandle subunit = subunits.handles[side];
         std::int32_t type = -1;
         if (qv_get_unit_type(subunit, type) != 0) Controller::throwLastError();
-        if (type == -1 || type == 12) continue;
+        if (type == -1 || type == kTypeDrive) continue;
         std::uint8_t c = 0, third = 0, unit = 0, first = 0, second = 0;
         if (qv_parse_unit_handle(subunit, c, third, unit, first, second) != 0) Controller::throwLastError();
         const std::string name = (side == 0 ? "su" : "du") + std::to_string(unit);
         // A migrating unit does not nest, and a dead one has no place here.
         if (type != 32 && type != 64) sides[side] = makeDiscoveredUnit(type, getController(), name, unit, subunit);
-        if (!sides[side]) throw QV_Exception(18);
+        if (!sides[side]) throw QV_Exception(kCliInvalidUnitConfigurationDetected);
     }
     source = sides[0].release();
     destination = std::move(sides[1]);
@@ -103,7 +104,7 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
 {
     const std::string status = source->getStatusText();
     if (status != "OK" && status != "VERIFYING" && status != "VERIFY-PAUSED") {
-        throw QV_Exception(kInvalidStateForUnit);
+        throw QV_Exception(kCliInvalidOperationForUnitState);
     }
     destination->parseMigrateArgs(*source, words);
     destination->validateMigrate(*source);
@@ -112,12 +113,12 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
         return;
     }
     const std::vector<std::uint32_t> order = getMigrationPorts();
-    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kInvalidDrivesMessage);
+    if (order.size() > HandleList128::kCapacity) throw QV_Exception(kCliInvalidDrives);
     HandleList128 drives = emptyHandleList();
     const auto controllerNumber = static_cast<std::uint8_t>(getController().getNumber());
     for (std::uint32_t port : order) {
         // A port beyond one byte would be cut onto another drive.
-        if (port > 0xFF) throw QV_Exception(kInvalidDrivesMessage);
+        if (port > 0xFF) throw QV_Exception(kCliInvalidDrives);
         ObjectHandle drive;
         if (qv_make_drive_handle(controllerNumber, static_cast<std::uint8_t>(port), drive) != 0) {
             Controller::throwLastError();

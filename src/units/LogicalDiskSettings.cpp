@@ -7,6 +7,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "model/ControllerLog.h"
@@ -42,17 +43,17 @@ std::string confirmationAfter(std::stringstream& words, int refusal)
 int LogicalDisk::setCommand(std::stringstream& words)
 {
     words >> std::ws;
-    if (words.eof()) throw QV_Exception(80);
+    if (words.eof()) throw QV_Exception(kCliInvalidUnitSetCommand);
     const int family = controller.getFamilyCode();
     std::string word;
     while (words >> word) {
         const std::size_t equals = word.find('=');
         const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
         if (containsText(word, "cache=")) {
-            const std::string confirmation = confirmationAfter(words, 81);
+            const std::string confirmation = confirmationAfter(words, kCliInvalidUnitSetCacheCommand);
             applyWriteCache(value, confirmation);
         } else if (containsText(word, "writedpo=") && family >= 4) {
-            if (value != "ignore" && value != "force" && value != "honor") throw QV_Exception(81);
+            if (value != "ignore" && value != "force" && value != "honor") throw QV_Exception(kCliInvalidUnitSetCacheCommand);
             setWriteDpoPolicy(value);
         } else if (containsText(word, "autoverify=") && family != 3) {
             applyAutoVerify(value);
@@ -63,18 +64,18 @@ int LogicalDisk::setCommand(std::stringstream& words)
         } else if (containsText(word, "qpolicy=") && family != 3) {
             applyQueuingPolicy(value);
         } else if (containsText(word, "holdfast=") && family != 3) {
-            const std::string confirmation = confirmationAfter(words, 81);
+            const std::string confirmation = confirmationAfter(words, kCliInvalidUnitSetCacheCommand);
             applyHoldfastPolicy(value, confirmation);
         } else if (containsText(word, "identify=") && family != 3) {
             applyIdentify(value);
         } else if ((containsText(word, "fastmend=") || containsText(word, "fmd=")) && family >= 6) {
-            const std::string confirmation = confirmationAfter(words, 80);
+            const std::string confirmation = confirmationAfter(words, kCliInvalidUnitSetCommand);
             applyFastmend(value, confirmation);
         } else if (word == "help" || word == "?") {
             shellServices()->getHelp()->printUnitHelp("set");
             return 0;
         } else {
-            throw QV_Exception(80);
+            throw QV_Exception(kCliInvalidUnitSetCommand);
         }
     }
     return 0;
@@ -109,13 +110,13 @@ void reported(Change change)
 
 void LogicalDisk::applyWriteCache(const std::string& value, const std::string& confirmation)
 {
-    if (value != "on" && value != "off") throw QV_Exception(81);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidUnitSetCacheCommand);
     reported([&] { setWriteCache(value == "on", confirmation); });
 }
 
 void LogicalDisk::applyAutoVerify(const std::string& value)
 {
-    if (value != "on" && value != "off") throw QV_Exception(82);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidUnitSetAutoverifyCommand);
     progress("Setting Auto-Verify Policy on /", controller.getName() + "/" + id, value);
     reported([&] { setAutoVerify(value == "on"); });
     done();
@@ -123,7 +124,7 @@ void LogicalDisk::applyAutoVerify(const std::string& value)
 
 void LogicalDisk::applyIgnoreEcc(const std::string& value)
 {
-    if (value != "on" && value != "off") throw QV_Exception(83);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidUnitSetIgnoreECCCommand);
     progress("Setting Ignore ECC Policy on /", controller.getName() + "/" + id, value);
     reported([&] { setIgnoreEcc(value == "on"); });
     done();
@@ -138,7 +139,7 @@ void LogicalDisk::applyName(const std::string& name)
 
 void LogicalDisk::applyQueuingPolicy(const std::string& value)
 {
-    if (value != "on" && value != "off") throw QV_Exception(106);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidUnitSetQueuingPolicyCommand);
     progress("Setting Command Queuing Policy for unit /", controller.getName() + "/" + id, value);
     reported([&] { setQueuingPolicy(value); });
     done();
@@ -147,7 +148,7 @@ void LogicalDisk::applyQueuingPolicy(const std::string& value)
 void LogicalDisk::applyHoldfastPolicy(const std::string& value, const std::string& confirmation)
 {
     const int mode = holdfastMode(value);
-    if (mode < 0) throw QV_Exception(108);
+    if (mode < 0) throw QV_Exception(kCliInvalidUnitSetHoldfastPolicyCommand);
     const bool perform = mode == 2;
     if (perform && !asksNothing(confirmation)) {
         const std::string warning = "Warning: Unit " + getPath() + " holdfast policy is set to Performance" +
@@ -184,7 +185,7 @@ int LogicalDisk::holdfastMode(const std::string& value)
 
 void LogicalDisk::applyFastmend(const std::string& value, const std::string& confirmation)
 {
-    if (fastmendCode(value) == 0) throw QV_Exception(80);
+    if (fastmendCode(value) == 0) throw QV_Exception(kCliInvalidUnitSetCommand);
     fastmend = fastmendCode(value);
     setFastmendSetting(fastmend, confirmation);
 }
@@ -210,7 +211,7 @@ void LogicalDisk::setWriteCache(bool on, const std::string& confirmation)
 
 bool LogicalDisk::getWriteCache(bool cached)
 {
-    if (typeCode == 13) throw QV_Exception(25);
+    if (typeCode == 13) throw QV_Exception(kCliInvalidOperationForUnit);
     if (!cached) {
         std::uint8_t value = 0;
         check(qv_get_write_cache(handle, value));
@@ -231,7 +232,7 @@ bool LogicalDisk::getAutoVerify(bool cached)
 
 bool LogicalDisk::getIgnoreEcc(bool cached)
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(24);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidOperationForController);
     if (!cached && redundant) {
         std::uint8_t value = 0;
         check(qv_get_ignore_ecc_policy(handle, value));
@@ -254,8 +255,8 @@ void LogicalDisk::setIgnoreEcc(bool on)
 {
     // The types without redundant data refuse the policy outright.
     if (typeCode == 0 || typeCode == 11 || typeCode == 13 || typeCode == 15 || typeCode == 64)
-        throw QV_Exception(25);
-    if (controller.getFamilyCode() == 3 || !redundant) throw QV_Exception(83);
+        throw QV_Exception(kCliInvalidOperationForUnit);
+    if (controller.getFamilyCode() == 3 || !redundant) throw QV_Exception(kCliInvalidUnitSetIgnoreECCCommand);
     if (on)
         check(loggedCall(&ManagementLog::continueOnEccErrorsOnRebuild, qv_continue_on_ecc_errors_on_rebuild, handle));
     else
@@ -264,12 +265,12 @@ void LogicalDisk::setIgnoreEcc(bool on)
 
 void LogicalDisk::checkNameLength(const std::string& name)
 {
-    if (name.size() > kNameMax) throw QV_Exception(101);
+    if (name.size() > kNameMax) throw QV_Exception(kCliUnitNameTooLong);
 }
 
 bool LogicalDisk::setName(const std::string& name)
 {
-    if (controller.getFamilyCode() == 3) throw QV_Exception(100);
+    if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitSetNameCommand);
     checkNameLength(name);
     // The controller takes the whole record: the name, then zeros.
     char record[kNameRecord] = {};
@@ -282,31 +283,31 @@ bool LogicalDisk::setName(const std::string& name)
 
 bool LogicalDisk::setQueuingPolicy(const std::string& value)
 {
-    if (controller.getFamilyCode() < 6 || typeCode == 13) throw QV_Exception(106);
+    if (controller.getFamilyCode() < 6 || typeCode == 13) throw QV_Exception(kCliInvalidUnitSetQueuingPolicyCommand);
     if (value == "on")
         check(loggedCall(&ManagementLog::enableUnitQueuing, qv_enable_unit_queuing, handle));
     else if (value == "off")
         check(loggedCall(&ManagementLog::disableUnitQueuing, qv_disable_unit_queuing, handle));
     else
-        throw QV_Exception(106);
+        throw QV_Exception(kCliInvalidUnitSetQueuingPolicyCommand);
     return true;
 }
 
 // Not logged: the unit's identify goes through its drives' enclosure slots.
 bool LogicalDisk::setIdentify(const std::string& value)
 {
-    if (controller.getFamilyCode() < 6) throw QV_Exception(105);
-    if (value != "on" && value != "off") throw QV_Exception(105);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidUnitSetIdentifyCommand);
+    if (value != "on" && value != "off") throw QV_Exception(kCliInvalidUnitSetIdentifyCommand);
     if (qv_identify_unit(handle, value == "on" ? 1 : 0) != 0) Controller::throwLastError();
     return true;
 }
 
 void LogicalDisk::setHoldfastPolicy(const std::string& value)
 {
-    if (typeCode == 13) throw QV_Exception(25);
-    if (controller.getFamilyCode() < 6) throw QV_Exception(108);
+    if (typeCode == 13) throw QV_Exception(kCliInvalidOperationForUnit);
+    if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidUnitSetHoldfastPolicyCommand);
     const int code = holdfastMode(value);
-    if (code < 0) throw QV_Exception(108);
+    if (code < 0) throw QV_Exception(kCliInvalidUnitSetHoldfastPolicyCommand);
     const auto mode = static_cast<std::uint8_t>(code);
     const int result = theManagementLog != nullptr ? theManagementLog->setHoldfastMode(handle, mode)
                                                    : qv_set_holdfast_mode(handle, mode);

@@ -6,6 +6,7 @@
 
 #include "api/qv_api.h"
 #include "base/UnitCodes.h"
+#include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
 #include "text/ShellServices.h"
@@ -229,9 +230,9 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
 {
     std::uint8_t flags = 0;
     if (qv_get_unit_flags(unit, flags) != 0) Controller::throwLastError();
-    if (flags == 0) throw QV_Exception(6);
+    if (flags == 0) throw QV_Exception(kCliSpecifiedUnitDoesNotExist);
     const int type = getTypeCodeOf(unit);
-    if (type == 12) throw QV_Exception(6);
+    if (type == kTypeDrive) throw QV_Exception(kCliSpecifiedUnitDoesNotExist);
 
     const std::uint8_t status = readStatusCode(unit);
     std::uint64_t blocks = 0;
@@ -266,7 +267,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         const std::uint8_t subStatus = readStatusCode(subunit);
         std::cout << "\tSubunit " << i << ":    " << raidTypeText(subType) << ": " << statusName(subStatus)
                   << percentSuffix(subunit, subStatus) << "\n";
-        if (subType == 11 || subType == 12 || subType == 14) {
+        if (subType == kTypeSingle || subType == kTypeDrive || subType == 14) {
             std::cout << "\tPhysical Port: " << oldPortText(subunit, qv_get_unit_drive_list) << "\n";
             std::cout << "\tLogical  Port: " << i << "\n";
         } else if (subType == 1 || subType == 2 || subType == 5 || subType == 7) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kProcScsi = "/proc/scsi/scsi";
-constexpr std::size_t kUnitByte = 4;
 
 std::string format(const char* pattern, int a, int b, int c)
 {
@@ -84,7 +83,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
         return -1;
     }
     const int host = controller.controller();
-    const int target = unit.bytes[kUnitByte];
+    const int target = unit.unit();
 
     ControlFile file;
     if (file.open(kProcScsi)) {

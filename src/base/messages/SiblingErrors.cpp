@@ -2,36 +2,19 @@
 // Sibling product's errors (source 0x0C); only code 0 carries a text.
 #include "base/messages/MessageTables.h"
 
-const MessageTableRow kSiblingErrorRows[] = {
-    {0, "NO ERROR"},
-    {1, ""},
-    {2, ""},
-    {3, ""},
-    {4, ""},
-    {5, ""},
-    {6, ""},
-    {7, ""},
-    {8, ""},
-    {9, ""},
-    {10, ""},
-    {11, ""},
-    {12, ""},
-    {13, ""},
-    {14, ""},
-    {15, ""},
-    {16, ""},
-    {17, ""},
-    {18, ""},
-    {19, ""},
-    {20, ""},
-    {21, ""},
-    {22, ""},
-    {23, ""},
-    {24, ""},
-    {25, ""},
-    {26, ""},
-    {27, ""},
-    {28, ""},
-    {29, ""},
-    {-1, ""},
-};
+namespace {
+
+constexpr CodeRange kSiblingErrorCodes[] = {{0, 29}};
+
+constexpr std::array<MessageTableRow, codeCount(kSiblingErrorCodes) + 1> siblingErrorTable()
+{
+    auto rows = textlessRows<codeCount(kSiblingErrorCodes)>(kSiblingErrorCodes);
+    rows[0].text = "NO ERROR";
+    return rows;
+}
+
+constexpr auto kSiblingErrorTable = siblingErrorTable();
+
+}  // namespace
+
+const MessageTableRow* const kSiblingErrorRows = kSiblingErrorTable.data();

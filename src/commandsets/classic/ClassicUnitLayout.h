@@ -24,14 +24,14 @@ inline ObjectHandle unitHandle(std::uint8_t controller, std::uint8_t unit, std::
                                std::uint8_t second = kNoId)
 {
     ObjectHandle h = blankHandle(HandleKind::Unit, controller);
-    h.bytes[4] = unit;
-    h.bytes[3] = 1;
+    h.setUnit(unit);
+    h.setDepth(1);
     if (first != kNoId) {
-        h.bytes[5] = first;
-        h.bytes[3] = 2;
+        h.setLevel(1, first);
+        h.setDepth(2);
         if (second != kNoId) {
-            h.bytes[6] = second;
-            h.bytes[3] = 3;
+            h.setLevel(2, second);
+            h.setDepth(3);
         }
     }
     return h;

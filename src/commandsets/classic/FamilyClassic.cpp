@@ -4,24 +4,15 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/ClassicPackets.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
 
 namespace {
 
-constexpr std::uint8_t kGetParameter = 0x52;
-constexpr std::uint8_t kSetParameter = 0x53;
-constexpr std::uint8_t kCreateUnit = 0x54;
-constexpr std::uint8_t kReadErrorLog = 0x59;
-constexpr std::uint8_t kScanPort = 0x06;
-constexpr std::uint8_t kImportDrives = 0x07;
-constexpr std::uint8_t kReplaceDrive = 0x09;
-constexpr std::uint8_t kRemoveDrive = 0x0A;
-constexpr std::uint8_t kDeleteUnit = 0x15;
-constexpr std::uint8_t kBackgroundTask = 0x17;
 constexpr std::uint32_t kErrorLogSize = 32768;
 
 }  // namespace
@@ -56,7 +47,7 @@ int FamilyClassic::getParameter(ObjectHandle controller, std::uint16_t table, st
     std::vector<std::uint8_t> record;
     if (!allocateRecord(record, size, ClassicParameterRecord::kHeadSize)) return -1;
     ClassicParameterRecord::writeHead(record.data(), table, parameter, size);
-    ClassicCommandPacket packet = makeCommand(kGetParameter, 4);
+    ClassicCommandPacket packet = makeCommand(kClassicGetParameter, 4);
     packet.bytes[ClassicCommandPacket::kUnit] = unit;
     putU16(&packet.bytes[ClassicCommandPacket::kCount], 1);
     if (sendCommand(controller, packet, record.data(), static_cast<std::uint32_t>(record.size())) != 0) return -1;
@@ -71,7 +62,7 @@ int FamilyClassic::setParameter(ObjectHandle controller, std::uint16_t table, st
     if (!allocateRecord(record, size, ClassicParameterRecord::kHeadSize)) return -1;
     if (in) copyBytes(record.data() + ClassicParameterRecord::kHeadSize, in, static_cast<std::size_t>(size));
     ClassicParameterRecord::writeHead(record.data(), table, parameter, size);
-    ClassicCommandPacket packet = makeCommand(kSetParameter, 4);
+    ClassicCommandPacket packet = makeCommand(kClassicSetParameter, 4);
     packet.bytes[ClassicCommandPacket::kUnit] = unit;
     putU16(&packet.bytes[ClassicCommandPacket::kCount], 1);
     return sendCommand(controller, packet, record.data(), static_cast<std::uint32_t>(record.size()));
@@ -79,18 +70,18 @@ int FamilyClassic::setParameter(ObjectHandle controller, std::uint16_t table, st
 
 int FamilyClassic::sendScanPortCommand(ObjectHandle drive)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     std::int32_t ports = 0;
     if (getPortCount(asController(drive), ports) != 0) return -1;
     if (port >= ports || port >= 32) return failWithApiError(kApiScanInvalidPort);
-    ClassicCommandPacket packet = makeCommand(kScanPort, 3);
+    ClassicCommandPacket packet = makeCommand(kClassicScanPort, 3);
     putU32(&packet.bytes[8], 1u << port);
     return sendCommand(asController(drive), packet);
 }
 
 int FamilyClassic::sendImportDrivesCommand(ObjectHandle controller, std::uint32_t portMask)
 {
-    ClassicCommandPacket packet = makeCommand(kImportDrives, 3);
+    ClassicCommandPacket packet = makeCommand(kClassicImportDrives, 3);
     putU32(&packet.bytes[8], portMask);
     return sendCommand(controller, packet);
 }
@@ -98,7 +89,7 @@ int FamilyClassic::sendImportDrivesCommand(ObjectHandle controller, std::uint32_
 int FamilyClassic::sendReplaceDriveCommand(ObjectHandle controller, std::uint8_t unit, std::uint8_t failedMember,
                                            std::uint8_t replacementUnit)
 {
-    ClassicCommandPacket packet = makeCommand(kReplaceDrive, 2);
+    ClassicCommandPacket packet = makeCommand(kClassicReplaceDrive, 2);
     packet.bytes[3] = unit;
     packet.bytes[6] = replacementUnit;
     packet.bytes[7] = failedMember;
@@ -108,7 +99,7 @@ int FamilyClassic::sendReplaceDriveCommand(ObjectHandle controller, std::uint8_t
 int FamilyClassic::sendRemoveDriveCommand(ObjectHandle controller, std::uint8_t byte6, std::uint8_t byte7,
                                           std::uint8_t byte3)
 {
-    ClassicCommandPacket packet = makeCommand(kRemoveDrive, 2);
+    ClassicCommandPacket packet = makeCommand(kClassicRemoveDrive, 2);
     packet.bytes[3] = byte3;
     packet.bytes[6] = byte6;
     packet.bytes[7] = byte7;
@@ -117,8 +108,8 @@ int FamilyClassic::sendRemoveDriveCommand(ObjectHandle controller, std::uint8_t 
 
 int FamilyClassic::sendDeleteUnitCommand(ObjectHandle unit, std::uint8_t mode)
 {
-    ClassicCommandPacket packet = makeCommand(kDeleteUnit, 2);
-    packet.bytes[3] = unit.bytes[4];
+    ClassicCommandPacket packet = makeCommand(kClassicDeleteUnit, 2);
+    packet.bytes[3] = unit.unit();
     packet.bytes[7] = mode;
     return sendCommand(asController(unit), packet);
 }
@@ -126,7 +117,7 @@ int FamilyClassic::sendDeleteUnitCommand(ObjectHandle unit, std::uint8_t mode)
 int FamilyClassic::sendBackgroundTaskCommand(ObjectHandle controller, std::uint8_t unit, std::uint8_t action,
                                              std::uint8_t task, std::uint8_t subunit)
 {
-    ClassicCommandPacket packet = makeCommand(kBackgroundTask, 2);
+    ClassicCommandPacket packet = makeCommand(kClassicBackgroundTask, 2);
     packet.bytes[3] = unit;
     packet.bytes[6] = static_cast<std::uint8_t>((action & 0x3F) | (task << 6));
     packet.bytes[7] = subunit;
@@ -137,16 +128,16 @@ int FamilyClassic::sendCreateUnitCommand(ObjectHandle controller, int dataLength
                                          std::uint16_t usedLength, ObjectHandle& unit)
 {
     if (dataLength < 0) return failWithApiError(kApiInvalidArgument);
-    ClassicCommandPacket packet = makeCommand(kCreateUnit, 4);
+    ClassicCommandPacket packet = makeCommand(kClassicCreateUnit, 4);
     putU16(&packet.bytes[ClassicCommandPacket::kCount], usedLength);
     if (sendCommand(controller, packet, descriptor, static_cast<std::uint32_t>(dataLength)) != 0) return -1;
-    return qv_make_unit_handle(controller.controller(), kNoId, packet.bytes[ClassicCommandPacket::kUnit], kNoId,
-                               kNoId, unit);
+    return makeUnitHandle(controller.controller(), kNoId, packet.bytes[ClassicCommandPacket::kUnit], kNoId,
+                          kNoId, unit);
 }
 
 int FamilyClassic::sendReadErrorLogCommand(ObjectHandle controller, char* log)
 {
-    ClassicCommandPacket packet = makeCommand(kReadErrorLog, 4);
+    ClassicCommandPacket packet = makeCommand(kClassicReadErrorLog, 4);
     putU16(&packet.bytes[ClassicCommandPacket::kCount], 2);
     std::vector<std::uint8_t> data(kErrorLogSize, 0);
     if (sendCommand(controller, packet, data.data(), kErrorLogSize) != 0) return -1;

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -105,7 +106,7 @@ int FamilyClassic::createSingleDriveUnit(ObjectHandle drive, std::int32_t type, 
 {
     std::vector<std::uint8_t> d(ClassicUnitDescriptor::kSize, 0);
     d[1] = static_cast<std::uint8_t>(type);
-    d[2] = drive.bytes[2];
+    d[2] = drive.port();
     putU32(&d[8], cut32(capacity));
     return sendCreateUnitCommand(asController(drive), static_cast<int>(d.size()), d.data(), 12, unit);
 }
@@ -135,7 +136,7 @@ int FamilyClassic::createFlatUnit(const HandleList128& drives, std::int32_t type
     putU32(&d[8], capacity);
     for (std::uint32_t i = 0; i < n; ++i) {
         std::uint8_t controller = 0, port = 0;
-        if (qv_parse_drive_handle(drives.handles[i], controller, port) != 0) return -1;
+        if (parseDriveHandle(drives.handles[i], controller, port) != 0) return -1;
         putMember(&d[kMembersAt + kMemberSize * i], port, static_cast<std::uint8_t>(i), member);
     }
     const auto used = static_cast<std::uint16_t>(kMembersAt + kMemberSize * n);
@@ -182,7 +183,7 @@ int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t st
         putU32(&pair[8], cut32(usable));
         for (std::uint32_t m = 0; m < 2; ++m) {
             std::uint8_t controller = 0, port = 0;
-            if (qv_parse_drive_handle(drives.handles[2 * p + m], controller, port) != 0) return -1;
+            if (parseDriveHandle(drives.handles[2 * p + m], controller, port) != 0) return -1;
             putMember(&pair[kMemberSize * (m + 1)], port, static_cast<std::uint8_t>(m), capacity / pairs);
         }
     }
@@ -204,28 +205,27 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
-        for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
+        if (checkListedDrive(drives, n, i, controller, kApiDrivesNotFromSameController28, kApiDuplicateDrive) != 0) {
+            return -1;
         }
         // A port beyond the status array has no drive.
-        if (drive.bytes[2] >= kMaxMembers) return failWithApiError(kApiPortEmpty30);
+        if (drive.port() >= kMaxMembers) return failWithApiError(kApiPortEmpty30);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
         if (status != 0xFF) return failWithApiError(kApiPortEmpty30);
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] == kNoId) continue;
+        if (owner.unit() == kNoId) continue;
         std::int32_t ownerType = 0;
         if (getUnitType(owner, ownerType) != 0) return -1;
-        if (owner.bytes[3] == 1 && ownerType == 12) {
+        if (owner.depth() == 1 && ownerType == kTypeDrive) {
             cbods.push_back(owner);
             continue;
         }
         return failWithApiError(kApiDrivesBelongToAnotherUnit);
     }
     // The capacities too are read while nothing has changed yet.
-    const bool single = type == 12 || type == 13 || type == 15;
+    const bool single = type == kTypeDrive || type == kTypeSpare || type == kTypeJbod;
     std::uint64_t capacity = 0;
     if (single ? getDriveCapacity(drives.handles[0], capacity) != 0 : usableCapacity(drives, capacity) != 0) {
         return -1;

@@ -3,12 +3,14 @@
 #include <cctype>
 #include <string>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
@@ -23,7 +25,7 @@ constexpr std::size_t kVersionFileMax = 4096;
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
 
-std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(0x200 + d.bytes[2]); }
+std::uint16_t driveParameterTable(const ObjectHandle& d) { return static_cast<std::uint16_t>(driveTable(d)); }
 
 // The word after the literal words of pattern at the start of text, as a
 // scan of "<pattern> %s" reads it; false when the text does not match.
@@ -61,20 +63,20 @@ int FamilyClassic::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 
 int FamilyClassic::getDriveModel(ObjectHandle d, char* model)
 {
-    return getText(asController(d), onPort(kDriveModelInfo, d.bytes[2]), model);
+    return getText(asController(d), onPort(kDriveModelInfo, d.port()), model);
 }
 int FamilyClassic::getDriveSerialNumber(ObjectHandle d, char* serial)
 {
-    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+    return getText(asController(d), onPort(kDriveSerialNumberInfo, d.port()), serial);
 }
 int FamilyClassic::getDriveFirmwareVersion(ObjectHandle d, char* v)
 {
-    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+    return getText(asController(d), onPort(kDriveFirmwareVersionInfo, d.port()), v);
 }
 
 int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port == kNoId) {
         status = 0;
         return 0;
@@ -101,7 +103,7 @@ int FamilyClassic::getDriveList(ObjectHandle controller, HandleList128& drives)
     clearHandleList(list);
     for (std::uint8_t port = 0; port < kPorts; ++port) {
         ObjectHandle h;
-        if (isDrivePresent(controller, port) && qv_make_drive_handle(controller.controller(), port, h) == 0) {
+        if (isDrivePresent(controller, port) && makeDriveHandle(controller.controller(), port, h) == 0) {
             appendHandle(list, h);
         }
     }
@@ -117,7 +119,7 @@ int FamilyClassic::getPortList(ObjectHandle controller, HandleList128& ports)
     clearHandleList(list);
     for (std::int32_t port = 0; port < count && port < static_cast<std::int32_t>(HandleList128::kCapacity); ++port) {
         ObjectHandle h;
-        if (qv_make_port_handle(controller.controller(), static_cast<std::uint8_t>(port), h) == 0) {
+        if (makePortHandle(controller.controller(), static_cast<std::uint8_t>(port), h) == 0) {
             appendHandle(list, h);
         }
     }
@@ -129,20 +131,20 @@ int FamilyClassic::writeCacheUnit(ObjectHandle unit)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
+    if (type == kTypeDrive || type == kTypeSpare) return failWithApiError(kApiWriteCacheNotSupported);
     return 0;
 }
 
 int FamilyClassic::getWriteCache(ObjectHandle unit, std::uint8_t& on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return getParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+    return getParameter(asController(unit), static_cast<std::uint16_t>(unitTable(unit)), 7, 1, &on, 0);
 }
 
 int FamilyClassic::setWriteCache(ObjectHandle unit, std::uint8_t on)
 {
     if (writeCacheUnit(unit) != 0) return -1;
-    return setParameter(asController(unit), static_cast<std::uint16_t>(0x300 + unit.bytes[4]), 7, 1, &on, 0);
+    return setParameter(asController(unit), static_cast<std::uint16_t>(unitTable(unit)), 7, 1, &on, 0);
 }
 
 int FamilyClassic::enableWriteCache(ObjectHandle unit) { return setWriteCache(unit, 1); }
@@ -201,7 +203,7 @@ int FamilyClassic::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::u
     ClassicCommandPacket packet = data ? makeCommand(kAtaWithData, 7) : makeCommand(kAtaNoData, 5);
     std::uint8_t* cmd = packet.bytes.data();
     cmd[ClassicCommandPacket::kRequestId] = 0xFF;
-    cmd[ClassicCommandPacket::kUnit] = drive.bytes[2];
+    cmd[ClassicCommandPacket::kUnit] = drive.port();
     cmd[ClassicCommandPacket::kFlags] = static_cast<std::uint8_t>(flags & 3);
     registers.pack(cmd, protocol, data != nullptr);
     const int result = sendCommand(asController(drive), packet, data, data ? registers.transferLength() : 0);

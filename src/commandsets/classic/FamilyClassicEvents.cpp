@@ -3,20 +3,20 @@
 // the severity come from the built-in table of older-controller events.
 #include <cstdio>
 
+#include "base/ClassicPackets.h"
 #include "base/MessageLookup.h"
 #include "base/MessageSource.h"
 #include "commandsets/classic/FamilyClassic.h"
 
 namespace {
 
-constexpr std::uint8_t kFetchEvent = 0x5C;
 
 }  // namespace
 
 int FamilyClassic::getEvent(ObjectHandle controller, EventRecord& event)
 {
     EventRecord record;
-    ClassicCommandPacket packet = makeCommand(kFetchEvent, 4);
+    ClassicCommandPacket packet = makeCommand(kClassicFetchEvent, 4);
     std::uint8_t answer[2] = {};
     if (sendCommand(controller, packet, answer, sizeof answer, kClassicEventRequest) != 0) return -1;
     const std::uint8_t code = answer[0];

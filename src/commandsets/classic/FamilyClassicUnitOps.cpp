@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/ClassicPackets.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kMediaScanOpcode = 0x18;
 
 constexpr std::size_t kFaultMaskAt = 3;
 
@@ -35,18 +35,18 @@ int lowestFault(std::uint16_t mask, unsigned limit)
 int sendUnitOpcode(FamilyClassic& classic, ObjectHandle unit, std::uint8_t opcode, std::uint8_t byte7)
 {
     ClassicCommandPacket packet = FamilyClassic::makeCommand(opcode, 2);
-    packet.bytes[ClassicCommandPacket::kUnit] = unit.bytes[4];
+    packet.bytes[ClassicCommandPacket::kUnit] = unit.unit();
     packet.bytes[7] = byte7;
     return classic.sendCommand(asController(unit), packet);
 }
 
-bool announces(int type, std::uint8_t flags) { return type != 12 && type != 13 && (flags & 0x01) != 0; }
+bool announces(int type, std::uint8_t flags) { return type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0; }
 
 }  // namespace
 
 int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
-    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiNoSuchUnitToDelete);
+    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -84,7 +84,7 @@ int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     appendHandle(one, drive);
     ObjectHandle unit;
     if (createUnit(one, 12, 0, 0, unit) != 0) return -1;
-    number = unit.bytes[4];
+    number = unit.unit();
     return 0;
 }
 
@@ -94,11 +94,11 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (getUnitStatus(unit, status) != 0) return -1;
     if (status == kStatusOk) return failWithApiError(kApiUnitIsOk);
     ClassicUnitDescriptor d;
-    if (getUnitDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId), d.bytes.data()) != 0) return -1;
+    if (getUnitDescriptor(unitHandle(unit.controller(), unit.unit(), kNoId), d.bytes.data()) != 0) return -1;
     const int type = d.bytes[1];
     int failed = -1;
     std::uint8_t subunit = 0;
-    ObjectHandle target = unitHandle(unit.controller(), unit.bytes[4], kNoId);
+    ObjectHandle target = unitHandle(unit.controller(), unit.unit(), kNoId);
     if (type == 1 || type == 2 || type == 5) {
         if (status == kStatusRebuilding) return failWithApiError(kApiUnitIsRebuilding);
         failed = lowestFault(getU16(&d.bytes[kFaultMaskAt]), 16);
@@ -120,7 +120,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         if (m < 0) return failWithApiError(kApiUnitIsOk);
         failed = m + degraded * static_cast<int>(members);
         subunit = static_cast<std::uint8_t>(degraded);
-        target = unitHandle(unit.controller(), unit.bytes[4], subunit);
+        target = unitHandle(unit.controller(), unit.unit(), subunit);
     } else {
         return failWithApiError(kApiRebuildInvalidForUnitConfiguration);
     }
@@ -131,10 +131,10 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     const ObjectHandle replacement = drives.handles[0];
     ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
     if (getDriveUnit(replacement, owner) != 0) return -1;
-    const bool free = owner.bytes[4] == kNoId;
+    const bool free = owner.unit() == kNoId;
     if (!free) {
         std::int32_t ownerType = 0;
-        if (owner.bytes[3] != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+        if (owner.depth() != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
@@ -146,7 +146,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
     bool anyMember = false;
     for (std::uint32_t i = 0; i < usedCount(members); ++i) {
-        if (members.handles[i].bytes[2] == kNoId) continue;
+        if (members.handles[i].port() == kNoId) continue;
         ObjectHandle member;
         std::uint64_t size = 0;
         if (getDriveUnit(members.handles[i], member) != 0 || getUnitCapacity(member, size) != 0) return -1;
@@ -158,9 +158,9 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (!anyMember || capacity < smallest || capacity - smallest < kReservedSectors) {
         return failWithApiError(kApiReplacementDriveTooSmall);
     }
-    std::uint8_t replacementUnit = owner.bytes[4];
+    std::uint8_t replacementUnit = owner.unit();
     if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
-    if (sendReplaceDriveCommand(asController(unit), unit.bytes[4], static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
+    if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
         if (free) {
@@ -170,7 +170,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         }
         return -1;
     }
-    if (sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
+    if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
         0) {
         return 0;
     }
@@ -183,7 +183,7 @@ int FamilyClassic::pauseRebuild(ObjectHandle unit)
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
     if (status != kStatusRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
-    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 2, 0, 0);
+    return sendBackgroundTaskCommand(asController(unit), unit.unit(), 2, 0, 0);
 }
 
 int FamilyClassic::resumeRebuild(ObjectHandle unit)
@@ -191,7 +191,7 @@ int FamilyClassic::resumeRebuild(ObjectHandle unit)
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
     if (status != kStatusRebuilding) return failWithApiError(kApiUnitIsNotRebuilding);
-    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
+    return sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, 0, 0);
 }
 
 int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
@@ -206,14 +206,14 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     if (stop ? status != kStatusVerifying : status != kStatusOk) return failWithApiError(kApiInvalidVerifyForUnitMode);
     if (sendUnitOpcode(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
     if (stop) return 0;
-    return sendBackgroundTaskCommand(asController(unit), unit.bytes[4], 4, 0, 0);
+    return sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, 0, 0);
 }
 
 int FamilyClassic::flushWriteCache(ObjectHandle unit)
 {
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
-    if (type == 12 || type == 13) return failWithApiError(kApiWriteCacheNotSupported);
+    if (type == kTypeDrive || type == kTypeSpare) return failWithApiError(kApiWriteCacheNotSupported);
     return sendUnitOpcode(*this, unit, kFlushOpcode, 0);
 }
 
@@ -221,7 +221,7 @@ namespace {
 
 int sendMediaScan(FamilyClassic& classic, ObjectHandle controller, std::uint8_t on)
 {
-    ClassicCommandPacket packet = FamilyClassic::makeCommand(kMediaScanOpcode, 2);
+    ClassicCommandPacket packet = FamilyClassic::makeCommand(kClassicMediaScan, 2);
     packet.bytes[5] = 4;
     packet.bytes[6] = on;
     return classic.sendCommand(asController(controller), packet);
@@ -234,30 +234,32 @@ int FamilyClassic::stopMediaScan(ObjectHandle controller) { return sendMediaScan
 
 int FamilyClassic::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortInUse);
     if (sendScanPortCommand(drive) != 0) return -1;
-    return qv_make_drive_handle(drive.controller(), port, added);
+    return makeDriveHandle(drive.controller(), port, added);
 }
 
 int FamilyClassic::removeDrive(ObjectHandle drive)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     const ObjectHandle controller = asController(drive);
     if (!isDrivePresent(controller, port)) return failWithApiError(kApiPortEmpty46);
     ObjectHandle position = blankHandle(HandleKind::Unit, kNoId);
     if (getDriveUnit(drive, position) != 0) return -1;
-    if (position.bytes[4] != kNoId) {
+    if (position.unit() != kNoId) {
         std::int32_t type = 0;
         if (getUnitType(position, type) != 0) return -1;
-        if (position.bytes[3] == 1) {
-            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiPortBusy);
+        if (position.depth() == 1) {
+            if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiPortBusy);
             if (deleteUnit(position, 0, 0) != 0) return -1;
         } else {
-            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             ObjectHandle parent = position;
-            for (std::size_t i = 3u + position.bytes[3]; i < parent.bytes.size(); ++i) parent.bytes[i] = kNoId;
-            parent.bytes[3] = static_cast<std::uint8_t>(position.bytes[3] - 1);
+            // The parent's path ends a level above the drive's.
+            const std::size_t last = position.depth() == 0 ? 0 : position.depth() - 1u;
+            for (std::size_t level = last; level < 4; ++level) parent.setLevel(level, kNoId);
+            parent.setDepth(static_cast<std::uint8_t>(position.depth() - 1));
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
             if (parentType != 1 && parentType != 2 && parentType != 5) {
@@ -298,14 +300,14 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 0);
         }
         for (const ObjectHandle& drive : added) {
-            if (isDrivePresent(controller, drive.bytes[2])) removeDrive(drive);
+            if (isDrivePresent(controller, drive.port())) removeDrive(drive);
         }
         lastErrorRecord() = reason;
         return -1;
     };
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
-        if (qv_make_drive_handle(controller.controller(), ports.handles[i].bytes[2], drive) != 0) return undo();
+        if (makeDriveHandle(controller.controller(), ports.handles[i].port(), drive) != 0) return undo();
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return undo();
         if (status != 0) continue;
@@ -325,7 +327,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         // nothing left to import.
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (getDriveUnit(drive, owner) != 0) return undo();
-        if (owner.bytes[4] != kNoId) continue;
+        if (owner.unit() != kNoId) continue;
         HandleList128 one;
         HandleList128 made;
         clearHandleList(one);
@@ -339,14 +341,14 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         HandleList128 members;
         clearHandleList(members);
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
-        for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].bytes[2]);
+        for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
     }
     if (notify && announceUnits(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {
         bool inUnit = false;
-        for (std::uint8_t p : used) inUnit = inUnit || p == drive.bytes[2];
+        for (std::uint8_t p : used) inUnit = inUnit || p == drive.port();
         if (!inUnit) appendHandle(list, drive);
     }
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) units.handles[units.count++] = imported.handles[i];

@@ -2,11 +2,13 @@
 // handle of depth 1 to 3 selects in it, with the queries on them. Every
 // record position the controller's counts compute is checked against the
 // 512-byte descriptor before it is read.
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr std::uint8_t kUnits = 16;
 constexpr std::size_t kProgressValues = 8;
 
-std::uint8_t depthOf(const ObjectHandle& h) { return h.bytes[3]; }
+std::uint8_t depthOf(const ObjectHandle& h) { return h.depth(); }
 
 bool isMemberType(int t) { return t == 0 || t == 1 || t == 2 || t == 5; }
 
@@ -68,13 +70,13 @@ int FamilyClassic::unitExists(ObjectHandle controller, std::uint8_t unit)
 
 int FamilyClassic::readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& d)
 {
-    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiInvalidUnitId);
+    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiInvalidUnitId);
     std::uint8_t raw[2] = {};
-    if (getParameter(asController(unit), 0x300 + unit.bytes[4], 5, 2, raw, 0) != 0) return -1;
+    if (getParameter(asController(unit), unitTable(unit), 5, 2, raw, 0) != 0) return -1;
     const std::uint16_t length = static_cast<std::uint16_t>(getU16(raw) - 3);
     if (length > ClassicUnitDescriptor::kSize) return failWithApiError(kApiRetrievingUnitDescriptor);
     ClassicUnitDescriptor local;
-    if (getParameter(asController(unit), 0x300 + unit.bytes[4], 6, length, local.bytes.data(), 0) != 0) return -1;
+    if (getParameter(asController(unit), unitTable(unit), 6, length, local.bytes.data(), 0) != 0) return -1;
     d = local;
     return 0;
 }
@@ -83,7 +85,7 @@ int FamilyClassic::selectRecord(ObjectHandle unit, ClassicUnitDescriptor& d, std
                                 std::size_t& length)
 {
     if (readDescriptor(unit, d) != 0) return -1;
-    if (!recordAt(d.bytes[1], depthOf(unit), unit.bytes[5], unit.bytes[6], offset, length)) {
+    if (!recordAt(d.bytes[1], depthOf(unit), unit.level(1), unit.level(2), offset, length)) {
         return failWithApiError(kApiRetrievingUnitDescriptor);
     }
     return 0;
@@ -105,12 +107,12 @@ int FamilyClassic::getRawUnitStatus(ObjectHandle unit, std::uint8_t& status)
     if (depth == 1) {
         std::uint8_t statuses[kUnits] = {};
         if (getParameter(asController(unit), 3, 3, kUnits, statuses, 0) != 0) return -1;
-        status = unit.bytes[4] < kUnits ? statuses[unit.bytes[4]] : 0;
+        status = unit.unit() < kUnits ? statuses[unit.unit()] : 0;
         return 0;
     }
     if (depth != 2 && depth != 3) return failWithApiError(kApiRetrievingUnitDescriptor);
     ClassicUnitDescriptor d;
-    if (readDescriptor(unitHandle(unit.controller(), unit.bytes[4], kNoId, kNoId), d) != 0) return -1;
+    if (readDescriptor(unitHandle(unit.controller(), unit.unit(), kNoId, kNoId), d) != 0) return -1;
     const int type = d.bytes[1];
     const std::uint16_t faults = getU16(&d.bytes[3]);
     // The fault mask has one bit per member: 16 at most.
@@ -121,15 +123,15 @@ int FamilyClassic::getRawUnitStatus(ObjectHandle unit, std::uint8_t& status)
     };
     if (isMemberType(type)) {
         if (depth == 3) return failWithApiError(kApiNoUnit43);
-        return memberStatus(unit.bytes[5]);
+        return memberStatus(unit.level(1));
     }
     if (type == 6) {
         if (depth == 2) {
-            if (kSubunitStatusAt + unit.bytes[5] >= kSubunitsAt) return failWithApiError(kApiRetrievingUnitDescriptor);
-            status = d.bytes[kSubunitStatusAt + unit.bytes[5]];
+            if (kSubunitStatusAt + unit.level(1) >= kSubunitsAt) return failWithApiError(kApiRetrievingUnitDescriptor);
+            status = d.bytes[kSubunitStatusAt + unit.level(1)];
             return 0;
         }
-        return memberStatus(2u * unit.bytes[5] + unit.bytes[6]);
+        return memberStatus(2u * unit.level(1) + unit.level(2));
     }
     return failWithApiError(kApiFailedToGetUnitStatus);
 }
@@ -204,7 +206,7 @@ int FamilyClassic::getUnitList(ObjectHandle controller, HandleList128& units)
     for (std::uint8_t u = 0; u < kUnits; ++u) {
         ObjectHandle h;
         if (foldUnitStatus(statuses[u]) == 0) continue;
-        if (qv_make_unit_handle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) appendHandle(list, h);
+        if (makeUnitHandle(controller.controller(), kNoId, u, kNoId, kNoId, h) == 0) appendHandle(list, h);
     }
     units = list;
     return 0;
@@ -221,15 +223,15 @@ int FamilyClassic::getSubunitList(ObjectHandle unit, HandleList128& subunits)
     for (unsigned i = 0; i < count; ++i) {
         ObjectHandle h;
         if (depthOf(unit) == 1) {
-            h = unitHandle(unit.controller(), unit.bytes[4], static_cast<std::uint8_t>(i), kNoId);
+            h = unitHandle(unit.controller(), unit.unit(), static_cast<std::uint8_t>(i), kNoId);
         } else if (depthOf(unit) == 2) {
-            h = unitHandle(unit.controller(), unit.bytes[4], unit.bytes[5], static_cast<std::uint8_t>(i));
+            h = unitHandle(unit.controller(), unit.unit(), unit.level(1), static_cast<std::uint8_t>(i));
         } else {
             return failWithApiError(kApiUnitHasNoSubunits);
         }
         // A count beyond what the descriptor holds names records that are not there.
         std::size_t o = 0, l = 0;
-        if (!recordAt(d.bytes[1], depthOf(h), h.bytes[5], h.bytes[6], o, l)) {
+        if (!recordAt(d.bytes[1], depthOf(h), h.level(1), h.level(2), o, l)) {
             return failWithApiError(kApiRetrievingUnitDescriptor);
         }
         appendHandle(list, h);
@@ -245,13 +247,13 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
     if (type == 1 || type == 2 || type == 5) {
         std::size_t index = 0;
         if (depthOf(unit) == 2) {
-            index = unit.bytes[5];
+            index = unit.level(1);
         } else if (depthOf(unit) != 1) {
             return failWithApiError(kApiFailedToGetPercentageComplete);
         }
         if (index >= kProgressValues) return failWithApiError(kApiFailedToGetPercentageComplete);
         std::uint8_t values[2 * kProgressValues] = {};
-        if (getParameter(asController(unit), 0x406, 2, sizeof values, values, unit.bytes[4]) != 0) return -1;
+        if (getParameter(asController(unit), 0x406, 2, sizeof values, values, unit.unit()) != 0) return -1;
         percent = getU16(&values[2 * index]) / 10;
         return 0;
     }
@@ -276,7 +278,7 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
 
 int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
 {
-    if (!unitExists(asController(unit), unit.bytes[4])) return failWithApiError(kApiDriveIdListNoUnit);
+    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiDriveIdListNoUnit);
     ClassicUnitDescriptor d;
     std::size_t offset = 0, length = 0;
     if (selectRecord(unit, d, offset, length) != 0) return -1;
@@ -287,12 +289,12 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         // Counts that name members past the record's own bytes are refused.
         if (portAt >= offset + length) return false;
         ObjectHandle h = blankHandle(HandleKind::DrivePort, unit.controller());
-        h.bytes[2] = d.bytes[portAt];
+        h.setPort(d.bytes[portAt]);
         appendHandle(list, h);
         return true;
     };
     const int type = record[1];
-    if (type == 12 || type == 13 || type == 14 || type == 15) {
+    if (type == kTypeDrive || type == kTypeSpare || type == 14 || type == kTypeJbod) {
         addPort(offset + 2);
     } else if (isMemberType(type)) {
         for (unsigned m = 0; m < record[0]; ++m) {
@@ -320,11 +322,11 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
 
 int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
-    unit.bytes[0] = static_cast<std::uint8_t>(HandleKind::Unit);
-    const std::uint8_t port = drive.bytes[2];
+    unit.setKind(HandleKind::Unit);
+    const std::uint8_t port = drive.port();
     if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
-    if (getParameter(asController(drive), 0x200 + port, 11, 1, &number, 0) != 0) return -1;
+    if (getParameter(asController(drive), driveTable(port), 11, 1, &number, 0) != 0) return -1;
     if (number == kNoId) {
         unit = blankHandle(HandleKind::Unit, kNoId);
         return 0;
@@ -332,7 +334,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
     ClassicUnitDescriptor d;
     if (readDescriptor(unitHandle(drive.controller(), number, kNoId, kNoId), d) != 0) return -1;
     const int type = d.bytes[1];
-    if (type == 12 || type == 13 || type == 15) {
+    if (type == kTypeDrive || type == kTypeSpare || type == kTypeJbod) {
         unit = unitHandle(drive.controller(), number, kNoId, kNoId);
         return 0;
     }

@@ -56,14 +56,20 @@ std::uint8_t typeOfKind(std::uint8_t kind);
 bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub);
 
 // The LUN the diagnostic commands of a handle go to.
-inline std::uint8_t lunOf(const ObjectHandle& h) { return h.bytes[5] == kNoId ? 0 : h.bytes[5]; }
+inline std::uint8_t lunOf(const ObjectHandle& h) { return h.subenclosure() == kNoId ? 0 : h.subenclosure(); }
 
 // The element's index within its type in its sub-enclosure.
 inline unsigned indexWithin(const ObjectHandle& h, unsigned sub, std::uint8_t type)
 {
     if (type == kTypeEnclosure) return 0;
-    return sub == 0 ? h.bytes[2] : h.bytes[3];
+    return sub == 0 ? h.element() : h.elementInSubenclosure();
 }
+
+// Fills a sub-enclosure's record from its configuration page: the first
+// enclosure descriptor's identity, and the count, first position and
+// headers of each known element type. -1 with API error 127 when the page
+// ends inside what it announces or holds more known headers than the record.
+int decodeSesConfiguration(const Page& page, SubenclosureRecord& record);
 
 // The page position of element k of a type in one sub-enclosure, counted
 // across all of the type's headers in page order; false when it has none.

@@ -1,6 +1,7 @@
 // The battery backup unit of a newer controller: table 0x8006, its status
 // word, and the battery capacity test command.
 #include "base/ApiErrors.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
 
@@ -15,8 +16,6 @@ constexpr std::uint32_t kBbuPresent = 1u << 31;
 constexpr std::uint32_t kBatteryPresent = 1u << 30;
 constexpr std::uint32_t kBbuReady = 1u << 3;
 
-constexpr std::uint8_t kBatteryTestOpcode = 0x1E;
-constexpr std::uint8_t kSubcommandOpcode = 0x1F;
 constexpr std::size_t kCommandValue = 6;   // u16
 constexpr std::size_t kCommandWord = 12;   // u32
 
@@ -224,19 +223,19 @@ int FamilyHeron::startBbuBatteryTest(ObjectHandle controller)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
-    return sendBatteryCommand(*this, controller, kBatteryTestOpcode, 2, 1, 0);
+    return sendBatteryCommand(*this, controller, kHeronBatteryTest, 2, 1, 0);
 }
 
 int FamilyHeron::stopBbuBatteryTest(ObjectHandle controller)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, true, word) != 0) return -1;
-    return sendBatteryCommand(*this, controller, kBatteryTestOpcode, 2, 0, 0);
+    return sendBatteryCommand(*this, controller, kHeronBatteryTest, 2, 0, 0);
 }
 
 int FamilyHeron::sendFirmwareSubcommand24(ObjectHandle controller)
 {
     std::uint32_t word = 0;
     if (requireBbu(*this, controller, false, word) != 0) return -1;
-    return sendBatteryCommand(*this, controller, kSubcommandOpcode, 5, 24, 1);
+    return sendBatteryCommand(*this, controller, kHeronSubcommand, 5, 24, 1);
 }

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LittleEndian.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint8_t kCreateOpcode = 0x74;
 constexpr std::size_t kRecordBytes = 20;
 constexpr std::size_t kRecordBuffer = 2140;
 constexpr std::size_t kMaxRecords = kRecordBuffer / kRecordBytes;
@@ -36,7 +37,7 @@ bool driveCountFits(std::int32_t type, std::uint32_t n)
 
 bool knownType(std::int32_t type)
 {
-    return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == 11 || type == 12 ||
+    return type == 0 || type == 2 || type == 5 || type == 6 || type == 7 || type == 8 || type == kTypeSingle || type == kTypeDrive ||
            type == 13 || type == 15;
 }
 
@@ -126,9 +127,8 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     std::vector<ObjectHandle> cbods;
     for (std::uint32_t i = 0; i < n; ++i) {
         const ObjectHandle& drive = drives.handles[i];
-        if (drive.controller() != controller.controller()) return failWithApiError(kApiDrivesNotFromSameController28);
-        for (std::uint32_t j = 0; j < n; ++j) {
-            if (j != i && drives.handles[j].bytes[2] == drive.bytes[2]) return failWithApiError(kApiDuplicateDrive);
+        if (checkListedDrive(drives, n, i, controller, kApiDrivesNotFromSameController28, kApiDuplicateDrive) != 0) {
+            return -1;
         }
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return -1;
@@ -136,10 +136,10 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if ((status & 0x01) == 0) return failWithApiError(kApiDriveError32);
         ObjectHandle owner;
         if (getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.bytes[4] == kNoId) continue;
-        if (migrate && owner.bytes[4] == unit.bytes[4]) continue;
+        if (owner.unit() == kNoId) continue;
+        if (migrate && owner.unit() == unit.unit()) continue;
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == 12) {
+        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == kTypeDrive) {
             cbods.push_back(owner);
             continue;
         }
@@ -147,7 +147,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     }
 
     Records records;
-    const auto port = [&](std::uint32_t i) { return drives.handles[i].bytes[2]; };
+    const auto port = [&](std::uint32_t i) { return drives.handles[i].port(); };
     const std::uint8_t code = static_cast<std::uint8_t>(stripe);
     switch (type) {
     case 0:
@@ -209,7 +209,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     if (migrate) {
         return sendMigrateRecords(unit, records.bytes.data(), static_cast<std::uint32_t>(records.bytes.size()));
     }
-    HeronCommandPacket packet = makeCommand(kCreateOpcode, commandSize(3));
+    HeronCommandPacket packet = makeCommand(kHeronCreate, commandSize(3));
     putU16(&packet.command()[6], static_cast<std::uint16_t>(records.bytes.size()));
     packet.command()[8] = 1;
     if (sendRequest(controller, kHeronFirmwareCommand, packet, records.bytes.data(),
@@ -218,7 +218,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     }
     // The caller's handle names no unit unless one exists when this returns.
     ObjectHandle made;
-    if (qv_make_unit_handle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
+    if (makeUnitHandle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
         return failWithApiError(kApiFailedToGetUnitId);
     }
     return finishCreatedUnit(*this, controller, made, unit, type, notify);

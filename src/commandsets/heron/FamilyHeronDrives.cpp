@@ -5,6 +5,7 @@
 #include "base/LastError.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -29,15 +30,15 @@ int FamilyHeron::getDriveCapacity(ObjectHandle d, std::uint64_t& capacity)
 
 int FamilyHeron::getDriveModel(ObjectHandle d, char* model)
 {
-    return getText(d, onPort(kDriveModelInfo, d.bytes[2]), model);
+    return getText(d, onPort(kDriveModelInfo, d.port()), model);
 }
 int FamilyHeron::getDriveSerialNumber(ObjectHandle d, char* serial)
 {
-    return getText(d, onPort(kDriveSerialNumberInfo, d.bytes[2]), serial);
+    return getText(d, onPort(kDriveSerialNumberInfo, d.port()), serial);
 }
 int FamilyHeron::getDriveFirmwareVersion(ObjectHandle d, char* v)
 {
-    return getText(d, onPort(kDriveFirmwareVersionInfo, d.bytes[2]), v);
+    return getText(d, onPort(kDriveFirmwareVersionInfo, d.port()), v);
 }
 
 int FamilyHeron::getDriveFlags(ObjectHandle d, std::uint8_t& flags)
@@ -95,14 +96,14 @@ int FamilyHeron::getDriveSpindleSpeed(ObjectHandle d, std::int32_t& n)
 int FamilyHeron::getPhyDeviceType(ObjectHandle phy, std::uint8_t& type)
 {
     std::uint8_t v = 0;
-    if (getParameter(phy, &v, 1, 0x80 + phy.bytes[2], 5, 1) != 0) return -1;
+    if (getParameter(phy, &v, 1, phyTable(phy), 5, 1) != 0) return -1;
     type = v;
     return 0;
 }
 
 int FamilyHeron::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port == kNoId) {
         status = 0;
         return 0;
@@ -119,7 +120,7 @@ int FamilyHeron::getDriveStatusList(ObjectHandle c, std::uint8_t* out, const Han
     std::uint8_t statuses[kDriveStatusPorts] = {};
     if (getParameter(c, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     for (std::uint32_t i = 0; i < drives.count && i < HandleList128::kCapacity; ++i) {
-        const std::uint8_t port = drives.handles[i].bytes[2];
+        const std::uint8_t port = drives.handles[i].port();
         out[i] = port < kDriveStatusPorts ? statuses[port] : 0;
     }
     return 0;
@@ -136,7 +137,7 @@ int FamilyHeron::sendAtaCommand(ObjectHandle drive, std::uint8_t flags, std::uin
     HeronCommandPacket packet = data ? makeCommand(kAtaWithData, commandSize(5)) : makeCommand(kAtaNoData, 5);
     std::uint8_t* cmd = packet.command();
     cmd[HeronCommandPacket::kRequestId] = 0xFF;
-    cmd[HeronCommandPacket::kTarget] = drive.bytes[2];
+    cmd[HeronCommandPacket::kTarget] = drive.port();
     cmd[HeronCommandPacket::kFlags] = static_cast<std::uint8_t>((flags & 3) | (timeoutCode << 4));
     registers.pack(cmd, protocol, data != nullptr);
     const int result = sendRequest(asController(drive), kHeronFirmwareCommand, packet, data,

@@ -4,8 +4,11 @@
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "base/EnclosureProtocols.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -13,14 +16,13 @@
 namespace {
 
 constexpr int kSafteConfigLength = 64;
-constexpr int kDriveTable = 0x0200;
 
-bool isSes(const ObjectHandle& h) { return h.bytes[7] == kProtocolSes; }
+bool isSes(const ObjectHandle& h) { return h.protocol() == kProtocolSes; }
 
 // Byte 2 of an element handle against its kind's range; 0xFF never passes.
 int checkIndex(const ObjectHandle& h, unsigned max, std::uint32_t error)
 {
-    if (h.bytes[2] == kNoId || h.bytes[2] > max) return failWithApiError(error);
+    if (h.element() == kNoId || h.element() > max) return failWithApiError(error);
     return 0;
 }
 
@@ -118,7 +120,7 @@ namespace {
 // The configuration buffer of a SAF-TE enclosure.
 int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 {
-    return f.readBuffer(h, 0, config.data(), kSafteConfigLength);
+    return f.readBuffer(h, kSafteConfiguration, config.data(), kSafteConfigLength);
 }
 
 // Count of a kind: SES from the cache, SAF-TE from configuration byte at.
@@ -176,7 +178,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
         if (i == 0 || enclosure::lunOf(h) != enclosure::lunOf(list.handles[i - 1])) {
-            if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+            if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
         }
         std::uint32_t position = 0;
         if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
@@ -246,7 +248,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     std::uint32_t position = 0;
     if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
     enclosure::Page page;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
@@ -276,7 +278,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     copyBytes(&page[at], c, 4);
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
-    if (f.receiveDiagnosticPage(h, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
@@ -309,9 +311,9 @@ int safteStatusByte(FamilyHeron& f, const ObjectHandle& h, unsigned limitByte, b
     enclosure::Page config;
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned limit = limitIsFlag ? (config[limitByte] != 0 ? 1u : 0u) : config[limitByte];
-    if (h.bytes[2] >= limit) return failWithApiError(missing);
+    if (h.element() >= limit) return failWithApiError(missing);
     enclosure::Page status;
-    if (f.readBuffer(h, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.readBuffer(h, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     const unsigned at = (afterSlots ? config[0] + config[1] + config[2] : 0u) + offset;
     out = status[at];  // below 4 * 255 + 32: inside the buffer
     return 0;
@@ -323,16 +325,16 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     enclosure::Page config;
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned count = config[door ? 3 : 5] != 0 ? 1 : 0;
-    if (h.bytes[2] == kNoId || h.bytes[2] >= count || h.bytes[2] > 15)
+    if (h.element() == kNoId || h.element() >= count || h.element() > 15)
         return failWithApiError(door ? kApiDoorLockDoesNotExist : kApiAlarmDoesNotExist);
     if (f.lockController(h, kLockTimeout) != 0) return -1;
     enclosure::Page b;
     int result = -1;
-    if (f.readBuffer(h, 5, b.data(), enclosure::kPageSize) == 0) {
+    if (f.readBuffer(h, kSafteGlobalFlags, b.data(), enclosure::kPageSize) == 0) {
         b[3] = b[2];
         b[2] = b[1];
         b[1] = b[0];
-        b[0] = 0x15;
+        b[0] = kSafteSendGlobalFlags;
         if (door)
             b[2] = static_cast<std::uint8_t>(set ? b[2] | 0x04 : b[2] & ~0x04);
         else
@@ -372,7 +374,7 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     std::uint32_t position = 0;
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
         return failWithApiError(kApiDriveSlotDoesNotExist);
-    if (f.receiveDiagnosticPage(slot, 2, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (f.receiveDiagnosticPage(slot, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
@@ -442,7 +444,7 @@ int FamilyHeron::getFanStatus(ObjectHandle fan, std::uint8_t& status)
 {
     if (!isSes(fan)) {
         if (checkIndex(fan, kFan.maxIndex, kFan.missing) != 0) return -1;
-        return safteStatusByte(*this, fan, 0, false, kApiFanDoesNotExist, false, fan.bytes[2], status);
+        return safteStatusByte(*this, fan, 0, false, kApiFanDoesNotExist, false, fan.element(), status);
     }
     std::uint8_t e[4];
     if (readOne(*this, fan, kFan, e) != 0) return -1;
@@ -472,11 +474,11 @@ int FamilyHeron::writeSafteFanSpeed(ObjectHandle fan, std::uint8_t step)
 {
     enclosure::Page config;
     if (safteConfig(*this, fan, config) != 0) return -1;
-    if (fan.bytes[2] == kNoId || fan.bytes[2] >= config[0] || fan.bytes[2] > 15)
+    if (fan.element() == kNoId || fan.element() >= config[0] || fan.element() > 15)
         return failWithApiError(kApiFanDoesNotExist);
     enclosure::Page b{};
-    b[0] = 0x13;
-    b[1] = fan.bytes[2];
+    b[0] = kSafteSetFanSpeed;
+    b[1] = fan.element();
     b[2] = safteStep(step);
     return writeBuffer(fan, b.data(), enclosure::kPageSize);
 }
@@ -531,7 +533,7 @@ int FamilyHeron::getDoorLockStatus(ObjectHandle lock, std::int32_t& status)
     if (!isSes(lock)) {
         std::uint8_t b = 0;
         // The door lock byte follows the fans, supplies and slots.
-        if (safteStatusByte(*this, lock, 3, false, kApiDoorLockDoesNotExist, true, lock.bytes[2], b) != 0) return -1;
+        if (safteStatusByte(*this, lock, 3, false, kApiDoorLockDoesNotExist, true, lock.element(), b) != 0) return -1;
         status = b;
         return 0;
     }
@@ -568,7 +570,7 @@ int FamilyHeron::getAlarmStatus(ObjectHandle alarm, std::int32_t& status)
     if (checkIndex(alarm, kAlarm.maxIndex, kAlarm.missing) != 0) return -1;
     if (!isSes(alarm)) {
         std::uint8_t b = 0;
-        if (safteStatusByte(*this, alarm, 5, true, kApiAlarmDoesNotExist, true, alarm.bytes[2] + 1u, b) != 0) return -1;
+        if (safteStatusByte(*this, alarm, 5, true, kApiAlarmDoesNotExist, true, alarm.element() + 1u, b) != 0) return -1;
         status = b;
         return 0;
     }
@@ -668,10 +670,10 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
     }
     enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
+    if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
-    status = safteSlotStatus(beWord(&b[4u * slot.bytes[2]]));
+    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
+    status = safteSlotStatus(beWord(&b[4u * slot.element()]));
     return 0;
 }
 
@@ -686,10 +688,10 @@ int FamilyHeron::getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on)
     }
     enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
+    if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (readBuffer(slot, 4, b.data(), enclosure::kPageSize) != 0) return -1;
-    on = b[4u * config[2] + slot.bytes[2] + 1] != 0 ? 1 : 0;
+    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
+    on = b[4u * config[2] + slot.element() + 1] != 0 ? 1 : 0;
     return 0;
 }
 
@@ -706,8 +708,8 @@ int FamilyHeron::setDriveSlotIdentify(ObjectHandle slot, std::uint8_t on)
     if (result == 0) {
         v &= 7;
         enclosure::Page b{};
-        b[0] = 0x12;
-        b[1] = slot.bytes[2];
+        b[0] = kSaftePerformSlotOperation;
+        b[1] = slot.element();
         b[2] = static_cast<std::uint8_t>((v & 2) | ((v & 4) >> 2) | (on != 0 ? 4 : 0));
         result = writeBuffer(slot, b.data(), kSafteConfigLength);
     }
@@ -721,11 +723,11 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
 {
     std::int32_t ports = 0;
     if (getPortCount(asController(drive), ports) != 0) return -1;
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port == kNoId || port >= ports || port >= 128) return failWithApiError(kApiInvalidPortId);
     std::uint8_t protocol = 0;
     if (getEnclosureProtocol(asController(drive), protocol) != 0) return -1;
-    const std::uint8_t controller = drive.bytes[1];
+    const std::uint8_t controller = drive.controller();
     if (protocol == kProtocolSes) {
         // Only a port truly without a drive or slot is "not connected"; a
         // read that fails says so.
@@ -742,8 +744,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         if (qv_make_enclosure_handle(controller, static_cast<std::uint8_t>(target), enclosure) != 0) return -1;
         const EnclosureCacheRecord& r = enclosureCacheRecord(controller, static_cast<std::size_t>(target));
         if (r.flags & 1) {
-            enclosure.bytes[6] = r.kind;
-            enclosure.bytes[5] = r.subenclosures[0].subenclosureIndex;
+            enclosure.setEnclosureKind(r.kind);
+            enclosure.setSubenclosure(r.subenclosures[0].subenclosureIndex);
         } else {
             std::uint8_t kinds[32] = {};
             if (getEnclosureKinds(asController(drive), kinds) != 0) return -1;
@@ -753,18 +755,18 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
                                       kinds[target], luns, &failed))
                 return failed && !lastErrorIsAbsentTarget() ? -1
                                                             : failWithApiError(kApiPortNotConnectedToDriveSlot);
-            enclosure.bytes[7] = protocol;
-            enclosure.bytes[6] = kinds[target];
+            enclosure.setProtocol(protocol);
+            enclosure.setEnclosureKind(kinds[target]);
             fillEnclosureCacheRecord(enclosure, luns);
         }
         return qv_make_drive_slot_handle(enclosure, static_cast<std::uint8_t>(index), slot);
     }
     std::uint8_t c = 0, p = 0;
-    if (qv_parse_port_handle(drive, c, p) != 0) return -1;
+    if (parsePortHandle(drive, c, p) != 0) return -1;
     ObjectHandle answer;
     answer.bytes.fill(kNoId);
-    answer.bytes[0] = static_cast<std::uint8_t>(HandleKind::DriveSlot);
-    answer.bytes[1] = controller;
+    answer.setKind(HandleKind::DriveSlot);
+    answer.setController(controller);
     HandleList16 list;
     LostTarget lost;
     if (getEnclosureList(asController(drive), list, &lost) != 0) return -1;
@@ -772,8 +774,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
         if (safteConfig(*this, enclosure, config) != 0) return -1;
-        if (readBuffer(enclosure, 1, status.data(), enclosure::kPageSize) != 0) return -1;
-        if (readBuffer(enclosure, 4, slots.data(), enclosure::kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
+        if (readBuffer(enclosure, kSafteSlotStatus, slots.data(), enclosure::kPageSize) != 0) return -1;
         for (unsigned j = 0; j < config[2] && j < 128; ++j) {
             // An empty slot may report any number; only a slot with a
             // device in it can hold the port's drive.
@@ -798,31 +800,31 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
 int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
 {
     if (checkIndex(slot, kSlot.maxIndex, kSlot.missing) != 0) return -1;
-    const std::uint8_t controller = slot.bytes[1];
+    const std::uint8_t controller = slot.controller();
     if (isSes(slot)) {
         std::uint8_t statuses[128];
-        if (getParameter(slot, statuses, sizeof statuses, 0x0002, 3, sizeof statuses) != 0) return -1;
+        if (getParameter(slot, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
         for (unsigned p = 0; p < 128; ++p) {
             if (!(statuses[p] & 0x80)) continue;
             std::uint8_t target = 0;
-            if (getParameter(slot, &target, 1, kDriveTable + static_cast<int>(p), 30, 1) != 0) return -1;
-            if (target == 0xFF || target > 15 || target != slot.bytes[4] - kEnclosureTargetBase) continue;
+            if (getParameter(slot, &target, 1, kDriveTableBase + static_cast<int>(p), 30, 1) != 0) return -1;
+            if (target == 0xFF || target > 15 || target != slot.enclosureAddress() - kEnclosureTargetBase) continue;
             std::uint8_t index = 0;
-            if (getParameter(slot, &index, 1, kDriveTable + static_cast<int>(p), 31, 1) != 0) return -1;
-            if (index == 0xFF || index >= 128 || index != slot.bytes[2]) continue;
-            return qv_make_port_handle(controller, static_cast<std::uint8_t>(p), port);
+            if (getParameter(slot, &index, 1, kDriveTableBase + static_cast<int>(p), 31, 1) != 0) return -1;
+            if (index == 0xFF || index >= 128 || index != slot.element()) continue;
+            return makePortHandle(controller, static_cast<std::uint8_t>(p), port);
         }
         return failWithApiError(kApiPortNotConnectedToDriveSlot);
     }
     enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
-    if (slot.bytes[2] >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
+    if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page status;
-    if (readBuffer(slot, 1, status.data(), enclosure::kPageSize) != 0) return -1;
+    if (readBuffer(slot, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     // 0xFF: a slot that knows of no port, whatever it holds.
-    const std::uint8_t number = status[config[0] + config[1] + slot.bytes[2]];
+    const std::uint8_t number = status[config[0] + config[1] + slot.element()];
     if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
-    return qv_make_port_handle(controller, number, port);
+    return makePortHandle(controller, number, port);
 }
 
 // ---- Temperature sensors ----
@@ -896,10 +898,10 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
     }
     enclosure::Page config;
     if (safteConfig(*this, sensor, config) != 0) return -1;
-    if (sensor.bytes[2] >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
+    if (sensor.element() >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
     enclosure::Page status;
-    if (readBuffer(sensor, 1, status.data(), enclosure::kPageSize) != 0) return -1;
-    const int r = status[config[0] + config[1] + config[2] + sensor.bytes[2] + 2u];
+    if (readBuffer(sensor, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
+    const int r = status[config[0] + config[1] + config[2] + sensor.element() + 2u];
     const int t = r - 10;
     celsius = (config[6] & 0x80) ? t : (5 * t - 160) / 9;
     return 0;

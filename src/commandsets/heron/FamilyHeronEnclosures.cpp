@@ -6,12 +6,12 @@
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
+#include "base/EnclosureProtocols.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/EnclosurePages.h"
 #include "commandsets/heron/FamilyHeron.h"
-
-using namespace enclosure;
 
 namespace enclosure {
 
@@ -59,7 +59,7 @@ std::uint8_t typeOfKind(std::uint8_t kind)
 
 bool subenclosureOf(const ObjectHandle& h, const EnclosureCacheRecord& record, unsigned& sub)
 {
-    sub = h.bytes[5] == kNoId ? 0 : h.bytes[5];
+    sub = h.subenclosure() == kNoId ? 0 : h.subenclosure();
     return sub < record.subenclosureCount && sub < EnclosureCacheRecord::kSubenclosures;
 }
 
@@ -92,11 +92,49 @@ int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::u
     return 0;
 }
 
+int decodeSesConfiguration(const Page& page, SubenclosureRecord& record)
+{
+    const std::size_t end = pageEnd(page);
+    // The first enclosure descriptor: its fixed fields must have arrived.
+    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    const std::uint8_t* d = &page[8];
+    copyBytes(record.logicalId, d + 4, 8);
+    copyBytes(record.vendor, d + 12, 8);
+    copyBytes(record.product, d + 20, 16);
+    copyBytes(record.revision, d + 36, 4);
+    const unsigned headers = d[2];
+    record.typeHeaderCount = headers;
+    std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
+    std::uint32_t position = 0;
+    for (unsigned i = 0; i < headers; ++i, at += 4) {
+        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
+        const std::uint8_t type = page[at];
+        const std::uint8_t elements = page[at + 1];
+        std::uint8_t SubenclosureRecord::*count = nullptr;
+        std::uint32_t SubenclosureRecord::*first = nullptr;
+        if (typeFields(type, count, first)) {
+            // A type may come back under further headers: its count adds
+            // them all up (past 255 it stays at 255), and each header is
+            // kept so that its elements can be reached.
+            if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
+                return failWithApiError(kApiEnclosureElementDoesNotExist);
+            bool seen = false;
+            for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
+                seen = seen || sameNumbering(record.knownHeaders[h].type, type);
+            if (!seen) record.*first = position;
+            record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
+            // Below 255 headers of at most 256 positions each: fits 16 bits.
+            record.knownHeaders[record.knownHeaderCount++] = {type, elements, static_cast<std::uint16_t>(position)};
+        }
+        position += elements + 1u;
+    }
+    return 0;
+}
+
 }  // namespace enclosure
 
 namespace {
 
-constexpr std::uint8_t kEnclosureOpcode = 0x10;
 constexpr int kEnclosureTable = 0x0008;
 constexpr int kInquiryLength = 2048;
 constexpr char kAmiVendor[] = "AMI     ";
@@ -109,17 +147,17 @@ struct Cdb {
 HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun, bool passThrough,
                                    std::uint16_t& addressWord)
 {
-    HeronCommandPacket packet = FamilyHeron::makeCommand(kEnclosureOpcode, 0);
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kHeronEnclosureCommand, 0);
     packet.bytes[HeronCommandPacket::kSendFlag] = 0x80;
     std::uint8_t* cmd = packet.command();
-    const std::uint8_t b4 = handle.bytes[4];
+    const std::uint8_t b4 = handle.enclosureAddress();
     std::uint16_t word6 = 0;
     addressWord = 0;
     if (b4 < kEnclosureTargetBase) {
         cmd[1] = b4;
         addressWord = lun;
         word6 = lun;
-    } else if (handle.bytes[7] == kProtocolSes) {
+    } else if (handle.protocol() == kProtocolSes) {
         cmd[1] = b4;
         if (!passThrough) addressWord = static_cast<std::uint16_t>((lun & 0x0F) << 12);
     } else {
@@ -146,8 +184,8 @@ bool sameText(const char* field, const char* text, std::size_t n)
 // control asks for none.
 void keepOnState(std::uint8_t type, std::uint8_t* control)
 {
-    if (type == kTypeEnclosure) control[2] = 0;
-    if (type != kTypeCooling && type != kTypePowerSupply) return;
+    if (type == enclosure::kTypeEnclosure) control[2] = 0;
+    if (type != enclosure::kTypeCooling && type != enclosure::kTypePowerSupply) return;
     const bool off = (control[3] & 0x10) != 0;
     control[3] = static_cast<std::uint8_t>(off ? control[3] & ~0x20 : control[3] | 0x20);
 }
@@ -193,43 +231,43 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
     if (!data || length < 0) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
-    cdb.bytes[0] = 0x12;
+    cdb.bytes[0] = kScsiInquiry;
     cdb.bytes[4] = 0xFF;
     return sendScsiCommand(handle, cdb.bytes, data, length, lun) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
-    cdb.bytes[0] = 0x3C;
+    cdb.bytes[0] = kScsiReadBuffer;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = bufferId;
-    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
-    cdb.bytes[0] = 0x3B;
+    cdb.bytes[0] = kScsiWriteBuffer;
     cdb.bytes[1] = 0x01;
-    putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
+    enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
 {
-    if (!data || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
-    cdb.bytes[0] = 0x1C;
+    cdb.bytes[0] = kScsiReceiveDiagnosticResults;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
-    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    if (sendScsiCommand(handle, cdb.bytes, data, length, lunOf(handle)) != 0) return -1;
+    enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    if (sendScsiCommand(handle, cdb.bytes, data, length, enclosure::lunOf(handle)) != 0) return -1;
     // An empty buffer holds no page code, so it cannot hold the page asked for.
     if (length == 0 || data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
@@ -238,12 +276,12 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
 int FamilyHeron::sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length)
 {
     // The length comes from the page itself: never more than the buffer.
-    if (!page || length < 0 || length > kPageSize) return failWithApiError(kApiInvalidArgument);
+    if (!page || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
     Cdb cdb;
-    cdb.bytes[0] = 0x1D;
+    cdb.bytes[0] = kScsiSendDiagnostic;
     cdb.bytes[1] = 0x10;
-    putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    return sendScsiCommand(handle, cdb.bytes, page, length, lunOf(handle)) == 0 ? 0 : -1;
+    enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
+    return sendScsiCommand(handle, cdb.bytes, page, length, enclosure::lunOf(handle)) == 0 ? 0 : -1;
 }
 
 // ---- Discovery and cache ----
@@ -286,9 +324,9 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     bool& firstFailed = failed != nullptr ? *failed : ignored;
     firstFailed = false;
     ObjectHandle h = controller;
-    h.bytes[4] = static_cast<std::uint8_t>(kEnclosureTargetBase + target);
-    h.bytes[6] = kind;
-    h.bytes[7] = protocol;
+    h.setEnclosureAddress(static_cast<std::uint8_t>(kEnclosureTargetBase + target));
+    h.setEnclosureKind(kind);
+    h.setProtocol(protocol);
     std::array<std::uint8_t, kInquiryLength> data{};
     if (protocol == kProtocolSafte) {
         if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
@@ -306,7 +344,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
                 firstFailed = lun == 0;
                 break;
             }
-            if ((data[0] & 0x1F) != 0x0D) break;
+            if ((data[0] & 0x1F) != kScsiEnclosureServicesDevice) break;
             ++count;
         }
         lunCount = count;
@@ -317,7 +355,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
             firstFailed = true;
             return 0;
         }
-        return (data[0] & 0x1F) == 0x0D;
+        return (data[0] & 0x1F) == kScsiEnclosureServicesDevice;
     }
     return 0;
 }
@@ -340,43 +378,9 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
 
 int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record)
 {
-    Page page;
-    if (receiveDiagnosticPage(enclosure, 1, page.data(), kPageSize) != 0) return -1;
-    const std::size_t end = pageEnd(page);
-    // The first enclosure descriptor: its fixed fields must have arrived.
-    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const std::uint8_t* d = &page[8];
-    copyBytes(record.logicalId, d + 4, 8);
-    copyBytes(record.vendor, d + 12, 8);
-    copyBytes(record.product, d + 20, 16);
-    copyBytes(record.revision, d + 36, 4);
-    const unsigned headers = d[2];
-    record.typeHeaderCount = headers;
-    std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
-    std::uint32_t position = 0;
-    for (unsigned i = 0; i < headers; ++i, at += 4) {
-        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
-        const std::uint8_t type = page[at];
-        const std::uint8_t elements = page[at + 1];
-        std::uint8_t SubenclosureRecord::*count = nullptr;
-        std::uint32_t SubenclosureRecord::*first = nullptr;
-        if (typeFields(type, count, first)) {
-            // A type may come back under further headers: its count adds
-            // them all up (past 255 it stays at 255), and each header is
-            // kept so that its elements can be reached.
-            if (record.knownHeaderCount >= SubenclosureRecord::kTypeHeaders)
-                return failWithApiError(kApiEnclosureElementDoesNotExist);
-            bool seen = false;
-            for (std::size_t h = 0; h < record.knownHeaderCount; ++h)
-                seen = seen || sameNumbering(record.knownHeaders[h].type, type);
-            if (!seen) record.*first = position;
-            record.*count = static_cast<std::uint8_t>(std::min(record.*count + elements + 0u, 255u));
-            // Below 255 headers of at most 256 positions each: fits 16 bits.
-            record.knownHeaders[record.knownHeaderCount++] = {type, elements, static_cast<std::uint16_t>(position)};
-        }
-        position += elements + 1u;
-    }
-    return 0;
+    enclosure::Page page;
+    if (receiveDiagnosticPage(enclosure, kSesConfigurationPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    return enclosure::decodeSesConfiguration(page, record);
 }
 
 // An "AMI" enclosure keeps its revision in INQUIRY bytes 37 to 40 of the
@@ -385,7 +389,7 @@ static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, Subenclos
 {
     if (!sameText(sub.vendor, kAmiVendor, 8)) return;
     std::vector<std::uint8_t> data(kInquiryLength);
-    if (f.inquiry(subenclosure, data.data(), kInquiryLength, lunOf(subenclosure)) == 0)
+    if (f.inquiry(subenclosure, data.data(), kInquiryLength, enclosure::lunOf(subenclosure)) == 0)
         copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
@@ -398,15 +402,15 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
     if (!slot) return 0;
     EnclosureCacheRecord& record = *slot;
     fillBytes(&record, 0, sizeof record);
-    const std::uint8_t kind = enclosure.bytes[6];
+    const std::uint8_t kind = enclosure.enclosureKind();
     if (kind == 1) {
         const int luns = std::max(0, std::min(lunCount, static_cast<int>(EnclosureCacheRecord::kSubenclosures)));
         for (int i = 0; i < luns; ++i) {
             SubenclosureRecord& sub = record.subenclosures[i];
-            sub.target = enclosure.bytes[4];
+            sub.target = enclosure.enclosureAddress();
             sub.subenclosureIndex = static_cast<std::uint8_t>(i);
             ObjectHandle h = enclosure;
-            h.bytes[5] = static_cast<std::uint8_t>(i);
+            h.setSubenclosure(static_cast<std::uint8_t>(i));
             // Elements are numbered across the sub-enclosures in order, so
             // one configuration that cannot be read would shift every
             // element after it onto another: the enclosure is then not
@@ -421,9 +425,9 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         record.subenclosureCount = static_cast<std::uint8_t>(luns);
     } else if (kind == 2) {
         SubenclosureRecord& sub = record.subenclosures[0];
-        sub.target = enclosure.bytes[4];
+        sub.target = enclosure.enclosureAddress();
         ObjectHandle h = enclosure;
-        h.bytes[5] = 0;
+        h.setSubenclosure(0);
         if (parseSesConfiguration(h, sub) != 0) {
             fillBytes(&record, 0, sizeof record);
             return 0;
@@ -435,7 +439,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         return 0;
     }
     record.kind = kind;
-    record.protocol = enclosure.bytes[7];
+    record.protocol = enclosure.protocol();
     record.flags = 1;
     return 1;
 }
@@ -467,9 +471,9 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
             continue;
         }
         ObjectHandle h;
-        if (qv_make_enclosure_handle(controller.bytes[1], target, h) != 0) continue;
-        h.bytes[7] = protocol;
-        h.bytes[6] = kinds[target];
+        if (qv_make_enclosure_handle(controller.controller(), target, h) != 0) continue;
+        h.setProtocol(protocol);
+        h.setEnclosureKind(kinds[target]);
         fillEnclosureCacheRecord(h, luns);
         list.handles[list.count++] = h;
     }
@@ -487,16 +491,16 @@ int FamilyHeron::getEnclosureCount(ObjectHandle controller, std::int32_t& count)
 
 int FamilyHeron::locateElement(ObjectHandle& element)
 {
-    if (element.bytes[7] != kProtocolSes) return 0;
+    if (element.protocol() != kProtocolSes) return 0;
     const EnclosureCacheRecord* r = cachedEnclosure(element);
     if (!r) return -1;
     if (r->subenclosureCount <= 1) return 0;
     std::uint8_t SubenclosureRecord::*count = nullptr;
     std::uint32_t SubenclosureRecord::*first = nullptr;
-    const std::uint8_t type = typeOfKind(element.bytes[0]);
-    if (type == 0 || type == kTypeEnclosure || !typeFields(type, count, first))
+    const std::uint8_t type = enclosure::typeOfKind(element.kind());
+    if (type == 0 || type == enclosure::kTypeEnclosure || !enclosure::typeFields(type, count, first))
         return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const unsigned index = element.bytes[2];
+    const unsigned index = element.element();
     unsigned sum = 0;
     unsigned i = 0;
     for (; i < r->subenclosureCount; ++i) {
@@ -506,8 +510,8 @@ int FamilyHeron::locateElement(ObjectHandle& element)
     }
     // An index past every sub-enclosure names no element.
     if (i >= r->subenclosureCount) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    element.bytes[3] = static_cast<std::uint8_t>(index - sum);
-    element.bytes[5] = static_cast<std::uint8_t>(i);
+    element.setElementInSubenclosure(static_cast<std::uint8_t>(index - sum));
+    element.setSubenclosure(static_cast<std::uint8_t>(i));
     return 0;
 }
 
@@ -518,11 +522,11 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
     unsigned sub = 0;
-    if (!typeFields(type, countField, firstField) || !subenclosureOf(handle, *r, sub))
+    if (!enclosure::typeFields(type, countField, firstField) || !enclosure::subenclosureOf(handle, *r, sub))
         return failWithApiError(kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
     if (s.*countField == 0) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, kPageSize));
+    first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, enclosure::kPageSize));
     count = s.*countField;
     return 0;
 }
@@ -530,11 +534,11 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
 int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::uint8_t* status)
 {
     std::uint32_t position = 0;
-    if (findElement(*this, handle, type, position) != 0) return -1;
-    Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
+    enclosure::Page page;
+    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -545,7 +549,7 @@ int FamilyHeron::sumElementCount(ObjectHandle enclosure, std::uint8_t type, std:
     if (!r) return -1;
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
-    if (!typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     std::int32_t sum = 0;
     for (unsigned i = 0; i < r->subenclosureCount && i < EnclosureCacheRecord::kSubenclosures; ++i)
         sum += r->subenclosures[i].*countField;
@@ -571,7 +575,7 @@ const char* revisionOf(const SubenclosureRecord& s)
 int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(const SubenclosureRecord&),
                                    std::size_t n, char* out)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return 0;
+    if (enclosure.protocol() != kProtocolSes) return 0;
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     copyBytes(out, field(r->subenclosures[0]), n);
@@ -581,7 +585,7 @@ int FamilyHeron::copyEnclosureText(ObjectHandle enclosure, const char* (*field)(
 
 int FamilyHeron::getEnclosureLogicalId(ObjectHandle enclosure, std::uint8_t* id)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     const EnclosureCacheRecord* r = cachedEnclosure(enclosure);
     if (!r) return -1;
     copyBytes(id, r->subenclosures[0].logicalId, 8);
@@ -605,16 +609,16 @@ int FamilyHeron::getEnclosureProductRevision(ObjectHandle enclosure, char* revis
 
 int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* serial)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
     if (!serial) return failWithApiError(kApiInvalidArgument);
     std::uint8_t page[512];
-    for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
+    for (std::uint8_t code : {kScsiSupportedVpdPages, kScsiUnitSerialNumberPage}) {
         fillBytes(page, 0, sizeof page);
         Cdb cdb;
-        cdb.bytes[0] = 0x12;
+        cdb.bytes[0] = kScsiInquiry;
         cdb.bytes[1] = 0x01;
         cdb.bytes[2] = code;
-        putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
+        enclosure::putBe16(&cdb.bytes[3], code == 0 ? 255 : 512);
         if (sendScsiCommand(enclosure, cdb.bytes, page, sizeof page, 0) != 0) return -1;
     }
     // At most 128 bytes, and never past the page that arrived.
@@ -625,16 +629,16 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
 
 int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    Page page;
-    if (receiveDiagnosticPage(enclosure, 0, page.data(), kPageSize) != 0) return -1;
-    const std::size_t codesEnd = pageEnd(page);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    enclosure::Page page;
+    if (receiveDiagnosticPage(enclosure, kSesSupportedPages, page.data(), enclosure::kPageSize) != 0) return -1;
+    const std::size_t codesEnd = enclosure::pageEnd(page);
     bool listed = false;
     for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
     if (!listed) return failWithApiError(kApiFeatureNotSupported);
-    if (receiveDiagnosticPage(enclosure, 3, page.data(), kPageSize) != 0) return -1;
+    if (receiveDiagnosticPage(enclosure, kSesHelpTextPage, page.data(), enclosure::kPageSize) != 0) return -1;
     // The text the enclosure announces, cut to what the buffer received.
-    const std::int32_t n = static_cast<std::int32_t>(pageEnd(page) - 4);
+    const std::int32_t n = static_cast<std::int32_t>(enclosure::pageEnd(page) - 4);
     if (length >= n && (text || n == 0)) {
         if (n > 0) copyBytes(text, &page[4], static_cast<std::size_t>(n));
         length = n;
@@ -646,40 +650,40 @@ int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::i
 
 int FamilyHeron::setEnclosureIdentify(ObjectHandle enclosure, std::uint8_t on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    return setElementIdentify(enclosure, kTypeEnclosure, on);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    return setElementIdentify(enclosure, enclosure::kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureIdentify(ObjectHandle enclosure, std::uint8_t& on)
 {
-    if (enclosure.bytes[7] != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
-    return getElementIdentify(enclosure, kTypeEnclosure, on);
+    if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    return getElementIdentify(enclosure, enclosure::kTypeEnclosure, on);
 }
 
 int FamilyHeron::getEnclosureStatus(ObjectHandle enclosure, std::uint32_t& status)
 {
-    if (enclosure.bytes[7] != kProtocolSes) {
+    if (enclosure.protocol() != kProtocolSes) {
         status = 1;
         return 0;
     }
     std::uint8_t element[4];
-    if (readElementStatus(enclosure, kTypeEnclosure, element) != 0) return -1;
+    if (readElementStatus(enclosure, enclosure::kTypeEnclosure, element) != 0) return -1;
     status = element[0] & 0x0F;
     return 0;
 }
 
 int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capable)
 {
-    const auto kind = static_cast<HandleKind>(handle.bytes[0]);
+    const auto kind = static_cast<HandleKind>(handle.kind());
     if (kind == HandleKind::Unit || kind == HandleKind::DrivePort || kind == HandleKind::DriveSlot) {
         capable = 1;
         return 0;
     }
-    if (handle.bytes[7] != kProtocolSes) {
+    if (handle.protocol() != kProtocolSes) {
         capable = 0;
         return 0;
     }
-    const std::uint8_t type = typeOfKind(handle.bytes[0]);
+    const std::uint8_t type = enclosure::typeOfKind(handle.kind());
     if (type == 0) return failWithApiError(kApiFeatureNotSupported);
     std::uint8_t before = 0, after = 0;
     if (getElementIdentify(handle, type, before) != 0) return -1;
@@ -704,13 +708,13 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
 int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std::uint8_t on)
 {
     std::uint32_t position = 0;
-    if (findElement(*this, handle, type, position) != 0) return -1;
-    Page page;
-    if (receiveDiagnosticPage(handle, 2, page.data(), kPageSize) != 0) return -1;
+    if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
+    enclosure::Page page;
+    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
     std::size_t at = 0;
-    if (!elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
-    const int length = static_cast<int>(pageEnd(page));
-    clearSelects(page);
+    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    const int length = static_cast<int>(enclosure::pageEnd(page));
+    enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];
     e[0] = static_cast<std::uint8_t>(e[0] | 0x80);
     const bool wanted = on == 1;

@@ -5,6 +5,7 @@
 
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "base/MessageLookup.h"
 #include "base/MessageSource.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kPostEvent = 0x5B;
 constexpr std::size_t kPostBlockSize = 128;
 constexpr std::size_t kPostTexts = 26;       // parameter, NUL, text, NUL
 constexpr std::size_t kPostTextArea = 98;
@@ -128,7 +128,7 @@ int FamilyHeron::postEvent(ObjectHandle controller, const EventPostRecord& recor
     block[124] = 0x80;
     block[127] = 0x12;
 
-    HeronCommandPacket packet = makeCommand(kPostEvent, commandSize(2));
+    HeronCommandPacket packet = makeCommand(kHeronPostEvent, commandSize(2));
     putU16(&packet.command()[HeronCommandPacket::kCount], 1);
     return sendRequest(controller, kHeronFirmwareCommand, packet, block.data(), kPostBlockSize);
 }

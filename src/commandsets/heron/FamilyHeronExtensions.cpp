@@ -4,12 +4,14 @@
 // decides which generation reaches which operation.
 #include <algorithm>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
+#include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -20,10 +22,7 @@ constexpr int kIostatTable = 0x0009;
 constexpr std::uint8_t kMaxIndex = 128;
 constexpr std::size_t kIostatEntries = 256;
 constexpr std::size_t kSenseBytes = 18;
-constexpr std::uint8_t kScsiNoData = 0x11;
-constexpr std::uint8_t kScsiWithData = 0xF1;
 
-int phyTable(const ObjectHandle& phy) { return 0x80 + phy.bytes[2]; }
 
 }  // namespace
 
@@ -187,7 +186,7 @@ int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
         const auto index = static_cast<std::uint8_t>(i);
         if (isPhyIndexValid(c, index) != 1) continue;
         ObjectHandle h;
-        if (qv_make_phy_handle(c.controller(), index, h) == 0) appendHandle(list, h);
+        if (makePhyHandle(c.controller(), index, h) == 0) appendHandle(list, h);
     }
     phys = list;
     return 0;
@@ -195,23 +194,23 @@ int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
 
 int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     std::int32_t ports = 0;
     if (getPortCount(drive, ports) != 0) return -1;
     if (port == kNoId || port >= ports || port >= kMaxIndex) return failWithApiError(kApiInvalidPortId);
     if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     std::uint8_t controller = 0;
-    if (qv_parse_controller_handle(asController(drive), controller) != 0) return -1;
+    if (parseControllerHandle(asController(drive), controller) != 0) return -1;
     if (controller == kNoId || !isValidControllerIndex(controller)) return failWithApiError(kApiInvalidPortId);
     std::uint8_t number = 0;
     if (getBytePolicy(drive, driveTable(drive), 32, number) != 0) return -1;
     if (number == kNoId || number >= kMaxIndex) return failWithApiError(kApiPortNotConnectedToDriveSlot);
-    return qv_make_phy_handle(controller, number, phy) == 0 ? 0 : -1;
+    return makePhyHandle(controller, number, phy) == 0 ? 0 : -1;
 }
 
 int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
 {
-    const std::uint8_t index = phy.bytes[2];
+    const std::uint8_t index = phy.phy();
     std::int32_t count = 0;
     if (getPhyCount(phy, count) != 0) return -1;
     if (index == kNoId || index >= count || index >= kMaxIndex) return failWithApiError(kApiInvalidPhyId);
@@ -220,14 +219,14 @@ int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
     if (getParameter(phy, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     for (int p = 0; p < kMaxIndex; ++p) {
         if (!(statuses[p] & 0x80)) continue;
-        const int table = 0x200 + p;
+        const int table = kDriveTableBase + p;
         std::uint8_t target = 0;
         if (getBytePolicy(phy, table, 30, target) != 0) return -1;
         if (target != kNoId) continue;
         std::uint8_t direct = 0;
         if (getBytePolicy(phy, table, 31, direct) != 0) return -1;
         if (direct != kNoId && direct < count && direct < kMaxIndex && direct == index)
-            return qv_make_port_handle(phy.controller(), static_cast<std::uint8_t>(p), port) == 0 ? 0 : -1;
+            return makePortHandle(phy.controller(), static_cast<std::uint8_t>(p), port) == 0 ? 0 : -1;
     }
     return failWithApiError(kApiPortNotConnectedToDriveSlot);
 }
@@ -247,10 +246,10 @@ int FamilyHeron::sendDriveScsiCommand(ObjectHandle drive, std::uint8_t, std::uin
     if (timeoutSeconds >= 10) timeoutCode = static_cast<std::uint8_t>(std::min<std::uint32_t>(timeoutSeconds, 150) / 10);
 
     HeronCommandPacket packet =
-        noData ? makeCommand(kScsiNoData, 67) : makeCommand(kScsiWithData, commandSize(67));
+        noData ? makeCommand(kHeronScsiNoData, 67) : makeCommand(kHeronScsiWithData, commandSize(67));
     std::uint8_t* cmd = packet.command();
     cmd[HeronCommandPacket::kRequestId] = 0xFF;
-    cmd[HeronCommandPacket::kTarget] = drive.bytes[2];
+    cmd[HeronCommandPacket::kTarget] = drive.port();
     cmd[HeronCommandPacket::kFlags] = static_cast<std::uint8_t>(timeoutCode << 4);
     cmd[6] = direction;
     cmd[10] = 0x40;

@@ -3,9 +3,9 @@
 // and a mirror split into two single units.
 #include <vector>
 
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kReconfigureOpcode = 0x6F;
 constexpr std::uint8_t kMakeMirror = 8;
 constexpr std::uint8_t kSplit = 2;
 
@@ -26,8 +25,8 @@ bool hasStripe(std::int32_t type)
 // carry their request in the command itself.
 int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, std::uint8_t joining)
 {
-    HeronCommandPacket packet = FamilyHeron::makeCommand(kReconfigureOpcode, heron.commandSize(3));
-    packet.command()[3] = unit.bytes[4];
+    HeronCommandPacket packet = FamilyHeron::makeCommand(kHeronReconfigure, heron.commandSize(3));
+    packet.command()[3] = unit.unit();
     packet.command()[8] = 1;
     packet.command()[10] = action;
     packet.command()[11] = joining;
@@ -40,8 +39,8 @@ int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, 
 
 int FamilyHeron::sendMigrateRecords(ObjectHandle unit, std::uint8_t* records, std::uint32_t length)
 {
-    HeronCommandPacket packet = makeCommand(kReconfigureOpcode, commandSize(3));
-    packet.command()[3] = unit.bytes[4];
+    HeronCommandPacket packet = makeCommand(kHeronReconfigure, commandSize(3));
+    packet.command()[3] = unit.unit();
     putU16(&packet.command()[6], static_cast<std::uint16_t>(length));
     packet.command()[8] = 1;
     return sendRequest(asController(unit), kHeronFirmwareCommand, packet, records, length);
@@ -53,7 +52,7 @@ int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, Ob
     for (std::uint32_t i = 0; i < count && !joining; ++i) {
         ObjectHandle owner;
         if (getDriveUnit(drives.handles[i], owner) != 0) return -1;
-        if (owner.bytes[4] == kNoId) joining = &drives.handles[i];
+        if (owner.unit() == kNoId) joining = &drives.handles[i];
     }
     if (!joining) return failWithApiError(kApiDrivesBelongToAnotherUnit);
     HandleList128 one;
@@ -61,7 +60,7 @@ int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, Ob
     appendHandle(one, *joining);
     ObjectHandle cbod;
     if (createUnit(one, kTypeDrive, 0, 0, cbod, 0, nullptr, 0) != 0) return -1;
-    if (sendReconfigure(*this, single, kMakeMirror, cbod.bytes[4]) == 0) return 0;
+    if (sendReconfigure(*this, single, kMakeMirror, cbod.unit()) == 0) return 0;
     // The drive goes back to being free, with the controller's reason kept.
     const LastErrorRecord reason = lastErrorRecord();
     deleteUnit(cbod, 0, 128);
@@ -96,16 +95,16 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
     // Every drive of the unit stays in it; a list that swaps one out is no
     // migration the controller can make.
     for (std::uint32_t k = 0; k < have; ++k) {
-        const std::uint8_t port = now.handles[k].bytes[2];
+        const std::uint8_t port = now.handles[k].port();
         if (port == kNoId) continue;
         bool kept = false;
-        for (std::uint32_t i = 0; i < wanted && !kept; ++i) kept = drives.handles[i].bytes[2] == port;
+        for (std::uint32_t i = 0; i < wanted && !kept; ++i) kept = drives.handles[i].port() == port;
         if (!kept) return failWithApiError(kApiAllSourceDrivesInDestination);
     }
     if (wanted > have) change = true;
     for (std::uint32_t i = 0; i < wanted && !change; ++i) {
         bool listed = false;
-        for (std::uint32_t k = 0; k < have && !listed; ++k) listed = now.handles[k].bytes[2] == drives.handles[i].bytes[2];
+        for (std::uint32_t k = 0; k < have && !listed; ++k) listed = now.handles[k].port() == drives.handles[i].port();
         change = !listed;
     }
     if (!change) return failWithApiError(kApiSourceAndDestinationUnitsSame);

@@ -3,12 +3,13 @@
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kInfoTable = 0x402;
 constexpr int kReorderTable = 0x000A;
 constexpr std::int32_t kMaxStagger = 60;
 constexpr std::int32_t kMaxParam42 = 30;
@@ -31,7 +32,7 @@ int FamilyHeron::setBytePolicy(ObjectHandle c, int table, int parameter, std::in
 int FamilyHeron::getControllerFeatures(ObjectHandle c, std::uint8_t* features)
 {
     std::uint8_t bits[8] = {};
-    if (getParameter(c, bits, sizeof bits, kInfoTable, 21, 8) != 0) return -1;
+    if (getParameter(c, bits, sizeof bits, kControllerInfoTable, 21, 8) != 0) return -1;
     copyBytes(features, bits, sizeof bits);
     return 0;
 }
@@ -155,7 +156,7 @@ int FamilyHeron::getPortList(ObjectHandle c, HandleList128& ports)
     clearHandleList(list);
     for (int port = 0; port < kReorderPorts && port < count; ++port) {
         ObjectHandle h;
-        if (qv_make_port_handle(c.controller(), static_cast<std::uint8_t>(port), h) == 0) appendHandle(list, h);
+        if (makePortHandle(c.controller(), static_cast<std::uint8_t>(port), h) == 0) appendHandle(list, h);
     }
     ports = list;
     return 0;

@@ -27,14 +27,14 @@ int FamilyHeron::setAutoDetect(const HandleList128& ports, std::uint8_t mode)
     for (std::uint32_t i = 0; i < ports.count; ++i) {
         const ObjectHandle& port = ports.handles[i];
         if (!port.isKind(HandleKind::DrivePort) || port.controller() != first.controller() ||
-            port.bytes[2] >= kBusPorts) {
+            port.port() >= kBusPorts) {
             return failWithApiError(kApiScanInvalidPort);
         }
-        mask[port.bytes[2] / 8] |= static_cast<std::uint8_t>(1u << (port.bytes[2] % 8));
+        mask[port.port() / 8] |= static_cast<std::uint8_t>(1u << (port.port() % 8));
     }
     ObjectHandle controller = first;
-    controller.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
-    HeronCommandPacket packet = makeCommand(kAddDrivesOpcode, kAddDrivesSize);
+    controller.setKind(HandleKind::Controller);
+    HeronCommandPacket packet = makeCommand(kHeronAddDrives, kAddDrivesSize);
     packet.command()[kModeByte] = mode;
     copyBytes(&packet.command()[kMaskOffset], mask, sizeof mask);
     return sendRequest(controller, kHeronFirmwareCommand, packet, nullptr, 0);

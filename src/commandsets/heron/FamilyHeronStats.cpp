@@ -28,11 +28,11 @@ constexpr int kSegmentSize = 32832;
 constexpr std::uint32_t kMaxCaptureRecords = 1000;
 constexpr std::uint32_t kDefaultCaptureEvents = 1024;
 
-int statsTable(const ObjectHandle& drive) { return kDriveStatsBase + drive.bytes[2]; }
+int statsTable(const ObjectHandle& drive) { return kDriveStatsBase + drive.port(); }
 
 ObjectHandle controllerOf(ObjectHandle drive)
 {
-    drive.bytes[0] = static_cast<std::uint8_t>(HandleKind::Controller);
+    drive.setKind(HandleKind::Controller);
     return drive;
 }
 

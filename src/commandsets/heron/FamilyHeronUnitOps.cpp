@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "api/os/OsInterface.h"
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/HeronPackets.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-constexpr std::uint8_t kImportOpcode = 0x07;
-constexpr std::uint8_t kAttachOpcode = 0x09;
-constexpr std::uint8_t kRemoveDriveOpcode = 0x0A;
-constexpr std::uint8_t kDeleteOpcode = 0x15;
-constexpr std::uint8_t kRebuildOpcode = 0x17;
 
 constexpr std::size_t kZeroData = 512;
 
@@ -72,14 +68,14 @@ bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 
 int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
-    const std::uint8_t number = unit.bytes[4];
+    const std::uint8_t number = unit.unit();
     if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnitToDelete);
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
-    const bool announced = notify != 0 && type != 12 && type != 13 && (flags & 0x01) != 0;
+    const bool announced = notify != 0 && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0;
     if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
-    if (sendUnitCommand(*this, unit, kDeleteOpcode, number, 0, mode) == 0) return 0;
+    if (sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode) == 0) return 0;
     // The unit is still there: give its device back to the operating system,
     // keeping the reason the controller gave.
     if (announced) {
@@ -101,7 +97,7 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
         return 0;
     };
     const ObjectHandle controller = asController(drives.handles[0]);
-    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kImportOpcode, 0, mask); };
+    const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kHeronImport, 0, mask); };
     return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
@@ -128,7 +124,7 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
         allowed = stop ? status == kStatusVerifying : status == kStatusOk;
     }
     if (!allowed) return failWithApiError(kApiInvalidVerifyForUnitMode);
-    return sendUnitCommand(*this, unit, kVerifyOpcode, unit.bytes[4], 0, stop ? 0x80 : 0x01);
+    return sendUnitCommand(*this, unit, kVerifyOpcode, unit.unit(), 0, stop ? 0x80 : 0x01);
 }
 
 int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
@@ -138,7 +134,7 @@ int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     appendHandle(one, drive);
     ObjectHandle unit;
     if (createUnit(one, 12, 0, 0, unit, 0, nullptr, 0) != 0) return -1;
-    number = unit.bytes[4];
+    number = unit.unit();
     return 0;
 }
 
@@ -166,63 +162,63 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     }
     ObjectHandle owner;
     if (getDriveUnit(*replacement, owner) != 0) return -1;
-    std::uint8_t number = owner.bytes[4];
+    std::uint8_t number = owner.unit();
     const bool made = number == kNoId;
     if (made) {
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != 12 && ownerType != 13)) {
+        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
-    if (sendUnitCommand(*this, unit, kAttachOpcode, unit.bytes[4], number, 0) != 0) {
+    if (sendUnitCommand(*this, unit, kHeronAttach, unit.unit(), number, 0) != 0) {
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
         if (made) {
             const LastErrorRecord reason = lastErrorRecord();
             ObjectHandle cbod = unit;
-            cbod.bytes[4] = number;
+            cbod.setUnit(number);
             deleteUnit(cbod, 0, 128);
             lastErrorRecord() = reason;
         }
         return -1;
     }
-    if (sendUnitCommand(*this, unit, kRebuildOpcode, unit.bytes[4], 0x80, 0) == 0) return 0;
+    if (sendUnitCommand(*this, unit, kHeronRebuild, unit.unit(), 0x80, 0) == 0) return 0;
     takeBackReplacement(*this, *replacement);
     return -1;
 }
 
 int FamilyHeron::flushWriteCache(ObjectHandle unit)
 {
-    return sendUnitCommand(*this, unit, kFlushOpcode, unit.bytes[4], 0, 0);
+    return sendUnitCommand(*this, unit, kFlushOpcode, unit.unit(), 0, 0);
 }
 
 int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
     if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
     std::uint8_t mask[32] = {};
     mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
-    if (sendPortMaskCommand(*this, drive, kAddDrivesOpcode, 0, mask) != 0) return -1;
-    return qv_make_drive_handle(drive.controller(), port, added);
+    if (sendPortMaskCommand(*this, drive, kHeronAddDrives, 0, mask) != 0) return -1;
+    return makeDriveHandle(drive.controller(), port, added);
 }
 
 int FamilyHeron::removeDrive(ObjectHandle drive)
 {
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty46);
     ObjectHandle position;
     if (getDriveUnit(drive, position) != 0) return -1;
-    if (position.bytes[4] != kNoId) {
+    if (position.unit() != kNoId) {
         std::int32_t type = 0;
         if (getUnitType(position, type) != 0) return -1;
         if (unitDepth(position) == 1) {
-            if (type != 12 && type != 13 && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
+            if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
             if (deleteUnit(position, 0, 0) != 0) return -1;
         } else {
-            if (type != 12 && type != 14) return failWithApiError(kApiPortBusy);
+            if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             const ObjectHandle parent = parentUnitHandle(position);
             std::int32_t parentType = 0;
             if (getUnitType(parent, parentType) != 0) return -1;
@@ -248,7 +244,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             }
         }
     }
-    return sendUnitCommand(*this, drive, kRemoveDriveOpcode, 0, 0, port, 0);
+    return sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0);
 }
 
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
@@ -263,10 +259,10 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     if (getDriveList(controller, present) != 0) return -1;
     std::uint8_t mask[32] = {};
     for (std::uint32_t i = 0; i < usedCount(present); ++i) {
-        const std::uint8_t port = present.handles[i].bytes[2];
+        const std::uint8_t port = present.handles[i].port();
         if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
     }
-    sendPortMaskCommand(*this, controller, kAddDrivesOpcode, 0, mask);
+    sendPortMaskCommand(*this, controller, kHeronAddDrives, 0, mask);
 
     HandleList128 unitList;
     HandleList128 portList;
@@ -286,7 +282,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         if (flags == 0 || (flags & 0x83) != 0) continue;
         if (deleteUnit(unit, 0, 0) != 0) return -1;
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
-            if (members.handles[m].bytes[2] != kNoId) removeDrive(members.handles[m]);
+            if (members.handles[m].port() != kNoId) removeDrive(members.handles[m]);
         }
     }
 
@@ -309,7 +305,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     HandleList128 candidates;
     clearHandleList(candidates);
     for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
-        const std::uint8_t port = portList.handles[i].bytes[2];
+        const std::uint8_t port = portList.handles[i].port();
         const ObjectHandle drive = driveHandle(controller.controller(), port);
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) return undo();
@@ -319,7 +315,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             if (getDriveFlags(drive, flags) != 0) return undo();
             if ((flags & 0x01) == 0) continue;
             if (getDriveUnit(drive, owner) != 0) return undo();
-            if (owner.bytes[4] == kNoId) appendHandle(candidates, drive);
+            if (owner.unit() == kNoId) appendHandle(candidates, drive);
         } else {
             ObjectHandle made;
             if (addDrive(drive, made) != 0) return undo();
@@ -343,14 +339,14 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         clearHandleList(members);
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
-            if (members.handles[m].bytes[2] != kNoId) used.push_back(members.handles[m].bytes[2]);
+            if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
     }
     if (notify && announceUnits(*this, controller, imported) != 0) return undo();
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
-        if (!listed(used, candidates.handles[i].bytes[2])) appendHandle(found, candidates.handles[i]);
+        if (!listed(used, candidates.handles[i].port())) appendHandle(found, candidates.handles[i]);
     }
     units = imported;
     drives = found;

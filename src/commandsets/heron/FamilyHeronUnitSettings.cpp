@@ -15,8 +15,6 @@ constexpr int kQueuingParam = 20;
 constexpr std::uint8_t kReadCacheOff = 0x01;
 constexpr std::uint8_t kWriteCacheOn = 0x04;
 
-// Subunit handles reach their top unit's table.
-
 }  // namespace
 
 int FamilyHeron::getTaskRate(ObjectHandle c, int parameter, std::int32_t& level)

@@ -1,15 +1,15 @@
 // The newer controllers' unit configuration model: the descriptor array of
 // each unit, the walk that finds a handle's record, and the queries on it.
-#include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
 namespace {
 
-constexpr int kUnitSummaryTable = 0x0003;
 constexpr std::uint8_t kMaxUnits = 32;
 constexpr std::int32_t kMaxVolumes = 64;
 constexpr std::uint32_t kFullProgress = 1024;
@@ -82,8 +82,8 @@ public:
     Walker(const UnitArray& a, const ObjectHandle& target) : a_(a), target_(target)
     {
         built_ = blankHandle(HandleKind::Unit, target.controller());
-        built_.bytes[3] = 1;
-        built_.bytes[4] = target.bytes[4];
+        built_.setDepth(1);
+        built_.setUnit(target.unit());
     }
 
     Result visit()
@@ -92,21 +92,21 @@ public:
         const UnitRecord r = a_.at(cursor_);
         if (r.isEnd()) return End;
         const bool raid6 = r.type() == kTypeRaid6;
-        const std::uint8_t depth = built_.bytes[3];
+        const std::uint8_t depth = built_.depth();
         for (unsigned i = 0; i < r.children(); ++i) {
             ++cursor_;
             if (raid6) {
                 while (a_.at(cursor_).type() == kRecordRaid6Extra) ++cursor_;
             }
             if (depth >= kMaxUnitDepth) return TooDeep;
-            built_.bytes[3] = static_cast<std::uint8_t>(depth + 1);
-            built_.bytes[4 + depth] = static_cast<std::uint8_t>(i);
+            built_.setDepth(static_cast<std::uint8_t>(depth + 1));
+            built_.setLevel(depth, static_cast<std::uint8_t>(i));
             const Result child = visit();
             if (child != Missing) return child;
         }
         if (depth > 1) {
-            built_.bytes[3 + depth] = kNoId;
-            built_.bytes[3] = static_cast<std::uint8_t>(depth - 1);
+            built_.setLevel(depth - 1, kNoId);
+            built_.setDepth(static_cast<std::uint8_t>(depth - 1));
         }
         return Missing;
     }
@@ -120,12 +120,12 @@ private:
         if (built_.controller() != target_.controller()) return false;
         if (target_.isKind(HandleKind::DrivePort)) {
             const UnitRecord r = a_.at(cursor_);
-            return !r.isEnd() && r.children() == 0 && r.type() != kRecordRaid6Extra && r.port() == target_.bytes[2];
+            return !r.isEnd() && r.children() == 0 && r.type() != kRecordRaid6Extra && r.port() == target_.port();
         }
-        const std::uint8_t depth = built_.bytes[3];
-        if (depth != target_.bytes[3]) return false;
+        const std::uint8_t depth = built_.depth();
+        if (depth != target_.depth()) return false;
         for (std::uint8_t level = 1; level <= depth; ++level) {
-            if (built_.bytes[3 + level] != target_.bytes[3 + level]) return false;
+            if (built_.level(level - 1) != target_.level(level - 1)) return false;
         }
         return true;
     }
@@ -181,7 +181,7 @@ int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& prese
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
+    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
     UnitArray local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t raw[2] = {};
@@ -205,7 +205,7 @@ int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 
 int FamilyHeron::readVolumeDescriptors(ObjectHandle unit, VolumeList& list)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
+    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
     VolumeList local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t count = 0;
@@ -239,7 +239,7 @@ int FamilyHeron::findUnitRecord(ObjectHandle target, const UnitArray& array, std
 
 int FamilyHeron::getMemberRecordAt(ObjectHandle member, const UnitArray& array, std::size_t& position)
 {
-    const std::uint8_t index = member.bytes[2];
+    const std::uint8_t index = member.member();
     if (index > array.at(0).raid6Records()) return -1;
     position = index;
     return 0;
@@ -255,7 +255,7 @@ int FamilyHeron::getUnitList(ObjectHandle c, HandleList128& units)
     if (getParameter(c, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) != 0) return -1;
     for (std::uint8_t u = 0; u < kMaxUnits; ++u) {
         ObjectHandle h;
-        if (statuses[u] != 0 && qv_make_unit_handle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
+        if (statuses[u] != 0 && makeUnitHandle(c.controller(), kNoId, u, kNoId, kNoId, h) == 0) {
             appendHandle(list, h);
         }
     }
@@ -442,7 +442,7 @@ int FamilyHeron::getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent
 int FamilyHeron::getUnitCapacity(ObjectHandle unit, std::uint64_t& capacity)
 {
     if (unitDepth(unit) == 1) {
-        if (unit.bytes[4] >= kMaxUnits) return failWithApiError(kApiNoUnit63);
+        if (unit.unit() >= kMaxUnits) return failWithApiError(kApiNoUnit63);
         std::uint8_t raw[8] = {};
         if (getParameter(unit, raw, 8, unitTable(unit), 12, 8) != 0) return -1;
         capacity = getU64(raw);
@@ -591,13 +591,13 @@ int FamilyHeron::getRaid6MemberList(ObjectHandle unit, HandleList128& members)
     HandleList128 list;
     clearHandleList(list);
     ObjectHandle member = unit;
-    member.bytes[0] = static_cast<std::uint8_t>(HandleKind::Raid6Member);
-    member.bytes[2] = 0;
+    member.setKind(HandleKind::Raid6Member);
+    member.setMember(0);
     appendHandle(list, member);
     const UnitRecord top = a.at(pos);
     for (unsigned i = 1; i <= top.raid6Records(); ++i) {
         if (a.at(pos + i).type() != kRecordRaid6Extra) continue;
-        member.bytes[2] = static_cast<std::uint8_t>(i);
+        member.setMember(static_cast<std::uint8_t>(i));
         appendHandle(list, member);
     }
     members = list;
@@ -679,7 +679,7 @@ int FamilyHeron::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
             end = pos + 1;
         } else if (lastLevel(unit) != kNoId) {
             ObjectHandle sibling = unit;
-            sibling.bytes[3 + unitDepth(unit)] = static_cast<std::uint8_t>(lastLevel(unit) + 1);
+            sibling.setLevel(unitDepth(unit) - 1, static_cast<std::uint8_t>(lastLevel(unit) + 1));
             std::size_t siblingPos = 0;
             if (findUnitRecord(sibling, a, siblingPos) == 0 && !a.at(siblingPos).isEnd()) end = siblingPos;
         }
@@ -693,7 +693,7 @@ int FamilyHeron::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         if (r.children() != 0 || r.type() == kRecordRaid6Extra) continue;
         bool listed = false;
         for (std::uint32_t k = 0; k < list.count && r.port() != kNoId; ++k) {
-            listed = listed || list.handles[k].bytes[2] == r.port();
+            listed = listed || list.handles[k].port() == r.port();
         }
         if (!listed) appendHandle(list, driveHandle(unit.controller(), r.port()));
     }
@@ -704,20 +704,20 @@ int FamilyHeron::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
 int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
     ObjectHandle out = blankHandle(HandleKind::Unit, drive.controller());
-    const std::uint8_t port = drive.bytes[2];
+    const std::uint8_t port = drive.port();
     if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty62);
     std::uint8_t number = 0;
-    if (getParameter(drive, &number, 1, 0x200 + port, 11, 1) != 0) return -1;
+    if (getParameter(drive, &number, 1, driveTable(port), 11, 1) != 0) return -1;
     int result = 0;
     if (number != kNoId) {
         ObjectHandle top = out;
-        top.bytes[3] = 1;
-        top.bytes[4] = number;
+        top.setDepth(1);
+        top.setUnit(number);
         UnitArray a;
         std::size_t pos = 0;
         // The walk builds its handles on the unit number it finds in byte 4.
         ObjectHandle target = driveHandle(drive.controller(), port);
-        target.bytes[4] = number;
+        target.setUnit(number);
         result = readUnitDescriptors(top, a) == 0 && findUnitRecord(target, a, pos, &out) == 0 ? 0 : -1;
     }
     unit = out;
@@ -749,7 +749,7 @@ int FamilyHeron::getVolumeCount(ObjectHandle unit, std::int32_t& count)
 
 int FamilyHeron::getUnitVolumeCount(ObjectHandle unit, std::uint8_t& count)
 {
-    if (getUnitStatusByte(unit, unit.bytes[4]) == 0) return failWithApiError(kApiNoUnit63);
+    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
     return getParameter(unit, &count, 1, unitTable(unit), 16, 1);
 }
 
@@ -765,8 +765,8 @@ int FamilyHeron::getUnitVolumeList(ObjectHandle unit, HandleList128& volumes)
     for (std::int32_t i = 0; i < count; ++i) {
         if (v.at(i).type() != kRecordVolume) continue;
         ObjectHandle h = unit;
-        h.bytes[0] = static_cast<std::uint8_t>(HandleKind::Volume);
-        h.bytes[2] = static_cast<std::uint8_t>(i);
+        h.setKind(HandleKind::Volume);
+        h.setMember(static_cast<std::uint8_t>(i));
         appendHandle(list, h);
     }
     volumes = list;
@@ -780,11 +780,11 @@ namespace {
 int volumeRecord(FamilyHeron& family, ObjectHandle volume, VolumeList& v, std::uint8_t& index)
 {
     ObjectHandle unit = volume;
-    unit.bytes[0] = static_cast<std::uint8_t>(HandleKind::Unit);
-    unit.bytes[2] = kNoId;
+    unit.setKind(HandleKind::Unit);
+    unit.setMember(kNoId);
     std::int32_t count = 0;
     if (family.readVolumeDescriptors(unit, v) != 0 || family.getVolumeCount(unit, count) != 0) return -1;
-    index = volume.bytes[2];
+    index = volume.member();
     if (index >= count || v.at(index).type() != kRecordVolume) return failWithApiError(kApiInvalidLunId);
     return 0;
 }

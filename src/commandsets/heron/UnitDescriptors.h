@@ -65,10 +65,10 @@ using UnitArray = RecordBuffer<kUnitArrayBytes>;
 using VolumeList = RecordBuffer<kVolumeListBytes>;
 
 // Unit handle levels: depth in byte 3, level d's index in byte 3 + d.
-inline std::uint8_t unitDepth(const ObjectHandle& h) { return h.bytes[3]; }
-inline bool validUnitDepth(const ObjectHandle& h) { return h.bytes[3] >= 1 && h.bytes[3] <= kMaxUnitDepth; }
+inline std::uint8_t unitDepth(const ObjectHandle& h) { return h.depth(); }
+inline bool validUnitDepth(const ObjectHandle& h) { return h.depth() >= 1 && h.depth() <= kMaxUnitDepth; }
 // The index of the handle's last level (valid depth only).
-inline std::uint8_t lastLevel(const ObjectHandle& h) { return h.bytes[3 + h.bytes[3]]; }
+inline std::uint8_t lastLevel(const ObjectHandle& h) { return h.level(h.depth() - 1); }
 // The handle one level deeper with index i; false at the deepest level.
 bool extendUnitHandle(const ObjectHandle& h, std::uint8_t index, ObjectHandle& out);
 // The handle one level up (valid depth above 1 only).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/MessageLookup.h"
+#include "base/MessageSource.h"
 #include "base/ProcessState.h"
 #include "base/messages/MessageTables.h"
 
@@ -204,6 +205,32 @@ TEST(ApiMessageTables, QuirkyRowsAreKept)
     for (const auto& c : cases) {
         EXPECT_EQ(MessageLookup::lookupBuiltin(c.source, c.code), c.text) << c.source << ":" << c.code;
     }
+}
+
+// The sibling product's two sources, every code: their rows may be written
+// another way, never looked up another way.
+TEST(SiblingMessageRows, OnlyCodeZeroOfTheErrorsHasAText)
+{
+    const MessageTableRow* errors = messageTableFor(kSourceSibling);
+    const MessageTableRow* texts = messageTableFor(kSourceSiblingText);
+    ASSERT_NE(errors, nullptr);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_STREQ(findTableText(errors, 0), "NO ERROR");
+    for (std::int64_t code = -2; code <= 0x10000; ++code) {
+        if (code != 0) {
+            ASSERT_STREQ(findTableText(errors, code), "") << code;
+        }
+        ASSERT_STREQ(findTableText(texts, code), "") << code;
+    }
+    // The codes the rows list, with the two the texts skip.
+    EXPECT_EQ(errors[29].code, 29);
+    EXPECT_EQ(texts[0].code, 0);
+    EXPECT_EQ(texts[363].code, 363);
+    EXPECT_EQ(texts[364].code, 365);
+    EXPECT_EQ(texts[476].code, 477);
+    EXPECT_EQ(texts[477].code, 479);
+    EXPECT_EQ(texts[535].code, 537);
+    EXPECT_EQ(texts[536].code, -1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/EnclosurePages.h"
 #include "sim/TestSupport.h"
 
 namespace {
@@ -455,6 +456,49 @@ TEST(EnclosureIdentify, PortIdentifyIsLogged)
     ASSERT_EQ(sim::simPlatform().readFile("/var/log/qv_mgmt.log", 1 << 16, log), 0);
     EXPECT_NE(log.find("CLI [Identify Port(controller=3, port=6, enable=yes): Success]\n"), std::string::npos);
     EXPECT_NE(log.find("CLI [Identify Port(controller=1, port=2, enable=no): Failed]\n"), std::string::npos);
+}
+
+// The configuration page decoded on its own, without an enclosure: a type
+// listed under two headers (slot types 23 and 1 share one numbering), an
+// unknown type in between, and pages that end inside what they announce.
+TEST(SesConfigurationPage, CountsFirstPositionsAndHeaders)
+{
+    enclosure::Page page{};
+    page[0] = 1;
+    const std::uint8_t headers[][2] = {{23, 4}, {3, 2}, {99, 5}, {1, 2}};
+    page[8 + 2] = 4;   // type headers
+    page[8 + 3] = 36;  // descriptor bytes after the first four
+    std::memcpy(&page[8 + 12], "VENDOR01", 8);
+    std::size_t at = 8 + 4 + 36;
+    for (const auto& h : headers) {
+        page[at] = h[0];
+        page[at + 1] = h[1];
+        at += 4;
+    }
+    enclosure::putBe16(&page[2], static_cast<unsigned>(at - 4));
+
+    SubenclosureRecord r{};
+    ASSERT_EQ(enclosure::decodeSesConfiguration(page, r), 0);
+    EXPECT_EQ(std::string(r.vendor, 8), "VENDOR01");
+    EXPECT_EQ(r.typeHeaderCount, 4u);
+    EXPECT_EQ(r.slotFirst, 0u);
+    EXPECT_EQ(r.slotCount, 6);
+    EXPECT_EQ(r.coolingFirst, 5u);
+    EXPECT_EQ(r.coolingCount, 2);
+    ASSERT_EQ(r.knownHeaderCount, 3);
+    EXPECT_EQ(r.knownHeaders[2].type, 1);
+    EXPECT_EQ(r.knownHeaders[2].count, 2);
+    EXPECT_EQ(r.knownHeaders[2].overall, 14);
+
+    // The last header cut off, then the descriptor itself.
+    for (unsigned length : {static_cast<unsigned>(at - 4 - 1), 8u + 40u - 4u - 1u}) {
+        SCOPED_TRACE(length);
+        enclosure::putBe16(&page[2], length);
+        SubenclosureRecord cut{};
+        clearLastError();
+        EXPECT_EQ(enclosure::decodeSesConfiguration(page, cut), -1);
+        EXPECT_EQ(lastErrorRecord().apiCode, kApiEnclosureElementDoesNotExist);
+    }
 }
 
 }  // namespace
