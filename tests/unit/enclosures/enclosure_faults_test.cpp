@@ -30,14 +30,6 @@ using nlohmann::json;
 
 using Outcome = OneShotResult;
 
-// One command of the tool, as typed after its name.
-Outcome runCommand(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream split(line);
-    for (std::string w; split >> w;) words.push_back(w);
-    return runOneShot(words);
-}
 
 // The enclosure handle at a target behind the controller at a list position.
 int enclosureAt(std::uint32_t controller, unsigned target, ObjectHandle& out)
@@ -259,7 +251,7 @@ const Machine kSafte{"SAF-TE", [] { sim::installMachine(kSafteMachine); }, 0};
 
 Action shell(const char* line)
 {
-    return Action{line, [line] { return runCommand(line); }};
+    return Action{line, [line] { return runOneShotLine(line); }};
 }
 
 TEST(EnclosureFaultSweep, FanSpeed)
@@ -337,7 +329,7 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
     for (unsigned host : {0u, 1u}) {
         installWithoutFaults("enclosure-protocol-fails.json");
         addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", 1000000}});
-        runCommand("show");
+        runOneShotLine("show");
         const long reads = sim::simMachine().faults.list.back().seen;
         ASSERT_GT(reads, 0);
         for (long k = 1; k <= reads; ++k) {
@@ -347,7 +339,7 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
                 installWithoutFaults("enclosure-protocol-fails.json");
                 addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", k},
                           {"error", 266}});
-                const Outcome o = runCommand(line);
+                const Outcome o = runOneShotLine(line);
                 EXPECT_EQ(o.status, 0) << where << ": " << line << "\n" << o.err;
                 EXPECT_EQ(o.err, "") << where << ": " << line;
                 if (std::string(line) == "show") {
@@ -367,14 +359,14 @@ TEST(EnclosureDiscoveryFaults, TheFailingEnclosureShowsItsError)
     // the controller's own object for e0.
     installWithoutFaults("enclosure-protocol-fails.json");
     addFault({{"call", "controller"}, {"host", 0}, {"table", 8}, {"param", 2}, {"nth", 9}, {"error", 266}});
-    Outcome o = runCommand("show");
+    Outcome o = runOneShotLine("show");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("/c0/e0        " + error), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("/c0/e2        1      1       1"), std::string::npos) << o.out;
 
     installWithoutFaults("enclosure-protocol-fails.json");
     addFault({{"call", "controller"}, {"host", 0}, {"table", 8}, {"param", 2}, {"nth", 4}, {"error", 266}});
-    o = runCommand("/c0/e0 show");
+    o = runOneShotLine("/c0/e0 show");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err.find(error), 0u) << o.err;
     resetProcessState();

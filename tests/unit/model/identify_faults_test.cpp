@@ -28,13 +28,6 @@ namespace {
 
 using nlohmann::json;
 
-OneShotResult run(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream split(line);
-    for (std::string w; split >> w;) words.push_back(w);
-    return runOneShot(words);
-}
 
 std::vector<json> slotState()
 {
@@ -100,7 +93,7 @@ void sweep(const Machine& machine, const std::string& line, const std::vector<st
     const std::vector<json> before = slotState();
     std::vector<std::vector<json>> allowed{before};
     for (const std::string& step : partial) {
-        ASSERT_EQ(run(step).status, 0) << step;
+        ASSERT_EQ(runOneShotLine(step).status, 0) << step;
         allowed.push_back(slotState());
     }
     // The refusal is not "Logical unit not present" (0x010A): that is how an
@@ -114,7 +107,7 @@ void sweep(const Machine& machine, const std::string& line, const std::vector<st
         counter["nth"] = 1000000;
         addFault(counter);
     }
-    const OneShotResult clean = run(line);
+    const OneShotResult clean = runOneShotLine(line);
     const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
     const std::vector<json> after = slotState();
     ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
@@ -126,7 +119,7 @@ void sweep(const Machine& machine, const std::string& line, const std::vector<st
             json fault = faults[f];
             fault["nth"] = k;
             addFault(fault);
-            const OneShotResult o = run(line);
+            const OneShotResult o = runOneShotLine(line);
             const std::vector<json> state = slotState();
             const std::string where = label + ", " + faults[f]["call"].get<std::string>() + " fault on request " +
                                       std::to_string(k) + " of " + std::to_string(requests[f]);

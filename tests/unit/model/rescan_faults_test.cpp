@@ -21,13 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-OneShotResult run(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream split(line);
-    for (std::string w; split >> w;) words.push_back(w);
-    return runOneShot(words);
-}
 
 // The controllers' drives and units, and the units the kernel knows.
 json machineState()
@@ -62,7 +55,7 @@ struct Case {
 void installRemoved(const Case& c)
 {
     sim::installMachineFile("rescan-after-remove.json");
-    const OneShotResult removed = run(c.remove);
+    const OneShotResult removed = runOneShotLine(c.remove);
     ASSERT_EQ(removed.status, 0) << c.remove << "\n" << removed.err;
 }
 
@@ -79,7 +72,7 @@ void sweep(const Case& c)
         counter["nth"] = 1000000;
         addFault(counter);
     }
-    const OneShotResult clean = run(c.rescan);
+    const OneShotResult clean = runOneShotLine(c.rescan);
     const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
     const json after = machineState();
     ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
@@ -93,7 +86,7 @@ void sweep(const Case& c)
             json fault = faults[f];
             fault["nth"] = k;
             addFault(fault);
-            const OneShotResult o = run(c.rescan);
+            const OneShotResult o = runOneShotLine(c.rescan);
             const json state = machineState();
             const std::string where = label + ", " + faults[f]["call"].get<std::string>() + " fault on request " +
                                       std::to_string(k) + " of " + std::to_string(requests[f]);

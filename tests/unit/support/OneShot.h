@@ -41,3 +41,12 @@ inline OneShotResult runOneShot(std::vector<std::string> words)
     result.err = streams.err.str();
     return result;
 }
+
+// The same, from a line split at blanks (no word of it holds one).
+inline OneShotResult runOneShotLine(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream split(line);
+    for (std::string w; split >> w;) words.push_back(w);
+    return runOneShot(words);
+}

@@ -68,13 +68,6 @@ std::string machineOf(const Family& family, const Replacement& replacement)
     return R"({"controllers": [)" + controller + "]}";
 }
 
-OneShotResult run(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream split(line);
-    for (std::string w; split >> w;) words.push_back(w);
-    return runOneShot(words);
-}
 
 // The controller's drives and units as the simulator saves them.
 json unitState()
@@ -107,7 +100,7 @@ void sweep(const Family& family, const Replacement& replacement)
 
     // The state as a run saves it, before any change.
     sim::installMachine(machine);
-    run("/c0/u0 show");
+    runOneShotLine("/c0/u0 show");
     const json before = unitState();
     // A run without faults counts the requests and gives the change.
     sim::installMachine(machine);
@@ -115,7 +108,7 @@ void sweep(const Family& family, const Replacement& replacement)
         counter["nth"] = 1000000;
         addFault(counter);
     }
-    const OneShotResult clean = run(kCommand);
+    const OneShotResult clean = runOneShotLine(kCommand);
     const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
     const json after = unitState();
     ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
@@ -128,7 +121,7 @@ void sweep(const Family& family, const Replacement& replacement)
             json fault = faults[f];
             fault["nth"] = k;
             addFault(fault);
-            const OneShotResult o = run(kCommand);
+            const OneShotResult o = runOneShotLine(kCommand);
             const json state = unitState();
             const std::string where = label + ", " + fault["call"].get<std::string>() + " fault on request " +
                                       std::to_string(k) + " of " + std::to_string(requests[f]);
@@ -140,7 +133,7 @@ void sweep(const Family& family, const Replacement& replacement)
             EXPECT_TRUE(hasError(o)) << where << ": failure without an error\n" << o.out << o.err;
             if (state == before) continue;
             sim::simMachine().faults.list.clear();
-            const OneShotResult again = run(kCommand);
+            const OneShotResult again = runOneShotLine(kCommand);
             EXPECT_EQ(again.status, 0) << where << ": the same command again fails\n" << again.out << again.err;
             EXPECT_EQ(unitState(), after) << where << ": the same command again does not complete\n" << again.out;
         }
