@@ -157,7 +157,7 @@ int qv_get_device_unit_handle(const char* device, ObjectHandle& unit)
     if (OsInterface::getDeviceUnit(device ? device : "", controller, number) != 0) return -1;
     if (controller < 0 || controller > 15 || number < 0 || number > 31) return failWithApiError(kApiUnitNotFound);
     ObjectHandle built;
-    built.bytes.fill(0xFF);
+    built.clear();
     if (qv_make_unit_handle(static_cast<std::uint8_t>(controller), 0xFF, static_cast<std::uint8_t>(number), 0xFF,
                             0xFF, built) != 0)
         return -1;

@@ -35,7 +35,7 @@ int parsePortLike(ObjectHandle h, HandleKind kind, std::uint32_t error, std::uin
 ObjectHandle blankHandle(HandleKind kind, std::uint8_t controller)
 {
     ObjectHandle h;
-    h.bytes.fill(kNoId);
+    h.clear();
     h.bytes[0] = static_cast<std::uint8_t>(kind);
     h.bytes[1] = controller;
     return h;

@@ -22,8 +22,14 @@ enum class HandleKind : std::uint8_t {
     Phy = 14,
 };
 
+// The "no such id" value of every handle byte.
+constexpr std::uint8_t kNoId = 0xFF;
+
 struct ObjectHandle {
     std::array<std::uint8_t, 8> bytes;
+
+    // No kind and no id: what a handle holds before it names anything.
+    void clear() { bytes.fill(kNoId); }
 
     // Every kind: byte 0 the kind, byte 1 the controller index.
     std::uint8_t kind() const { return bytes[0]; }
@@ -73,9 +79,6 @@ struct ObjectHandle {
     bool operator!=(const ObjectHandle& o) const { return bytes != o.bytes; }
 };
 static_assert(sizeof(ObjectHandle) == 8, "handles are 8 bytes");
-
-// The "no such id" value of every handle byte.
-constexpr std::uint8_t kNoId = 0xFF;
 
 // Eight 0xFF bytes with the kind in byte 0 and the controller in byte 1.
 ObjectHandle blankHandle(HandleKind kind, std::uint8_t controller);
@@ -153,7 +156,7 @@ std::uint32_t usedCount(const HandleList<N>& list)
 template <std::size_t N>
 void clearHandleList(HandleList<N>& list)
 {
-    for (ObjectHandle& h : list.handles) h.bytes.fill(kNoId);
+    for (ObjectHandle& h : list.handles) h.clear();
     list.count = 0;
 }
 

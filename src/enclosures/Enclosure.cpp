@@ -79,7 +79,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const 
 
 Enclosure::Enclosure(const std::string& name, int number) : path("/" + name), name(name), number(number)
 {
-    handle.bytes.fill(0xFF);
+    handle.clear();
 }
 
 Enclosure::Enclosure(const std::string& name, int number, ObjectHandle handle)

@@ -84,7 +84,7 @@ bool BBU::isNewer() const
 ObjectHandle BBU::handle() const
 {
     ObjectHandle h;
-    h.bytes.fill(0xFF);
+    h.clear();
     qv_make_controller_handle(static_cast<std::uint8_t>(owner->getNumber()), h);
     return h;
 }

@@ -169,7 +169,7 @@ void Controller::showOldPortList()
         std::uint64_t sectors = 0;
         if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
         ObjectHandle unit;
-        unit.bytes.fill(0xFF);
+        unit.clear();
         // A drive whose unit cannot be read is left out.
         if (qv_get_drive_unit(drive, unit) != 0) continue;
         const std::uint8_t unitNumber = unitNumberOf(unit);
@@ -205,7 +205,7 @@ void Controller::showPortReport(const std::string& portName)
     const std::string serial = readText(qv_get_drive_serial_number, drive, 32, "");
     const std::string firmware = readText(qv_get_drive_firmware_version, drive, 32, "");
     ObjectHandle unit;
-    unit.bytes.fill(0xFF);
+    unit.clear();
     if (qv_get_drive_unit(drive, unit) != 0) throwLastError();
     std::uint64_t sectors = 0;
     if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();

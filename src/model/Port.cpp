@@ -227,7 +227,7 @@ std::string Port::getRowUnitText(int family)
 {
     unitStatus = 0;
     ObjectHandle unitHandle;
-    unitHandle.bytes.fill(0xFF);
+    unitHandle.clear();
     std::uint8_t unitNumber = 0xFF;
     if (qv_get_drive_unit(handle, unitHandle) == 0) {
         std::uint8_t c = 0, third = 0, first = 0, second = 0;
@@ -260,7 +260,7 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
     unitText = "-";
     statusText = "Unknown";
     ObjectHandle unitHandle;
-    unitHandle.bytes.fill(0xFF);
+    unitHandle.clear();
     std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
     if (qv_get_drive_unit(handle, unitHandle) != 0 ||
         qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0 || unitNumber == 0xFF)
@@ -321,7 +321,7 @@ int Port::findSlot()
 std::string Port::getEnclosureSlotText()
 {
     ObjectHandle slot;
-    slot.bytes.fill(0xFF);
+    slot.clear();
     if (qv_get_port_slot(handle, slot) != 0) return "-";
     std::uint8_t enclosure = 0xFF, index = 0xFF;
     if (controller.getFamilyCode() == 8) {

@@ -764,7 +764,7 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     std::uint8_t c = 0, p = 0;
     if (parsePortHandle(drive, c, p) != 0) return -1;
     ObjectHandle answer;
-    answer.bytes.fill(kNoId);
+    answer.clear();
     answer.setKind(HandleKind::DriveSlot);
     answer.setController(controller);
     HandleList16 list;

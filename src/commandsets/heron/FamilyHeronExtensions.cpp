@@ -214,7 +214,7 @@ int FamilyHeron::getPhyPort(ObjectHandle phy, ObjectHandle& port)
     std::int32_t count = 0;
     if (getPhyCount(phy, count) != 0) return -1;
     if (index == kNoId || index >= count || index >= kMaxIndex) return failWithApiError(kApiInvalidPhyId);
-    port.bytes.fill(0xFF);
+    port.clear();
     std::uint8_t statuses[kMaxIndex] = {};
     if (getParameter(phy, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     for (int p = 0; p < kMaxIndex; ++p) {
