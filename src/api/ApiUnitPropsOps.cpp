@@ -22,13 +22,26 @@ constexpr HoldfastPattern kPatterns[] = {
 };
 constexpr std::uint8_t kMixedMode = 255;
 
-// Each component write stops the mode at its first failure; the ones written
-// before keep their new values.
+// The three components are one policy: a write that stops part way puts
+// back the components it had written, so the unit never keeps a mix of two
+// modes. The first failure is the one reported.
 int writePattern(ObjectHandle unit, const HoldfastPattern& p)
 {
-    if (ApiDispatcher::setHoldfastComponent1(unit, p.first) != 0) return -1;
-    if (ApiDispatcher::setHoldfastComponent2(unit, p.second) != 0) return -1;
-    if (ApiDispatcher::setHoldfastComponent3(unit, p.third) != 0) return -1;
+    std::uint8_t old[3] = {};
+    if (ApiDispatcher::getHoldfastComponent1(unit, old[0]) != 0) return -1;
+    if (ApiDispatcher::getHoldfastComponent2(unit, old[1]) != 0) return -1;
+    if (ApiDispatcher::getHoldfastComponent3(unit, old[2]) != 0) return -1;
+    int (*const set[3])(ObjectHandle, std::uint8_t) = {ApiDispatcher::setHoldfastComponent1,
+                                                       ApiDispatcher::setHoldfastComponent2,
+                                                       ApiDispatcher::setHoldfastComponent3};
+    const std::uint8_t wanted[3] = {p.first, p.second, p.third};
+    for (int i = 0; i < 3; ++i) {
+        if (set[i](unit, wanted[i]) == 0) continue;
+        const LastErrorRecord reason = lastErrorRecord();
+        while (i-- > 0) set[i](unit, old[i]);
+        lastErrorRecord() = reason;
+        return -1;
+    }
     return 0;
 }
 

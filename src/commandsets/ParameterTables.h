@@ -8,6 +8,8 @@
 
 constexpr int kPortTable = 0x0002;
 constexpr int kUnitSummaryTable = 0x0003;
+// The drive performance monitor and the I/O statistics settings share it.
+constexpr int kBusStatisticsTable = 0x0009;
 constexpr int kControllerInfoTable = 0x0402;
 constexpr int kSettingsTable = 0x0403;
 constexpr int kTaskTable = 0x840C;

@@ -21,7 +21,8 @@ constexpr std::size_t kVersionBuffer = 128;
 constexpr std::size_t kFirstLineMax = 255;
 constexpr std::size_t kVersionFileMax = 4096;
 
-// Parameter 3 and 4 of table 0x405 for levels 1 to 5.
+// The task rate table, and its parameters 3 and 4 for levels 1 to 5.
+constexpr std::uint16_t kTaskRateTable = 0x405;
 constexpr std::uint8_t kRateParam3[5] = {3, 8, 16, 25, 40};
 constexpr std::uint8_t kRateParam4[5] = {15, 17, 25, 35, 40};
 
@@ -153,8 +154,8 @@ int FamilyClassic::disableWriteCache(ObjectHandle unit) { return setWriteCache(u
 int FamilyClassic::getTaskRate(ObjectHandle controller, std::int32_t& level)
 {
     std::uint8_t p3 = 0, p4 = 0;
-    if (getParameter(asController(controller), 0x405, 3, 1, &p3, 0) != 0) return -1;
-    if (getParameter(asController(controller), 0x405, 4, 1, &p4, 0) != 0) return -1;
+    if (getParameter(asController(controller), kTaskRateTable, 3, 1, &p3, 0) != 0) return -1;
+    if (getParameter(asController(controller), kTaskRateTable, 4, 1, &p4, 0) != 0) return -1;
     level = -1;
     for (int i = 0; i < 5; ++i) {
         if (kRateParam4[i] == p4) level = i + 1;
@@ -166,8 +167,16 @@ int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* lev
 {
     if (!level || *level == 0 || *level > 5) return failWithApiError(kApiInvalidTaskRate);
     const std::uint8_t p3 = kRateParam3[*level - 1], p4 = kRateParam4[*level - 1];
-    if (setParameter(asController(controller), 0x405, 3, 1, &p3, 0) != 0) return -1;
-    return setParameter(asController(controller), 0x405, 4, 1, &p4, 0);
+    // The two parameters are one rate: when the second write fails, the
+    // first goes back, so the controller never runs at half a new rate.
+    std::uint8_t oldP3 = 0;
+    if (getParameter(asController(controller), kTaskRateTable, 3, 1, &oldP3, 0) != 0) return -1;
+    if (setParameter(asController(controller), kTaskRateTable, 3, 1, &p3, 0) != 0) return -1;
+    if (setParameter(asController(controller), kTaskRateTable, 4, 1, &p4, 0) == 0) return 0;
+    const LastErrorRecord reason = lastErrorRecord();
+    setParameter(asController(controller), kTaskRateTable, 3, 1, &oldP3, 0);
+    lastErrorRecord() = reason;
+    return -1;
 }
 
 int FamilyClassic::getDriverVersion(ObjectHandle controller, char* version)

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kPhySummaryTable = 0x0001;
-constexpr int kIostatTable = 0x0009;
 constexpr std::uint8_t kMaxIndex = 128;
 constexpr std::size_t kIostatEntries = 256;
 constexpr std::size_t kSenseBytes = 18;
@@ -65,7 +64,7 @@ int FamilyHeron::getDriveWwn(ObjectHandle d, std::uint8_t* wwn)
 int FamilyHeron::getIostatEntryCount(ObjectHandle c, std::uint16_t& count)
 {
     std::uint32_t v = 0;
-    if (getNumber(c, kIostatTable, 2, 2, v) != 0) return -1;
+    if (getNumber(c, kBusStatisticsTable, 2, 2, v) != 0) return -1;
     count = static_cast<std::uint16_t>(v);
     return 0;
 }
@@ -73,7 +72,7 @@ int FamilyHeron::getIostatEntryCount(ObjectHandle c, std::uint16_t& count)
 int FamilyHeron::getIostatTable(ObjectHandle c, std::uint16_t* table)
 {
     std::uint8_t raw[kIostatEntries * 2] = {};
-    if (getParameter(c, raw, sizeof raw, kIostatTable, 3, sizeof raw) != 0) return -1;
+    if (getParameter(c, raw, sizeof raw, kBusStatisticsTable, 3, sizeof raw) != 0) return -1;
     for (std::size_t i = 0; i < kIostatEntries; ++i) table[i] = getU16(raw + 2 * i);
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/LittleEndian.h"
+#include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 
 namespace {
 
-constexpr int kMonitorTable = 9;
 constexpr int kDriveStatsBase = 0x100;
 constexpr int kCaptureTable = 0x407;
 constexpr int kConfigSize = 28;
@@ -45,27 +45,27 @@ std::uint32_t elapsed(std::uint32_t start, std::uint32_t end)
 
 int FamilyHeron::getPerfMonitorState(ObjectHandle c, std::uint8_t& state)
 {
-    return getParameter(c, &state, 1, kMonitorTable, 4, 1);
+    return getParameter(c, &state, 1, kBusStatisticsTable, 4, 1);
 }
 
 int FamilyHeron::setPerfMonitorState(ObjectHandle c, std::uint8_t value)
 {
-    return setParameter(c, &value, 1, kMonitorTable, 4, 1);
+    return setParameter(c, &value, 1, kBusStatisticsTable, 4, 1);
 }
 
 int FamilyHeron::getPerfMonitorConfig(ObjectHandle c, std::uint8_t* config)
 {
-    return getParameter(c, config, kConfigSize, kMonitorTable, 5, kConfigSize);
+    return getParameter(c, config, kConfigSize, kBusStatisticsTable, 5, kConfigSize);
 }
 
 int FamilyHeron::getPerfMonitorSettings(ObjectHandle c, std::uint8_t* settings)
 {
-    return getParameter(c, settings, kSettingsSize, kMonitorTable, 6, kSettingsSize);
+    return getParameter(c, settings, kSettingsSize, kBusStatisticsTable, 6, kSettingsSize);
 }
 
 int FamilyHeron::setPerfMonitorSettings(ObjectHandle c, const std::uint8_t* settings)
 {
-    return setParameter(c, settings, kSettingsSize, kMonitorTable, 6, kSettingsSize);
+    return setParameter(c, settings, kSettingsSize, kBusStatisticsTable, 6, kSettingsSize);
 }
 
 int FamilyHeron::getDriveInstantStats(ObjectHandle drive, std::uint32_t* summary)

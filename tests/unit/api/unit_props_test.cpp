@@ -109,14 +109,20 @@ TEST_F(UnitProps, HoldfastModesAndTheirComponents)
     EXPECT_NE(lastError().find("Feature not supported"), std::string::npos);
 }
 
-TEST_F(UnitProps, AModeWriteThatStopsHalfWayReadsAsMixed)
+TEST_F(UnitProps, AModeWriteThatStopsHalfWayPutsBackWhatItWrote)
 {
-    // The first command on component 2 (unit table 0x300, parameter 22) fails.
-    start(R"(, "faults": [{"call": "controller", "table": 768, "param": 22, "error": 564}])");
+    // Component 2 (unit table 0x300, parameter 22) is read, then its write
+    // is refused, after component 1 took protect's value.
+    start(R"(, "faults": [{"call": "controller", "table": 768, "param": 22, "error": 564, "nth": 2},
+                          {"call": "controller", "table": 768, "param": 23, "error": 564, "nth": 4}])");
     const ObjectHandle u = unit(0, 0);
     EXPECT_EQ(qv_set_holdfast_protect(u), -1);
-    // Component 1 took protect's value, 2 and 3 kept balance's: no mode.
-    EXPECT_EQ(mode(u), 255);
+    EXPECT_NE(lastError().find("0x0234"), std::string::npos) << lastError();
+    // Still balance, not a mix of two modes.
+    EXPECT_EQ(mode(u), 1);
+    // Component 3's write refused: components 1 and 2 go back.
+    EXPECT_EQ(qv_set_holdfast_perform(u), -1);
+    EXPECT_EQ(mode(u), 1);
 }
 
 TEST_F(UnitProps, FastmendAndWriteDpoNeedALevelAbove35)

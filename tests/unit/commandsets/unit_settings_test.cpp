@@ -53,7 +53,15 @@ TEST_F(Rates, NewerFamilyStoresOneByteARate)
 TEST_F(Rates, OlderFamilyHasOneRateForBothTasks)
 {
     const ObjectHandle c = controller(1);
+    script.set(1, 0x405, 3, Bytes{16});
+    script.set(1, 0x405, 4, Bytes{25});
     std::uint32_t level = 4;
+    // The write of parameter 4 fails: parameter 3 goes back, so the two
+    // still name one level.
+    script.errnos = {0, 0, 5};
+    EXPECT_EQ(qv_set_rebuild_rate(c, &level), -1);
+    EXPECT_EQ(stored(script, 1, 0x405, 3), Bytes{16});
+    EXPECT_EQ(stored(script, 1, 0x405, 4), Bytes{25});
     ASSERT_EQ(qv_set_verify_rate(c, &level), 0);
     EXPECT_EQ(stored(script, 1, 0x405, 3), Bytes{25});
     EXPECT_EQ(stored(script, 1, 0x405, 4), Bytes{35});

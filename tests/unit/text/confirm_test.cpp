@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "sim/TestSupport.h"
 #include "text/ShellServices.h"
 
 namespace {
@@ -17,6 +18,8 @@ class Confirm : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A question tells the platform that the run waits for input.
+        sim::installMachine(R"({"controllers": []})");
         savedIn_ = std::cin.rdbuf(input_.rdbuf());
         savedOut_ = std::cout.rdbuf(output_.rdbuf());
     }

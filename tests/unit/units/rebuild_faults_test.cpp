@@ -14,6 +14,7 @@
 #include "base/ProcessState.h"
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
+#include "support/FaultSweep.h"
 #include "support/OneShot.h"
 
 namespace rebuild_faults_test {
@@ -77,67 +78,37 @@ json unitState()
     return json{{"drives", firmware["drives"]}, {"units", firmware["units"]}};
 }
 
-// The reason of a failed run: on standard error, or after "Failed." (the
-// controller's reason follows the step it ended).
-bool hasError(const OneShotResult& o)
-{
-    const std::size_t failed = o.out.find("Failed.\n");
-    const std::string reason = failed == std::string::npos ? "" : o.out.substr(failed + 8);
-    return (o.err + reason).find_first_not_of(" \n") != std::string::npos;
-}
-
-void addFault(json fault)
-{
-    sim::simMachine().faults.list.push_back(sim::faultFromJson(fault, "test"));
-}
-
 // Runs the command once per request of its run, that request failing.
 void sweep(const Family& family, const Replacement& replacement)
 {
     const std::string machine = machineOf(family, replacement);
-    const std::string label = std::string(family.name) + ", " + replacement.name;
-    const json faults[] = {{{"call", "ioctl"}, {"errno", 5}}, json::parse(family.refusal)};
+    const std::string label = std::string(family.name) + ", " + replacement.name + ", ";
+    const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, json::parse(family.refusal)};
+    const auto install = [&] { sim::installMachine(machine); };
 
     // The state as a run saves it, before any change.
-    sim::installMachine(machine);
+    install();
     runOneShotLine("/c0/u0 show");
     const json before = unitState();
     // A run without faults counts the requests and gives the change.
-    sim::installMachine(machine);
-    for (json counter : faults) {
-        counter["nth"] = 1000000;
-        addFault(counter);
-    }
-    const OneShotResult clean = runOneShotLine(kCommand);
-    const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
+    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, kCommand);
     const json after = unitState();
-    ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
+    ASSERT_EQ(clean.result.status, 0) << label << "\n" << clean.result.out << clean.result.err;
     ASSERT_NE(after, before) << label << " changes nothing";
+    ASSERT_GT(clean.requests[0], 0) << label;
+    ASSERT_GT(clean.requests[1], 0) << label;
 
-    for (std::size_t f = 0; f < 2; ++f) {
-        ASSERT_GT(requests[f], 0) << label;
-        for (long k = 1; k <= requests[f]; ++k) {
-            sim::installMachine(machine);
-            json fault = faults[f];
-            fault["nth"] = k;
-            addFault(fault);
-            const OneShotResult o = runOneShotLine(kCommand);
-            const json state = unitState();
-            const std::string where = label + ", " + fault["call"].get<std::string>() + " fault on request " +
-                                      std::to_string(k) + " of " + std::to_string(requests[f]);
-            if (o.status == 0) {
-                EXPECT_EQ(state, after) << where << ": success, but not the change asked for\n" << o.out;
-                continue;
-            }
-            EXPECT_EQ(o.status, 1) << where;
-            EXPECT_TRUE(hasError(o)) << where << ": failure without an error\n" << o.out << o.err;
-            if (state == before) continue;
-            sim::simMachine().faults.list.clear();
-            const OneShotResult again = runOneShotLine(kCommand);
-            EXPECT_EQ(again.status, 0) << where << ": the same command again fails\n" << again.out << again.err;
-            EXPECT_EQ(unitState(), after) << where << ": the same command again does not complete\n" << again.out;
-        }
-    }
+    const auto check = [&](const std::string& run, const OneShotResult& o) {
+        const json state = unitState();
+        const std::string where = label + run;
+        if (!fault_sweep::failedWithError(where, o, state, after)) return;
+        if (state == before) return;
+        sim::simMachine().faults.list.clear();
+        const OneShotResult again = runOneShotLine(kCommand);
+        EXPECT_EQ(again.status, 0) << where << ": the same command again fails\n" << again.out << again.err;
+        EXPECT_EQ(unitState(), after) << where << ": the same command again does not complete\n" << again.out;
+    };
+    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check);
 }
 
 // One test per family, so that the sweeps run side by side in the shards.

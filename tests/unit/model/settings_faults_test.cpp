@@ -1,0 +1,109 @@
+// Setting commands on hardware that fails. On a controller of each family
+// each command is run with each request of its run failing in turn with an
+// ioctl error, and each firmware command of its run refused in turn. It
+// either ends with status 0 and exactly the change a run without faults
+// makes, or with status 1, an error, and the controller as it was: a
+// setting the controller keeps in more than one parameter is never left
+// half written.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/ProcessState.h"
+#include "sim/MachineJson.h"
+#include "sim/TestSupport.h"
+#include "support/FaultSweep.h"
+#include "support/OneShot.h"
+
+namespace settings_faults_test {
+namespace {
+
+using nlohmann::json;
+
+struct Family {
+    const char* name;
+    const char* machine;
+    const char* refusal;  // a firmware refusal as the family words it
+    std::vector<const char*> commands;
+};
+
+const char* const kUnits = R"("drives": [{"port": 0}, {"port": 1}, {"port": 2}],
+                              "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}])";
+
+std::string machineOf(const char* controller)
+{
+    std::string c = controller;
+    c.replace(c.find("UNITS"), 5, kUnits);
+    return R"({"controllers": [)" + c + "]}";
+}
+
+const Family kFamilies[] = {
+    {"family 3", R"({"driver": "qv-classic", "host": 0, "firmware": {UNITS}})",
+     R"({"call": "controller", "status": 193, "flags": 4})",
+     {"set rebuild c0 2", "set rebuild c0 5", "/c0/u0 set cache=off quiet"}},
+    {"family 6", R"({"driver": "qv-heron", "host": 0, "firmware": {"params": {"architectureId": 7}, UNITS}})",
+     R"({"call": "controller", "error": 266})",
+     {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0/u0 set cache=off quiet",
+      "/c0/u0 set name=mirror01", "/c0/u0 set autoverify=on", "/c0/u0 set ignoreecc=on", "/c0 set rebuild=1",
+      "/c0 set spinup=4"}},
+    {"family 8", R"({"driver": "qv-nv", "host": 0, "firmware": {"params": {"architectureId": 8}, UNITS}})",
+     R"({"call": "controller", "error": 266})",
+     {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0 set verify=5"}},
+};
+
+// What the controller keeps, without the lock a failed release leaves
+// behind for its time-out.
+json controllerState()
+{
+    for (sim::Controller& c : sim::simMachine().controllers) c.requested = true;
+    sim::simMachine().flushDevices();
+    json firmware = sim::machineToJson(sim::simMachine())["controllers"][0]["firmware"];
+    if (firmware["driver"].is_object()) {
+        firmware["driver"].erase("locked");
+        firmware["driver"].erase("lockedUntil");
+    }
+    return firmware;
+}
+
+void sweep(const Family& family, const char* command)
+{
+    const std::string machine = machineOf(family.machine);
+    const std::string label = std::string(family.name) + ", ";
+    const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, json::parse(family.refusal)};
+    const auto install = [&] { sim::installMachine(machine); };
+
+    install();
+    const json before = controllerState();
+    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, command);
+    const json after = controllerState();
+    ASSERT_EQ(clean.result.status, 0) << label << command << "\n" << clean.result.out << clean.result.err;
+    ASSERT_NE(after, before) << label << command << " changes nothing";
+    ASSERT_GT(clean.requests[1], 0) << label << command;
+
+    const auto check = [&](const std::string& run, const OneShotResult& o) {
+        const json state = controllerState();
+        const std::string where = label + run;
+        if (!fault_sweep::failedWithError(where, o, state, after)) return;
+        EXPECT_EQ(state, before) << where << ": failed, but changed\n"
+                                 << json::diff(before, state).dump() << "\n" << o.out << o.err;
+    };
+    fault_sweep::failEachRequest(install, faults, clean.requests, command, check);
+}
+
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+class SettingFaultSweep : public ::testing::TestWithParam<Family> {
+};
+
+TEST_P(SettingFaultSweep, EachFailingRequestLeavesTheOldStateOrTheWholeChange)
+{
+    for (const char* command : GetParam().commands) sweep(GetParam(), command);
+    resetProcessState();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, SettingFaultSweep, ::testing::ValuesIn(kFamilies));
+
+}  // namespace
+}  // namespace settings_faults_test
