@@ -205,8 +205,13 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     if (getUnitStatus(unit, status) != 0) return -1;
     if (stop ? status != kStatusVerifying : status != kStatusOk) return failWithApiError(kApiInvalidVerifyForUnitMode);
     if (sendUnitOpcode(*this, unit, kVerifyOpcode, stop ? 0x80 : 0x01) != 0) return -1;
-    if (stop) return 0;
-    return sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, 0, 0);
+    if (stop || sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, 0, 0) == 0) return 0;
+    // The verify runs already: stop it, so that a start reported as failed
+    // leaves the unit as it was.
+    const LastErrorRecord reason = lastErrorRecord();
+    sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80);
+    lastErrorRecord() = reason;
+    return -1;
 }
 
 int FamilyClassic::flushWriteCache(ObjectHandle unit)

@@ -1,4 +1,4 @@
-// Setting commands on hardware that fails. On a controller of each family
+// Commands that set or start one thing, on hardware that fails. On a controller of each family
 // each command is run with each request of its run failing in turn with an
 // ioctl error, and each firmware command of its run refused in turn. It
 // either ends with status 0 and exactly the change a run without faults
@@ -42,12 +42,12 @@ std::string machineOf(const char* controller)
 const Family kFamilies[] = {
     {"family 3", R"({"driver": "qv-classic", "host": 0, "firmware": {UNITS}})",
      R"({"call": "controller", "status": 193, "flags": 4})",
-     {"set rebuild c0 2", "set rebuild c0 5", "/c0/u0 set cache=off quiet"}},
+     {"set rebuild c0 2", "set rebuild c0 5", "/c0/u0 set cache=off quiet", "/c0/u0 start verify"}},
     {"family 6", R"({"driver": "qv-heron", "host": 0, "firmware": {"params": {"architectureId": 7}, UNITS}})",
      R"({"call": "controller", "error": 266})",
      {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0/u0 set cache=off quiet",
       "/c0/u0 set name=mirror01", "/c0/u0 set autoverify=on", "/c0/u0 set ignoreecc=on", "/c0 set rebuild=1",
-      "/c0 set spinup=4"}},
+      "/c0 set spinup=4", "/c0/u0 start verify"}},
     {"family 8", R"({"driver": "qv-nv", "host": 0, "firmware": {"params": {"architectureId": 8}, UNITS}})",
      R"({"call": "controller", "error": 266})",
      {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0 set verify=5"}},
