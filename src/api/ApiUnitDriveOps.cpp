@@ -17,14 +17,21 @@ int ApiDispatcher::enableAvMode(ObjectHandle controller)
 {
     return routing::route<routing::Switch468>(controller, [&](auto& family) {
         const std::uint8_t on = 1;
+        std::uint8_t old = 0;
+        if (family.getAvMode(controller, old) != 0) return -1;
         if (family.setAvMode(controller, &on) != 0) return -1;
         if (family.setLbaReordering(controller, 0) == 0) return 0;
         // Without the reordering parameter there is nothing to switch off.
         LastErrorRecord record;
         qv_get_last_error(record);
-        if ((record.flags & kErrorPartController) == 0 || record.controllerCode != kParameterMissing) return -1;
-        clearLastError();
-        return 0;
+        if ((record.flags & kErrorPartController) != 0 && record.controllerCode == kParameterMissing) {
+            clearLastError();
+            return 0;
+        }
+        // AV mode is the pair: when reordering stays on, the mode goes back.
+        family.setAvMode(controller, &old);
+        lastErrorRecord() = record;
+        return -1;
     });
 }
 

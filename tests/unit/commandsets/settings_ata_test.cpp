@@ -85,6 +85,7 @@ TEST_F(Settings, SetThenReadBack)
 
 TEST_F(Settings, AvModeWithoutLbaReordering)
 {
+    script.set(0, 0x8403, 10, Bytes{0});
     // Table 0x000A is missing: the controller refuses with "Parameter index does not exist".
     ASSERT_EQ(qv_enable_av_mode(controller(0)), 0);
     LastErrorRecord r;
@@ -93,6 +94,13 @@ TEST_F(Settings, AvModeWithoutLbaReordering)
     std::uint8_t mode = 0;
     ASSERT_EQ(qv_get_av_mode(controller(0), mode), 0);
     EXPECT_EQ(mode, 1);
+
+    // The reordering write fails otherwise: AV mode goes back to off.
+    ASSERT_EQ(qv_disable_av_mode(controller(0)), 0);
+    script.errnos = {0, 0, 5};
+    EXPECT_EQ(qv_enable_av_mode(controller(0)), -1);
+    ASSERT_EQ(qv_get_av_mode(controller(0), mode), 0);
+    EXPECT_EQ(mode, 0);
 }
 
 // The firmware command of the n-th request and its data length.
