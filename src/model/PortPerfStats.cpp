@@ -121,9 +121,17 @@ void Port::showStats(const std::string& type, bool withHeader)
 
 void Port::clearStats(const std::string& kind)
 {
-    if (kind == "ext" && !extendedSupported(controller.getHandle())) {
-        std::cout << " ... \nExtended drive statistics is not supported for this controller type/model.\n";
-        return;
+    if (kind == "ext") {
+        // A clear the controller was never asked for is a failure, not an
+        // answer: only a "no" reads as no support.
+        std::int32_t supported = 0;
+        if (qv_is_extended_drive_statistics_supported(controller.getHandle(), supported) != 0) {
+            Controller::throwLastError();
+        }
+        if (supported == 0) {
+            std::cout << " ... \nExtended drive statistics is not supported for this controller type/model.\n";
+            return;
+        }
     }
     std::int32_t code = 0;
     if (kind == "ra") {

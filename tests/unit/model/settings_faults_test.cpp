@@ -50,7 +50,7 @@ const Family kFamilies[] = {
      R"({"call": "controller", "error": 266})",
      {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0/u0 set cache=off quiet",
       "/c0/u0 set name=mirror01", "/c0/u0 set autoverify=on", "/c0/u0 set ignoreecc=on", "/c0 set rebuild=1",
-      "/c0 set spinup=4", "/c0/u0 start verify", "/c0 set avmode=on"}},
+      "/c0 set spinup=4", "/c0/u0 start verify", "/c0 set avmode=on", "/c0/p0 set dpmstat=clear type=ext"}},
     {"family 8", R"({"driver": "qv-nv", "host": 0, "firmware": {"params": {"architectureId": 8}, UNITS}})",
      R"({"call": "controller", "error": 266})",
      {"/c0/u0 set holdfast=perform quiet", "/c0/u0 set holdfast=protect", "/c0 set verify=5"}},
