@@ -1,10 +1,10 @@
-// Commands that set or start one thing, on hardware that fails. On a controller of each family
-// each command is run with each request of its run failing in turn with an
-// ioctl error, and each firmware command of its run refused in turn. It
-// either ends with status 0 and exactly the change a run without faults
-// makes, or with status 1, an error, and the controller as it was: a
-// setting the controller keeps in more than one parameter is never left
-// half written.
+// Commands that set or start one thing, on hardware that fails. On a
+// controller of each family each command is run with each request of its run
+// failing in turn with an ioctl error, and each firmware command of its run
+// refused in turn. It either ends with status 0 and exactly the change a run
+// without faults makes, or with status 1, an error, and the controller as it
+// was: a setting the controller keeps in more than one parameter is never
+// left half written.
 #include <gtest/gtest.h>
 
 #include <ostream>
