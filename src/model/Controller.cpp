@@ -66,14 +66,16 @@ void Controller::createBBU()
     bbu = std::make_unique<BBU>(*this);
 }
 
-void Controller::throwLastError()
+std::string Controller::lastErrorText()
 {
     LastErrorRecord record;
     std::memset(&record, 0, sizeof record);
     qv_get_last_error(record);
     record.text[sizeof record.text - 1] = '\0';
-    throw QV_Exception(static_cast<const char*>(record.text));
+    return record.text;
 }
+
+void Controller::throwLastError() { throw QV_Exception(lastErrorText().c_str()); }
 
 void Controller::discoverUnits()
 {

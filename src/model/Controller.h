@@ -58,6 +58,8 @@ public:
 
     // Throws the access interface's last-error text.
     [[noreturn]] static void throwLastError();
+    // The access interface's last-error text, as throwLastError raises it.
+    static std::string lastErrorText();
     // The controller's unit handles, the count held to the list's capacity;
     // a failed read throws.
     HandleList128 readUnitList() const;

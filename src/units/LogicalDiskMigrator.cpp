@@ -151,8 +151,14 @@ void LogicalDiskMigrator::splitMirror()
     const int result = theManagementLog ? theManagementLog->splitMirror(unit, notify, made)
                                         : qv_split_mirror(unit, notify, made);
     if (result != 0) {
-        std::cout << "Failed." << std::endl;
-        Controller::throwLastError();
+        // A read after the split may be what failed: a unit that reads as a
+        // single now was split, so say "Done." and give that read's error,
+        // as a create does.
+        const std::string reason = Controller::lastErrorText();
+        std::int32_t type = 0;
+        const bool split = qv_get_unit_type(unit, type) == 0 && type == kTypeSingle;
+        std::cout << (split ? "Done." : "Failed.") << std::endl;
+        throw QV_Exception(reason.c_str());
     }
     std::cout << "Done." << std::endl;
     std::string list = source->getId();
