@@ -62,7 +62,8 @@ std::unique_ptr<Controller> makeController(ObjectHandle handle)
 }  // namespace
 
 // The one place where the machine's controllers are read. A controller that
-// cannot be built is reported and left out; the others are listed.
+// cannot be built is reported and left out; the others are listed, and the
+// commands that change every controller fail at their end.
 void ControllerMgr::discover()
 {
     if (standIn().get()) {
@@ -79,6 +80,7 @@ void ControllerMgr::discover()
             addController(makeController(list.handles[i]));
         } catch (const QV_Exception& e) {
             std::cerr << e.getMessage() << std::endl << std::endl;
+            ++lostControllers;
         }
     }
     discoverEnclosures(list, count);

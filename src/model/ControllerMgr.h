@@ -44,6 +44,8 @@ public:
     const Registry<Enclosure>& getStandaloneEnclosures() const { return standaloneEnclosures; }
 
     // Commands over every controller, in name order (c0, c1, c10, c2 ...).
+    // The walks that change controllers answer 1 when a controller was lost
+    // in discovery: the others are done, that one was not reached.
     int showControllers();
     int showEnclosures();
     void showAlarms();
@@ -55,7 +57,7 @@ public:
     int flushAll();
     int commitAll();
     int rescanAll(bool scan);
-    // 1 when a controller's update failed (its error already printed), else 0.
+    // 1 also when a controller's update failed (its error already printed).
     int updateFirmwareAll(std::stringstream& words);
     // The old-style verbs, given the words behind the verb.
     void alarmsCommand(std::stringstream& words);
@@ -75,8 +77,11 @@ private:
     void discover();
     void discoverEnclosures(const ControllerList& list, std::uint32_t count);
     void showSchedules(void (Controller::*show)());
+    int reachedAll() const { return lostControllers == 0 ? 0 : 1; }
 
     Registry<Controller> controllers;
     Registry<Enclosure> attachedEnclosures;
     Registry<Enclosure> standaloneEnclosures;
+    // Controllers discovery found but could not build (each reported then).
+    std::size_t lostControllers = 0;
 };

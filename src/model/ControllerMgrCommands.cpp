@@ -112,7 +112,7 @@ int ControllerMgr::flushAll()
         std::stringstream none;
         entry.second->flushCommand(none);
     }
-    return 0;
+    return reachedAll();
 }
 
 int ControllerMgr::commitAll()
@@ -124,7 +124,7 @@ int ControllerMgr::commitAll()
 int ControllerMgr::rescanAll(bool scan)
 {
     for (auto& entry : controllers) entry.second->rescan(scan);
-    return 0;
+    return reachedAll();
 }
 
 int ControllerMgr::updateFirmwareAll(std::stringstream& words)
@@ -154,7 +154,7 @@ int ControllerMgr::updateFirmwareAll(std::stringstream& words)
         }
         first = false;
     }
-    return result;
+    return result != 0 ? result : reachedAll();
 }
 
 void ControllerMgr::alarmsCommand(std::stringstream& words)

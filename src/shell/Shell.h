@@ -42,7 +42,8 @@ public:
     // Runs one prepared line: 0 when it asked to quit, 1 otherwise.
     int execute(std::stringstream& line);
     // A command went on past a failure it had already printed (the update of
-    // every controller): it ends with a failure status but no further text.
+    // every controller, a walk that could not reach a controller lost in
+    // discovery): it ends with a failure status but no further text.
     bool hasReportedFailure() const { return reportedFailure; }
 
     // ---- Configuration ----
@@ -92,6 +93,9 @@ private:
     int executeOldStyle(const std::string& verb, const std::string& line, std::stringstream& words);
     // The manager of the command in progress; throws when there is none.
     ControllerMgr* currentManager() const;
+    // Takes a walk's result (1: a failure already printed, or a controller
+    // not reached) into the command's status; answers 0.
+    int noteWalk(int result);
 
     std::string hostName;
     ControllerMgr* manager = nullptr;

@@ -102,7 +102,7 @@ int Shell::executeOldStyle(const std::string& verb, const std::string& line, std
         return 0;
     }
     if (verb == "rescan") {
-        mgr->rescanCommand(words);
+        noteWalk(mgr->rescanCommand(words));
         std::cout << std::endl;
         return 0;
     }

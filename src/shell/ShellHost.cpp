@@ -76,7 +76,7 @@ int Shell::showCommand(ControllerMgr* mgr, std::stringstream& words)
 int Shell::flushCommand(ControllerMgr* mgr, std::stringstream& words)
 {
     std::string word;
-    if (!(words >> word)) return mgr->flushAll();
+    if (!(words >> word)) return noteWalk(mgr->flushAll());
     if (isHelpWord(word)) {
         help->printShellCommandHelp("flush");
         return 0;
@@ -93,8 +93,7 @@ int Shell::updateCommand(ControllerMgr* mgr, std::stringstream& words)
         return 0;
     }
     if (word.find("fw=") == std::string::npos) throw QV_Exception(kCliInvalidUpdateCommand);
-    if (mgr->updateFirmwareAll(words) != 0) reportedFailure = true;
-    return 0;
+    return noteWalk(mgr->updateFirmwareAll(words));
 }
 
 int Shell::commitCommand(ControllerMgr* mgr, std::stringstream& words)
@@ -122,7 +121,13 @@ int Shell::rescanCommand(ControllerMgr* mgr, std::stringstream& words)
             throw QV_Exception(kCliInvalidRescanCommand);
         }
     }
-    return mgr->rescanAll(scan);
+    return noteWalk(mgr->rescanAll(scan));
+}
+
+int Shell::noteWalk(int result)
+{
+    if (result != 0) reportedFailure = true;
+    return 0;
 }
 
 int Shell::infoCommand(ControllerMgr* mgr, std::stringstream& words)
@@ -141,7 +146,7 @@ int Shell::maintCommand(ControllerMgr* mgr, std::stringstream& words)
 {
     const std::string verb = nextWord(words);
     if (verb == "rescan") {
-        mgr->rescanCommand(words);
+        noteWalk(mgr->rescanCommand(words));
         std::cout << std::endl;
         return 0;
     }

@@ -64,16 +64,18 @@ private:
     std::size_t size_ = 0;
 };
 
-// A NUL-terminated text starting at `at`, never read past the packet.
+// A NUL-terminated text starting at `at`, never read past the status area:
+// an unterminated text ends there, before the bytes of the command.
 std::string packetText(const HeronCommandPacket& packet, std::size_t at, std::size_t& next)
 {
-    if (at >= packet.bytes.size()) {
+    const std::size_t end = HeronCommandPacket::kCommand;
+    if (at >= end) {
         next = at;
         return std::string();
     }
     std::string text;
     std::size_t i = at;
-    for (; i < packet.bytes.size() && packet.bytes[i] != 0; ++i) text.push_back(static_cast<char>(packet.bytes[i]));
+    for (; i < end && packet.bytes[i] != 0; ++i) text.push_back(static_cast<char>(packet.bytes[i]));
     next = i + 1;
     return text;
 }

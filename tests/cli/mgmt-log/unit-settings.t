@@ -7,10 +7,11 @@
 machine: units.json
 
 # The name holds an escape sequence, a control character, a backslash and a
-# byte outside ASCII: the progress line shows the control bytes escaped, the
-# log writes all but the plain characters escaped, so the line stays one line.
+# byte outside ASCII that is no UTF-8: the progress line shows the control
+# bytes and that byte escaped, the log writes all but the plain characters
+# escaped, so the line stays one line.
 $ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
-| Naming unit /c0/u0 to [Db\x1B[2J\x01\xé] ... Done.
+| Naming unit /c0/u0 to [Db\x1B[2J\x01\x\xE9] ... Done.
 |
 exit 0
 $ qv_cli_sim /c0/u0 set cache=off
@@ -52,7 +53,7 @@ exit 0
 # Logging off: the same output, no line.
 $ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
 env: QV_CLI_LOG=off
-| Naming unit /c0/u0 to [Db\x1B[2J\x01\xé] ... Done.
+| Naming unit /c0/u0 to [Db\x1B[2J\x01\x\xE9] ... Done.
 |
 exit 0
 $ qv_cli_sim /c0/u0 set cache=off
@@ -90,7 +91,7 @@ exit 1
 
 # The log cannot be opened: one message per line not written, the rest unchanged.
 $ qv_cli_sim /c0/u0 set "name=Db[2J\\xé"
-| Naming unit /c0/u0 to [Db\x1B[2J\x01\xé] ... Done.
+| Naming unit /c0/u0 to [Db\x1B[2J\x01\x\xE9] ... Done.
 |
 ! Error: Could not open file /var/log/qv_mgmt.log
 exit 0

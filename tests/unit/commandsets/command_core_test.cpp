@@ -196,11 +196,12 @@ TEST_F(CommandCore, HeronControllerRefusalInTheControllersWords)
     EXPECT_EQ(r.controllerCode, 0x0101u);
     EXPECT_EQ(std::string(r.extraText), "detail text");
 
-    // Texts without a terminator stay within the packet and the record.
+    // Texts without a terminator end with the status area (byte 128), before
+    // the command.
     script.refusalTexts = Bytes(2000, 'x');
     EXPECT_EQ(heron.getParameter(controller(0), out, 8, 0x402, 11, 4), -1);
     qv_get_last_error(r);
-    EXPECT_EQ(std::string(r.extraText), std::string(127, 'x'));
+    EXPECT_EQ(std::string(r.extraText), std::string(128 - 26, 'x'));
 }
 
 TEST_F(CommandCore, ClassicControllerAndOsFailures)
