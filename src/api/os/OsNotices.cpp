@@ -9,6 +9,7 @@
 #include "api/os/OsLinux.h"
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
 
@@ -77,8 +78,13 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     const int family = getControllerFamily(controller);
     std::uint32_t luns = 1;
     if (family == 4 || family == 6 || family == 8) {
+        // Without the count the kernel would learn of part of the unit only.
         std::int32_t count = 0;
-        if (heron->getVolumeCount(unit, count) == 0) luns = static_cast<std::uint32_t>(count);
+        if (heron->getVolumeCount(unit, count) != 0) return -1;
+        // A unit without volumes is still one device; no unit has more
+        // volumes than its descriptor list holds.
+        if (count > kMaxUnitVolumes) count = kMaxUnitVolumes;
+        if (count > 1) luns = static_cast<std::uint32_t>(count);
     } else if (family != 3) {
         return -1;
     }

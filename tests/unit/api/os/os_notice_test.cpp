@@ -67,16 +67,43 @@ TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
     EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 2, 1));
 }
 
-TEST_F(UnitNotice, OlderFamilyHasOneLunAndAVolumeCountFailureMeansOne)
+// The older family has one LUN a unit. A newer unit whose volume count
+// cannot be read is not half announced: the notice fails with the read's
+// error and tells the kernel nothing.
+TEST_F(UnitNotice, OlderFamilyHasOneLunAndAFailedVolumeCountFailsTheNotice)
 {
     script.arch(1, 6);
-    install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}]})");
+    install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}],
+        "scsiDevices": [{"host": 1, "id": 2, "lun": 0}, {"host": 1, "id": 2, "lun": 1}]})");
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 4), 1), 0);
     EXPECT_TRUE(sim::simPlatform().requests("ioctl").empty());
-    // No volume count parameter on controller 1: one LUN.
-    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1), 0);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0",
-                                                  "/proc/scsi/scsi: scsi add-single-device 1 0 0 0"}));
+    // No volume count parameter on controller 1.
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1), -1);
+    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0), -1);
+    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0"}));
+    EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 2, 1));
+}
+
+// The LUNs a volume count gives: at least one, never more than a unit's 64
+// volumes (the highest LUN fits the 8-bit field).
+TEST_F(UnitNotice, VolumeCountBounds)
+{
+    const struct {
+        std::uint8_t count;
+        std::size_t luns;
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {64, 64}, {65, 64}, {255, 64}};
+    for (const auto& c : cases) {
+        script.parameters.clear();
+        script.arch(2, 6);
+        script.set(2, 0x8303, 16, {c.count});
+        install(R"({"controllers": [{"driver": "qv-heron", "host": 2}]})");
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(2), unit(2, 3), 1), 0) << int(c.count);
+        const std::vector<std::string> w = writes();
+        ASSERT_EQ(w.size(), c.luns) << int(c.count);
+        EXPECT_EQ(w.back(), "/proc/scsi/scsi: scsi add-single-device 2 0 3 " + std::to_string(c.luns - 1));
+    }
 }
 
 TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
@@ -102,6 +129,7 @@ TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
 TEST_F(UnitNotice, Failures)
 {
     script.arch(0, 4);
+    script.set(0, 0x8300, 16, {1});
     script.arch(1, 10);
     install(R"({"controllers": [{"driver": "qv-heron", "host": 0}, {"driver": "qv-heron", "host": 1}],
         "kernel": {"procScsiScsiExtra": "Host: scsiX Channel: 00\n"},
@@ -118,6 +146,7 @@ TEST_F(UnitNotice, Failures)
 TEST_F(UnitNotice, FailedWriteIsReported)
 {
     script.arch(0, 4);
+    script.set(0, 0x8300, 16, {1});
     install(R"({"controllers": [{"driver": "qv-heron", "host": 0}],
         "faults": [{"call": "write", "path": "/proc/scsi/scsi", "errno": 5}]})");
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 0), 1), -1);
