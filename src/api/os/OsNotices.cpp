@@ -67,8 +67,10 @@ int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_
     return 0;
 }
 
-int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change)
+int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                              std::uint32_t* changed)
 {
+    if (changed) *changed = 0;
     std::unique_ptr<FamilyHeron> heron;
     try {
         heron = std::make_unique<FamilyHeron>();
@@ -88,6 +90,17 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     } else if (family != 3) {
         return -1;
     }
+    return changeUnitLuns(controller, unit, change, luns, changed);
+}
+
+int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                            std::uint32_t luns, std::uint32_t* changed)
+{
+    std::uint32_t done = 0;
+    if (changed == nullptr) changed = &done;
+    *changed = 0;
+    if (luns == 0) return 0;
+    if (luns > static_cast<std::uint32_t>(kMaxUnitVolumes)) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     const int host = controller.controller();
     const int target = unit.unit();
 
@@ -108,6 +121,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!file.write(command)) {
                 return failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
             }
+            ++*changed;
         }
         return file.close() ? 0 : failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
     }
@@ -124,6 +138,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!deleteFile.open(path) || !deleteFile.write("1") || !deleteFile.close()) {
                 return failWithApiError(kApiFailedToRemoveDeviceNode);
             }
+            ++*changed;
         }
         return 0;
     }
@@ -132,6 +147,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!file.write(format("0 %d %d", target, static_cast<int>(lun), 0))) {
                 return failWithApiError(kApiFailedToAddDeviceNode);
             }
+            ++*changed;
         }
         return file.close() ? 0 : failWithApiError(kApiFailedToAddDeviceNode);
     }
