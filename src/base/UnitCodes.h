@@ -13,6 +13,9 @@ constexpr int kTypeSpare = 13;
 constexpr int kTypeJbod = 15;
 constexpr int kTypeMigrating = 32;
 
+// The most volumes (LUNs) a unit of the newer families carries.
+constexpr std::int32_t kMaxUnitVolumes = 64;
+
 constexpr std::uint8_t kStatusOk = 255;
 constexpr std::uint8_t kStatusVerifying = 251;
 constexpr std::uint8_t kStatusInitializing = 247;

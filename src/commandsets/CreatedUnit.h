@@ -10,9 +10,9 @@
 
 // The caller's handle names the new unit from here on, so it learns which
 // one exists even when a later step fails. Its flags are read, and the
-// operating system is told of a unit it should see; when the kernel refuses
-// the notice the unit is deleted again and the caller gets its own handle
-// back, with the notice's error. 0 or -1.
+// operating system is told of a unit it should see; when the notice fails
+// the kernel lets go of the devices it did add, the unit is deleted again
+// and the caller gets its own handle back, with the notice's error. 0 or -1.
 template <class Family>
 int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made, ObjectHandle& unit,
                       std::int32_t type, std::uint8_t notify)
@@ -21,9 +21,11 @@ int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made
     unit = made;
     std::uint8_t flags = 0;
     if (family.getUnitFlags(made, flags) != 0) return -1;
+    std::uint32_t added = 0;
     if (notify && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0 &&
-        OsInterface::notifyUnitChange(controller, made, 1) != 0) {
+        OsInterface::notifyUnitChange(controller, made, 1, &added) != 0) {
         const LastErrorRecord reason = lastErrorRecord();
+        OsInterface::changeUnitLuns(controller, made, 0, added);
         family.deleteUnit(made, 0, 128);
         unit = given;
         lastErrorRecord() = reason;

@@ -27,9 +27,15 @@ public:
     {
         return osLinux().sendHeronCommand(fd, header, packet, data, dataLength, option1, option2);
     }
-    static int notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change)
+    static int notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                                std::uint32_t* changed = nullptr)
     {
-        return osLinux().notifyUnitChange(controller, unit, change);
+        return osLinux().notifyUnitChange(controller, unit, change, changed);
+    }
+    static int changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                              std::uint32_t luns)
+    {
+        return osLinux().changeUnitLuns(controller, unit, change, luns);
     }
     // Linux has no mapping from a device name to a unit: always API error 2.
     static int getDeviceUnit(const std::string& deviceName, std::int32_t& controller, std::int32_t& unit);

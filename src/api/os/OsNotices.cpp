@@ -9,6 +9,7 @@
 #include "api/os/OsLinux.h"
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "platform/Platform.h"
 
@@ -66,8 +67,10 @@ int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_
     return 0;
 }
 
-int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change)
+int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                              std::uint32_t* changed)
 {
+    if (changed) *changed = 0;
     std::unique_ptr<FamilyHeron> heron;
     try {
         heron = std::make_unique<FamilyHeron>();
@@ -77,11 +80,27 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
     const int family = getControllerFamily(controller);
     std::uint32_t luns = 1;
     if (family == 4 || family == 6 || family == 8) {
+        // Without the count the kernel would learn of part of the unit only.
         std::int32_t count = 0;
-        if (heron->getVolumeCount(unit, count) == 0) luns = static_cast<std::uint32_t>(count);
+        if (heron->getVolumeCount(unit, count) != 0) return -1;
+        // A unit without volumes is still one device; no unit has more
+        // volumes than its descriptor list holds.
+        if (count > kMaxUnitVolumes) count = kMaxUnitVolumes;
+        if (count > 1) luns = static_cast<std::uint32_t>(count);
     } else if (family != 3) {
         return -1;
     }
+    return changeUnitLuns(controller, unit, change, luns, changed);
+}
+
+int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
+                            std::uint32_t luns, std::uint32_t* changed)
+{
+    std::uint32_t done = 0;
+    if (changed == nullptr) changed = &done;
+    *changed = 0;
+    if (luns == 0) return 0;
+    if (luns > static_cast<std::uint32_t>(kMaxUnitVolumes)) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     const int host = controller.controller();
     const int target = unit.unit();
 
@@ -102,6 +121,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!file.write(command)) {
                 return failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
             }
+            ++*changed;
         }
         return file.close() ? 0 : failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
     }
@@ -118,6 +138,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!deleteFile.open(path) || !deleteFile.write("1") || !deleteFile.close()) {
                 return failWithApiError(kApiFailedToRemoveDeviceNode);
             }
+            ++*changed;
         }
         return 0;
     }
@@ -126,6 +147,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
             if (!file.write(format("0 %d %d", target, static_cast<int>(lun), 0))) {
                 return failWithApiError(kApiFailedToAddDeviceNode);
             }
+            ++*changed;
         }
         return file.close() ? 0 : failWithApiError(kApiFailedToAddDeviceNode);
     }

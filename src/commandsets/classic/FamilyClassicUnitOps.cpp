@@ -15,6 +15,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/UnitImport.h"
+#include "commandsets/UnitWithdrawal.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 
@@ -51,16 +52,7 @@ int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
     const bool announced = notify != 0 && announces(type, flags);
-    if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
-    if (sendDeleteUnitCommand(unit, mode) == 0) return 0;
-    // The unit is still there: give its device back to the operating system,
-    // keeping the reason the controller gave.
-    if (announced) {
-        const LastErrorRecord reason = lastErrorRecord();
-        OsInterface::notifyUnitChange(asController(unit), unit, 1);
-        lastErrorRecord() = reason;
-    }
-    return -1;
+    return withdrawUnit(unit, announced, [&] { return sendDeleteUnitCommand(unit, mode); });
 }
 
 int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)

@@ -13,6 +13,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/UnitImport.h"
+#include "commandsets/UnitWithdrawal.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
 
@@ -74,16 +75,7 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
     const bool announced = notify != 0 && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0;
-    if (announced && OsInterface::notifyUnitChange(asController(unit), unit, 0) != 0) return -1;
-    if (sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode) == 0) return 0;
-    // The unit is still there: give its device back to the operating system,
-    // keeping the reason the controller gave.
-    if (announced) {
-        const LastErrorRecord reason = lastErrorRecord();
-        OsInterface::notifyUnitChange(asController(unit), unit, 1);
-        lastErrorRecord() = reason;
-    }
-    return -1;
+    return withdrawUnit(unit, announced, [&] { return sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode); });
 }
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)

@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/UnitCodes.h"
 #include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::uint8_t kMaxUnits = 32;
-constexpr std::int32_t kMaxVolumes = 64;
 constexpr std::uint32_t kFullProgress = 1024;
 
 bool isAffected(std::uint8_t s)
@@ -759,7 +759,7 @@ int FamilyHeron::getUnitVolumeList(ObjectHandle unit, HandleList128& volumes)
     std::int32_t count = 0;
     if (readVolumeDescriptors(unit, v) != 0 || getVolumeCount(unit, count) != 0) return -1;
     if (count == 0) return failWithApiError(kApiUnitHasNoLuns);
-    if (count > kMaxVolumes) count = kMaxVolumes;
+    if (count > kMaxUnitVolumes) count = kMaxUnitVolumes;
     HandleList128 list;
     clearHandleList(list);
     for (std::int32_t i = 0; i < count; ++i) {

@@ -241,4 +241,68 @@ TEST_F(UnitMaintenance, ImportBringsAnExportedUnitBack)
     }
 }
 
+// A unit of two volumes on a newer controller (c0) and a unit on an older
+// one (c1), on either kernel form, with none, the first or all of their LUNs
+// in the kernel. A delete or export that fails (the volume count unreadable,
+// a LUN the sysfs form cannot delete, the request refused) leaves the unit
+// and exactly the devices the kernel had; one that goes through leaves none.
+TEST(UnitWithdrawal, AFailedDeleteLeavesTheKernelAsItWas)
+{
+    const char* machine = R"({"kernel": {"form": "FORM"}, "controllers": [
+        {"driver": "qv-heron", "host": 0, "firmware": {"drives": [{"port": 0}, {"port": 1}],
+            "units": [{"unit": 0, "type": "raid1", "drives": [0, 1], "volumes": [200000000, 200000000]}]}},
+        {"driver": "qv-classic", "host": 1, "firmware": {"drives": [{"port": 0}, {"port": 1}],
+            "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}]}}],
+      "scsiDevices": [DEVICES], "faults": [FAULT]})";
+    const std::string refused = R"({"call": "controller", "host": HOST, "opcode": 21, "error": 266, "status": 1})";
+    const std::string noCount = R"({"call": "controller", "host": 0, "table": 768, "param": 16, "error": 268})";
+    const struct {
+        unsigned host;
+        unsigned had;  // LUNs 0 to had - 1 in the kernel
+        std::string fault;
+        bool deleted;
+    } cases[] = {
+        {0, 2, refused, false}, {0, 1, refused, false}, {0, 0, refused, false},
+        {0, 2, noCount, false}, {0, 1, noCount, false}, {0, 2, "", true},
+        {1, 1, refused, false}, {1, 0, refused, false}, {1, 1, "", true},
+    };
+    for (const char* form : {"procfs", "sysfs"}) {
+        for (const auto& c : cases) {
+            for (bool exporting : {false, true}) {
+                std::string text = machine;
+                std::string devices;
+                for (unsigned lun = 0; lun < c.had; ++lun) {
+                    devices += (lun ? ", " : "") + std::string(R"({"host": )") + std::to_string(c.host) +
+                               R"(, "id": 0, "lun": )" + std::to_string(lun) + "}";
+                }
+                std::string fault = c.fault;
+                const std::size_t host = fault.find("HOST");
+                if (host != std::string::npos) fault.replace(host, 4, std::to_string(c.host));
+                text.replace(text.find("FORM"), 4, form);
+                text.replace(text.find("DEVICES"), 7, devices);
+                text.replace(text.find("FAULT"), 5, fault);
+                sim::installMachine(text);
+                ControllerList list;
+                ASSERT_EQ(qv_get_controller_list(list), 0);
+                ObjectHandle unit;
+                ASSERT_EQ(qv_make_unit_handle(static_cast<std::uint8_t>(c.host), 0xFF, 0, 0xFF, 0xFF, unit), 0);
+                const std::string where = std::string(form) + " c" + std::to_string(c.host) + " had " +
+                                          std::to_string(c.had) + " " + fault + (exporting ? " export" : " delete");
+                const int result = exporting ? qv_export_unit(unit, 1) : qv_delete_unit(unit, 1);
+                // The sysfs form cannot delete a LUN the kernel does not have.
+                const bool deleted = c.deleted && (std::string(form) == "procfs" || c.had > 0);
+                EXPECT_EQ(result, deleted ? 0 : -1) << where;
+                HandleList128 units;
+                ASSERT_EQ(qv_get_unit_list(list.handles[c.host], units), 0) << where;
+                EXPECT_EQ(units.count, deleted ? 0u : 1u) << where;
+                for (unsigned lun = 0; lun < 2; ++lun) {
+                    EXPECT_EQ(sim::simMachine().scsiPresent(c.host, 0, 0, lun), !deleted && lun < c.had)
+                        << where << ", LUN " << lun;
+                }
+                EXPECT_EQ(sim::simPlatform().openCount(), 0u) << where;
+            }
+        }
+    }
+}
+
 }  // namespace

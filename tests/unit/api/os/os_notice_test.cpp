@@ -67,16 +67,81 @@ TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
     EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 2, 1));
 }
 
-TEST_F(UnitNotice, OlderFamilyHasOneLunAndAVolumeCountFailureMeansOne)
+// The older family has one LUN a unit. A newer unit whose volume count
+// cannot be read is not half announced: the notice fails with the read's
+// error and tells the kernel nothing.
+TEST_F(UnitNotice, OlderFamilyHasOneLunAndAFailedVolumeCountFailsTheNotice)
 {
     script.arch(1, 6);
-    install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}]})");
+    install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}],
+        "scsiDevices": [{"host": 1, "id": 2, "lun": 0}, {"host": 1, "id": 2, "lun": 1}]})");
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 4), 1), 0);
     EXPECT_TRUE(sim::simPlatform().requests("ioctl").empty());
-    // No volume count parameter on controller 1: one LUN.
-    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1), 0);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0",
-                                                  "/proc/scsi/scsi: scsi add-single-device 1 0 0 0"}));
+    // No volume count parameter on controller 1.
+    std::uint32_t changed = 7;
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
+    EXPECT_EQ(changed, 0u);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0"}));
+    EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 2, 1));
+}
+
+// The LUNs a volume count gives: at least one, never more than a unit's 64
+// volumes (the highest LUN fits the 8-bit field).
+TEST_F(UnitNotice, VolumeCountBounds)
+{
+    const struct {
+        std::uint8_t count;
+        std::size_t luns;
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {64, 64}, {65, 64}, {255, 64}};
+    for (const auto& c : cases) {
+        script.parameters.clear();
+        script.arch(2, 6);
+        script.set(2, 0x8303, 16, {c.count});
+        install(R"({"controllers": [{"driver": "qv-heron", "host": 2}]})");
+        std::uint32_t changed = 0;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(2), unit(2, 3), 1, &changed), 0) << int(c.count);
+        const std::vector<std::string> w = writes();
+        ASSERT_EQ(w.size(), c.luns) << int(c.count);
+        EXPECT_EQ(changed, c.luns) << int(c.count);
+        EXPECT_EQ(w.back(), "/proc/scsi/scsi: scsi add-single-device 2 0 3 " + std::to_string(c.luns - 1));
+    }
+}
+
+// What a notice changed, also when it fails part-way, and the undo that
+// changes exactly those LUNs back.
+TEST_F(UnitNotice, TellsHowManyLunsItChanged)
+{
+    script.arch(4, 6);
+    script.set(4, 0x8301, 16, {2});
+    for (const char* form : {"procfs", "sysfs"}) {
+        install(std::string(R"({"kernel": {"form": ")") + form +
+                R"("}, "controllers": [{"driver": "qv-heron", "host": 4}],
+            "scsiDevices": [{"host": 4, "id": 1, "lun": 0}]})");
+        // LUN 1 is not in the kernel: procfs stops there, sysfs has no file
+        // to delete it with.
+        std::uint32_t changed = 0;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed),
+                  std::string(form) == "procfs" ? 0 : -1) << form;
+        EXPECT_EQ(changed, 1u) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 1, 0)) << form;
+        EXPECT_EQ(OsInterface::changeUnitLuns(controller(4), unit(4, 1), 1, changed), 0) << form;
+        EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 1, 0)) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 1, 1)) << form;
+        // Nothing to undo touches nothing.
+        sim::simPlatform().clearRequests();
+        EXPECT_EQ(OsInterface::changeUnitLuns(controller(4), unit(4, 1), 1, 0), 0) << form;
+        EXPECT_TRUE(sim::simPlatform().requests("openWrite").empty()) << form;
+    }
+    // An add whose second write fails added one.
+    install(R"({"controllers": [{"driver": "qv-heron", "host": 4}],
+        "faults": [{"call": "write", "path": "/proc/scsi/scsi", "nth": 2, "errno": 5}]})");
+    std::uint32_t changed = 0;
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 1, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0046): Failed to add device node for new unit");
+    EXPECT_EQ(changed, 1u);
 }
 
 TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
@@ -102,6 +167,7 @@ TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
 TEST_F(UnitNotice, Failures)
 {
     script.arch(0, 4);
+    script.set(0, 0x8300, 16, {1});
     script.arch(1, 10);
     install(R"({"controllers": [{"driver": "qv-heron", "host": 0}, {"driver": "qv-heron", "host": 1}],
         "kernel": {"procScsiScsiExtra": "Host: scsiX Channel: 00\n"},
@@ -118,6 +184,7 @@ TEST_F(UnitNotice, Failures)
 TEST_F(UnitNotice, FailedWriteIsReported)
 {
     script.arch(0, 4);
+    script.set(0, 0x8300, 16, {1});
     install(R"({"controllers": [{"driver": "qv-heron", "host": 0}],
         "faults": [{"call": "write", "path": "/proc/scsi/scsi", "errno": 5}]})");
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 0), 1), -1);

@@ -1,0 +1,27 @@
+#pragma once
+// Deleting or exporting a unit the operating system sees, the same steps in
+// both command sets.
+#include <cstdint>
+
+#include "api/os/OsInterface.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/CommandSetSupport.h"
+
+// When announced, the kernel lets go of the unit's devices first, and only
+// then request() runs. When either fails, the unit is still there: the
+// kernel gets back exactly the devices it let go of (none it did not have
+// before), and the caller keeps the failure's own error. 0 or -1.
+template <class Request>
+int withdrawUnit(ObjectHandle unit, bool announced, Request request)
+{
+    const ObjectHandle controller = asController(unit);
+    std::uint32_t removed = 0;
+    if ((!announced || OsInterface::notifyUnitChange(controller, unit, 0, &removed) == 0) && request() == 0) return 0;
+    if (removed != 0) {
+        const LastErrorRecord reason = lastErrorRecord();
+        OsInterface::changeUnitLuns(controller, unit, 1, removed);
+        lastErrorRecord() = reason;
+    }
+    return -1;
+}
