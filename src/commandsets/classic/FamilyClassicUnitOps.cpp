@@ -357,7 +357,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
     }
-    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {

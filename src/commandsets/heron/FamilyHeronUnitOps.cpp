@@ -351,7 +351,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
     }
-    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {

@@ -1,6 +1,6 @@
 // A rescan after a unit was removed, on hardware that fails: each request
-// of the rescan fails in turn with an ioctl error, and each firmware command
-// is refused in turn.
+// of the rescan fails in turn with an ioctl error, each firmware command is
+// refused in turn, and each write to the kernel's device list fails in turn.
 // The rescan ends with status 1, an error, and the state as it was before
 // it, or with status 0 and lists that are true: the units it printed are
 // exactly the units that are new, the drives exactly the newly found drives
@@ -169,6 +169,7 @@ void sweep(const Case& c)
     const std::vector<json> faults = {
         {{"call", "ioctl"}, {"errno", 5}},
         {{"call", "controller"}, {"host", c.host}, {"error", 0x010D}},
+        {{"call", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", 5}},
     };
     install();
     const json before = machineState();
@@ -180,7 +181,7 @@ void sweep(const Case& c)
     for (long requests : clean.requests) ASSERT_GT(requests, 0) << c.rescan;
 
     // A firmware request that fails passes over a port, a drive or a unit
-    // in some runs.
+    // in some runs; a refused notice always ends the rescan.
     for (std::size_t f = 0; f < faults.size(); ++f) {
         int passedOver = 0;
         fault_sweep::failEachRequest(install, {faults[f]}, {clean.requests[f]}, c.rescan,
@@ -197,7 +198,8 @@ void sweep(const Case& c)
                                                                   << json::diff(before, state).dump() << "\n"
                                                                   << o.out << o.err;
                                      });
-        EXPECT_GT(passedOver, 0) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
+        const bool notice = faults[f]["call"] == "write";
+        EXPECT_EQ(passedOver > 0, !notice) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
                                            << " runs found less than a run without faults";
     }
     resetProcessState();
