@@ -10,18 +10,45 @@
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 
-// Tells the operating system of the units whose flags ask for it (bit 0).
-// Every flag is read before the first notice, so a failed read tells none;
-// the notices' outcomes are ignored.
+// The units of the list whose flags ask for the operating system to be told
+// of them (bit 0). Every flag is read before the first notice, so a failed
+// read tells none.
+template <class Family>
+int unitsToAnnounce(Family& family, const HandleList128& units, HandleList128& told)
+{
+    clearHandleList(told);
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
+        std::uint8_t flags = 0;
+        if (family.getUnitFlags(units.handles[i], flags) != 0) return -1;
+        if ((flags & 0x01) != 0) appendHandle(told, units.handles[i]);
+    }
+    return 0;
+}
+
+// Tells the operating system of the units whose flags ask for it; the
+// notices' outcomes are ignored.
 template <class Family>
 int announceUnits(Family& family, ObjectHandle controller, const HandleList128& units)
 {
-    std::uint8_t flags[HandleList128::kCapacity] = {};
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
-        if (family.getUnitFlags(units.handles[i], flags[i]) != 0) return -1;
-    }
-    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
-        if ((flags[i] & 0x01) != 0) OsInterface::notifyUnitChange(controller, units.handles[i], 1);
+    HandleList128 told;
+    if (unitsToAnnounce(family, units, told) != 0) return -1;
+    for (std::uint32_t i = 0; i < usedCount(told); ++i) OsInterface::notifyUnitChange(controller, told.handles[i], 1);
+    return 0;
+}
+
+// Tells the operating system of every such unit or of none: a refused
+// notice takes back the ones before it and fails with its own error.
+template <class Family>
+int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList128& units)
+{
+    HandleList128 told;
+    if (unitsToAnnounce(family, units, told) != 0) return -1;
+    for (std::uint32_t i = 0; i < usedCount(told); ++i) {
+        if (OsInterface::notifyUnitChange(controller, told.handles[i], 1) == 0) continue;
+        const LastErrorRecord reason = lastErrorRecord();
+        for (std::uint32_t j = 0; j < i; ++j) OsInterface::notifyUnitChange(controller, told.handles[j], 0);
+        lastErrorRecord() = reason;
+        return -1;
     }
     return 0;
 }

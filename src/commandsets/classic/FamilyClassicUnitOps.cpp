@@ -276,10 +276,12 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
 int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
                                     HandleList128& drives)
 {
-    // Every read that decides what is found ends the rescan when it fails;
-    // so does an import. What the rescan did is then undone (exported
-    // units keep their configuration), so that it run again finds the
-    // same; the operating system hears of the units last.
+    // A port that cannot be scanned is passed over, so that one drive never
+    // keeps the others from their units. What makes the lists untrue ends the
+    // rescan instead (the port list, the unit list before the import, an
+    // import, an imported unit's drives, a notice) and undoes what it did
+    // (exported units keep their configuration), so that it run again finds
+    // the same; the operating system hears of the units last.
     units.count = 0;
     drives.count = 0;
     HandleList128 ports;
@@ -290,28 +292,35 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     HandleList128 before;
     clearHandleList(before);
     bool importing = false;
+    const auto takeBack = [&](const ObjectHandle& drive) {
+        if (isDrivePresent(controller, drive.port())) removeDrive(drive);
+    };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
         HandleList128 imported;
         if (importing && unitsNotIn(*this, controller, before, imported) == 0) {
             for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 0);
         }
-        for (const ObjectHandle& drive : added) {
-            if (isDrivePresent(controller, drive.port())) removeDrive(drive);
-        }
+        for (const ObjectHandle& drive : added) takeBack(drive);
         lastErrorRecord() = reason;
         return -1;
     };
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
-        if (makeDriveHandle(controller.controller(), ports.handles[i].port(), drive) != 0) return undo();
         std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return undo();
-        if (status != 0) continue;
+        if (makeDriveHandle(controller.controller(), ports.handles[i].port(), drive) != 0 ||
+            getDriveStatus(drive, status) != 0 || status != 0) {
+            continue;
+        }
         ObjectHandle made;
-        if (addDrive(drive, made) != 0) return undo();
+        if (addDrive(drive, made) != 0) continue;
         added.push_back(drive);
-        if (getDriveStatus(drive, status) != 0) return undo();
+        if (getDriveStatus(drive, status) != 0) {
+            // Nothing is said of a drive whose status is unknown: it goes
+            // back out, for the next rescan to find.
+            takeBack(drive);
+            continue;
+        }
         if (status == 0xFF) found.push_back(drive);
     }
     if (found.empty()) return 0;
@@ -321,10 +330,10 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     clearHandleList(imported);
     for (const ObjectHandle& drive : found) {
         // A drive the import of an earlier one took into its unit has
-        // nothing left to import.
+        // nothing left to import; one whose unit cannot be read is left as
+        // a found drive.
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-        if (getDriveUnit(drive, owner) != 0) return undo();
-        if (owner.unit() != kNoId) continue;
+        if (getDriveUnit(drive, owner) != 0 || owner.unit() != kNoId) continue;
         HandleList128 one;
         HandleList128 made;
         clearHandleList(one);
@@ -340,7 +349,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
     }
-    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {

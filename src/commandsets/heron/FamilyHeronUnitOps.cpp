@@ -242,19 +242,23 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
                                   HandleList128& drives)
 {
-    // Every read that decides what is found ends the rescan when it fails.
-    // Once drives were added or units imported, a failure undoes them
-    // (exported units keep their configuration), so that the rescan run
+    // A unit or port that cannot be read or scanned is passed over, so that
+    // one drive never keeps the others from their units. What makes the
+    // lists untrue ends the rescan instead (the unit and port lists, the
+    // unit list before the import, the import, an imported unit's drives, a
+    // notice); once drives were added or units imported, a failure undoes
+    // them (exported units keep their configuration), so that the rescan run
     // again finds the same; the operating system hears of the units last.
     HandleList128 present;
     clearHandleList(present);
-    if (getDriveList(controller, present) != 0) return -1;
-    std::uint8_t mask[32] = {};
-    for (std::uint32_t i = 0; i < usedCount(present); ++i) {
-        const std::uint8_t port = present.handles[i].port();
-        if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
+    if (getDriveList(controller, present) == 0) {
+        std::uint8_t mask[32] = {};
+        for (std::uint32_t i = 0; i < usedCount(present); ++i) {
+            const std::uint8_t port = present.handles[i].port();
+            if (port < kMaxPorts) mask[port / 8] = static_cast<std::uint8_t>(mask[port / 8] | (1u << (port % 8)));
+        }
+        sendPortMaskCommand(*this, controller, kHeronAddDrives, 0, mask);
     }
-    sendPortMaskCommand(*this, controller, kHeronAddDrives, 0, mask);
 
     HandleList128 unitList;
     HandleList128 portList;
@@ -270,9 +274,9 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         std::uint8_t flags = 0;
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) return -1;
+        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) continue;
         if (flags == 0 || (flags & 0x83) != 0) continue;
-        if (deleteUnit(unit, 0, 0) != 0) return -1;
+        if (deleteUnit(unit, 0, 0) != 0) continue;
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].port() != kNoId) removeDrive(members.handles[m]);
         }
@@ -280,16 +284,17 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
 
     std::vector<std::uint8_t> added;
     const HandleList128* importedSince = nullptr;
+    const auto takeBack = [&](std::uint8_t port) {
+        const ObjectHandle drive = driveHandle(controller.controller(), port);
+        if (isDrivePresent(drive, port) != 0) removeDrive(drive);
+    };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
         HandleList128 imported;
         if (importedSince != nullptr && unitsNotIn(*this, controller, *importedSince, imported) == 0) {
             for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 64);
         }
-        for (const std::uint8_t port : added) {
-            const ObjectHandle drive = driveHandle(controller.controller(), port);
-            if (isDrivePresent(drive, port) != 0) removeDrive(drive);
-        }
+        for (const std::uint8_t port : added) takeBack(port);
         lastErrorRecord() = reason;
         return -1;
     };
@@ -300,19 +305,23 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         const std::uint8_t port = portList.handles[i].port();
         const ObjectHandle drive = driveHandle(controller.controller(), port);
         std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) return undo();
+        if (getDriveStatus(drive, status) != 0) continue;
         if ((status & 0x80) != 0) {
             std::uint8_t flags = 0;
             ObjectHandle owner;
-            if (getDriveFlags(drive, flags) != 0) return undo();
-            if ((flags & 0x01) == 0) continue;
-            if (getDriveUnit(drive, owner) != 0) return undo();
+            if (getDriveFlags(drive, flags) != 0 || (flags & 0x01) == 0) continue;
+            if (getDriveUnit(drive, owner) != 0) continue;
             if (owner.unit() == kNoId) appendHandle(candidates, drive);
         } else {
             ObjectHandle made;
-            if (addDrive(drive, made) != 0) return undo();
+            if (addDrive(drive, made) != 0) continue;
             added.push_back(port);
-            if (getDriveStatus(drive, status) != 0) return undo();
+            if (getDriveStatus(drive, status) != 0) {
+                // Nothing is said of a drive whose status is unknown: it goes
+                // back out, for the next rescan to find.
+                takeBack(port);
+                continue;
+            }
             if ((status & 0x80) != 0) appendHandle(candidates, drive);
         }
     }
@@ -334,7 +343,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
     }
-    if (notify && announceUnits(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {

@@ -168,14 +168,16 @@ TEST_F(UnitMaintenance, DeleteIsNotSentWhenTheKernelCannotBeTold)
 }
 
 // u1 is flagged as not in use (flags 4): the rescan deletes it; when its
-// flags cannot be read, the rescan fails and deletes nothing.
+// flags cannot be read, the rescan passes it over and deletes nothing.
 TEST_F(UnitMaintenance, RescanDeletesUnitsNotInUseOnlyWhenTheirFlagsWereRead)
 {
     const ObjectHandle c0{{1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     HandleList128 units;
     HandleList128 found;
     start(R"({"call": "controller", "host": 0, "opcode": 82, "table": 769, "param": 3, "count": -1})");
-    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), -1);
+    ASSERT_EQ(qv_rescan_controller(c0, 1, units, found), 0);
+    EXPECT_EQ(units.count, 0u);
+    EXPECT_EQ(found.count, 0u);
     EXPECT_EQ(unitOfDrive(0, 2), 1u);
 
     start();

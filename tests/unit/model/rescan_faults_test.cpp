@@ -1,26 +1,32 @@
 // A rescan after a unit was removed, on hardware that fails: each request
-// of the rescan fails in turn with an ioctl error, and each firmware command
-// is refused in turn. The rescan either ends with status 0, the lists and
-// exactly the state of a run without faults (the unit imported and told to
-// the operating system), or with status 1, an error, and the state as it
-// was before it.
+// of the rescan fails in turn with an ioctl error, each firmware command is
+// refused in turn, and each write to the kernel's device list fails in turn.
+// The rescan ends with status 1, an error, and the state as it was before
+// it, or with status 0 and lists that are true: the units it printed are
+// exactly the units that are new, the drives exactly the newly found drives
+// in no unit, the kernel knows each new unit, and nothing else changed. A
+// port the rescan cannot scan is passed over, so some runs end with status 0
+// having found less than a run without faults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/ProcessState.h"
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
+#include "support/FaultSweep.h"
 #include "support/OneShot.h"
 
 namespace rescan_faults_test {
 namespace {
 
 using nlohmann::json;
-
 
 // The controllers' drives and units, and the units the kernel knows.
 json machineState()
@@ -39,80 +45,170 @@ json machineState()
         json& drives = c["firmware"]["drives"];
         std::sort(drives.begin(), drives.end(),
                   [](const json& a, const json& b) { return a.value("port", 0) < b.value("port", 0); });
+        c["firmware"]["host"] = c["host"];
         state["controllers"].push_back(c["firmware"]);
     }
     return state;
 }
 
-void addFault(json fault) { sim::simMachine().faults.list.push_back(sim::faultFromJson(fault, "test")); }
+// The entries of the rescan's found lines, "/c0/u1" and "/c0/p7".
+void readFound(const std::string& out, const std::string& what, std::set<std::string>& entries)
+{
+    const std::string head = "Found the following " + what + "(s): [";
+    for (std::size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+        const std::size_t from = at + head.size();
+        std::stringstream list(out.substr(from, out.find("].", from) - from));
+        for (std::string entry; std::getline(list >> std::ws, entry, ',');) {
+            if (entry != "none") entries.insert(entry);
+        }
+    }
+}
+
+void addPorts(const json& node, std::set<unsigned>& ports)
+{
+    for (const json& p : node.value("drives", json::array())) {
+        if (p.is_number()) ports.insert(p.get<unsigned>());
+    }
+    for (const json& s : node.value("subunits", json::array())) addPorts(s, ports);
+}
+
+std::map<unsigned, json> byKey(const json& list, const char* key)
+{
+    std::map<unsigned, json> out;
+    for (const json& e : list) out[e.value(key, 0u)] = e;
+    return out;
+}
+
+std::set<std::tuple<int, int, int>> devices(const json& scsi)
+{
+    std::set<std::tuple<int, int, int>> out;
+    for (const json& d : scsi) out.insert({d.value("host", 0), d.value("id", 0), d.value("lun", 0)});
+    return out;
+}
+
+// A run that ended with status 0: its lists are what changed.
+void expectTrueReport(const std::string& where, const json& before, const json& after, const std::string& out)
+{
+    std::set<std::string> printedUnits, printedDrives, newUnits, newDrives;
+    readFound(out, "unit", printedUnits);
+    readFound(out, "drive", printedDrives);
+    std::set<std::tuple<int, int, int>> kernel = devices(before["scsi"]);
+    for (std::size_t c = 0; c < after["controllers"].size(); ++c) {
+        const std::string name = "/c" + std::to_string(c);
+        json was = before["controllers"][c];
+        json now = after["controllers"][c];
+        const std::map<unsigned, json> oldUnits = byKey(was["units"], "unit");
+        const std::map<unsigned, json> units = byKey(now["units"], "unit");
+        std::set<unsigned> inUnit, joined;
+        for (const auto& [number, unit] : units) {
+            addPorts(unit, inUnit);
+            const auto old = oldUnits.find(number);
+            if (old != oldUnits.end() && old->second.value("serial", "") == unit.value("serial", "")) {
+                EXPECT_EQ(unit, old->second) << where << ": " << name << "/u" << number << " changed";
+                continue;
+            }
+            newUnits.insert(name + "/u" + std::to_string(number));
+            addPorts(unit, joined);
+            if ((unit.value("flags", 0) & 0x01) != 0) kernel.insert({now.value("host", 0), int(number), 0});
+        }
+        for (const auto& [number, unit] : oldUnits) {
+            const int flags = unit.value("flags", 0);
+            EXPECT_TRUE(units.count(number) != 0 || (flags != 0 && (flags & 0x83) == 0))
+                << where << ": " << name << "/u" << number << " in use, and deleted";
+        }
+        // A drive found or taken into a new unit leaves its slot and its
+        // configuration; every other drive is as it was.
+        const std::map<unsigned, json> oldDrives = byKey(was["drives"], "port");
+        json drives = json::array();
+        json oldKept = json::array();
+        for (json drive : now["drives"]) {
+            const unsigned port = drive.value("port", 0u);
+            const auto old = oldDrives.find(port);
+            const bool wasPresent = old != oldDrives.end() && !old->second.value("inserted", false);
+            const bool present = !drive.value("inserted", false);
+            if (present && !wasPresent && inUnit.count(port) == 0) newDrives.insert(name + "/p" + std::to_string(port));
+            json oldDrive = old == oldDrives.end() ? json() : old->second;
+            if ((present && !wasPresent) || joined.count(port) != 0) {
+                for (const char* key : {"inserted", "config", "flags"}) {
+                    drive.erase(key);
+                    if (oldDrive.is_object()) oldDrive.erase(key);
+                }
+            }
+            drives.push_back(drive);
+            oldKept.push_back(oldDrive);
+        }
+        EXPECT_EQ(now["drives"].size(), was["drives"].size()) << where << ": " << name << ": a drive went";
+        EXPECT_EQ(drives, oldKept) << where << ": " << name << ": a drive changed\n" << json::diff(oldKept, drives);
+        for (json* side : {&was, &now}) {
+            side->erase("units");
+            side->erase("drives");
+        }
+        EXPECT_EQ(now, was) << where << ": " << name << " changed\n" << json::diff(was, now);
+    }
+    EXPECT_EQ(printedUnits, newUnits) << where << ": the units printed are not the units added\n" << out;
+    EXPECT_EQ(printedDrives, newDrives) << where << ": the drives printed are not the drives found\n" << out;
+    EXPECT_EQ(devices(after["scsi"]), kernel) << where << ": the kernel does not know exactly the new units\n"
+                                              << after["scsi"].dump() << "\n" << out;
+}
 
 struct Case {
-    const char* remove;  // run first, without faults
+    std::vector<const char*> remove;  // run first, without faults
     const char* rescan;
     unsigned host;
 };
 
-void installRemoved(const Case& c)
-{
-    sim::installMachineFile("rescan-after-remove.json");
-    const OneShotResult removed = runOneShotLine(c.remove);
-    ASSERT_EQ(removed.status, 0) << c.remove << "\n" << removed.err;
-}
-
 void sweep(const Case& c)
 {
-    const std::string label = std::string(c.remove) + ", then " + c.rescan;
-    installRemoved(c);
-    const json before = machineState();
-    const json faults[] = {
+    const auto install = [&c] {
+        sim::installMachineFile("rescan-after-remove.json");
+        for (const char* remove : c.remove) {
+            const OneShotResult removed = runOneShotLine(remove);
+            ASSERT_EQ(removed.status, 0) << remove << "\n" << removed.err;
+        }
+    };
+    const std::vector<json> faults = {
         {{"call", "ioctl"}, {"errno", 5}},
         {{"call", "controller"}, {"host", c.host}, {"error", 0x010D}},
+        {{"call", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", 5}},
     };
-    for (json counter : faults) {
-        counter["nth"] = 1000000;
-        addFault(counter);
-    }
-    const OneShotResult clean = runOneShotLine(c.rescan);
-    const long requests[] = {sim::simMachine().faults.list[0].seen, sim::simMachine().faults.list[1].seen};
-    const json after = machineState();
-    ASSERT_EQ(clean.status, 0) << label << "\n" << clean.out << clean.err;
-    ASSERT_NE(clean.out.find("Found the following unit(s): [/c"), std::string::npos) << label << "\n" << clean.out;
-    ASSERT_NE(after, before) << label;
+    install();
+    const json before = machineState();
+    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, c.rescan);
+    ASSERT_EQ(clean.result.status, 0) << c.rescan << "\n" << clean.result.out << clean.result.err;
+    const json cleanState = machineState();
+    ASSERT_NE(cleanState, before) << c.rescan;
+    expectTrueReport(std::string(c.rescan) + " without faults", before, cleanState, clean.result.out);
+    for (long requests : clean.requests) ASSERT_GT(requests, 0) << c.rescan;
 
-    for (std::size_t f = 0; f < 2; ++f) {
-        ASSERT_GT(requests[f], 0) << label;
-        for (long k = 1; k <= requests[f]; ++k) {
-            installRemoved(c);
-            json fault = faults[f];
-            fault["nth"] = k;
-            addFault(fault);
-            const OneShotResult o = runOneShotLine(c.rescan);
-            const json state = machineState();
-            const std::string where = label + ", " + faults[f]["call"].get<std::string>() + " fault on request " +
-                                      std::to_string(k) + " of " + std::to_string(requests[f]);
-            if (o.status == 0) {
-                // The tree's discovery may warn of its own failed reads first.
-                const std::size_t at = o.out.find("Rescanning controller");
-                const std::string lists = clean.out.substr(clean.out.find("Rescanning controller"));
-                EXPECT_TRUE(at != std::string::npos && o.out.substr(at) == lists)
-                    << where << ": not the lists of a run without faults\n" << o.out;
-                EXPECT_EQ(state, after) << where << ": success, but not the state of a run without faults\n"
-                                        << json::diff(after, state).dump() << "\n" << o.out;
-            } else {
-                EXPECT_EQ(o.status, 1) << where;
-                EXPECT_NE(o.err.find_first_not_of(" \n"), std::string::npos) << where << ": failure without an error";
-                EXPECT_EQ(state, before) << where << ": failed, but changed\n"
-                                         << json::diff(before, state).dump() << "\n" << o.out << o.err;
-            }
-        }
+    // A firmware request that fails passes over a port, a drive or a unit
+    // in some runs; a refused notice always ends the rescan.
+    for (std::size_t f = 0; f < faults.size(); ++f) {
+        int passedOver = 0;
+        fault_sweep::failEachRequest(install, {faults[f]}, {clean.requests[f]}, c.rescan,
+                                     [&](const std::string& where, const OneShotResult& o) {
+                                         const json state = machineState();
+                                         if (o.status == 0) {
+                                             expectTrueReport(where, before, state, o.out);
+                                             if (state != cleanState) ++passedOver;
+                                             return;
+                                         }
+                                         EXPECT_EQ(o.status, 1) << where;
+                                         EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": failure without an error";
+                                         EXPECT_EQ(state, before) << where << ": failed, but changed\n"
+                                                                  << json::diff(before, state).dump() << "\n"
+                                                                  << o.out << o.err;
+                                     });
+        const bool notice = faults[f]["call"] == "write";
+        EXPECT_EQ(passedOver > 0, !notice) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
+                                           << " runs found less than a run without faults";
     }
     resetProcessState();
 }
 
 TEST(RescanFaultSweep, RescanAfterRemove)
 {
-    sweep(Case{"/c1/u0 remove quiet", "/c1 rescan", 1});
-    sweep(Case{"/c0/u1 remove quiet", "/c0 rescan", 0});
+    sweep(Case{{"/c1/u0 remove quiet", "/c1/u2 remove quiet"}, "/c1 rescan", 1});
+    sweep(Case{{"/c0/u1 remove quiet", "/c0/u2 remove quiet"}, "/c0 rescan", 0});
 }
 
 }  // namespace

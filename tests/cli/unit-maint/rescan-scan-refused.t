@@ -1,0 +1,62 @@
+# A rescan passes over a port whose scan the firmware refuses and imports the
+# unit on the other ports. On c0 and c2 the scan of port 2 is refused once: the
+# next rescan finds that drive. On c1 and c3 the scan of port 5 is refused for
+# good: every rescan after still succeeds, and port 5 stays empty.
+machine: rescan-scan-refused.json
+
+$ qv_cli_sim rescan
+| Rescanning controller /c0 for units and drives ...Done.
+| Found the following unit(s): [/c0/u1].
+| Found the following drive(s): [/c0/p5].
+| Rescanning controller /c1 for units and drives ...Done.
+| Found the following unit(s): [/c1/u1].
+| Found the following drive(s): [/c1/p2].
+| Rescanning controller /c2 for units and drives ...Done.
+| Found the following unit(s): [/c2/u1].
+| Found the following drive(s): [/c2/p5].
+| Rescanning controller /c3 for units and drives ...Done.
+| Found the following unit(s): [/c3/u1].
+| Found the following drive(s): [/c3/p2].
+|
+exit 0
+$ qv_cli_sim rescan
+| Rescanning controller /c0 for units and drives ...Done.
+| Found the following unit(s): [none].
+| Found the following drive(s): [/c0/p2].
+| Rescanning controller /c1 for units and drives ...Done.
+| Found the following unit(s): [none].
+| Found the following drive(s): [none].
+| Rescanning controller /c2 for units and drives ...Done.
+| Found the following unit(s): [none].
+| Found the following drive(s): [/c2/p2].
+| Rescanning controller /c3 for units and drives ...Done.
+| Found the following unit(s): [none].
+| Found the following drive(s): [none].
+|
+exit 0
+$ qv_cli_sim /c1 show drivestatus
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     232.88 GB   488397168     QD010000041700      
+| p1     OK               u0     232.88 GB   488397168     QD010100041707      
+| p2     OK               -      232.88 GB   488397168     QD010200041714      
+| p3     OK               u1     232.88 GB   488397168     QD010300041721      
+| p4     OK               u1     232.88 GB   488397168     QD010400041728      
+| p5     NOT-PRESENT      -      -           -             -
+| p6     NOT-PRESENT      -      -           -             -
+| p7     NOT-PRESENT      -      -           -             -
+|
+exit 0
+$ qv_cli_sim /c3 show drivestatus
+|
+| Port   Status           Unit   Size        Blocks        Serial
+| ---------------------------------------------------------------
+| p0     OK               u0     465.76 GB   976773168     QD030000041700      
+| p1     OK               u0     465.76 GB   976773168     QD030100041707      
+| p2     OK               -      465.76 GB   976773168     QD030200041714      
+| p3     OK               u1     465.76 GB   976773168     QD030300041721      
+| p4     OK               u1     465.76 GB   976773168     QD030400041728      
+| p5     NOT-PRESENT      -      -           -             -
+|
+exit 0
