@@ -37,16 +37,18 @@ int announceUnits(Family& family, ObjectHandle controller, const HandleList128& 
 }
 
 // Tells the operating system of every such unit or of none: a refused
-// notice takes back the ones before it and fails with its own error.
+// notice takes back exactly the devices the notices added (a device the
+// kernel had before stays) and fails with its own error.
 template <class Family>
 int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList128& units)
 {
     HandleList128 told;
     if (unitsToAnnounce(family, units, told) != 0) return -1;
+    std::uint32_t added[HandleList128::kCapacity] = {};
     for (std::uint32_t i = 0; i < usedCount(told); ++i) {
-        if (OsInterface::notifyUnitChange(controller, told.handles[i], 1) == 0) continue;
+        if (OsInterface::notifyUnitChange(controller, told.handles[i], 1, &added[i]) == 0) continue;
         const LastErrorRecord reason = lastErrorRecord();
-        for (std::uint32_t j = 0; j < i; ++j) OsInterface::notifyUnitChange(controller, told.handles[j], 0);
+        for (std::uint32_t j = 0; j <= i; ++j) OsInterface::changeUnitLuns(controller, told.handles[j], 0, added[j]);
         lastErrorRecord() = reason;
         return -1;
     }
