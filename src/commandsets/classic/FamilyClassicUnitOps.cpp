@@ -67,17 +67,11 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
     return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; });
 }
 
-// A free drive made a single-drive unit of type 12 for a rebuild, by the
-// create operation itself: no OS notice.
 int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
 {
-    HandleList128 one;
-    clearHandleList(one);
-    appendHandle(one, drive);
-    ObjectHandle unit;
-    if (createUnit(one, 12, 0, 0, unit) != 0) return -1;
-    number = unit.unit();
-    return 0;
+    return makeReplacementUnitOf(*this, drive, number, [this](const HandleList128& one, ObjectHandle& unit) {
+        return createUnit(one, 12, 0, 0, unit);
+    });
 }
 
 int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
@@ -155,11 +149,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
-        if (free) {
-            const LastErrorRecord reason = lastErrorRecord();
-            deleteUnit(unitHandle(unit.controller(), replacementUnit, kNoId), 0, 128);
-            lastErrorRecord() = reason;
-        }
+        if (free) deleteReplacementUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId));
         return -1;
     }
     if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==

@@ -121,13 +121,9 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 
 int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
 {
-    HandleList128 one;
-    clearHandleList(one);
-    appendHandle(one, drive);
-    ObjectHandle unit;
-    if (createUnit(one, 12, 0, 0, unit, 0, nullptr, 0) != 0) return -1;
-    number = unit.unit();
-    return 0;
+    return makeReplacementUnitOf(*this, drive, number, [this](const HandleList128& one, ObjectHandle& unit) {
+        return createUnit(one, 12, 0, 0, unit, 0, nullptr, 0);
+    });
 }
 
 int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
@@ -168,11 +164,9 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
         if (made) {
-            const LastErrorRecord reason = lastErrorRecord();
             ObjectHandle cbod = unit;
             cbod.setUnit(number);
-            deleteUnit(cbod, 0, 128);
-            lastErrorRecord() = reason;
+            deleteReplacementUnit(*this, cbod);
         }
         return -1;
     }

@@ -1,12 +1,18 @@
 // The rebuild command on hardware that fails. On a controller of each family
-// a degraded mirror takes a free drive as large as its surviving member; the
-// command is run with each request of its run failing in turn with an ioctl
-// error, and each firmware command of its run refused in turn. It either ends
-// with status 0 and exactly the change a run without faults makes, or with
-// status 1, an error, and either the old state or a state from which the same
-// command, run again without faults, makes that change.
+// a degraded mirror or RAID-10 takes a free drive or a spare as large as its
+// surviving member; the command is run with each request of its run failing
+// in turn: each ioctl (whatever its request) with an I/O error, each open of
+// the device node, and each firmware command refused. It either ends with
+// status 0 and exactly the change a run without faults makes, or with status
+// 1, an error, and either the old state or a state that hides nothing (each
+// unit is one the listing shows and one that was there before or that the
+// command makes) and from which the same command, run again without faults,
+// makes that change.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,8 +80,27 @@ std::string machineOf(const Family& family, const Replacement& replacement)
 json unitState()
 {
     sim::simMachine().flushDevices();
-    const json firmware = sim::machineToJson(sim::simMachine())["controllers"][0]["firmware"];
+    const json& firmware = sim::simMachine().controllers[0].firmware;
     return json{{"drives", firmware["drives"]}, {"units", firmware["units"]}};
+}
+
+std::set<int> unitNumbers(const json& state)
+{
+    std::set<int> numbers;
+    for (const json& unit : state["units"]) numbers.insert(unit["unit"].get<int>());
+    return numbers;
+}
+
+// The units the controller's listing shows.
+std::set<int> listedUnits()
+{
+    std::set<int> numbers;
+    std::istringstream lines(runOneShotLine("/c0 show").out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 1 && line[0] == 'u' && std::isdigit(static_cast<unsigned char>(line[1])))
+            numbers.insert(std::stoi(line.substr(1)));
+    }
+    return numbers;
 }
 
 // Runs the command once per request of its run, that request failing.
@@ -83,7 +108,8 @@ void sweep(const Family& family, const Replacement& replacement)
 {
     const std::string machine = machineOf(family, replacement);
     const std::string label = std::string(family.name) + ", " + replacement.name + ", ";
-    const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, json::parse(family.refusal)};
+    const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, {{"call", "open"}, {"errno", 5}},
+                                      json::parse(family.refusal)};
     const auto install = [&] { sim::installMachine(machine); };
 
     // The state as a run saves it, before any change.
@@ -95,33 +121,63 @@ void sweep(const Family& family, const Replacement& replacement)
     const json after = unitState();
     ASSERT_EQ(clean.result.status, 0) << label << "\n" << clean.result.out << clean.result.err;
     ASSERT_NE(after, before) << label << " changes nothing";
-    ASSERT_GT(clean.requests[0], 0) << label;
-    ASSERT_GT(clean.requests[1], 0) << label;
+    for (long requests : clean.requests) ASSERT_GT(requests, 0) << label;
+    // The ioctl fault matches every request to the controller, whatever its
+    // number.
+    ASSERT_EQ(static_cast<std::size_t>(clean.requests[0]), sim::simPlatform().requests("ioctl").size()) << label;
 
+    long runs = 0;
     const auto check = [&](const std::string& run, const OneShotResult& o) {
+        ++runs;
         const json state = unitState();
         const std::string where = label + run;
         if (!fault_sweep::failedWithError(where, o, state, after)) return;
-        if (state == before) return;
+        // A run that reached no controller left the machine file's state.
+        if (state == before || !sim::simMachine().controllers[0].requested) return;
+        // What a later run finds, in a process of its own.
         sim::simMachine().faults.list.clear();
+        resetProcessState();
+        const std::set<int> held = unitNumbers(state);
+        EXPECT_EQ(held, listedUnits()) << where << ": a unit the listing does not show\n" << state.dump();
+        for (int number : held) {
+            EXPECT_TRUE(unitNumbers(before).count(number) || unitNumbers(after).count(number))
+                << where << ": unit " << number << " was not there before\n" << state.dump();
+        }
         const OneShotResult again = runOneShotLine(kCommand);
         EXPECT_EQ(again.status, 0) << where << ": the same command again fails\n" << again.out << again.err;
         EXPECT_EQ(unitState(), after) << where << ": the same command again does not complete\n" << again.out;
     };
     fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check);
+    ::testing::Test::RecordProperty("runs", std::to_string(runs));
 }
 
-// One test per family, so that the sweeps run side by side in the shards.
-class RebuildFaultSweep : public ::testing::TestWithParam<Family> {
+struct Case {
+    const Family* family;
+    const Replacement* replacement;
 };
 
-TEST_P(RebuildFaultSweep, EachFailingRequestLeavesTheOldStateOrOneTheCommandCompletes)
+void PrintTo(const Case& c, std::ostream* out) { *out << c.family->name << ", " << c.replacement->name; }
+
+std::vector<Case> everyCase()
 {
-    for (const Replacement& replacement : kReplacements) sweep(GetParam(), replacement);
+    std::vector<Case> cases;
+    for (const Family& family : kFamilies)
+        for (const Replacement& replacement : kReplacements) cases.push_back({&family, &replacement});
+    return cases;
+}
+
+// One test per family and replacement, so that the sweeps run side by side
+// in the shards.
+class RebuildFaultSweep : public ::testing::TestWithParam<Case> {
+};
+
+TEST_P(RebuildFaultSweep, EachFailingRequestLeavesTheOldStateOrOneThatHidesNothingAndTheCommandCompletes)
+{
+    sweep(*GetParam().family, *GetParam().replacement);
     resetProcessState();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, RebuildFaultSweep, ::testing::ValuesIn(kFamilies));
+INSTANTIATE_TEST_SUITE_P(EveryFamily, RebuildFaultSweep, ::testing::ValuesIn(everyCase()));
 
 }  // namespace
 }  // namespace rebuild_faults_test
