@@ -94,6 +94,7 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         HandleList16 enclosures;
         std::memset(&enclosures, 0, sizeof enclosures);
         qv_get_enclosure_list(list.handles[i], enclosures);
+        Enclosure::reportProbeFailures(*this, list.handles[i]);
         const std::uint32_t n = usedCount(enclosures);
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
