@@ -46,14 +46,17 @@ HandleList<N> blankList()
 }
 
 // One kind's discovery: true when every listed handle became an element.
+// A failure keeps its error: an element it may have hidden is not said not
+// to exist.
 template <class T, std::size_t N>
-bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const char* prefix,
+bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::string& failure, const char* prefix,
                   int (*list)(ObjectHandle, HandleList<N>&),
                   int (*location)(ObjectHandle, std::uint8_t&, std::uint8_t&), const char* listFailure,
                   const char* numberFailure)
 {
     HandleList<N> handles = blankList<N>();
     if (list(enclosure.getHandle(), handles) != 0) {
+        failure = Controller::lastErrorText();
         std::cout << listFailure << std::endl;
         return false;
     }
@@ -63,6 +66,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const 
         if (location) {
             std::uint8_t e = 0, element = 0;
             if (location(handles.handles[i], e, element) != 0) {
+                failure = Controller::lastErrorText();
                 std::cout << numberFailure << std::endl;
                 return false;
             }
@@ -153,20 +157,20 @@ std::string Enclosure::readProtocol() const
 
 void Enclosure::discover()
 {
-    int failures = 0;
-    if (!discoverKind(*this, fans, "fan", qv_get_fan_list, qv_get_fan_location,
+    int failed = 0;
+    if (!discoverKind(*this, fans, failures.fans, "fan", qv_get_fan_list, qv_get_fan_location,
                       "Error: Cannot get fan ID list from API", "Error: Cannot get fan number from API"))
-        ++failures;
-    if (!discoverKind(*this, slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
+        ++failed;
+    if (!discoverKind(*this, slots, failures.slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
                       "Error: Cannot get slot ID list from API", "Error: Cannot get slot number from API"))
-        ++failures;
-    if (!discoverKind(*this, powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
+        ++failed;
+    if (!discoverKind(*this, powerSupplies, failures.powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
                       "Error: Cannot get power supply ID list from API", ""))
-        ++failures;
-    if (!discoverKind(*this, tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
+        ++failed;
+    if (!discoverKind(*this, tempSensors, failures.tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
                       "Error: Cannot get temp sensor ID list from API", ""))
-        ++failures;
-    discoveryFailed = failures == 4;
+        ++failed;
+    discoveryFailed = failed == 4;
 }
 
 EnclosureOsprey::EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle)
@@ -389,24 +393,33 @@ void Enclosure::printSummary(bool withHeader) { printListingRow(withHeader, "Enc
 
 // ---- Lookups ----
 
+// An element not found where its kind could not be discovered in full, or
+// the enclosure not built, may exist: the discovery's error says so.
+const std::string& Enclosure::unread(const std::string& kindFailure) const
+{
+    return failure.empty() ? kindFailure : failure;
+}
+
 Slot* Enclosure::getSlot(const std::string& elementName) const
 {
-    return findByName(slots, elementName, kCliSpecifiedEnclosureSlotDoesNotExist);
+    return findByName(slots, elementName, kCliSpecifiedEnclosureSlotDoesNotExist, unread(failures.slots));
 }
 
 Fan* Enclosure::getFan(const std::string& elementName) const
 {
-    return findByName(fans, elementName, kCliSpecifiedEnclosureFanDoesNotExist);
+    return findByName(fans, elementName, kCliSpecifiedEnclosureFanDoesNotExist, unread(failures.fans));
 }
 
 TempSensor* Enclosure::getTempSensor(const std::string& elementName) const
 {
-    return findByName(tempSensors, elementName, kCliSpecifiedTemperatureSensorDoesNotExist);
+    return findByName(tempSensors, elementName, kCliSpecifiedTemperatureSensorDoesNotExist,
+                      unread(failures.tempSensors));
 }
 
 PowerSupply* Enclosure::getPowerSupply(const std::string& elementName) const
 {
-    return findByName(powerSupplies, elementName, kCliSpecifiedPowerSupplyDoesNotExist);
+    return findByName(powerSupplies, elementName, kCliSpecifiedPowerSupplyDoesNotExist,
+                      unread(failures.powerSupplies));
 }
 
 Object* Enclosure::getAlarm(const std::string&) const

@@ -112,6 +112,7 @@ private:
     void printListingRow(bool withHeader, const char* firstWord, bool markFailure);
     std::string longPrefix() const;
     void discover();
+    const std::string& unread(const std::string& kindFailure) const;
 
     std::string protocol = "Unknown";
     int controllerNumber = 0;
@@ -126,6 +127,10 @@ private:
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
     std::string failure;  // why the enclosure could not be built; empty when built
+    // Why a kind's discovery failed; empty when it did not.
+    struct KindFailures {
+        std::string fans, slots, tempSensors, powerSupplies;
+    } failures;
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.

@@ -317,6 +317,8 @@ private:
     Registry<Port> ports;
     Registry<Phy> phys;
     Registry<Enclosure> enclosures;
+    // Why the enclosure list could not be read; empty when it was.
+    std::string enclosureListFailure;
     // What it could not probe (Enclosure::probeFailures).
     std::vector<std::string> enclosureProbeFailures;
     // The units a flush command named, in text order without repeats.

@@ -79,4 +79,6 @@ private:
     Registry<Controller> controllers;
     Registry<Enclosure> attachedEnclosures;
     Registry<Enclosure> standaloneEnclosures;
+    // Why a stand-alone enclosure list could not be read; empty when all were.
+    std::string standaloneListFailure;
 };

@@ -42,6 +42,9 @@ struct EnclosureCacheRecord {
     std::uint8_t protocol;
     std::uint8_t subenclosureCount;
     SubenclosureRecord subenclosures[kSubenclosures];
+    // Why the last fill failed, so that the enclosure's operations name it;
+    // flags 0 when it did not.
+    LastErrorRecord fillFailure;
 };
 
 // A target whose probe at its controller's last discovery met a failure

@@ -111,6 +111,11 @@ public:
 
     // Byte u of the unit status array; 0 for u >= 32 or a failed read.
     std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
+    // The same, a failed read failing (-1).
+    int readUnitStatusByte(ObjectHandle handle, std::uint8_t unit, std::uint8_t& status);
+    // 0 when the unit exists; -1 with the read's error, or API error 63
+    // "No unit".
+    int requireUnit(ObjectHandle unit);
     // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
     std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
     // The same, a failed read failing (-1).

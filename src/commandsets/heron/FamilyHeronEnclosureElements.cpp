@@ -742,6 +742,9 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         if (index == 0xFF || index >= 128 || index < 0) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         ObjectHandle enclosure;
         if (qv_make_enclosure_handle(controller, static_cast<std::uint8_t>(target), enclosure) != 0) return -1;
+        // The maker passes over a protocol it could not read; the one read
+        // above holds, or the slot would be spoken to in the other protocol.
+        enclosure.setProtocol(protocol);
         const EnclosureCacheRecord& r = enclosureCacheRecord(controller, static_cast<std::size_t>(target));
         if (r.flags & 1) {
             enclosure.setEnclosureKind(r.kind);
@@ -755,9 +758,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
             // A probe stopped by a failure cannot say where the slot is.
             if (stopped >= 0 && !lastErrorIsAbsentTarget()) return -1;
             if (!found) return failWithApiError(kApiPortNotConnectedToDriveSlot);
-            enclosure.setProtocol(protocol);
             enclosure.setEnclosureKind(kinds[target]);
-            fillEnclosureCacheRecord(enclosure, luns);
+            if (!fillEnclosureCacheRecord(enclosure, luns)) return -1;
         }
         return qv_make_drive_slot_handle(enclosure, static_cast<std::uint8_t>(index), slot);
     }

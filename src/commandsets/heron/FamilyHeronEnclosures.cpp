@@ -370,7 +370,11 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
     }
     const EnclosureCacheRecord& r = enclosureCacheRecord(controller, target);
     if (!(r.flags & 1)) {
-        failWithApiError(kApiEnclosureDoesNotExist);
+        // A record whose fill failed names that failure.
+        if (r.fillFailure.flags != 0)
+            lastErrorRecord() = r.fillFailure;
+        else
+            failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
     }
     return &r;
@@ -393,13 +397,25 @@ static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, Subenclos
         copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
+// A record left not valid keeps the failure that left it so.
+static int unfilled(EnclosureCacheRecord& record)
+{
+    fillBytes(&record, 0, sizeof record);
+    record.fillFailure = lastErrorRecord();
+    return 0;
+}
+
 int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
 {
     std::uint8_t controller = 0, target = 0;
-    if (!enclosureTargetOf(enclosure, controller, target)) return 0;
+    // A record that cannot be kept fails as a record that is not there.
+    EnclosureCacheRecord* slot =
+        enclosureTargetOf(enclosure, controller, target) ? writableEnclosureCacheRecord(controller, target) : nullptr;
+    if (!slot) {
+        failWithApiError(kApiEnclosureDoesNotExist);
+        return 0;
+    }
     const std::uint32_t r = controller * kEnclosureCacheTargets + target;
-    EnclosureCacheRecord* slot = writableEnclosureCacheRecord(controller, target);
-    if (!slot) return 0;
     EnclosureCacheRecord& record = *slot;
     fillBytes(&record, 0, sizeof record);
     const std::uint8_t kind = enclosure.enclosureKind();
@@ -415,10 +431,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
             // one configuration that cannot be read would shift every
             // element after it onto another: the enclosure is then not
             // cached at all, and its element operations say so.
-            if (parseSesConfiguration(h, sub) != 0) {
-                fillBytes(&record, 0, sizeof record);
-                return 0;
-            }
+            if (parseSesConfiguration(h, sub) != 0) return unfilled(record);
             readAmiRevision(*this, h, sub);
         }
         record.index = r;
@@ -428,10 +441,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         sub.target = enclosure.enclosureAddress();
         ObjectHandle h = enclosure;
         h.setSubenclosure(0);
-        if (parseSesConfiguration(h, sub) != 0) {
-            fillBytes(&record, 0, sizeof record);
-            return 0;
-        }
+        if (parseSesConfiguration(h, sub) != 0) return unfilled(record);
         readAmiRevision(*this, h, sub);
         record.index = r;
         record.subenclosureCount = 1;
@@ -462,7 +472,12 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
     std::uint8_t protocol = 0;
     if (getEnclosureProtocol(controller, protocol) != 0) return -1;
     std::uint8_t kinds[32] = {};
-    if (getEnclosureKinds(controller, kinds) != 0) fillBytes(kinds, 0, sizeof kinds);
+    // SES targets are found by their kinds: without them every enclosure
+    // would drop out unsaid. SAF-TE does not use them.
+    if (getEnclosureKinds(controller, kinds) != 0) {
+        if (protocol == kProtocolSes) return -1;
+        fillBytes(kinds, 0, sizeof kinds);
+    }
     for (std::uint8_t target = 0; target < kEnclosureTargets; ++target) {
         int luns = 0, stopped = -1;
         const int found = probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &stopped);
