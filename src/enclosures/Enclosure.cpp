@@ -1,5 +1,6 @@
 #include "enclosures/Enclosure.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -45,14 +46,17 @@ HandleList<N> blankList()
 }
 
 // One kind's discovery: true when every listed handle became an element.
+// A failure keeps its error: an element it may have hidden is not said not
+// to exist.
 template <class T, std::size_t N>
-bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const char* prefix,
+bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::string& failure, const char* prefix,
                   int (*list)(ObjectHandle, HandleList<N>&),
                   int (*location)(ObjectHandle, std::uint8_t&, std::uint8_t&), const char* listFailure,
                   const char* numberFailure)
 {
     HandleList<N> handles = blankList<N>();
     if (list(enclosure.getHandle(), handles) != 0) {
+        failure = Controller::lastErrorText();
         std::cout << listFailure << std::endl;
         return false;
     }
@@ -62,6 +66,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, const 
         if (location) {
             std::uint8_t e = 0, element = 0;
             if (location(handles.handles[i], e, element) != 0) {
+                failure = Controller::lastErrorText();
                 std::cout << numberFailure << std::endl;
                 return false;
             }
@@ -103,6 +108,40 @@ std::unique_ptr<Enclosure> Enclosure::failed(const std::string& name, int number
     return enclosure;
 }
 
+std::vector<std::string> Enclosure::probeFailures(ObjectHandle controller)
+{
+    std::vector<std::string> messages;
+    std::uint8_t number = 0;
+    if (qv_parse_controller_handle(controller, number) != 0) return messages;
+    for (std::uint8_t target = 0; target < 16; ++target) {
+        std::int32_t lun = -1;
+        LastErrorRecord failure;
+        std::memset(&failure, 0, sizeof failure);
+        if (qv_get_enclosure_probe_failure(controller, target, lun, failure) != 0 || lun < 0) continue;
+        const std::string where =
+            "the enclosure at target " + std::to_string(target) + " of /c" + std::to_string(number);
+        const std::string what = lun == 0 ? where : "sub-enclosure " + std::to_string(lun) + " of " + where;
+        const std::string error(failure.text, strnlen(failure.text, sizeof failure.text));
+        messages.push_back("Error: Cannot probe " + what + ".\n" + QV_Exception(error).getMessage());
+    }
+    return messages;
+}
+
+void Enclosure::reportProbeFailures(const ControllerMgr& manager, ObjectHandle controller)
+{
+    std::vector<std::string> messages;
+    std::uint8_t number = 0;
+    if (qv_parse_controller_handle(controller, number) == 0) {
+        const auto& controllers = manager.getControllers();
+        const auto owner = controllers.find("c" + std::to_string(number));
+        if (owner != controllers.end()) messages = owner->second->getEnclosureProbeFailures();
+    }
+    for (const std::string& message : probeFailures(controller)) {
+        if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
+    }
+    for (const std::string& message : messages) std::cerr << message << std::endl;
+}
+
 void Enclosure::throwLastError()
 {
     Controller::throwLastError();
@@ -118,20 +157,20 @@ std::string Enclosure::readProtocol() const
 
 void Enclosure::discover()
 {
-    int failures = 0;
-    if (!discoverKind(*this, fans, "fan", qv_get_fan_list, qv_get_fan_location,
+    int failed = 0;
+    if (!discoverKind(*this, fans, failures.fans, "fan", qv_get_fan_list, qv_get_fan_location,
                       "Error: Cannot get fan ID list from API", "Error: Cannot get fan number from API"))
-        ++failures;
-    if (!discoverKind(*this, slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
+        ++failed;
+    if (!discoverKind(*this, slots, failures.slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
                       "Error: Cannot get slot ID list from API", "Error: Cannot get slot number from API"))
-        ++failures;
-    if (!discoverKind(*this, powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
+        ++failed;
+    if (!discoverKind(*this, powerSupplies, failures.powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
                       "Error: Cannot get power supply ID list from API", ""))
-        ++failures;
-    if (!discoverKind(*this, tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
+        ++failed;
+    if (!discoverKind(*this, tempSensors, failures.tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
                       "Error: Cannot get temp sensor ID list from API", ""))
-        ++failures;
-    discoveryFailed = failures == 4;
+        ++failed;
+    discoveryFailed = failed == 4;
 }
 
 EnclosureOsprey::EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle)
@@ -354,24 +393,33 @@ void Enclosure::printSummary(bool withHeader) { printListingRow(withHeader, "Enc
 
 // ---- Lookups ----
 
+// An element not found where its kind could not be discovered in full, or
+// the enclosure not built, may exist: the discovery's error says so.
+const std::string& Enclosure::unread(const std::string& kindFailure) const
+{
+    return failure.empty() ? kindFailure : failure;
+}
+
 Slot* Enclosure::getSlot(const std::string& elementName) const
 {
-    return findByName(slots, elementName, kCliSpecifiedEnclosureSlotDoesNotExist);
+    return findByName(slots, elementName, kCliSpecifiedEnclosureSlotDoesNotExist, unread(failures.slots));
 }
 
 Fan* Enclosure::getFan(const std::string& elementName) const
 {
-    return findByName(fans, elementName, kCliSpecifiedEnclosureFanDoesNotExist);
+    return findByName(fans, elementName, kCliSpecifiedEnclosureFanDoesNotExist, unread(failures.fans));
 }
 
 TempSensor* Enclosure::getTempSensor(const std::string& elementName) const
 {
-    return findByName(tempSensors, elementName, kCliSpecifiedTemperatureSensorDoesNotExist);
+    return findByName(tempSensors, elementName, kCliSpecifiedTemperatureSensorDoesNotExist,
+                      unread(failures.tempSensors));
 }
 
 PowerSupply* Enclosure::getPowerSupply(const std::string& elementName) const
 {
-    return findByName(powerSupplies, elementName, kCliSpecifiedPowerSupplyDoesNotExist);
+    return findByName(powerSupplies, elementName, kCliSpecifiedPowerSupplyDoesNotExist,
+                      unread(failures.powerSupplies));
 }
 
 Object* Enclosure::getAlarm(const std::string&) const

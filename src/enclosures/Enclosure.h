@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
@@ -37,6 +38,13 @@ public:
     Enclosure(const std::string& name, int number, ObjectHandle handle);
     // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
+    // What the controller's last enclosure list could not probe, one
+    // message per target: missing from every list (or counted short of
+    // sub-enclosures), the enclosure would otherwise drop out unsaid.
+    static std::vector<std::string> probeFailures(ObjectHandle controller);
+    // Prints them on standard error, with those of the controller's own
+    // list made earlier in the command (family 8), each once.
+    static void reportProbeFailures(const ControllerMgr& manager, ObjectHandle controller);
     // An enclosure that could not be built: its listing row shows the error
     // instead of its counts, and every command on it ends with that error.
     static std::unique_ptr<Enclosure> failed(const std::string& name, int number, int controllerNumber,
@@ -104,6 +112,7 @@ private:
     void printListingRow(bool withHeader, const char* firstWord, bool markFailure);
     std::string longPrefix() const;
     void discover();
+    const std::string& unread(const std::string& kindFailure) const;
 
     std::string protocol = "Unknown";
     int controllerNumber = 0;
@@ -118,6 +127,10 @@ private:
     Registry<TempSensor> tempSensors;
     Registry<PowerSupply> powerSupplies;
     std::string failure;  // why the enclosure could not be built; empty when built
+    // Why a kind's discovery failed; empty when it did not.
+    struct KindFailures {
+        std::string fans, slots, tempSensors, powerSupplies;
+    } failures;
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.

@@ -19,6 +19,16 @@ T* findByName(const ObjectRegistry<T>& registry, const std::string& key, int mis
     return it->second.get();
 }
 
+// The same where the registry may lack objects it could not read: a name
+// not found then fails with why they were not read, when that is known
+// (unread), as it cannot be said not to exist.
+template <class T>
+T* findByName(const ObjectRegistry<T>& registry, const std::string& key, int missing, const std::string& unread)
+{
+    if (!unread.empty() && registry.find(key) == registry.end()) throw QV_Exception(unread);
+    return findByName(registry, key, missing);
+}
+
 // Takes the object in under its name, in place of one of the same name.
 template <class T>
 void enterByName(ObjectRegistry<T>& registry, std::unique_ptr<T> object)

@@ -110,13 +110,15 @@ void Controller::discoverPorts()
     }
 }
 
-// A list that cannot be read gives no enclosures. An enclosure that cannot
-// be built is kept with its error; the controller stands either way.
+// A list that cannot be read gives no enclosures (a path to one gives the
+// list's error). An enclosure that cannot be built is kept with its error;
+// the controller stands either way.
 void Controller::discoverEnclosures()
 {
     HandleList16 list;
     std::memset(&list, 0, sizeof list);
-    qv_get_enclosure_list(handle, list);
+    if (qv_get_enclosure_list(handle, list) != 0) enclosureListFailure = lastErrorText();
+    enclosureProbeFailures = Enclosure::probeFailures(handle);
     const std::uint32_t count = usedCount(list);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t controller = 0, enclosure = 0;
@@ -148,7 +150,7 @@ Phy* Controller::getPhy(const std::string& phyName) const
 
 Enclosure* Controller::getEnclosure(const std::string& enclosureName) const
 {
-    return findByName(enclosures, enclosureName, kCliSpecifiedEnclosureDoesNotExist);
+    return findByName(enclosures, enclosureName, kCliSpecifiedEnclosureDoesNotExist, enclosureListFailure);
 }
 
 void Controller::addUnit(std::unique_ptr<LogicalDisk> unit) { enterByName(units, std::move(unit)); }

@@ -95,7 +95,9 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         if (qv_get_controller_family(list.handles[i], family) != 0 || (family != 6 && family != 8)) continue;
         HandleList16 enclosures;
         std::memset(&enclosures, 0, sizeof enclosures);
-        qv_get_enclosure_list(list.handles[i], enclosures);
+        if (qv_get_enclosure_list(list.handles[i], enclosures) != 0 && family == 6)
+            standaloneListFailure = Controller::lastErrorText();
+        Enclosure::reportProbeFailures(*this, list.handles[i]);
         const std::uint32_t n = usedCount(enclosures);
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
@@ -131,9 +133,7 @@ Controller* ControllerMgr::getController(const std::string& name) const
 
 Enclosure* ControllerMgr::getEnclosure(const std::string& name) const
 {
-    auto it = standaloneEnclosures.find(name);
-    if (it == standaloneEnclosures.end()) throw QV_Exception(kCliSpecifiedEnclosureDoesNotExist);
-    return it->second.get();
+    return findByName(standaloneEnclosures, name, kCliSpecifiedEnclosureDoesNotExist, standaloneListFailure);
 }
 
 void ControllerMgr::toLowerCase(std::string& text)

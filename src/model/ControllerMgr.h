@@ -84,4 +84,6 @@ private:
     Registry<Enclosure> standaloneEnclosures;
     // Controllers discovery found but could not build (each reported then).
     std::size_t lostControllers = 0;
+    // Why a stand-alone enclosure list could not be read; empty when all were.
+    std::string standaloneListFailure;
 };

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/LastError.h"
+
 // One sub-enclosure (LUN) of an SES enclosure.
 struct SubenclosureRecord {
     std::uint8_t target;             // 64 + target, as handle byte 4
@@ -40,6 +42,17 @@ struct EnclosureCacheRecord {
     std::uint8_t protocol;
     std::uint8_t subenclosureCount;
     SubenclosureRecord subenclosures[kSubenclosures];
+    // Why the last fill failed, so that the enclosure's operations name it;
+    // flags 0 when it did not.
+    LastErrorRecord fillFailure;
+};
+
+// A target whose probe at its controller's last discovery met a failure
+// other than an empty target's answer: the probe stopped at that LUN (0:
+// no enclosure was found; above: the sub-enclosures from it on were lost).
+struct EnclosureProbeFailure {
+    std::int32_t lun = -1;  // -1: no such failure
+    LastErrorRecord error{};
 };
 
 // Every controller the directory can hold, each with its 16 targets.

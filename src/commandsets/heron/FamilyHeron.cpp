@@ -53,18 +53,46 @@ const EnclosureCacheRecord& FamilyHeron::enclosureCacheRecord(std::size_t contro
     static const EnclosureCacheRecord empty{};
     if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return empty;
     const std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
-    return block ? (*block)[target] : empty;
+    return block ? block->records[target] : empty;
+}
+
+FamilyHeron::EnclosureCacheBlock* FamilyHeron::writableCacheBlock(std::size_t controller)
+{
+    if (controller >= kEnclosureCacheControllers) return nullptr;
+    std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
+    if (!block) block.reset(new (std::nothrow) EnclosureCacheBlock());
+    return block.get();
 }
 
 EnclosureCacheRecord* FamilyHeron::writableEnclosureCacheRecord(std::size_t controller, std::size_t target)
 {
-    if (controller >= kEnclosureCacheControllers || target >= kEnclosureCacheTargets) return nullptr;
-    std::unique_ptr<EnclosureCacheBlock>& block = enclosureCache_[controller];
-    if (!block) {
-        block.reset(new (std::nothrow) EnclosureCacheBlock());
-        if (!block) return nullptr;
-    }
-    return &(*block)[target];
+    EnclosureCacheBlock* block = target < kEnclosureCacheTargets ? writableCacheBlock(controller) : nullptr;
+    return block ? &block->records[target] : nullptr;
+}
+
+void FamilyHeron::keepProbeFailure(std::size_t controller, std::size_t target, std::int32_t lun)
+{
+    if (target >= kEnclosureCacheTargets) return;
+    // Nothing to forget where nothing was kept.
+    if (lun < 0 && (controller >= kEnclosureCacheControllers || !enclosureCache_[controller])) return;
+    EnclosureCacheBlock* block = writableCacheBlock(controller);
+    if (!block) return;
+    EnclosureProbeFailure& kept = block->probes[target];
+    kept.lun = lun;
+    kept.error = lun < 0 ? LastErrorRecord{} : lastErrorRecord();
+}
+
+int FamilyHeron::getEnclosureProbeFailure(ObjectHandle controller, std::uint8_t target, std::int32_t& lun,
+                                          LastErrorRecord& failure)
+{
+    if (target >= kEnclosureCacheTargets) return failWithApiError(kApiInvalidEnclosureId);
+    const std::size_t c = controller.controller();
+    const std::unique_ptr<EnclosureCacheBlock>* block = c < kEnclosureCacheControllers ? &enclosureCache_[c] : nullptr;
+    static const EnclosureProbeFailure none{};
+    const EnclosureProbeFailure& kept = block && *block ? (*block)->probes[target] : none;
+    lun = kept.lun;
+    failure = kept.error;
+    return 0;
 }
 
 int FamilyHeron::getAddressWordCount()

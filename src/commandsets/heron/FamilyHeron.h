@@ -111,6 +111,11 @@ public:
 
     // Byte u of the unit status array; 0 for u >= 32 or a failed read.
     std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
+    // The same, a failed read failing (-1).
+    int readUnitStatusByte(ObjectHandle handle, std::uint8_t unit, std::uint8_t& status);
+    // 0 when the unit exists; -1 with the read's error, or API error 63
+    // "No unit".
+    int requireUnit(ObjectHandle unit);
     // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
     std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
     // The same, a failed read failing (-1).
@@ -433,22 +438,23 @@ public:
     int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length);
     int sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length);
     int getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds);  // 32 bytes
-    // Non-zero when the target answers as an enclosure; failed, when given,
-    // tells a first inquiry that failed from a target that is no enclosure.
+    // Non-zero when the target answers as an enclosure; stoppedAt, when
+    // given, is the LUN whose inquiry failed and ended the probe (its error
+    // in the record), else -1.
     int probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
-                             std::uint8_t kind, int& lunCount, bool* failed = nullptr);
+                             std::uint8_t kind, int& lunCount, int* stoppedAt = nullptr);
     int fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount);
     int parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record);
     // True when the last error is how the controller answers a request to
     // an enclosure target without a device: "Logical unit not present".
     static bool lastErrorIsAbsentTarget();
-    // A target that could not be asked at all: its request failed on the
-    // way, rather than being answered "nothing here".
-    struct LostTarget {
-        bool any = false;
-        LastErrorRecord error{};
-    };
-    int getEnclosureList(ObjectHandle controller, HandleList16& enclosures, LostTarget* lost = nullptr);
+    // Keeps each target's probe failure (EnclosureProbeFailure) for
+    // getEnclosureProbeFailure.
+    int getEnclosureList(ObjectHandle controller, HandleList16& enclosures);
+    // The probe failure the controller's last discovery kept for the target:
+    // lun -1 when there is none, else where the probe stopped and why.
+    int getEnclosureProbeFailure(ObjectHandle controller, std::uint8_t target, std::int32_t& lun,
+                                 LastErrorRecord& failure);
     int getEnclosureCount(ObjectHandle controller, std::int32_t& count);
     int locateElement(ObjectHandle& element);
     int findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count);
@@ -583,10 +589,18 @@ private:
     // The record to fill, its controller's records made (zeroed) on first
     // use; nullptr when out of range or out of memory.
     EnclosureCacheRecord* writableEnclosureCacheRecord(std::size_t controller, std::size_t target);
+    // Keeps the target's probe failure (lun -1: forgets it), with the
+    // error in the record.
+    void keepProbeFailure(std::size_t controller, std::size_t target, std::int32_t lun);
 
     // A controller's records are made when discovery first caches one of
-    // its enclosures: most objects of this class never see an enclosure.
-    using EnclosureCacheBlock = std::array<EnclosureCacheRecord, kEnclosureCacheTargets>;
+    // its enclosures, or keeps a failed probe: most objects of this class
+    // never see an enclosure.
+    struct EnclosureCacheBlock {
+        std::array<EnclosureCacheRecord, kEnclosureCacheTargets> records;
+        std::array<EnclosureProbeFailure, kEnclosureCacheTargets> probes;
+    };
+    EnclosureCacheBlock* writableCacheBlock(std::size_t controller);
     std::array<std::unique_ptr<EnclosureCacheBlock>, kEnclosureCacheControllers> enclosureCache_;
 };
 

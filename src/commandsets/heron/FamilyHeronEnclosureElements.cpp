@@ -742,6 +742,9 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         if (index == 0xFF || index >= 128 || index < 0) return failWithApiError(kApiPortNotConnectedToDriveSlot);
         ObjectHandle enclosure;
         if (qv_make_enclosure_handle(controller, static_cast<std::uint8_t>(target), enclosure) != 0) return -1;
+        // The maker passes over a protocol it could not read; the one read
+        // above holds, or the slot would be spoken to in the other protocol.
+        enclosure.setProtocol(protocol);
         const EnclosureCacheRecord& r = enclosureCacheRecord(controller, static_cast<std::size_t>(target));
         if (r.flags & 1) {
             enclosure.setEnclosureKind(r.kind);
@@ -749,15 +752,14 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         } else {
             std::uint8_t kinds[32] = {};
             if (getEnclosureKinds(asController(drive), kinds) != 0) return -1;
-            int luns = 0;
-            bool failed = false;
-            if (!probeEnclosureTarget(asController(drive), static_cast<std::uint8_t>(target), protocol,
-                                      kinds[target], luns, &failed))
-                return failed && !lastErrorIsAbsentTarget() ? -1
-                                                            : failWithApiError(kApiPortNotConnectedToDriveSlot);
-            enclosure.setProtocol(protocol);
+            int luns = 0, stopped = -1;
+            const int found = probeEnclosureTarget(asController(drive), static_cast<std::uint8_t>(target), protocol,
+                                                   kinds[target], luns, &stopped);
+            // A probe stopped by a failure cannot say where the slot is.
+            if (stopped >= 0 && !lastErrorIsAbsentTarget()) return -1;
+            if (!found) return failWithApiError(kApiPortNotConnectedToDriveSlot);
             enclosure.setEnclosureKind(kinds[target]);
-            fillEnclosureCacheRecord(enclosure, luns);
+            if (!fillEnclosureCacheRecord(enclosure, luns)) return -1;
         }
         return qv_make_drive_slot_handle(enclosure, static_cast<std::uint8_t>(index), slot);
     }
@@ -768,8 +770,7 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     answer.setKind(HandleKind::DriveSlot);
     answer.setController(controller);
     HandleList16 list;
-    LostTarget lost;
-    if (getEnclosureList(asController(drive), list, &lost) != 0) return -1;
+    if (getEnclosureList(asController(drive), list) != 0) return -1;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(list.count, 16); ++i) {
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
@@ -788,10 +789,14 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         }
     }
     // No slot holds the port, but an enclosure that might have held it could
-    // not be asked: that is no answer.
-    if (lost.any) {
-        lastErrorRecord() = lost.error;
-        return -1;
+    // not be asked: that is no answer. The latest failure is told.
+    for (std::uint8_t target = kEnclosureTargets; target-- > 0;) {
+        std::int32_t lun = -1;
+        LastErrorRecord failure;
+        if (getEnclosureProbeFailure(drive, target, lun, failure) == 0 && lun >= 0) {
+            lastErrorRecord() = failure;
+            return -1;
+        }
     }
     slot = answer;
     return 0;

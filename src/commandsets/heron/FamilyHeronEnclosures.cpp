@@ -317,12 +317,12 @@ int FamilyHeron::getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds)
 }
 
 int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t target, std::uint8_t protocol,
-                                      std::uint8_t kind, int& lunCount, bool* failed)
+                                      std::uint8_t kind, int& lunCount, int* stoppedAt)
 {
     lunCount = 0;
-    bool ignored = false;
-    bool& firstFailed = failed != nullptr ? *failed : ignored;
-    firstFailed = false;
+    int ignored = -1;
+    int& stopped = stoppedAt != nullptr ? *stoppedAt : ignored;
+    stopped = -1;
     ObjectHandle h = controller;
     h.setEnclosureAddress(static_cast<std::uint8_t>(kEnclosureTargetBase + target));
     h.setEnclosureKind(kind);
@@ -330,7 +330,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     std::array<std::uint8_t, kInquiryLength> data{};
     if (protocol == kProtocolSafte) {
         if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
-            firstFailed = true;
+            stopped = 0;
             return 0;
         }
         return sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8) ||
@@ -341,7 +341,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
         int count = 0;
         for (std::uint8_t lun = 0; lun < EnclosureCacheRecord::kSubenclosures; ++lun) {
             if (inquiry(h, data.data(), kInquiryLength, lun) != 0) {
-                firstFailed = lun == 0;
+                stopped = lun;
                 break;
             }
             if ((data[0] & 0x1F) != kScsiEnclosureServicesDevice) break;
@@ -352,7 +352,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     }
     if (kind == 2) {
         if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
-            firstFailed = true;
+            stopped = 0;
             return 0;
         }
         return (data[0] & 0x1F) == kScsiEnclosureServicesDevice;
@@ -370,7 +370,11 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
     }
     const EnclosureCacheRecord& r = enclosureCacheRecord(controller, target);
     if (!(r.flags & 1)) {
-        failWithApiError(kApiEnclosureDoesNotExist);
+        // A record whose fill failed names that failure.
+        if (r.fillFailure.flags != 0)
+            lastErrorRecord() = r.fillFailure;
+        else
+            failWithApiError(kApiEnclosureDoesNotExist);
         return nullptr;
     }
     return &r;
@@ -393,13 +397,25 @@ static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, Subenclos
         copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
+// A record left not valid keeps the failure that left it so.
+static int unfilled(EnclosureCacheRecord& record)
+{
+    fillBytes(&record, 0, sizeof record);
+    record.fillFailure = lastErrorRecord();
+    return 0;
+}
+
 int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
 {
     std::uint8_t controller = 0, target = 0;
-    if (!enclosureTargetOf(enclosure, controller, target)) return 0;
+    // A record that cannot be kept fails as a record that is not there.
+    EnclosureCacheRecord* slot =
+        enclosureTargetOf(enclosure, controller, target) ? writableEnclosureCacheRecord(controller, target) : nullptr;
+    if (!slot) {
+        failWithApiError(kApiEnclosureDoesNotExist);
+        return 0;
+    }
     const std::uint32_t r = controller * kEnclosureCacheTargets + target;
-    EnclosureCacheRecord* slot = writableEnclosureCacheRecord(controller, target);
-    if (!slot) return 0;
     EnclosureCacheRecord& record = *slot;
     fillBytes(&record, 0, sizeof record);
     const std::uint8_t kind = enclosure.enclosureKind();
@@ -415,10 +431,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
             // one configuration that cannot be read would shift every
             // element after it onto another: the enclosure is then not
             // cached at all, and its element operations say so.
-            if (parseSesConfiguration(h, sub) != 0) {
-                fillBytes(&record, 0, sizeof record);
-                return 0;
-            }
+            if (parseSesConfiguration(h, sub) != 0) return unfilled(record);
             readAmiRevision(*this, h, sub);
         }
         record.index = r;
@@ -428,10 +441,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
         sub.target = enclosure.enclosureAddress();
         ObjectHandle h = enclosure;
         h.setSubenclosure(0);
-        if (parseSesConfiguration(h, sub) != 0) {
-            fillBytes(&record, 0, sizeof record);
-            return 0;
-        }
+        if (parseSesConfiguration(h, sub) != 0) return unfilled(record);
         readAmiRevision(*this, h, sub);
         record.index = r;
         record.subenclosureCount = 1;
@@ -451,25 +461,30 @@ bool FamilyHeron::lastErrorIsAbsentTarget()
     return (error.flags & refused) == refused && error.controllerCode == 0x010A;
 }
 
-int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures, LostTarget* lost)
+int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures)
 {
     HandleList16 list;
     fillBytes(&list, 0xFF, sizeof list);
     list.count = 0;
+    // Only this discovery's failures are kept, whatever ends it.
+    for (std::uint8_t target = 0; target < kEnclosureTargets; ++target)
+        keepProbeFailure(controller.controller(), target, -1);
     std::uint8_t protocol = 0;
     if (getEnclosureProtocol(controller, protocol) != 0) return -1;
     std::uint8_t kinds[32] = {};
-    if (getEnclosureKinds(controller, kinds) != 0) fillBytes(kinds, 0, sizeof kinds);
+    // SES targets are found by their kinds: without them every enclosure
+    // would drop out unsaid. SAF-TE does not use them.
+    if (getEnclosureKinds(controller, kinds) != 0) {
+        if (protocol == kProtocolSes) return -1;
+        fillBytes(kinds, 0, sizeof kinds);
+    }
     for (std::uint8_t target = 0; target < kEnclosureTargets; ++target) {
-        int luns = 0;
-        bool failed = false;
-        if (!probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &failed)) {
-            if (failed && lost != nullptr && !lastErrorIsAbsentTarget()) {
-                lost->any = true;
-                lost->error = lastErrorRecord();
-            }
-            continue;
-        }
+        int luns = 0, stopped = -1;
+        const int found = probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &stopped);
+        // The probe stops at a failure as at an empty target; only the
+        // empty target's answer is no failure to tell of.
+        if (stopped >= 0 && !lastErrorIsAbsentTarget()) keepProbeFailure(controller.controller(), target, stopped);
+        if (!found) continue;
         ObjectHandle h;
         if (qv_make_enclosure_handle(controller.controller(), target, h) != 0) continue;
         h.setProtocol(protocol);

@@ -157,10 +157,25 @@ int findRebuildRecord(FamilyHeron& family, ObjectHandle drive, UnitArray& a, std
 
 std::uint8_t FamilyHeron::getUnitStatusByte(ObjectHandle h, std::uint8_t unit)
 {
+    std::uint8_t status = 0;
+    return readUnitStatusByte(h, unit, status) == 0 ? status : 0;
+}
+
+int FamilyHeron::readUnitStatusByte(ObjectHandle h, std::uint8_t unit, std::uint8_t& status)
+{
+    status = 0;
     std::uint8_t statuses[kMaxUnits] = {};
     if (unit >= kMaxUnits) return 0;
-    if (getParameter(h, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) != 0) return 0;
-    return statuses[unit];
+    if (getParameter(h, statuses, sizeof statuses, kUnitSummaryTable, 3, sizeof statuses) != 0) return -1;
+    status = statuses[unit];
+    return 0;
+}
+
+int FamilyHeron::requireUnit(ObjectHandle unit)
+{
+    std::uint8_t status = 0;
+    if (readUnitStatusByte(unit, unit.unit(), status) != 0) return -1;
+    return status == 0 ? failWithApiError(kApiNoUnit63) : 0;
 }
 
 std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
@@ -181,7 +196,7 @@ int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& prese
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 {
-    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
+    if (requireUnit(unit) != 0) return -1;
     UnitArray local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t raw[2] = {};
@@ -205,7 +220,7 @@ int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
 
 int FamilyHeron::readVolumeDescriptors(ObjectHandle unit, VolumeList& list)
 {
-    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
+    if (requireUnit(unit) != 0) return -1;
     VolumeList local;
     local.bytes.fill(kRecordEnd);
     std::uint8_t count = 0;
@@ -749,7 +764,7 @@ int FamilyHeron::getVolumeCount(ObjectHandle unit, std::int32_t& count)
 
 int FamilyHeron::getUnitVolumeCount(ObjectHandle unit, std::uint8_t& count)
 {
-    if (getUnitStatusByte(unit, unit.unit()) == 0) return failWithApiError(kApiNoUnit63);
+    if (requireUnit(unit) != 0) return -1;
     return getParameter(unit, &count, 1, unitTable(unit), 16, 1);
 }
 

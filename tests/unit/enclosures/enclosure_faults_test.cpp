@@ -23,6 +23,7 @@
 #include "sim/SesEnclosure.h"
 #include "sim/TestSupport.h"
 #include "support/OneShot.h"
+#include "support/StaleErrorSweep.h"
 
 namespace {
 
@@ -320,6 +321,23 @@ TEST(EnclosureFaultSweep, Alarm)
     sweep(kKind1, alarm(0, qv_mute_alarm, "qv_mute_alarm"));
     sweep(kKind2, alarm(0, qv_mute_alarm, "qv_mute_alarm"));
     sweep(kSafte, alarm(1, qv_sound_alarm, "qv_sound_alarm"));
+}
+
+// A failed element identify names the failure that ended it, never an
+// earlier one the command passed over.
+TEST(EnclosureFaultSweep, IdentifyErrorIsTheFailuresOwn)
+{
+    using fault_sweep::on;
+    fault_sweep::ioErrorAfterRefusal({on(kKind1, "/e0/slot5 set identify=on"),
+                                      on(kKind2, "/e0/slot3 set identify=on"),
+                                      on(kSafte, "/e1/slot2 set identify=on"),
+                                      on(kKind1, "/e0/fan2 set identify=on"),
+                                      on(kKind2Family8, "/c3/e0/fan1 set identify=on"),
+                                      on(kKind1, "/e0/pwrs0 set identify=on"),
+                                      on(kKind2, "/e0/pwrs1 set identify=on"),
+                                      on(kKind1, "/e0/temp2 set identify=on"),
+                                      on(kKind2, "/e0/temp1 set identify=on")});
+    resetProcessState();
 }
 
 // c0 (family 8) has enclosures at targets 0 and 2, c1 (family 6) one at

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
 #include "errors/MessageCatalog.h"
 #include "errors/QV_Exception.h"
 #include "model/ControllerMgr.h"
@@ -16,6 +17,9 @@ class Registry : public ShellTest {
 protected:
     void SetUp() override
     {
+        // Discovery runs on the fake platform: no controller directory an
+        // earlier test left behind may take part.
+        resetProcessState();
         ShellTest::SetUp();
         fake->host = "node7";
         installShell(std::make_unique<Shell>());

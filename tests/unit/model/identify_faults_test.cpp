@@ -22,6 +22,7 @@
 #include "sim/SesEnclosure.h"
 #include "sim/TestSupport.h"
 #include "support/OneShot.h"
+#include "support/StaleErrorSweep.h"
 
 namespace identify_faults_test {
 namespace {
@@ -83,6 +84,14 @@ const char* kSafteMachine = R"({"controllers": [{"driver": "qv-heron", "host": 0
 const Machine kFamily6{"SES, family 6", [] { sim::installMachine(demoController(2)); }, 2};
 const Machine kFamily8{"SES, family 8", [] { sim::installMachine(demoController(3)); }, 3};
 const Machine kSafte{"SAF-TE", [] { sim::installMachine(kSafteMachine); }, 0};
+// Demo c3 with one unit, a mirror of the drives in the two slots.
+const Machine kFamily8Mirror{"SES, family 8, a mirror in two slots", [] {
+                                 json m = json::parse(demoController(3));
+                                 m["controllers"][0]["firmware"]["units"] =
+                                     json::array({{{"unit", 0}, {"type", "raid1"}, {"drives", {6, 7}}}});
+                                 sim::installMachine(m.dump());
+                             },
+                             3};
 
 // partial: commands, run one after another without faults, whose states a
 // failed run may also leave (the drives switched before the failing one).
@@ -214,6 +223,22 @@ TEST(IdentifyFaultSweep, UnitIdentify)
 {
     sweep(kFamily6, "/c2/u2 set identify=on", {"/c2/p12 set identify=on", "/c2/p13 set identify=on"});
     sweep(kSafte, "/c0/u0 set identify=on", {"/c0/p0 set identify=on"});
+}
+
+// A failed identify names the failure that ended it, never an earlier one
+// the command passed over.
+TEST(IdentifyFaultSweep, TheErrorIsTheFailuresOwn)
+{
+    using fault_sweep::on;
+    fault_sweep::ioErrorAfterRefusal({on(kFamily6, "/c2/u2 set identify=on"),
+                                      on(kFamily8Mirror, "/c3/u0 set identify=on"),
+                                      on(kSafte, "/c0/u0 set identify=on"),
+                                      on(kFamily6, "/c2/p12 set identify=on"),
+                                      on(kFamily8, "/c3/p6 set identify=on"),
+                                      on(kSafte, "/c0/p1 set identify=on"),
+                                      on(kFamily8, "/c3/p0 set identify=on"),
+                                      on(kSafte, "/c0/p3 set identify=on")});
+    resetProcessState();
 }
 
 }  // namespace

@@ -147,8 +147,9 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     HandleList16 list = enclosures();
     ASSERT_EQ(list.count, 1u);  // listed, but its elements cannot be placed
     std::int32_t count = 0;
+    // Not cached, for the reason the configuration could not be taken in.
     EXPECT_EQ(qv_get_fan_count(list.handles[0], count), -1);
-    EXPECT_EQ(apiCode(), 130u);
+    EXPECT_EQ(apiCode(), 127u);
 
     // More headers of known types than the cache keeps: not cached either,
     // rather than elements that cannot be reached.
@@ -158,7 +159,7 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     list = enclosures();
     ASSERT_EQ(list.count, 1u);
     EXPECT_EQ(qv_get_fan_count(list.handles[0], count), -1);
-    EXPECT_EQ(apiCode(), 130u);
+    EXPECT_EQ(apiCode(), 127u);
 }
 
 TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
