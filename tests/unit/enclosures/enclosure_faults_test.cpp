@@ -325,20 +325,30 @@ TEST(EnclosureFaultSweep, Alarm)
 
 // A failed element identify names the failure that ended it, never an
 // earlier one the command passed over.
-TEST(EnclosureFaultSweep, IdentifyErrorIsTheFailuresOwn)
+// One test per command, so the shards share them.
+struct StaleErrorCommand {
+    const Machine* machine;
+    const char* command;
+};
+
+const StaleErrorCommand kStaleErrorCommands[] = {
+    {&kKind1, "/e0/slot5 set identify=on"}, {&kKind2, "/e0/slot3 set identify=on"},
+    {&kSafte, "/e1/slot2 set identify=on"}, {&kKind1, "/e0/fan2 set identify=on"},
+    {&kKind2Family8, "/c3/e0/fan1 set identify=on"}, {&kKind1, "/e0/pwrs0 set identify=on"},
+    {&kKind2, "/e0/pwrs1 set identify=on"}, {&kKind1, "/e0/temp2 set identify=on"},
+    {&kKind2, "/e0/temp1 set identify=on"},
+};
+
+class EnclosureStaleErrorSweep : public ::testing::TestWithParam<StaleErrorCommand> {
+};
+
+TEST_P(EnclosureStaleErrorSweep, IdentifyErrorIsTheFailuresOwn)
 {
-    using fault_sweep::on;
-    fault_sweep::ioErrorAfterRefusal({on(kKind1, "/e0/slot5 set identify=on"),
-                                      on(kKind2, "/e0/slot3 set identify=on"),
-                                      on(kSafte, "/e1/slot2 set identify=on"),
-                                      on(kKind1, "/e0/fan2 set identify=on"),
-                                      on(kKind2Family8, "/c3/e0/fan1 set identify=on"),
-                                      on(kKind1, "/e0/pwrs0 set identify=on"),
-                                      on(kKind2, "/e0/pwrs1 set identify=on"),
-                                      on(kKind1, "/e0/temp2 set identify=on"),
-                                      on(kKind2, "/e0/temp1 set identify=on")});
+    fault_sweep::ioErrorAfterRefusal({fault_sweep::on(*GetParam().machine, GetParam().command)});
     resetProcessState();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, EnclosureStaleErrorSweep, ::testing::ValuesIn(kStaleErrorCommands));
 
 // c0 (family 8) has enclosures at targets 0 and 2, c1 (family 6) one at
 // target 0; the protocol read fails once, at each of its reads in turn.

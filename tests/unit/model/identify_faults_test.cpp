@@ -226,20 +226,29 @@ TEST(IdentifyFaultSweep, UnitIdentify)
 }
 
 // A failed identify names the failure that ended it, never an earlier one
-// the command passed over.
-TEST(IdentifyFaultSweep, TheErrorIsTheFailuresOwn)
+// the command passed over. One test per command, so the shards share them.
+struct StaleErrorCommand {
+    const Machine* machine;
+    const char* command;
+};
+
+const StaleErrorCommand kStaleErrorCommands[] = {
+    {&kFamily6, "/c2/u2 set identify=on"}, {&kFamily8Mirror, "/c3/u0 set identify=on"},
+    {&kSafte, "/c0/u0 set identify=on"},   {&kFamily6, "/c2/p12 set identify=on"},
+    {&kFamily8, "/c3/p6 set identify=on"}, {&kSafte, "/c0/p1 set identify=on"},
+    {&kFamily8, "/c3/p0 set identify=on"}, {&kSafte, "/c0/p3 set identify=on"},
+};
+
+class IdentifyStaleErrorSweep : public ::testing::TestWithParam<StaleErrorCommand> {
+};
+
+TEST_P(IdentifyStaleErrorSweep, TheErrorIsTheFailuresOwn)
 {
-    using fault_sweep::on;
-    fault_sweep::ioErrorAfterRefusal({on(kFamily6, "/c2/u2 set identify=on"),
-                                      on(kFamily8Mirror, "/c3/u0 set identify=on"),
-                                      on(kSafte, "/c0/u0 set identify=on"),
-                                      on(kFamily6, "/c2/p12 set identify=on"),
-                                      on(kFamily8, "/c3/p6 set identify=on"),
-                                      on(kSafte, "/c0/p1 set identify=on"),
-                                      on(kFamily8, "/c3/p0 set identify=on"),
-                                      on(kSafte, "/c0/p3 set identify=on")});
+    fault_sweep::ioErrorAfterRefusal({fault_sweep::on(*GetParam().machine, GetParam().command)});
     resetProcessState();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, IdentifyStaleErrorSweep, ::testing::ValuesIn(kStaleErrorCommands));
 
 }  // namespace
 }  // namespace identify_faults_test
