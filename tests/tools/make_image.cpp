@@ -2,7 +2,7 @@
 // the header layout the tool reads and the checksum the simulated firmware
 // checks (sim/FlashImage.h):
 //
-//   make-image FILE [size=N] [length=N] [arch=N] [magic=N] [srlhigh=N]
+//   make_image FILE [size=N] [length=N] [arch=N] [magic=N] [srlhigh=N]
 //              [srllow=N] [worda=N] [wordb=N] [version=TEXT] [checksum=N]
 //
 // size: bytes in the file (default 4096; below 64 the header is cut short);
@@ -25,8 +25,8 @@ namespace {
 
 int usage(const std::string& why)
 {
-    std::fprintf(stderr, "make-image: %s\n", why.c_str());
-    std::fprintf(stderr, "usage: make-image FILE [size=N] [length=N] [arch=N] [magic=N] [srlhigh=N] [srllow=N]"
+    std::fprintf(stderr, "make_image: %s\n", why.c_str());
+    std::fprintf(stderr, "usage: make_image FILE [size=N] [length=N] [arch=N] [magic=N] [srlhigh=N] [srllow=N]"
                          " [worda=N] [wordb=N] [version=TEXT] [checksum=N]\n");
     return 2;
 }
