@@ -17,7 +17,6 @@
 #include "base/EventRecord.h"
 #include "base/FirmwareImage.h"
 #include "base/HeronPackets.h"
-#include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/ScheduleTable.h"
 

@@ -1,6 +1,7 @@
 // The enclosure operations with steps of their own, and their public entries.
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
+#include "api/EnclosureDiscovery.h"
 #include "api/EnclosureHooks.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
@@ -59,6 +60,12 @@ int ApiDispatcher::getAllEnclosureList(HandleList16& enclosures)
     }
     enclosures = result;
     return 0;
+}
+
+int takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFailures& failures)
+{
+    return routing::route<routing::Switch68>(
+        controller, [&](auto& family) { return family.takeEnclosureDiscoveryFailures(controller, failures); });
 }
 
 int ApiDispatcher::getAllEnclosureCount(std::int32_t& count)

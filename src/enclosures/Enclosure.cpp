@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "api/EnclosureDiscovery.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
@@ -108,38 +109,26 @@ std::unique_ptr<Enclosure> Enclosure::failed(const std::string& name, int number
     return enclosure;
 }
 
-std::vector<std::string> Enclosure::probeFailures(ObjectHandle controller)
+void Enclosure::reportDiscoveryFailures(ObjectHandle controller)
 {
-    std::vector<std::string> messages;
     std::uint8_t number = 0;
-    if (qv_parse_controller_handle(controller, number) != 0) return messages;
-    for (std::uint8_t target = 0; target < 16; ++target) {
-        std::int32_t lun = -1;
-        LastErrorRecord failure;
-        std::memset(&failure, 0, sizeof failure);
-        if (qv_get_enclosure_probe_failure(controller, target, lun, failure) != 0 || lun < 0) continue;
-        const std::string where =
-            "the enclosure at target " + std::to_string(target) + " of /c" + std::to_string(number);
-        const std::string what = lun == 0 ? where : "sub-enclosure " + std::to_string(lun) + " of " + where;
-        const std::string error(failure.text, strnlen(failure.text, sizeof failure.text));
-        messages.push_back("Error: Cannot probe " + what + ".\n" + QV_Exception(error).getMessage());
+    EnclosureDiscoveryFailures failures;
+    if (qv_parse_controller_handle(controller, number) != 0 ||
+        takeEnclosureDiscoveryFailures(controller, failures) != 0)
+        return;
+    const std::string owner = "/c" + std::to_string(number);
+    const auto tell = [](const std::string& what, const LastErrorRecord& error) {
+        const std::string text(error.text, strnlen(error.text, sizeof error.text));
+        std::cerr << "Error: Cannot " << what << ".\n" << QV_Exception(text).getMessage() << std::endl;
+    };
+    if (failures.listFailed) tell("list the enclosures of " + owner, failures.listError);
+    for (std::size_t target = 0; target < failures.probes.size(); ++target) {
+        const EnclosureProbeFailure& probe = failures.probes[target];
+        if (probe.lun < 0) continue;
+        const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
+        tell("probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
+             probe.error);
     }
-    return messages;
-}
-
-void Enclosure::reportProbeFailures(const ControllerMgr& manager, ObjectHandle controller)
-{
-    std::vector<std::string> messages;
-    std::uint8_t number = 0;
-    if (qv_parse_controller_handle(controller, number) == 0) {
-        const auto& controllers = manager.getControllers();
-        const auto owner = controllers.find("c" + std::to_string(number));
-        if (owner != controllers.end()) messages = owner->second->getEnclosureProbeFailures();
-    }
-    for (const std::string& message : probeFailures(controller)) {
-        if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
-    }
-    for (const std::string& message : messages) std::cerr << message << std::endl;
 }
 
 void Enclosure::throwLastError()

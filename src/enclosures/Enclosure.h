@@ -5,7 +5,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
@@ -38,13 +37,11 @@ public:
     Enclosure(const std::string& name, int number, ObjectHandle handle);
     // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
-    // What the controller's last enclosure list could not probe, one
-    // message per target: missing from every list (or counted short of
-    // sub-enclosures), the enclosure would otherwise drop out unsaid.
-    static std::vector<std::string> probeFailures(ObjectHandle controller);
-    // Prints them on standard error, with those of the controller's own
-    // list made earlier in the command (family 8), each once.
-    static void reportProbeFailures(const ControllerMgr& manager, ObjectHandle controller);
+    // Tells on standard error, once, what the controller's enclosure lists
+    // could not read: a list itself, or each target whose probe failed.
+    // Missing from every list (or counted short of sub-enclosures), its
+    // enclosures would otherwise drop out unsaid.
+    static void reportDiscoveryFailures(ObjectHandle controller);
     // An enclosure that could not be built: its listing row shows the error
     // instead of its counts, and every command on it ends with that error.
     static std::unique_ptr<Enclosure> failed(const std::string& name, int number, int controllerNumber,

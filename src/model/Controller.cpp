@@ -118,7 +118,6 @@ void Controller::discoverEnclosures()
     HandleList16 list;
     std::memset(&list, 0, sizeof list);
     if (qv_get_enclosure_list(handle, list) != 0) enclosureListFailure = lastErrorText();
-    enclosureProbeFailures = Enclosure::probeFailures(handle);
     const std::uint32_t count = usedCount(list);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t controller = 0, enclosure = 0;

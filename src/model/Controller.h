@@ -55,7 +55,6 @@ public:
     const Registry<Port>& getPorts() const { return ports; }
     const Registry<Phy>& getPhys() const { return phys; }
     const Registry<Enclosure>& getEnclosures() const { return enclosures; }
-    const std::vector<std::string>& getEnclosureProbeFailures() const { return enclosureProbeFailures; }
 
     // Throws the access interface's last-error text.
     [[noreturn]] static void throwLastError();
@@ -319,8 +318,6 @@ private:
     Registry<Enclosure> enclosures;
     // Why the enclosure list could not be read; empty when it was.
     std::string enclosureListFailure;
-    // What it could not probe (Enclosure::probeFailures).
-    std::vector<std::string> enclosureProbeFailures;
     // The units a flush command named, in text order without repeats.
     std::vector<std::string> flushUnitNames;
     // Units removed or deleted during the command: out of the registry, but

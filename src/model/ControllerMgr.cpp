@@ -97,7 +97,7 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         std::memset(&enclosures, 0, sizeof enclosures);
         if (qv_get_enclosure_list(list.handles[i], enclosures) != 0 && family == 6)
             standaloneListFailure = Controller::lastErrorText();
-        Enclosure::reportProbeFailures(*this, list.handles[i]);
+        Enclosure::reportDiscoveryFailures(list.handles[i]);
         const std::uint32_t n = usedCount(enclosures);
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;

@@ -58,3 +58,12 @@ struct EnclosureProbeFailure {
 // Every controller the directory can hold, each with its 16 targets.
 constexpr std::size_t kEnclosureCacheControllers = 16;
 constexpr std::size_t kEnclosureCacheTargets = 16;
+
+// What a controller's discovery could not read: its list (the protocol, or
+// the kinds its SES targets are found by), when nothing was probed, and each
+// target whose probe failed.
+struct EnclosureDiscoveryFailures {
+    bool listFailed = false;
+    LastErrorRecord listError{};
+    std::array<EnclosureProbeFailure, kEnclosureCacheTargets> probes{};
+};

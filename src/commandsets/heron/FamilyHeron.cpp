@@ -70,28 +70,12 @@ EnclosureCacheRecord* FamilyHeron::writableEnclosureCacheRecord(std::size_t cont
     return block ? &block->records[target] : nullptr;
 }
 
-void FamilyHeron::keepProbeFailure(std::size_t controller, std::size_t target, std::int32_t lun)
+int FamilyHeron::takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFailures& failures)
 {
-    if (target >= kEnclosureCacheTargets) return;
-    // Nothing to forget where nothing was kept.
-    if (lun < 0 && (controller >= kEnclosureCacheControllers || !enclosureCache_[controller])) return;
-    EnclosureCacheBlock* block = writableCacheBlock(controller);
-    if (!block) return;
-    EnclosureProbeFailure& kept = block->probes[target];
-    kept.lun = lun;
-    kept.error = lun < 0 ? LastErrorRecord{} : lastErrorRecord();
-}
-
-int FamilyHeron::getEnclosureProbeFailure(ObjectHandle controller, std::uint8_t target, std::int32_t& lun,
-                                          LastErrorRecord& failure)
-{
-    if (target >= kEnclosureCacheTargets) return failWithApiError(kApiInvalidEnclosureId);
     const std::size_t c = controller.controller();
-    const std::unique_ptr<EnclosureCacheBlock>* block = c < kEnclosureCacheControllers ? &enclosureCache_[c] : nullptr;
-    static const EnclosureProbeFailure none{};
-    const EnclosureProbeFailure& kept = block && *block ? (*block)->probes[target] : none;
-    lun = kept.lun;
-    failure = kept.error;
+    EnclosureCacheBlock* block = c < kEnclosureCacheControllers ? enclosureCache_[c].get() : nullptr;
+    failures = block ? block->untold : EnclosureDiscoveryFailures{};
+    if (block) block->untold = EnclosureDiscoveryFailures{};
     return 0;
 }
 

@@ -448,13 +448,11 @@ public:
     // True when the last error is how the controller answers a request to
     // an enclosure target without a device: "Logical unit not present".
     static bool lastErrorIsAbsentTarget();
-    // Keeps each target's probe failure (EnclosureProbeFailure) for
-    // getEnclosureProbeFailure.
+    // Keeps what it could not read until takeEnclosureDiscoveryFailures.
     int getEnclosureList(ObjectHandle controller, HandleList16& enclosures);
-    // The probe failure the controller's last discovery kept for the target:
-    // lun -1 when there is none, else where the probe stopped and why.
-    int getEnclosureProbeFailure(ObjectHandle controller, std::uint8_t target, std::int32_t& lun,
-                                 LastErrorRecord& failure);
+    // What the controller's lists could not read since this was last asked,
+    // each target's latest failure; forgotten once given.
+    int takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFailures& failures);
     int getEnclosureCount(ObjectHandle controller, std::int32_t& count);
     int locateElement(ObjectHandle& element);
     int findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count);
@@ -589,16 +587,15 @@ private:
     // The record to fill, its controller's records made (zeroed) on first
     // use; nullptr when out of range or out of memory.
     EnclosureCacheRecord* writableEnclosureCacheRecord(std::size_t controller, std::size_t target);
-    // Keeps the target's probe failure (lun -1: forgets it), with the
-    // error in the record.
-    void keepProbeFailure(std::size_t controller, std::size_t target, std::int32_t lun);
+    // The discovery itself: found receives only what this one could not read.
+    int listEnclosures(ObjectHandle controller, HandleList16& enclosures, EnclosureDiscoveryFailures& found);
 
     // A controller's records are made when discovery first caches one of
-    // its enclosures, or keeps a failed probe: most objects of this class
-    // never see an enclosure.
+    // its enclosures, or keeps a failure: most objects of this class never
+    // see an enclosure.
     struct EnclosureCacheBlock {
         std::array<EnclosureCacheRecord, kEnclosureCacheTargets> records;
-        std::array<EnclosureProbeFailure, kEnclosureCacheTargets> probes;
+        EnclosureDiscoveryFailures untold;
     };
     EnclosureCacheBlock* writableCacheBlock(std::size_t controller);
     std::array<std::unique_ptr<EnclosureCacheBlock>, kEnclosureCacheControllers> enclosureCache_;

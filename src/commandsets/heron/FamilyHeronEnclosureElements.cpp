@@ -770,7 +770,8 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     answer.setKind(HandleKind::DriveSlot);
     answer.setController(controller);
     HandleList16 list;
-    if (getEnclosureList(asController(drive), list) != 0) return -1;
+    EnclosureDiscoveryFailures failures;
+    if (listEnclosures(asController(drive), list, failures) != 0) return -1;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(list.count, 16); ++i) {
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
@@ -790,11 +791,9 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
     }
     // No slot holds the port, but an enclosure that might have held it could
     // not be asked: that is no answer. The latest failure is told.
-    for (std::uint8_t target = kEnclosureTargets; target-- > 0;) {
-        std::int32_t lun = -1;
-        LastErrorRecord failure;
-        if (getEnclosureProbeFailure(drive, target, lun, failure) == 0 && lun >= 0) {
-            lastErrorRecord() = failure;
+    for (std::size_t target = failures.probes.size(); target-- > 0;) {
+        if (failures.probes[target].lun >= 0) {
+            lastErrorRecord() = failures.probes[target].error;
             return -1;
         }
     }

@@ -461,30 +461,33 @@ bool FamilyHeron::lastErrorIsAbsentTarget()
     return (error.flags & refused) == refused && error.controllerCode == 0x010A;
 }
 
-int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures)
+int FamilyHeron::listEnclosures(ObjectHandle controller, HandleList16& enclosures, EnclosureDiscoveryFailures& found)
 {
     HandleList16 list;
     fillBytes(&list, 0xFF, sizeof list);
     list.count = 0;
-    // Only this discovery's failures are kept, whatever ends it.
-    for (std::uint8_t target = 0; target < kEnclosureTargets; ++target)
-        keepProbeFailure(controller.controller(), target, -1);
+    found = EnclosureDiscoveryFailures{};
     std::uint8_t protocol = 0;
-    if (getEnclosureProtocol(controller, protocol) != 0) return -1;
     std::uint8_t kinds[32] = {};
+    bool listed = getEnclosureProtocol(controller, protocol) == 0;
     // SES targets are found by their kinds: without them every enclosure
     // would drop out unsaid. SAF-TE does not use them.
-    if (getEnclosureKinds(controller, kinds) != 0) {
-        if (protocol == kProtocolSes) return -1;
+    if (listed && getEnclosureKinds(controller, kinds) != 0) {
+        listed = protocol != kProtocolSes;
         fillBytes(kinds, 0, sizeof kinds);
+    }
+    if (!listed) {
+        found.listFailed = true;
+        found.listError = lastErrorRecord();
+        return -1;
     }
     for (std::uint8_t target = 0; target < kEnclosureTargets; ++target) {
         int luns = 0, stopped = -1;
-        const int found = probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &stopped);
+        const int answered = probeEnclosureTarget(controller, target, protocol, kinds[target], luns, &stopped);
         // The probe stops at a failure as at an empty target; only the
         // empty target's answer is no failure to tell of.
-        if (stopped >= 0 && !lastErrorIsAbsentTarget()) keepProbeFailure(controller.controller(), target, stopped);
-        if (!found) continue;
+        if (stopped >= 0 && !lastErrorIsAbsentTarget()) found.probes[target] = {stopped, lastErrorRecord()};
+        if (!answered) continue;
         ObjectHandle h;
         if (qv_make_enclosure_handle(controller.controller(), target, h) != 0) continue;
         h.setProtocol(protocol);
@@ -494,6 +497,28 @@ int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosu
     }
     enclosures = list;
     return 0;
+}
+
+int FamilyHeron::getEnclosureList(ObjectHandle controller, HandleList16& enclosures)
+{
+    EnclosureDiscoveryFailures found;
+    const int result = listEnclosures(controller, enclosures, found);
+    const bool probeFailed =
+        std::any_of(found.probes.begin(), found.probes.end(), [](const EnclosureProbeFailure& p) { return p.lun >= 0; });
+    // Kept until the command layer takes them: a command may list a
+    // controller's enclosures more than once, and a failure only an earlier
+    // list met still explains what that list left out.
+    EnclosureCacheBlock* block =
+        found.listFailed || probeFailed ? writableCacheBlock(controller.controller()) : nullptr;
+    if (!block) return result;
+    if (found.listFailed) {
+        block->untold.listFailed = true;
+        block->untold.listError = found.listError;
+    }
+    for (std::size_t target = 0; target < found.probes.size(); ++target) {
+        if (found.probes[target].lun >= 0) block->untold.probes[target] = found.probes[target];
+    }
+    return result;
 }
 
 int FamilyHeron::getEnclosureCount(ObjectHandle controller, std::int32_t& count)

@@ -351,10 +351,15 @@ TEST_P(EnclosureStaleErrorSweep, IdentifyErrorIsTheFailuresOwn)
 INSTANTIATE_TEST_SUITE_P(EachCommand, EnclosureStaleErrorSweep, ::testing::ValuesIn(kStaleErrorCommands));
 
 // c0 (family 8) has enclosures at targets 0 and 2, c1 (family 6) one at
-// target 0; the protocol read fails once, at each of its reads in turn.
+// target 0; the protocol read fails once, at each of its reads in turn. Only
+// a failed list read is told, once: c0's controller and its listing each
+// list the enclosures, c1's listing alone.
 TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
 {
     for (unsigned host : {0u, 1u}) {
+        const std::string listFailure = "Error: Cannot list the enclosures of /c" + std::to_string(host) +
+                                        ".\n(0x03:0x010A): Logical unit not present \n\n";
+        int told = 0;
         installWithoutFaults("enclosure-protocol-fails.json");
         addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", 1000000}});
         runOneShotLine("show");
@@ -369,13 +374,15 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
                           {"error", 266}});
                 const Outcome o = runOneShotLine(line);
                 EXPECT_EQ(o.status, 0) << where << ": " << line << "\n" << o.err;
-                EXPECT_EQ(o.err, "") << where << ": " << line;
+                if (o.err == listFailure) ++told;
+                else EXPECT_EQ(o.err, "") << where << ": " << line;
                 if (std::string(line) == "show") {
                     EXPECT_NE(o.out.find("\nc0 "), std::string::npos) << where;
                     EXPECT_NE(o.out.find("\nc1 "), std::string::npos) << where;
                 }
             }
         }
+        EXPECT_EQ(told, host == 0 ? 6 : 3) << "host " << host;
     }
     resetProcessState();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/EnclosureDiscovery.h"
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
@@ -398,6 +399,33 @@ TEST_F(EnclosureOps, AnEmptySafteSlotNeverHoldsPortZero)
     std::uint8_t on = 0;
     EXPECT_EQ(qv_get_port_identify(drive, on), -1);
     EXPECT_EQ(apiCode(), 101u);
+}
+
+// What a list could not read is kept until taken, also past a later list
+// that read everything, and given once: the kinds refused once, then the
+// enclosure's INQUIRY once.
+TEST_F(EnclosureOps, ListFailuresAreKeptUntilTakenOnce)
+{
+    install(sesEnclosure(0, kFans), R"([{"call": "controller", "table": 8, "param": 4, "error": 267},
+        {"call": "controller", "opcode": 16, "targetByte": 64, "scsi": 18, "error": 269}])");
+    EnclosureDiscoveryFailures failures;
+    HandleList16 list;
+    EXPECT_EQ(qv_get_enclosure_list(controller, list), -1);
+    ASSERT_EQ(takeEnclosureDiscoveryFailures(controller, failures), 0);
+    EXPECT_TRUE(failures.listFailed);
+    EXPECT_EQ(failures.listError.controllerCode, 0x010Bu);
+    ASSERT_EQ(takeEnclosureDiscoveryFailures(controller, failures), 0);
+    EXPECT_FALSE(failures.listFailed);
+
+    EXPECT_EQ(enclosures().count, 0u);
+    EXPECT_EQ(enclosures().count, 1u);
+    ASSERT_EQ(takeEnclosureDiscoveryFailures(controller, failures), 0);
+    EXPECT_FALSE(failures.listFailed);
+    EXPECT_EQ(failures.probes[0].lun, 0);
+    EXPECT_EQ(failures.probes[0].error.controllerCode, 0x010Du);
+    EXPECT_EQ(failures.probes[1].lun, -1);
+    ASSERT_EQ(takeEnclosureDiscoveryFailures(controller, failures), 0);
+    EXPECT_EQ(failures.probes[0].lun, -1);
 }
 
 TEST_F(EnclosureOps, TheAllEnclosureListSaysWhenItIsFull)
