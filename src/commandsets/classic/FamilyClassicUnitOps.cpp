@@ -316,7 +316,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         }
         added.push_back(drive);
         if (getDriveStatus(drive, status) != 0) {
-            // Nothing is said of a drive whose status is unknown: it goes
+            // A drive whose status is unknown is not listed: it goes
             // back out, for the next rescan to find.
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             takeBack(drive);

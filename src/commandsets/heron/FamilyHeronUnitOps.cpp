@@ -337,7 +337,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             }
             added.push_back(port);
             if (getDriveStatus(drive, status) != 0) {
-                // Nothing is said of a drive whose status is unknown: it goes
+                // A drive whose status is unknown is not listed: it goes
                 // back out, for the next rescan to find.
                 passOver(PassedOverStep::ReadPort);
                 takeBack(port);
