@@ -1,9 +1,11 @@
 // The controller's maintenance verbs: rescan, flush, unit and port removal,
 // unit deletion, the media scan and commit.
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "api/ManagementLog.h"
+#include "api/RescanPassedOver.h"
 #include "api/qv_api.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -31,6 +33,22 @@ int rescanThroughLog(ObjectHandle controller, bool aware, HandleList128& units, 
     const std::uint8_t flag = aware ? 1 : 0;
     if (theManagementLog) return theManagementLog->rescanController(controller, flag, units, drives);
     return qv_rescan_controller(controller, flag, units, drives);
+}
+
+// Names on standard error, after the report, each port and unit the rescan
+// passed over, with the error of the step that failed.
+void reportPassedOver(ObjectHandle controller, const std::string& name)
+{
+    for (const PassedOver& item : rescanPassedOver(controller)) {
+        const bool unit = item.step == PassedOverStep::ReadUnit || item.step == PassedOverStep::DeleteUnit;
+        const char* verb = item.step == PassedOverStep::ScanPort     ? "scan"
+                           : item.step == PassedOverStep::DeleteUnit ? "delete"
+                                                                     : "read";
+        const std::string error(item.error.text, strnlen(item.error.text, sizeof item.error.text));
+        std::cerr << "Error: Cannot " << verb << " /" << name << (unit ? "/u" : "/p")
+                  << static_cast<unsigned>(item.number) << ".\n"
+                  << QV_Exception(error).getMessage() << std::endl;
+    }
 }
 
 }  // namespace
@@ -62,6 +80,7 @@ int Controller::rescan(bool scan)
         std::cout << (i ? ", " : "") << "/" << getName() << "/p" << static_cast<unsigned>(port);
     }
     std::cout << "]." << std::endl;
+    reportPassedOver(getHandle(), getName());
     return 0;
 }
 

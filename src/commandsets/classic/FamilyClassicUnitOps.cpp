@@ -1,8 +1,10 @@
 // The older controllers' unit maintenance: delete and export, import,
 // rebuild with its pause and resume, verify, flush, the media scan, single
 // drives and the controller rescan.
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "api/os/OsInterface.h"
@@ -14,6 +16,7 @@
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
+#include "commandsets/RescanRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -271,7 +274,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     // rescan instead (the port list, the unit list before the import, an
     // import, an imported unit's drives, a notice) and undoes what it did
     // (exported units keep their configuration), so that it run again finds
-    // the same; the operating system hears of the units last.
+    // the same; the operating system hears of the units last. What it
+    // passes over goes into the rescan record with the failing step's error.
+    startRescanRecord(controller);
     units.count = 0;
     drives.count = 0;
     HandleList128 ports;
@@ -298,16 +303,22 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
         std::uint8_t status = 0;
-        if (makeDriveHandle(controller.controller(), ports.handles[i].port(), drive) != 0 ||
-            getDriveStatus(drive, status) != 0 || status != 0) {
+        const std::uint8_t port = ports.handles[i].port();
+        if (makeDriveHandle(controller.controller(), port, drive) != 0 || getDriveStatus(drive, status) != 0) {
+            notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             continue;
         }
+        if (status != 0) continue;
         ObjectHandle made;
-        if (addDrive(drive, made) != 0) continue;
+        if (addDrive(drive, made) != 0) {
+            notePassedOver(PassedOverStep::ScanPort, port, lastErrorRecord());
+            continue;
+        }
         added.push_back(drive);
         if (getDriveStatus(drive, status) != 0) {
-            // Nothing is said of a drive whose status is unknown: it goes
+            // A drive whose status is unknown is not listed: it goes
             // back out, for the next rescan to find.
+            notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             takeBack(drive);
             continue;
         }
@@ -318,12 +329,16 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     importing = true;
     HandleList128 imported;
     clearHandleList(imported);
+    std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
     for (const ObjectHandle& drive : found) {
         // A drive the import of an earlier one took into its unit has
-        // nothing left to import; one whose unit cannot be read is left as
-        // a found drive.
+        // nothing left to import.
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-        if (getDriveUnit(drive, owner) != 0 || owner.unit() != kNoId) continue;
+        if (getDriveUnit(drive, owner) != 0) {
+            unread.emplace_back(drive, lastErrorRecord());
+            continue;
+        }
+        if (owner.unit() != kNoId) continue;
         HandleList128 one;
         HandleList128 made;
         clearHandleList(one);
@@ -339,13 +354,22 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
     }
+    const auto inUnit = [&used](std::uint8_t port) { return std::find(used.begin(), used.end(), port) != used.end(); };
+    // A drive whose unit could not be read, and that no import took into
+    // its unit, may carry a unit of its own: it goes back out, for the next
+    // rescan to find and import, and is never a found drive.
+    for (const auto& [drive, error] : unread) {
+        if (inUnit(drive.port())) continue;
+        notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
+        takeBack(drive);
+    }
     if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {
-        bool inUnit = false;
-        for (std::uint8_t p : used) inUnit = inUnit || p == drive.port();
-        if (!inUnit) appendHandle(list, drive);
+        const bool unknown = std::any_of(unread.begin(), unread.end(),
+                                         [&drive](const auto& u) { return u.first.port() == drive.port(); });
+        if (!inUnit(drive.port()) && !unknown) appendHandle(list, drive);
     }
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) units.handles[units.count++] = imported.handles[i];
     drives = list;

@@ -12,6 +12,7 @@
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
+#include "commandsets/RescanRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -243,6 +244,9 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     // notice); once drives were added or units imported, a failure undoes
     // them (exported units keep their configuration), so that the rescan run
     // again finds the same; the operating system hears of the units last.
+    // What it passes over goes into the rescan record with the failing
+    // step's error.
+    startRescanRecord(controller);
     HandleList128 present;
     clearHandleList(present);
     if (getDriveList(controller, present) == 0) {
@@ -268,9 +272,15 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         std::uint8_t flags = 0;
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) continue;
+        if (getUnitFlags(unit, flags) != 0 || getUnitDriveList(unit, members) != 0) {
+            notePassedOver(PassedOverStep::ReadUnit, unit.unit(), lastErrorRecord());
+            continue;
+        }
         if (flags == 0 || (flags & 0x83) != 0) continue;
-        if (deleteUnit(unit, 0, 0) != 0) continue;
+        if (deleteUnit(unit, 0, 0) != 0) {
+            notePassedOver(PassedOverStep::DeleteUnit, unit.unit(), lastErrorRecord());
+            continue;
+        }
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].port() != kNoId) removeDrive(members.handles[m]);
         }
@@ -298,21 +308,38 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
         const std::uint8_t port = portList.handles[i].port();
         const ObjectHandle drive = driveHandle(controller.controller(), port);
+        const auto passOver = [port](PassedOverStep step) { notePassedOver(step, port, lastErrorRecord()); };
         std::uint8_t status = 0;
-        if (getDriveStatus(drive, status) != 0) continue;
+        if (getDriveStatus(drive, status) != 0) {
+            passOver(PassedOverStep::ReadPort);
+            continue;
+        }
         if ((status & 0x80) != 0) {
+            // A drive that was in its port before is looked at again by the
+            // next rescan, whatever this one could not read of it.
             std::uint8_t flags = 0;
             ObjectHandle owner;
-            if (getDriveFlags(drive, flags) != 0 || (flags & 0x01) == 0) continue;
-            if (getDriveUnit(drive, owner) != 0) continue;
+            if (getDriveFlags(drive, flags) != 0) {
+                passOver(PassedOverStep::ReadPort);
+                continue;
+            }
+            if ((flags & 0x01) == 0) continue;
+            if (getDriveUnit(drive, owner) != 0) {
+                passOver(PassedOverStep::ReadPort);
+                continue;
+            }
             if (owner.unit() == kNoId) appendHandle(candidates, drive);
         } else {
             ObjectHandle made;
-            if (addDrive(drive, made) != 0) continue;
+            if (addDrive(drive, made) != 0) {
+                passOver(PassedOverStep::ScanPort);
+                continue;
+            }
             added.push_back(port);
             if (getDriveStatus(drive, status) != 0) {
-                // Nothing is said of a drive whose status is unknown: it goes
+                // A drive whose status is unknown is not listed: it goes
                 // back out, for the next rescan to find.
+                passOver(PassedOverStep::ReadPort);
                 takeBack(port);
                 continue;
             }

@@ -1,7 +1,8 @@
-# A rescan passes over a port whose scan the firmware refuses and imports the
-# unit on the other ports. On c0 and c2 the scan of port 2 is refused once: the
-# next rescan finds that drive. On c1 and c3 the scan of port 5 is refused for
-# good: every rescan after still succeeds, and port 5 stays empty.
+# A rescan passes over a port whose scan the firmware refuses, names it on
+# standard error with the refusal, and imports the unit on the other ports. On
+# c0 and c2 the scan of port 2 is refused once: the next rescan finds that
+# drive. On c1 and c3 every scan from port 5 on is refused for good: every
+# rescan after still succeeds, names those ports, and port 5 stays empty.
 machine: rescan-scan-refused.json
 
 $ qv_cli_sim rescan
@@ -18,6 +19,24 @@ $ qv_cli_sim rescan
 | Found the following unit(s): [/c3/u1].
 | Found the following drive(s): [/c3/p2].
 |
+! Error: Cannot scan /c0/p2.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c1/p5.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c1/p6.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c1/p7.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c2/p2.
+! (0x03:0x010D): Invalid field in CDB 
+!
+! Error: Cannot scan /c3/p5.
+! (0x03:0x010D): Invalid field in CDB 
+!
 exit 0
 $ qv_cli_sim rescan
 | Rescanning controller /c0 for units and drives ...Done.
@@ -33,6 +52,18 @@ $ qv_cli_sim rescan
 | Found the following unit(s): [none].
 | Found the following drive(s): [none].
 |
+! Error: Cannot scan /c1/p5.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c1/p6.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c1/p7.
+! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: Cannot scan /c3/p5.
+! (0x03:0x010D): Invalid field in CDB 
+!
 exit 0
 $ qv_cli_sim /c1 show drivestatus
 |

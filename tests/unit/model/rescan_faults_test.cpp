@@ -5,8 +5,9 @@
 // it, or with status 0 and lists that are true: the units it printed are
 // exactly the units that are new, the drives exactly the newly found drives
 // in no unit, the kernel knows each new unit, and nothing else changed. A
-// port the rescan cannot scan is passed over, so some runs end with status 0
-// having found less than a run without faults.
+// port the rescan cannot read or scan is passed over, so some runs end with
+// status 0 having found less than a run without faults; each port such a run
+// leaves out is named on standard error with its error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,65 @@ std::set<std::tuple<int, int, int>> devices(const json& scsi)
     std::set<std::tuple<int, int, int>> out;
     for (const json& d : scsi) out.insert({d.value("host", 0), d.value("id", 0), d.value("lun", 0)});
     return out;
+}
+
+// The ports a run's report reached: its found drives and the drives of its
+// found units, as "/c0/p7".
+std::set<std::string> reachedPorts(const std::string& out, const json& state)
+{
+    std::set<std::string> units, reached;
+    readFound(out, "unit", units);
+    readFound(out, "drive", reached);
+    for (std::size_t c = 0; c < state["controllers"].size(); ++c) {
+        const std::string name = "/c" + std::to_string(c);
+        for (const json& unit : state["controllers"][c]["units"]) {
+            if (units.count(name + "/u" + std::to_string(unit.value("unit", 0u))) == 0) continue;
+            std::set<unsigned> ports;
+            addPorts(unit, ports);
+            for (unsigned port : ports) reached.insert(name + "/p" + std::to_string(port));
+        }
+    }
+    return reached;
+}
+
+// What a run named on standard error as passed over, "/c0/p3" and "/c1/u2":
+// each an "Error: Cannot <step> <path>." line, then the error, then an empty
+// line. (A controller discovery lost is said there as well.)
+std::set<std::string> namedPassedOver(const std::string& where, const std::string& err)
+{
+    std::set<std::string> named;
+    std::stringstream lines(err);
+    for (std::string head; std::getline(lines, head);) {
+        for (const char* step : {"scan", "read", "delete"}) {
+            const std::string prefix = std::string("Error: Cannot ") + step + " /c";
+            if (head.rfind(prefix, 0) != 0) continue;
+            const std::string path = head.substr(prefix.size() - 2, head.size() - prefix.size() + 1);
+            EXPECT_TRUE(head.back() == '.' && (path.find("/p") != std::string::npos || path.find("/u") != std::string::npos))
+                << where << ": " << head;
+            std::string error, empty;
+            EXPECT_TRUE(std::getline(lines, error) && !error.empty() && std::getline(lines, empty) && empty.empty())
+                << where << ": " << head << " without its error\n" << err;
+            named.insert(path);
+        }
+    }
+    return named;
+}
+
+// Drives in their slots that carry a unit's configuration and are in no
+// unit: no later rescan imports them.
+std::set<std::string> strandedDrives(const json& state)
+{
+    std::set<std::string> stranded;
+    for (std::size_t c = 0; c < state["controllers"].size(); ++c) {
+        std::set<unsigned> inUnit;
+        for (const json& unit : state["controllers"][c]["units"]) addPorts(unit, inUnit);
+        for (const json& drive : state["controllers"][c]["drives"]) {
+            const unsigned port = drive.value("port", 0u);
+            if (!drive.value("inserted", false) && drive.contains("config") && inUnit.count(port) == 0)
+                stranded.insert("/c" + std::to_string(c) + "/p" + std::to_string(port));
+        }
+    }
+    return stranded;
 }
 
 // A run that ended with status 0: its lists are what changed.
@@ -179,6 +239,8 @@ void sweep(const Case& c)
     ASSERT_NE(cleanState, before) << c.rescan;
     expectTrueReport(std::string(c.rescan) + " without faults", before, cleanState, clean.result.out);
     for (long requests : clean.requests) ASSERT_GT(requests, 0) << c.rescan;
+    EXPECT_EQ(clean.result.err, "") << c.rescan << ": a run without faults passed over something";
+    const std::set<std::string> cleanReached = reachedPorts(clean.result.out, cleanState);
 
     // A firmware request that fails passes over a port, a drive or a unit
     // in some runs; a refused notice always ends the rescan.
@@ -190,6 +252,24 @@ void sweep(const Case& c)
                                          if (o.status == 0) {
                                              expectTrueReport(where, before, state, o.out);
                                              if (state != cleanState) ++passedOver;
+                                             // What the report leaves out of a
+                                             // run without faults is named.
+                                             const std::set<std::string> named = namedPassedOver(where, o.err);
+                                             EXPECT_TRUE(state == cleanState || !named.empty())
+                                                 << where << ": found less, and said nothing\n" << o.out;
+                                             const std::set<std::string> reached = reachedPorts(o.out, state);
+                                             for (const std::string& port : cleanReached) {
+                                                 EXPECT_TRUE(reached.count(port) != 0 || named.count(port) != 0)
+                                                     << where << ": " << port << " passed over unnamed\n"
+                                                     << o.out << o.err;
+                                             }
+                                             // What it passed over, the next
+                                             // rescan finds: no unit stranded.
+                                             if (state == cleanState) return;
+                                             const OneShotResult again = runOneShotLine(c.rescan);
+                                             EXPECT_EQ(again.status, 0) << where << ", rescan again\n" << again.err;
+                                             EXPECT_EQ(strandedDrives(machineState()), std::set<std::string>())
+                                                 << where << ": a unit stranded\n" << o.out << o.err;
                                              return;
                                          }
                                          EXPECT_EQ(o.status, 1) << where;

@@ -1,0 +1,3 @@
+#include "api/RescanPassedOver.h"
+
+std::vector<PassedOver> rescanPassedOver(ObjectHandle controller) { return rescanRecord(controller); }

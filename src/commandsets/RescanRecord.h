@@ -1,0 +1,26 @@
+#pragma once
+// What a controller rescan passed over because a read, a scan or a delete
+// failed, each with the error of the step that failed. The rescan goes on
+// past them; the command layer names them, so nothing is passed over
+// unsaid. Both command sets keep it the same way.
+#include <cstdint>
+#include <vector>
+
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+
+enum class PassedOverStep : std::uint8_t { ReadPort, ScanPort, ReadUnit, DeleteUnit };
+
+struct PassedOver {
+    PassedOverStep step;
+    std::uint8_t number;  // the port or the unit
+    LastErrorRecord error;
+};
+
+// Empties the record and gives it to the controller's rescan now starting.
+void startRescanRecord(ObjectHandle controller);
+// Adds an entry with the given error (the failing step's own).
+void notePassedOver(PassedOverStep step, std::uint8_t number, const LastErrorRecord& error);
+// The entries of the controller's last rescan, in the order met; none when
+// another controller was rescanned since.
+std::vector<PassedOver> rescanRecord(ObjectHandle controller);
