@@ -159,11 +159,14 @@ const std::vector<std::pair<std::uint8_t, HeronFirmware::Handler>>& HeronFirmwar
 
 void HeronFirmware::execute(Faults& faults, const json& key, std::uint8_t* packet, std::uint8_t* data, std::size_t dataLen)
 {
-    Command c{packet, packet + 128, data, dataLen};
+    Command c{packet, packet + 128, data, dataLen, SIZE_MAX};
     c.cmd[4] = 0;
     if (const Fault* f = faults.hit("controller", key)) {
         refuse(c, refusalFromFault(*f));
         return;
+    }
+    if (c.cmd[0] == 0x10 && faults.any("enclosure")) {
+        if (const Fault* f = faults.hit("enclosure", key)) c.answerBytes = f->entry.value("bytes", 0u);
     }
     for (const auto& h : handlers()) {
         if (h.first == c.cmd[0]) {

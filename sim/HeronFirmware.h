@@ -94,6 +94,9 @@ private:
         std::uint8_t* cmd;  // packet + 128
         std::uint8_t* data;
         std::size_t dataLen;
+        // An enclosure's answer to a read ends after this many bytes (an
+        // "enclosure" fault); SIZE_MAX: it is whole.
+        std::size_t answerBytes;
     };
     using Handler = void (HeronFirmware::*)(Command&);
     // The opcodes the firmware carries out. Later commands (units, drives,

@@ -243,7 +243,8 @@ SimEnclosure* EnclosureBay::find(unsigned target)
     return nullptr;
 }
 
-bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t dataLen, unsigned protocol, Refusal& r)
+bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t dataLen, unsigned protocol,
+                           std::size_t answerBytes, Refusal& r)
 {
     const unsigned targetByte = cmd[1];
     const unsigned selector = (static_cast<unsigned>(cmd[2]) | static_cast<unsigned>(cmd[3]) << 8) >> 12;
@@ -300,7 +301,7 @@ bool EnclosureBay::execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t da
         r = refusal(kErrInvalidField);
         return false;
     }
-    std::memcpy(data, answer.data(), std::min(answer.size(), dataLen));
+    std::memcpy(data, answer.data(), std::min({answer.size(), dataLen, answerBytes}));
     return true;
 }
 

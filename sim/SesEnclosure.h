@@ -67,8 +67,11 @@ public:
 
     // The enclosure command at packet byte 128 with its data area; protocol
     // is the controller's setting (1 SES, 0 SAF-TE), which decides how the
-    // target is addressed. A refusal is returned through refusal.
-    bool execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t dataLen, unsigned protocol, Refusal& refusal);
+    // target is addressed. The answer to a read ends after answerBytes; the
+    // data area past it is left as the command brought it. A refusal is
+    // returned through refusal.
+    bool execute(std::uint8_t* cmd, std::uint8_t* data, std::size_t dataLen, unsigned protocol,
+                 std::size_t answerBytes, Refusal& refusal);
 
     // The controller's table 0x0008 defaults: protocol and kind bytes.
     unsigned defaultProtocol() const;

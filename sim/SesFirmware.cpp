@@ -40,7 +40,7 @@ void HeronFirmware::enclosureCommand(Command& c)
 {
     Refusal r;
     const unsigned protocol = static_cast<unsigned>(params_.number(kEnclosureTable, 2));
-    if (!enclosures_.execute(c.cmd, c.data, c.data ? c.dataLen : 0, protocol, r)) refuse(c, r);
+    if (!enclosures_.execute(c.cmd, c.data, c.data ? c.dataLen : 0, protocol, c.answerBytes, r)) refuse(c, r);
 }
 
 }  // namespace sim

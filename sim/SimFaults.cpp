@@ -20,15 +20,16 @@ const std::vector<std::string> kOsCalls = {
 };
 // Calls of the driver front-ends and the firmware: "driver" answers a newer
 // driver request with a driver status; "controller" refuses a firmware
-// command (status and flags bytes, error code and the two texts).
-const std::vector<std::string> kFaultCalls = {"driver", "controller", "events"};
+// command (status and flags bytes, error code and the two texts);
+// "enclosure" cuts an enclosure's answer to a read after "bytes".
+const std::vector<std::string> kFaultCalls = {"driver", "controller", "events", "enclosure"};
 // Fields a call is matched by. The front-ends match by the controller's SCSI
 // host, the control code or request number, the opcode (byte 0 of the
 // command) and, for parameter commands, table and parameter.
 const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param", "scsi", "page", "targetByte"};
 // Fields that say what a fault does or when.
 const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment",
-                                                "status", "flags", "error", "extra", "message", "unterminated"};
+                                                "status", "flags", "error", "extra", "message", "unterminated", "bytes"};
 
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
@@ -81,6 +82,10 @@ Fault faultFromJson(const json& j, const std::string& where)
         in.text("extra", "");
         in.text("message", "");
         in.flag("unterminated", false);
+    }
+    if (f.call == "enclosure") {
+        if (!in.has("bytes")) in.fail("bytes", "expected the number of bytes the answer keeps");
+        in.number("bytes", 0, 65535);
     }
     f.nth = static_cast<long>(in.integer("nth", 1, 1, LONG_MAX / 2));
     f.count = static_cast<long>(in.integer("count", 1, -1, LONG_MAX / 2));

@@ -14,7 +14,8 @@
 // The driver front-ends and the firmware ask hit() with calls of their own,
 // "driver" and "controller", keyed by {"host", "code" or "request", "opcode",
 // "table", "param"}, and read their action (a driver status; a controller
-// error's status, flags, error code and texts) from Fault::entry. Further
+// error's status, flags, error code and texts) from Fault::entry; the
+// enclosures' "enclosure" cuts an answer after its "bytes". Further
 // kinds put their call names into kFaultCalls, their key fields into
 // kFaultMatchers and their action fields into kFaultActions (SimFaults.cpp),
 // so that the machine file accepts them.

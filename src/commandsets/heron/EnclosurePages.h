@@ -16,7 +16,13 @@ class FamilyHeron;
 namespace enclosure {
 
 constexpr int kPageSize = 2048;
-using Page = std::array<std::uint8_t, kPageSize>;
+
+// A page or buffer, and how many of its bytes the enclosure sent: a read
+// may end before the length the page gives itself, and what did not arrive
+// reads as zeros, which must never pass for an element's status.
+struct Page : std::array<std::uint8_t, kPageSize> {
+    std::size_t received = kPageSize;
+};
 
 // SES element types.
 constexpr std::uint8_t kTypeSlot = 23;
@@ -42,6 +48,22 @@ inline std::size_t pageEnd(const Page& page)
     const std::size_t end = 4 + static_cast<std::size_t>(be16(&page[2]));
     return end < page.size() ? end : page.size();
 }
+
+// The bytes of a page that arrived of those it says it sent.
+inline std::size_t receivedEnd(const Page& page)
+{
+    const std::size_t end = pageEnd(page);
+    return end < page.received ? end : page.received;
+}
+
+// Reads an SES diagnostic page, or a SAF-TE buffer of length bytes, noting
+// how much of it arrived.
+int receivePage(FamilyHeron& f, const ObjectHandle& h, std::uint8_t code, Page& page);
+int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length);
+
+// Whether the bytes below end of a SAF-TE buffer arrived; false with API
+// error 127 when they did not.
+bool arrived(const Page& buffer, std::size_t end);
 
 // The count and first-position fields of a type; false for a type the
 // cache does not keep.
@@ -80,11 +102,11 @@ bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k,
 int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::uint32_t& position);
 
 // Offset of the element at a page position; false when it does not lie
-// inside what the page holds.
+// inside what the page holds and what of it arrived.
 inline bool elementOffset(const Page& page, std::uint32_t position, std::size_t& offset)
 {
     const std::uint64_t at = 8 + 4 * static_cast<std::uint64_t>(position);
-    if (at + 4 > pageEnd(page)) return false;
+    if (at + 4 > receivedEnd(page)) return false;
     offset = static_cast<std::size_t>(at);
     return true;
 }

@@ -433,9 +433,13 @@ public:
                                  std::uint8_t& status, std::uint8_t* sense, int senseLength, std::uint8_t* data,
                                  int dataLength, int unused, std::uint8_t lun);
     int inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun);
-    int readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length);
+    // Both reads give the number of bytes that arrived through received
+    // when it is not null; the bytes past them read as zeros.
+    int readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length,
+                   std::size_t* received = nullptr);
     int writeBuffer(ObjectHandle handle, std::uint8_t* data, int length);
-    int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length);
+    int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length,
+                              std::size_t* received = nullptr);
     int sendDiagnosticPage(ObjectHandle handle, std::uint8_t* page, int length);
     int getEnclosureKinds(ObjectHandle controller, std::uint8_t* kinds);  // 32 bytes
     // Non-zero when the target answers as an enclosure; stoppedAt, when

@@ -117,10 +117,22 @@ std::uint32_t beWord(const std::uint8_t* p)
 
 namespace {
 
-// The configuration buffer of a SAF-TE enclosure.
+// The configuration buffer of a SAF-TE enclosure, with the seven bytes
+// its counts and temperature unit are read from.
 int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 {
-    return f.readBuffer(h, kSafteConfiguration, config.data(), kSafteConfigLength);
+    if (enclosure::readSafteBuffer(f, h, kSafteConfiguration, config, kSafteConfigLength) != 0) return -1;
+    return enclosure::arrived(config, 7) ? 0 : -1;
+}
+
+// The byte at of a SAF-TE buffer; -1 also when it did not arrive.
+int safteByte(FamilyHeron& f, const ObjectHandle& h, std::uint8_t buffer, unsigned at, std::uint8_t& out)
+{
+    enclosure::Page b;
+    if (enclosure::readSafteBuffer(f, h, buffer, b, enclosure::kPageSize) != 0) return -1;
+    if (!enclosure::arrived(b, at + 1u)) return -1;
+    out = b[at];
+    return 0;
 }
 
 // Count of a kind: SES from the cache, SAF-TE from configuration byte at.
@@ -178,7 +190,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
     for (std::uint32_t i = 0; i < count; ++i) {
         const ObjectHandle& h = list.handles[i];
         if (i == 0 || enclosure::lunOf(h) != enclosure::lunOf(list.handles[i - 1])) {
-            if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+            if (enclosure::receivePage(f, h, kSesStatusPage, page) != 0) return -1;
         }
         std::uint32_t position = 0;
         if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
@@ -248,7 +260,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     std::uint32_t position = 0;
     if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
     enclosure::Page page;
-    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(f, h, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
@@ -278,7 +290,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     copyBytes(&page[at], c, 4);
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
-    if (f.receiveDiagnosticPage(h, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(f, h, kSesStatusPage, page) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
@@ -312,11 +324,7 @@ int safteStatusByte(FamilyHeron& f, const ObjectHandle& h, unsigned limitByte, b
     if (safteConfig(f, h, config) != 0) return -1;
     const unsigned limit = limitIsFlag ? (config[limitByte] != 0 ? 1u : 0u) : config[limitByte];
     if (h.element() >= limit) return failWithApiError(missing);
-    enclosure::Page status;
-    if (f.readBuffer(h, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
-    const unsigned at = (afterSlots ? config[0] + config[1] + config[2] : 0u) + offset;
-    out = status[at];  // below 4 * 255 + 32: inside the buffer
-    return 0;
+    return safteByte(f, h, kSafteEnclosureStatus, (afterSlots ? config[0] + config[1] + config[2] : 0u) + offset, out);
 }
 
 // The SAF-TE global flag write under the controller lock.
@@ -330,7 +338,9 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     if (f.lockController(h, kLockTimeout) != 0) return -1;
     enclosure::Page b;
     int result = -1;
-    if (f.readBuffer(h, kSafteGlobalFlags, b.data(), enclosure::kPageSize) == 0) {
+    // Flags that did not arrive are not written back as zeros.
+    if (enclosure::readSafteBuffer(f, h, kSafteGlobalFlags, b, enclosure::kPageSize) == 0 &&
+        enclosure::arrived(b, 3)) {
         b[3] = b[2];
         b[2] = b[1];
         b[1] = b[0];
@@ -374,7 +384,7 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     std::uint32_t position = 0;
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
         return failWithApiError(kApiDriveSlotDoesNotExist);
-    if (f.receiveDiagnosticPage(slot, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(f, slot, kSesStatusPage, page) != 0) return -1;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     return 0;
 }
@@ -672,7 +682,8 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::readSafteBuffer(*this, slot, kSafteSlotStatus, b, enclosure::kPageSize) != 0) return -1;
+    if (!enclosure::arrived(b, 4u * slot.element() + 4)) return -1;
     status = safteSlotStatus(beWord(&b[4u * slot.element()]));
     return 0;
 }
@@ -689,9 +700,9 @@ int FamilyHeron::getDriveSlotIdentify(ObjectHandle slot, std::uint8_t& on)
     enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
-    enclosure::Page b;
-    if (readBuffer(slot, kSafteSlotStatus, b.data(), enclosure::kPageSize) != 0) return -1;
-    on = b[4u * config[2] + slot.element() + 1] != 0 ? 1 : 0;
+    std::uint8_t b = 0;
+    if (safteByte(*this, slot, kSafteSlotStatus, 4u * config[2] + slot.element() + 1, b) != 0) return -1;
+    on = b != 0 ? 1 : 0;
     return 0;
 }
 
@@ -776,9 +787,13 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
         if (safteConfig(*this, enclosure, config) != 0) return -1;
-        if (readBuffer(enclosure, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
-        if (readBuffer(enclosure, kSafteSlotStatus, slots.data(), enclosure::kPageSize) != 0) return -1;
+        if (enclosure::readSafteBuffer(*this, enclosure, kSafteEnclosureStatus, status, enclosure::kPageSize) != 0 ||
+            enclosure::readSafteBuffer(*this, enclosure, kSafteSlotStatus, slots, enclosure::kPageSize) != 0)
+            return -1;
         for (unsigned j = 0; j < config[2] && j < 128; ++j) {
+            // A slot whose bytes did not arrive might hold the port.
+            if (!enclosure::arrived(slots, 4 * j + 4) || !enclosure::arrived(status, config[0] + config[1] + j + 1u))
+                return -1;
             // An empty slot may report any number; only a slot with a
             // device in it can hold the port's drive.
             if (!(beWord(&slots[4 * j]) & 1)) continue;
@@ -823,10 +838,9 @@ int FamilyHeron::getSlotPort(ObjectHandle slot, ObjectHandle& port)
     enclosure::Page config;
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
-    enclosure::Page status;
-    if (readBuffer(slot, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
     // 0xFF: a slot that knows of no port, whatever it holds.
-    const std::uint8_t number = status[config[0] + config[1] + slot.element()];
+    std::uint8_t number = 0;
+    if (safteByte(*this, slot, kSafteEnclosureStatus, config[0] + config[1] + slot.element(), number) != 0) return -1;
     if (number == kNoId) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     return makePortHandle(controller, number, port);
 }
@@ -903,9 +917,9 @@ int FamilyHeron::getTemperature(ObjectHandle sensor, std::int32_t& celsius)
     enclosure::Page config;
     if (safteConfig(*this, sensor, config) != 0) return -1;
     if (sensor.element() >= config[4]) return failWithApiError(kApiTemperatureSensorDoesNotExist);
-    enclosure::Page status;
-    if (readBuffer(sensor, kSafteEnclosureStatus, status.data(), enclosure::kPageSize) != 0) return -1;
-    const int r = status[config[0] + config[1] + config[2] + sensor.element() + 2u];
+    std::uint8_t r = 0;
+    if (safteByte(*this, sensor, kSafteEnclosureStatus, config[0] + config[1] + config[2] + sensor.element() + 2u, r) != 0)
+        return -1;
     const int t = r - 10;
     celsius = (config[6] & 0x80) ? t : (5 * t - 160) / 9;
     return 0;

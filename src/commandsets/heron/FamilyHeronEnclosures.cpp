@@ -92,9 +92,26 @@ int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::u
     return 0;
 }
 
+int receivePage(FamilyHeron& f, const ObjectHandle& h, std::uint8_t code, Page& page)
+{
+    return f.receiveDiagnosticPage(h, code, page.data(), kPageSize, &page.received);
+}
+
+int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length)
+{
+    return f.readBuffer(h, id, page.data(), length, &page.received);
+}
+
+bool arrived(const Page& buffer, std::size_t end)
+{
+    if (end <= buffer.received) return true;
+    failWithApiError(kApiEnclosureElementDoesNotExist);
+    return false;
+}
+
 int decodeSesConfiguration(const Page& page, SubenclosureRecord& record)
 {
-    const std::size_t end = pageEnd(page);
+    const std::size_t end = receivedEnd(page);
     // The first enclosure descriptor: its fixed fields must have arrived.
     if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const std::uint8_t* d = &page[8];
@@ -170,6 +187,24 @@ HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun,
     return packet;
 }
 
+// The transport does not say how much of a read arrived, and the driver
+// hands the whole buffer back: what the enclosure did not send keeps what
+// the buffer held. So a read fills it with 0xFF, which no status element
+// begins with (bit 7 of its first byte and status code 15 are reserved),
+// counts what arrived up to the last other byte, and zeroes the rest as a
+// read into a zeroed buffer would leave it. Bytes of 0xFF that really end
+// a page count as not arrived: their element reads as missing, never as
+// something it is not.
+constexpr std::uint8_t kNotReceived = 0xFF;
+
+std::size_t keepReceived(std::uint8_t* data, std::size_t length)
+{
+    std::size_t end = length;
+    while (end > 0 && data[end - 1] == kNotReceived) --end;
+    fillBytes(data + end, 0, length - end);
+    return end;
+}
+
 bool sameText(const char* field, const char* text, std::size_t n)
 {
     return std::memcmp(field, text, n) == 0;
@@ -236,16 +271,20 @@ int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, st
     return sendScsiCommand(handle, cdb.bytes, data, length, lun) == 0 ? 0 : -1;
 }
 
-int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length)
+int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length,
+                            std::size_t* received)
 {
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, static_cast<std::size_t>(length));
+    fillBytes(data, kNotReceived, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = kScsiReadBuffer;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = bufferId;
     enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
-    return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
+    const int result = sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
+    const std::size_t end = keepReceived(data, static_cast<std::size_t>(length));
+    if (received) *received = end;
+    return result;
 }
 
 int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
@@ -258,16 +297,20 @@ int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length
     return sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
 }
 
-int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length)
+int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length,
+                                       std::size_t* received)
 {
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, static_cast<std::size_t>(length));
+    fillBytes(data, kNotReceived, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = kScsiReceiveDiagnosticResults;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
     enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    if (sendScsiCommand(handle, cdb.bytes, data, length, enclosure::lunOf(handle)) != 0) return -1;
+    const int sent = sendScsiCommand(handle, cdb.bytes, data, length, enclosure::lunOf(handle));
+    const std::size_t end = keepReceived(data, static_cast<std::size_t>(length));
+    if (received) *received = end;
+    if (sent != 0) return -1;
     // An empty buffer holds no page code, so it cannot hold the page asked for.
     if (length == 0 || data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
@@ -383,7 +426,7 @@ const EnclosureCacheRecord* FamilyHeron::cachedEnclosure(const ObjectHandle& han
 int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecord& record)
 {
     enclosure::Page page;
-    if (receiveDiagnosticPage(enclosure, kSesConfigurationPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(*this, enclosure, kSesConfigurationPage, page) != 0) return -1;
     return enclosure::decodeSesConfiguration(page, record);
 }
 
@@ -576,7 +619,7 @@ int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::
     std::uint32_t position = 0;
     if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
     enclosure::Page page;
-    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     copyBytes(status, &page[at], 4);
@@ -750,7 +793,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     std::uint32_t position = 0;
     if (enclosure::findElement(*this, handle, type, position) != 0) return -1;
     enclosure::Page page;
-    if (receiveDiagnosticPage(handle, kSesStatusPage, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
     if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
     const int length = static_cast<int>(enclosure::pageEnd(page));

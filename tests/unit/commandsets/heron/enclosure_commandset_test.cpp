@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,155 @@ TEST_F(EnclosureOps, ReadsTouchNoBytePastTheLengthGiven)
     std::vector<std::uint8_t> page(2);
     EXPECT_EQ(familyHeron().receiveDiagnosticPage(ses, 2, page.data(), 0), -1);
     EXPECT_EQ(apiCode(), 126u);
+}
+
+// The enclosure commands of a given SCSI opcode the tool sent.
+std::size_t sentScsi(std::uint8_t opcode)
+{
+    std::size_t n = 0;
+    for (const auto& r : sim::simPlatform().requests("ioctl"))
+        n += r.in.size() >= 1536 && r.in[512 + 128] == 0x10 && r.in[512 + 136] == opcode ? 1 : 0;
+    return n;
+}
+
+TEST_F(EnclosureOps, ElementsPastWhatTheStatusPageDeliveredAreNeitherReadNorWritten)
+{
+    // The page says it holds every element but arrives cut: inside the
+    // slots' overall element, or inside the slot itself. Every element from
+    // the slot on fails as not there, and nothing is sent to any of them,
+    // the identify checks included; the enclosure element before the cut
+    // reads as it is.
+    for (unsigned cut : {18u, 22u}) {
+        install(sesEnclosure(0, R"({"type": 14, "items": ["01 00 00 00"]}, {"type": 23, "items": ["01 00 00 00"]},
+                                   {"type": 3, "items": ["01 00 fa 23"]}, {"type": 4, "items": ["01 00 2d 00"]},
+                                   {"type": 2, "items": ["01 00 00 10"]}, {"type": 5, "items": ["01 00 00 00"]},
+                                   {"type": 6, "items": ["01 00 00 00"]})"),
+                R"([{"call": "enclosure", "scsi": 28, "page": 2, "bytes": )" + std::to_string(cut) +
+                    R"(, "count": -1}])");
+        const ObjectHandle e = enclosures().handles[0];
+        HandleList16 f = fans(e), supplies, locks, alarms;
+        HandleList32 sensors;
+        HandleList128 slots;
+        ASSERT_EQ(qv_get_power_supply_list(e, supplies), 0);
+        ASSERT_EQ(qv_get_door_lock_list(e, locks), 0);
+        ASSERT_EQ(qv_get_alarm_list(e, alarms), 0);
+        ASSERT_EQ(qv_get_temp_sensor_list(e, sensors), 0);
+        ASSERT_EQ(qv_get_drive_slot_list(e, slots), 0);
+        const ObjectHandle fan = f.handles[0], supply = supplies.handles[0], sensor = sensors.handles[0];
+        const ObjectHandle slot = slots.handles[0], lock = locks.handles[0], alarm = alarms.handles[0];
+        FamilyHeron& heron = familyHeron();
+        std::uint8_t b = 0, list[32] = {};
+        std::int32_t i = 0, ints[128] = {};
+        std::uint32_t u = 0;
+        const struct {
+            const char* what;
+            std::function<int()> call;
+        } calls[] = {
+            {"fan status", [&] { return qv_get_fan_status(fan, b); }},
+            {"fan step", [&] { return qv_get_fan_speed_step(fan, b); }},
+            {"fan rpm", [&] { return qv_get_fan_rpm(fan, i); }},
+            {"fan identify", [&] { return qv_get_fan_identify(fan, b); }},
+            {"fan speed", [&] { return qv_set_fan_speed(fan, 5); }},
+            {"fan switch", [&] { return heron.switchFan(fan, 1); }},
+            {"fan set identify", [&] { return qv_set_fan_identify(fan, 1); }},
+            {"fan check", [&] { return qv_get_identify_capability(fan, i); }},
+            {"fan list", [&] { return qv_get_fan_speed_list(list, 16, ints, 64, f); }},
+            {"supply status", [&] { return qv_get_power_supply_status(supply, b); }},
+            {"supply dc", [&] { return qv_get_power_supply_dc_status(supply, b); }},
+            {"supply identify", [&] { return qv_get_power_supply_identify(supply, b); }},
+            {"supply switch", [&] { return heron.switchPowerSupply(supply, 1); }},
+            {"supply set identify", [&] { return qv_set_power_supply_identify(supply, 1); }},
+            {"supply check", [&] { return qv_get_identify_capability(supply, i); }},
+            {"supply list", [&] { return qv_get_power_supply_status_list(list, 16, list + 16, 16, supplies); }},
+            {"sensor status", [&] { return qv_get_temp_sensor_status(sensor, b); }},
+            {"sensor temperature", [&] { return qv_get_temperature(sensor, i); }},
+            {"sensor flags", [&] { return qv_get_temp_sensor_threshold_flags(sensor, b); }},
+            {"sensor set identify", [&] { return qv_set_temp_sensor_identify(sensor, 1); }},
+            {"sensor check", [&] { return qv_get_identify_capability(sensor, i); }},
+            {"sensor list", [&] { return qv_get_temperature_list(ints, 128, sensors); }},
+            {"slot status", [&] { return qv_get_drive_slot_status(slot, u); }},
+            {"slot identify", [&] { return qv_get_drive_slot_identify(slot, b); }},
+            {"slot set identify", [&] { return qv_set_drive_slot_identify(slot, 1); }},
+            {"slot list", [&] { return qv_get_drive_slot_status_list(ints, 512, slots); }},
+            {"door status", [&] { return qv_get_door_lock_status(lock, i); }},
+            {"door set identify", [&] { return heron.setDoorLockIdentify(lock, 1); }},
+            {"door check", [&] { return qv_get_identify_capability(lock, i); }},
+            {"alarm status", [&] { return qv_get_alarm_status(alarm, i); }},
+            {"alarm sound", [&] { return heron.setAlarmSound(alarm, 1); }},
+            {"alarm check", [&] { return qv_get_identify_capability(alarm, i); }},
+        };
+        for (const auto& c : calls) {
+            EXPECT_EQ(c.call(), -1) << c.what << ", cut at " << cut;
+            EXPECT_EQ(apiCode(), 127u) << c.what << ", cut at " << cut;
+        }
+        EXPECT_EQ(sentScsi(0x1D), 0u) << cut;
+        ASSERT_EQ(qv_get_enclosure_status(e, u), 0) << cut;
+        EXPECT_EQ(u, 1u) << cut;
+    }
+}
+
+TEST_F(EnclosureOps, SafteBytesPastWhatABufferDeliveredAreNeitherReadNorWritten)
+{
+    // Each buffer cut before the bytes the call needs: the call fails as
+    // the element not being there, nothing is written back, and a byte
+    // before the cut reads as it is.
+    const char* kSafte = R"({"target": 0, "protocol": "saf-te", "fans": [{"status": 1}], "supplies": [0],
+        "slots": [{"port": 0}, {"port": 1}], "doorLock": 0, "alarm": 0, "temperatures": [45], "flags": [0, 0, 0]})";
+    auto safte = [&](unsigned buffer, unsigned bytes) {
+        sim::installMachine(std::string(R"({"controllers": [{"driver": "qv-heron", "host": 0, "enclosures": [)") +
+                            kSafte + R"(], "firmware": {"params": {"architectureId": 7, "portCount": 2},
+                            "drives": [{"port": 0}, {"port": 1}]}}], "faults": [{"call": "enclosure", "scsi": 60,
+                            "page": )" + std::to_string(buffer) + R"(, "bytes": )" + std::to_string(bytes) +
+                            R"(, "count": -1}]})");
+        ControllerList list;
+        EXPECT_EQ(qv_get_controller_list(list), 0);
+        controller = list.handles[0];
+        return enclosures().handles[0];
+    };
+    auto element = [](int (*maker)(ObjectHandle, std::uint8_t, ObjectHandle&), ObjectHandle e, std::uint8_t k) {
+        ObjectHandle h;
+        EXPECT_EQ(maker(e, k, h), 0);
+        return h;
+    };
+    FamilyHeron& heron = familyHeron();
+    std::uint8_t b = 0;
+    std::int32_t i = 0;
+    std::uint32_t u = 0;
+    ObjectHandle port, slot;
+    ASSERT_EQ(qv_make_drive_handle(0, 1, port), 0);
+
+    // Global flags cut after their second byte.
+    ObjectHandle e = safte(5, 2);
+    EXPECT_EQ(heron.setAlarmSound(element(qv_make_alarm_handle, e, 0), 1), -1);
+    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_EQ(heron.setDoorLock(element(qv_make_door_lock_handle, e, 0), 1), -1);
+    EXPECT_EQ(apiCode(), 127u);
+
+    // Slot status cut after the first slot's word.
+    e = safte(4, 4);
+    ASSERT_EQ(qv_get_drive_slot_status(element(qv_make_drive_slot_handle, e, 0), u), 0);
+    EXPECT_EQ(u, 9u);
+    EXPECT_EQ(qv_get_drive_slot_status(element(qv_make_drive_slot_handle, e, 1), u), -1);
+    EXPECT_EQ(qv_set_drive_slot_identify(element(qv_make_drive_slot_handle, e, 1), 1), -1);
+    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_EQ(qv_get_drive_slot_identify(element(qv_make_drive_slot_handle, e, 0), b), -1);
+    EXPECT_EQ(qv_get_port_slot(port, slot), -1);  // the slot that did not arrive may hold it
+    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_EQ(sentScsi(0x3B), 0u);
+
+    // Enclosure status cut after the slots' ports.
+    e = safte(1, 4);
+    ASSERT_EQ(qv_get_fan_status(element(qv_make_fan_handle, e, 0), b), 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(qv_get_door_lock_status(element(qv_make_door_lock_handle, e, 0), i), -1);
+    EXPECT_EQ(qv_get_alarm_status(element(qv_make_alarm_handle, e, 0), i), -1);
+    EXPECT_EQ(qv_get_temperature(element(qv_make_temperature_sensor_handle, e, 0), i), -1);
+    EXPECT_EQ(apiCode(), 127u);
+
+    // A configuration without its counts counts nothing.
+    e = safte(0, 6);
+    EXPECT_EQ(qv_get_fan_count(e, i), -1);
+    EXPECT_EQ(apiCode(), 127u);
 }
 
 TEST_F(EnclosureOps, ListsOfNothingAnswerEmptyAndLengthsAreChecked)
