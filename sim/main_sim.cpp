@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,10 +110,16 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, onBrokenPipe);
 
     // For the transcripts: what the machine's file holds (the kernel's view
-    // of its SCSI devices, the management log), instead of running the tool.
+    // of its SCSI devices, the management log), or a directory's entries one
+    // a line (the sysfs device set), instead of running the tool.
     if (argc == 3 && std::strcmp(argv[1], "--sim-cat") == 0) {
         std::string text;
-        if (::platform().readFile(argv[2], 1 << 20, text) != 0) {
+        std::vector<std::string> names;
+        if (::platform().listDir(argv[2], names) == 0) {
+            for (const std::string& name : names) {
+                if (name != "." && name != "..") text += name + "\n";
+            }
+        } else if (::platform().readFile(argv[2], 1 << 20, text) != 0) {
             std::cerr << "qv_cli_sim: " << argv[2] << ": cannot be read" << std::endl;
             saveState();
             return 1;

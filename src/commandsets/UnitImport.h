@@ -44,7 +44,7 @@ int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList1
 {
     HandleList128 told;
     if (unitsToAnnounce(family, units, told) != 0) return -1;
-    std::uint32_t added[HandleList128::kCapacity] = {};
+    LunSet added[HandleList128::kCapacity] = {};
     for (std::uint32_t i = 0; i < usedCount(told); ++i) {
         if (OsInterface::notifyUnitChange(controller, told.handles[i], 1, &added[i]) == 0) continue;
         const LastErrorRecord reason = lastErrorRecord();

@@ -16,7 +16,7 @@ template <class Request>
 int withdrawUnit(ObjectHandle unit, bool announced, Request request)
 {
     const ObjectHandle controller = asController(unit);
-    std::uint32_t removed = 0;
+    LunSet removed = 0;
     if ((!announced || OsInterface::notifyUnitChange(controller, unit, 0, &removed) == 0) && request() == 0) return 0;
     if (removed != 0) {
         const LastErrorRecord reason = lastErrorRecord();

@@ -141,6 +141,18 @@ void LogicalDiskMigrator::startMigration(std::stringstream& words)
     std::cout << "Done." << std::endl;
 }
 
+void LogicalDiskMigrator::printSplitUnits(const HandleList128& made)
+{
+    std::string list = source->getId();
+    const std::uint32_t count = usedCount(made);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
+        if (qv_parse_unit_handle(made.handles[i], c, third, number, first, second) != 0) Controller::throwLastError();
+        list += ", u" + std::to_string(number);
+    }
+    std::cout << "Split or migrate " << source->getId() << " to [" << list << "]." << std::endl;
+}
+
 void LogicalDiskMigrator::splitMirror()
 {
     std::cout << "Sending migration message to /" << getControllerName() << "/" << source->getId() << " ... "
@@ -151,24 +163,18 @@ void LogicalDiskMigrator::splitMirror()
     const int result = theManagementLog ? theManagementLog->splitMirror(unit, notify, made)
                                         : qv_split_mirror(unit, notify, made);
     if (result != 0) {
-        // A read after the split may be what failed: a unit that reads as a
-        // single now was split, so say "Done." and give that read's error,
-        // as a create does.
+        // A step after the split may be what failed: the units it made are
+        // named when they are known, else a unit that reads as a single now
+        // was split. Then "Done." and that step's error, as after a create.
         const std::string reason = Controller::lastErrorText();
         std::int32_t type = 0;
-        const bool split = qv_get_unit_type(unit, type) == 0 && type == kTypeSingle;
+        const bool split = usedCount(made) != 0 || (qv_get_unit_type(unit, type) == 0 && type == kTypeSingle);
         std::cout << (split ? "Done." : "Failed.") << std::endl;
+        if (usedCount(made) != 0) printSplitUnits(made);
         throw QV_Exception(reason.c_str());
     }
     std::cout << "Done." << std::endl;
-    std::string list = source->getId();
-    const std::uint32_t count = usedCount(made);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint8_t c = 0, third = 0, number = 0, first = 0, second = 0;
-        if (qv_parse_unit_handle(made.handles[i], c, third, number, first, second) != 0) Controller::throwLastError();
-        list += ", u" + std::to_string(number);
-    }
-    std::cout << "Split or migrate " << source->getId() << " to [" << list << "]." << std::endl;
+    printSplitUnits(made);
     setWriteCache(destination->getWriteCache(true), "quiet_no_message");
     setAutoVerify(destination->getAutoVerify(true));
 }

@@ -29,6 +29,8 @@ public:
     // to migrate (or, for a single-disk target, to split the mirror).
     void startMigration(std::stringstream& words);
     void splitMirror();
+    // "Split or migrate u1 to [u1, u2]." for the units the split made.
+    void printSplitUnits(const HandleList128& made);
     // The source's drives in reverse order of the controller's list, then
     // the added ones ascending.
     std::vector<std::uint32_t> getMigrationPorts();

@@ -28,12 +28,12 @@ public:
         return osLinux().sendHeronCommand(fd, header, packet, data, dataLength, option1, option2);
     }
     static int notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                                std::uint32_t* changed = nullptr)
+                                LunSet* changed = nullptr)
     {
         return osLinux().notifyUnitChange(controller, unit, change, changed);
     }
     static int changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                              std::uint32_t luns)
+                              LunSet luns)
     {
         return osLinux().changeUnitLuns(controller, unit, change, luns);
     }

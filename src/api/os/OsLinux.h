@@ -15,6 +15,9 @@ struct ClassicCommandPacket;
 // The largest data area a pass-through request carries.
 constexpr std::uint32_t kMaxPassthroughData = 16u * 1024 * 1024;
 
+// LUNs of one unit, bit n for LUN n: a unit has at most 64.
+using LunSet = std::uint64_t;
+
 class OsLinux {
 public:
     OsLinux();
@@ -36,15 +39,16 @@ public:
     int sendHeronCommand(int& fd, HeronDriverHeader& header, HeronCommandPacket& packet,
                          std::uint8_t* data, std::uint32_t dataLength, std::uint8_t option1,
                          std::uint8_t option2);
-    // change: 1 unit added, 0 unit removed. changed, when given, learns how
-    // many LUNs from LUN 0 on the kernel added or removed, also on failure,
-    // so that a caller who must undo the notice knows what to undo.
+    // change: 1 unit added, 0 unit removed. changed, when given, learns
+    // which LUNs the kernel added or removed because of it (never one it
+    // held, or lacked, before), also on failure, so that a caller who must
+    // undo the notice knows what to undo.
     int notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                         std::uint32_t* changed = nullptr);
-    // The same for the unit's first luns LUNs, without reading its volume
-    // count: the undo of a notice that changed that many.
-    int changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                       std::uint32_t luns, std::uint32_t* changed = nullptr);
+                         LunSet* changed = nullptr);
+    // The same for the given LUNs, without reading the volume count: the
+    // undo of a notice that changed them.
+    int changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change, LunSet luns,
+                       LunSet* changed = nullptr);
     int isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present);
 
     // The directory as discovery left it.

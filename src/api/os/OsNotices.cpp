@@ -1,5 +1,7 @@
 // Tells the kernel's SCSI layer that a unit's LUNs appeared or went away:
 // through /proc/scsi/scsi where it exists, else through sysfs.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -48,6 +50,36 @@ private:
     bool open_ = false;
 };
 
+LunSet lunBit(int lun) { return LunSet{1} << lun; }
+
+// LUNs 0 to n - 1.
+LunSet firstLuns(std::int32_t n)
+{
+    static_assert(kMaxUnitVolumes <= 64, "a LunSet holds every LUN of a unit");
+    return n >= 64 ? ~LunSet{0} : lunBit(n) - 1;
+}
+
+std::string sysfsDevice(int host, int target, int lun)
+{
+    return "/sys/bus/scsi/devices/" + format("%d:0:%d:%d", host, target, lun);
+}
+
+// Whether the kernel lists the device; false when that could not be told.
+bool sysfsDevicePresent(int host, int target, int lun, bool& present)
+{
+    Platform::NodeInfo node;
+    const int e = platform().statNode(sysfsDevice(host, target, lun), node);
+    present = e == 0;
+    return e == 0 || e == ENOENT;
+}
+
+// The last failure never reached the controller: the system or the driver
+// failed the request.
+bool failedOnTheWay()
+{
+    return (lastErrorRecord().flags & (kErrorPartOs | kErrorPartDriver)) != 0;
+}
+
 }  // namespace
 
 int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present)
@@ -68,7 +100,7 @@ int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_
 }
 
 int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                              std::uint32_t* changed)
+                              LunSet* changed)
 {
     if (changed) *changed = 0;
     std::unique_ptr<FamilyHeron> heron;
@@ -78,29 +110,32 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
         return failWithApiError(kApiMemoryAllocationFailed);
     }
     const int family = getControllerFamily(controller);
-    std::uint32_t luns = 1;
+    std::int32_t luns = 1;
     if (family == 4 || family == 6 || family == 8) {
-        // Without the count the kernel would learn of part of the unit only.
-        std::int32_t count = 0;
-        if (heron->getVolumeCount(unit, count) != 0) return -1;
+        // A controller that keeps no count refuses the read, and its unit is
+        // one LUN. A read that never reached the controller tells nothing of
+        // the unit: going on would tell the kernel of part of it only.
+        std::int32_t count = 1;
+        if (heron->getVolumeCount(unit, count) != 0) {
+            if (failedOnTheWay()) return -1;
+            count = 1;
+        }
         // A unit without volumes is still one device; no unit has more
         // volumes than its descriptor list holds.
-        if (count > kMaxUnitVolumes) count = kMaxUnitVolumes;
-        if (count > 1) luns = static_cast<std::uint32_t>(count);
+        luns = std::max(1, std::min(count, kMaxUnitVolumes));
     } else if (family != 3) {
         return -1;
     }
-    return changeUnitLuns(controller, unit, change, luns, changed);
+    return changeUnitLuns(controller, unit, change, firstLuns(luns), changed);
 }
 
 int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
-                            std::uint32_t luns, std::uint32_t* changed)
+                            LunSet luns, LunSet* changed)
 {
-    std::uint32_t done = 0;
+    LunSet done = 0;
     if (changed == nullptr) changed = &done;
     *changed = 0;
     if (luns == 0) return 0;
-    if (luns > static_cast<std::uint32_t>(kMaxUnitVolumes)) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     const int host = controller.controller();
     const int target = unit.unit();
 
@@ -108,7 +143,8 @@ int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& 
     if (file.open(kProcScsi)) {
         if (change != 0 && change != 1) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
         const bool adding = change == 1;
-        for (std::uint32_t lun = 0; lun < luns; ++lun) {
+        for (int lun = 0; lun < kMaxUnitVolumes; ++lun) {
+            if ((luns & lunBit(lun)) == 0) continue;
             std::uint8_t present = 0;
             if (isScsiDevicePresent(static_cast<std::uint8_t>(host), static_cast<std::uint8_t>(target),
                                     static_cast<std::uint8_t>(lun), present) != 0) {
@@ -117,11 +153,11 @@ int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& 
             if (adding == (present != 0)) return 0;
             const std::string command =
                 format(adding ? "scsi add-single-device %d 0 %d %d" : "scsi remove-single-device %d 0 %d %d",
-                       host, target, static_cast<int>(lun));
+                       host, target, lun);
             if (!file.write(command)) {
                 return failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
             }
-            ++*changed;
+            *changed |= lunBit(lun);
         }
         return file.close() ? 0 : failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
     }
@@ -131,23 +167,29 @@ int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& 
     }
     if (change == 0) {
         file.close();
-        for (std::uint32_t lun = 0; lun < luns; ++lun) {
+        for (int lun = 0; lun < kMaxUnitVolumes; ++lun) {
+            if ((luns & lunBit(lun)) == 0) continue;
             ControlFile deleteFile;
-            const std::string path =
-                "/sys/bus/scsi/devices/" + format("%d:0:%d:%d", host, target, static_cast<int>(lun)) + "/delete";
-            if (!deleteFile.open(path) || !deleteFile.write("1") || !deleteFile.close()) {
+            if (!deleteFile.open(sysfsDevice(host, target, lun) + "/delete") || !deleteFile.write("1")) {
                 return failWithApiError(kApiFailedToRemoveDeviceNode);
             }
-            ++*changed;
+            // The kernel let go of the LUN on the write, whatever the close says.
+            *changed |= lunBit(lun);
+            if (!deleteFile.close()) return failWithApiError(kApiFailedToRemoveDeviceNode);
         }
         return 0;
     }
     if (change == 1) {
-        for (std::uint32_t lun = 0; lun < luns; ++lun) {
-            if (!file.write(format("0 %d %d", target, static_cast<int>(lun), 0))) {
-                return failWithApiError(kApiFailedToAddDeviceNode);
+        for (int lun = 0; lun < kMaxUnitVolumes; ++lun) {
+            if ((luns & lunBit(lun)) == 0) continue;
+            // A scan of a LUN the kernel already holds adds nothing, and an
+            // undo must not take that device away.
+            bool present = false;
+            if (!sysfsDevicePresent(host, target, lun, present)) {
+                return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
             }
-            ++*changed;
+            if (!file.write(format("0 %d %d", target, lun, 0))) return failWithApiError(kApiFailedToAddDeviceNode);
+            if (!present) *changed |= lunBit(lun);
         }
         return file.close() ? 0 : failWithApiError(kApiFailedToAddDeviceNode);
     }

@@ -576,10 +576,6 @@ private:
     // A single-drive unit joined by the first free drive of the list.
     int makeMirror(const HandleList128& drives, std::uint32_t count, ObjectHandle single);
     int sendMigrateRecords(ObjectHandle unit, std::uint8_t* records, std::uint32_t length);
-    // The units of the controller not in before and not bare drives; the
-    // operating system is told of them when notify is set.
-    int collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
-                        HandleList128& units);
     int getTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t& start,
                       std::uint16_t& duration);
     int setTaskWindow(ObjectHandle controller, std::uint16_t slot, int parameter, std::uint16_t start,

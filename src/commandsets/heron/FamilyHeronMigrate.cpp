@@ -3,11 +3,14 @@
 // and a mirror split into two single units.
 #include <vector>
 
+#include "api/os/OsInterface.h"
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
+#include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
@@ -33,6 +36,48 @@ int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, 
     std::vector<std::uint8_t> data(kUnitArrayBytes, 0);
     return heron.sendRequest(asController(unit), kHeronFirmwareCommand, packet, data.data(),
                              static_cast<std::uint32_t>(data.size()));
+}
+
+// The units a split made (not bare drives), each told to the operating
+// system when notify is set and its flags ask for it. A split cannot be
+// taken back, so a failed read keeps no unit from the kernel: a unit whose
+// type or flags cannot be read counts as a unit to tell of. The caller learns
+// every unit found, and on failure the last failure's error.
+int announceSplitUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& before,
+                       std::uint8_t notify, HandleList128& units)
+{
+    HandleList128 fresh;
+    if (unitsNotIn(heron, controller, before, fresh) != 0) return -1;
+    HandleList128 found;
+    clearHandleList(found);
+    bool failed = false;
+    LastErrorRecord reason = lastErrorRecord();
+    const auto keep = [&] {
+        failed = true;
+        reason = lastErrorRecord();
+    };
+    for (std::uint32_t i = 0; i < usedCount(fresh); ++i) {
+        const ObjectHandle& made = fresh.handles[i];
+        std::int32_t type = 0;
+        if (heron.getUnitType(made, type) != 0) {
+            keep();
+        } else if (type == kTypeDrive) {
+            continue;
+        }
+        appendHandle(found, made);
+        if (!notify) continue;
+        std::uint8_t flags = 0;
+        if (heron.getUnitFlags(made, flags) != 0) {
+            keep();
+        } else if ((flags & 0x01) == 0) {
+            continue;
+        }
+        if (OsInterface::notifyUnitChange(controller, made, 1) != 0) keep();
+    }
+    units = found;
+    if (!failed) return 0;
+    lastErrorRecord() = reason;
+    return -1;
 }
 
 }  // namespace
@@ -122,5 +167,5 @@ int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList1
     clearHandleList(before);
     if (getUnitList(controller, before) != 0) return -1;
     if (sendReconfigure(*this, unit, kSplit, 0) != 0) return -1;
-    return collectNewUnits(controller, before, notify, units);
+    return announceSplitUnits(*this, controller, before, notify, units);
 }

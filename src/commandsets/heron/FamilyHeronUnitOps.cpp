@@ -94,12 +94,6 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
     return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
 }
 
-int FamilyHeron::collectNewUnits(ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
-                                 HandleList128& units)
-{
-    return ::collectNewUnits(*this, controller, before, notify, true, units);
-}
-
 int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
 {
     std::int32_t type = 0;

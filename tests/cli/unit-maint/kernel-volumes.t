@@ -15,11 +15,11 @@ $ qv_cli_sim --sim-cat /proc/scsi/scsi
 |   Vendor: QUVEX    Model: Logical Disk     Rev: 1.00
 |   Type:   Direct-Access                    ANSI  SCSI revision: 05
 exit 0
-# The new unit's volume count cannot be read: the kernel is told of no LUN
-# and the unit is deleted again.
+# The driver fails the read of the new unit's volume count: the kernel is
+# told of no LUN and the unit is deleted again.
 $ qv_cli_sim /c0 add type=raid1 disk=6:7 v0=100
 | Creating new unit on controller /c0 ...  Failed.
-! (0x03:0x010C): Parameter index does not exist 
+! (0x06:0x1001): Not locked
 !
 !
 exit 1
@@ -55,17 +55,17 @@ $ qv_cli_sim --sim-cat /proc/scsi/scsi
 |   Vendor: QUVEX    Model: Logical Disk     Rev: 1.00
 |   Type:   Direct-Access                    ANSI  SCSI revision: 05
 exit 0
-# u0's volume count cannot be read: neither command touches the kernel
-# or the unit.
+# The driver fails the read of u0's volume count: neither command touches
+# the kernel or the unit.
 $ qv_cli_sim /c0/u0 del q
 | Deleting unit c0/u0 ...Failed.
-! (0x03:0x010C): Parameter index does not exist 
+! (0x06:0x1001): Not locked
 !
 !
 exit 1
 $ qv_cli_sim /c0/u0 remove q
 | Removing /c0/u0 ... Failed.
-! (0x03:0x010C): Parameter index does not exist 
+! (0x06:0x1001): Not locked
 !
 !
 exit 1

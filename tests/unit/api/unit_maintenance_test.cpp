@@ -245,8 +245,9 @@ TEST_F(UnitMaintenance, ImportBringsAnExportedUnitBack)
 
 // A unit of two volumes on a newer controller (c0) and a unit on an older
 // one (c1), on either kernel form, with none, the first or all of their LUNs
-// in the kernel. A delete or export that fails (the volume count unreadable,
-// a LUN the sysfs form cannot delete, the request refused) leaves the unit
+// in the kernel. A delete or export that fails (the volume count read failing
+// in the driver, a LUN the sysfs form cannot delete, the request refused)
+// leaves the unit
 // and exactly the devices the kernel had; one that goes through leaves none.
 TEST(UnitWithdrawal, AFailedDeleteLeavesTheKernelAsItWas)
 {
@@ -257,7 +258,7 @@ TEST(UnitWithdrawal, AFailedDeleteLeavesTheKernelAsItWas)
             "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}]}}],
       "scsiDevices": [DEVICES], "faults": [FAULT]})";
     const std::string refused = R"({"call": "controller", "host": HOST, "opcode": 21, "error": 266, "status": 1})";
-    const std::string noCount = R"({"call": "controller", "host": 0, "table": 768, "param": 16, "error": 268})";
+    const std::string noCount = R"({"call": "driver", "host": 0, "table": 768, "param": 16, "status": 4097})";
     const struct {
         unsigned host;
         unsigned had;  // LUNs 0 to had - 1 in the kernel

@@ -67,10 +67,12 @@ TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
     EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 2, 1));
 }
 
-// The older family has one LUN a unit. A newer unit whose volume count
-// cannot be read is not half announced: the notice fails with the read's
-// error and tells the kernel nothing.
-TEST_F(UnitNotice, OlderFamilyHasOneLunAndAFailedVolumeCountFailsTheNotice)
+// The older family has one LUN a unit, and so has a newer unit whose
+// controller keeps no volume count (it refuses the read). A count that
+// cannot be read because the request failed on its way (errno, driver) is
+// no such answer: the notice fails with that error and tells the kernel
+// nothing.
+TEST_F(UnitNotice, OneLunUnlessTheVolumeCountReadFailsOnItsWay)
 {
     script.arch(1, 6);
     install(R"({"controllers": [{"driver": "qv-classic", "host": 0}, {"driver": "qv-heron", "host": 1}],
@@ -78,14 +80,27 @@ TEST_F(UnitNotice, OlderFamilyHasOneLunAndAFailedVolumeCountFailsTheNotice)
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(0), unit(0, 4), 1), 0);
     EXPECT_TRUE(sim::simPlatform().requests("ioctl").empty());
     // No volume count parameter on controller 1.
-    std::uint32_t changed = 7;
-    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1, &changed), -1);
-    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
-    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), -1);
-    EXPECT_EQ(lastErrorText(), "(0x03:0x010C): Parameter index does not exist ");
-    EXPECT_EQ(changed, 0u);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0"}));
+    LunSet changed = 7;
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1, &changed), 0);
+    EXPECT_EQ(changed, 1u);
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), 0);
+    EXPECT_EQ(changed, 1u);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0",
+                                                  "/proc/scsi/scsi: scsi add-single-device 1 0 0 0",
+                                                  "/proc/scsi/scsi: scsi remove-single-device 1 0 2 0"}));
     EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 2, 1));
+
+    sim::simPlatform().clearRequests();
+    script.set(1, 0x8302, 16, {2});
+    script.errnos = {EIO};
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x09:0x0005): Input/output error");
+    EXPECT_EQ(changed, 0u);
+    script.driverStatuses = {0x1001};
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 0, &changed), -1);
+    EXPECT_EQ(changed, 0u);
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 0, 0));
 }
 
 // The LUNs a volume count gives: at least one, never more than a unit's 64
@@ -101,18 +116,18 @@ TEST_F(UnitNotice, VolumeCountBounds)
         script.arch(2, 6);
         script.set(2, 0x8303, 16, {c.count});
         install(R"({"controllers": [{"driver": "qv-heron", "host": 2}]})");
-        std::uint32_t changed = 0;
+        LunSet changed = 0;
         EXPECT_EQ(OsInterface::notifyUnitChange(controller(2), unit(2, 3), 1, &changed), 0) << int(c.count);
         const std::vector<std::string> w = writes();
         ASSERT_EQ(w.size(), c.luns) << int(c.count);
-        EXPECT_EQ(changed, c.luns) << int(c.count);
+        EXPECT_EQ(changed, c.luns == 64 ? ~LunSet{0} : (LunSet{1} << c.luns) - 1) << int(c.count);
         EXPECT_EQ(w.back(), "/proc/scsi/scsi: scsi add-single-device 2 0 3 " + std::to_string(c.luns - 1));
     }
 }
 
 // What a notice changed, also when it fails part-way, and the undo that
 // changes exactly those LUNs back.
-TEST_F(UnitNotice, TellsHowManyLunsItChanged)
+TEST_F(UnitNotice, TellsWhichLunsItChanged)
 {
     script.arch(4, 6);
     script.set(4, 0x8301, 16, {2});
@@ -122,7 +137,7 @@ TEST_F(UnitNotice, TellsHowManyLunsItChanged)
             "scsiDevices": [{"host": 4, "id": 1, "lun": 0}]})");
         // LUN 1 is not in the kernel: procfs stops there, sysfs has no file
         // to delete it with.
-        std::uint32_t changed = 0;
+        LunSet changed = 0;
         EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed),
                   std::string(form) == "procfs" ? 0 : -1) << form;
         EXPECT_EQ(changed, 1u) << form;
@@ -138,9 +153,56 @@ TEST_F(UnitNotice, TellsHowManyLunsItChanged)
     // An add whose second write fails added one.
     install(R"({"controllers": [{"driver": "qv-heron", "host": 4}],
         "faults": [{"call": "write", "path": "/proc/scsi/scsi", "nth": 2, "errno": 5}]})");
-    std::uint32_t changed = 0;
+    LunSet changed = 0;
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 1, &changed), -1);
     EXPECT_EQ(lastErrorText(), "(0x0B:0x0046): Failed to add device node for new unit");
+    EXPECT_EQ(changed, 1u);
+}
+
+// Both kernel forms count only what the kernel did not have before, and a
+// device whose delete write went through is gone even when the close fails:
+// an undo puts back exactly those and takes away none the kernel held.
+TEST_F(UnitNotice, BothFormsCountWhatChanged)
+{
+    script.arch(4, 6);
+    script.set(4, 0x8301, 16, {3});
+    script.set(4, 0x8302, 16, {3});
+    for (const char* form : {"procfs", "sysfs"}) {
+        // LUN 0 was there before the unit's notice; a LUN 2 write fails.
+        const std::string kernel = std::string(R"({"kernel": {"form": ")") + form +
+                                   R"("}, "controllers": [{"driver": "qv-heron", "host": 4}],
+            "scsiDevices": [{"host": 4, "id": 1, "lun": 1}, {"host": 4, "id": 2, "lun": 0}]})";
+        install(kernel);
+        LunSet changed = 0;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 2), 1, &changed), 0) << form;
+        // procfs stops at the first LUN the kernel has; sysfs scans them all.
+        EXPECT_EQ(changed, std::string(form) == "procfs" ? 0u : 6u) << form;
+        EXPECT_EQ(OsInterface::changeUnitLuns(controller(4), unit(4, 2), 0, changed), 0) << form;
+        EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 2, 0)) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 2, 1)) << form;
+
+        // Unit 1's LUN 1 is the only one the kernel has; procfs stops at the
+        // absent LUN 0, sysfs finds no file for it.
+        install(kernel);
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed),
+                  std::string(form) == "procfs" ? 0 : -1) << form;
+        EXPECT_EQ(changed, 0u) << form;
+        EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 1, 1)) << form;
+    }
+    install(R"({"kernel": {"form": "sysfs"}, "controllers": [{"driver": "qv-heron", "host": 4}],
+        "scsiDevices": [{"host": 4, "id": 2, "lun": 0}, {"host": 4, "id": 2, "lun": 1}, {"host": 4, "id": 2, "lun": 2}],
+        "faults": [{"call": "closeWrite", "path": "/sys/bus/scsi/devices/4:0:2:1/delete", "errno": 5}]})");
+    LunSet changed = 0;
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 2), 0, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?");
+    EXPECT_EQ(changed, 3u);
+    EXPECT_EQ(OsInterface::changeUnitLuns(controller(4), unit(4, 2), 1, changed), 0);
+    for (unsigned lun : {0u, 1u, 2u}) EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 2, lun)) << lun;
+    // A device that cannot be looked up is not scanned.
+    install(R"({"kernel": {"form": "sysfs"}, "controllers": [{"driver": "qv-heron", "host": 4}],
+        "faults": [{"call": "stat", "path": "/sys/bus/scsi/devices/4:0:2:1", "errno": 5}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 2), 1, &changed), -1);
+    EXPECT_EQ(lastErrorText(), "(0x0B:0x0015): Failed to notify OS of unit change");
     EXPECT_EQ(changed, 1u);
 }
 

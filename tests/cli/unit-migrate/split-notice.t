@@ -1,0 +1,40 @@
+# A split cannot be taken back: when the kernel refuses the new unit's
+# notice, the split's lines are followed by the notice's error, exit 1. When
+# a read after the split fails (the new unit's flags), the kernel is still
+# told of the unit, and the read's error ends the command.
+machine: split-notice.json
+
+$ qv_cli_sim /c0/u0 migrate type=single
+| Sending migration message to /c0/u0 ... Done.
+| Split or migrate u0 to [u0, u1].
+! (0x0B:0x0046): Failed to add device node for new unit
+!
+!
+exit 1
+$ qv_cli_sim /c1/u0 migrate type=single
+| Sending migration message to /c1/u0 ... Done.
+| Split or migrate u0 to [u0, u1].
+! Unit busy 
+!
+!
+exit 1
+$ qv_cli_sim --sim-cat /proc/scsi/scsi
+| Attached devices:
+| Host: scsi0 Channel: 00 Id: 00 Lun: 00
+|   Vendor: QUVEX    Model: Logical Disk     Rev: 1.00
+|   Type:   Direct-Access                    ANSI  SCSI revision: 05
+| Host: scsi1 Channel: 00 Id: 00 Lun: 00
+|   Vendor: QUVEX    Model: Logical Disk     Rev: 1.00
+|   Type:   Direct-Access                    ANSI  SCSI revision: 05
+| Host: scsi1 Channel: 00 Id: 01 Lun: 00
+|   Vendor: QUVEX    Model: Logical Disk     Rev: 1.00
+|   Type:   Direct-Access                    ANSI  SCSI revision: 05
+exit 0
+$ qv_cli_sim /c0 show unitstatus
+|
+| Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
+| ------------------------------------------------------------------------------
+| u0    SINGLE    OK             -       -       -       465.762   ON     OFF    
+| u1    SINGLE    OK             -       -       -       465.762   ON     OFF    
+|
+exit 0
