@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/LastError.h"
 #include "base/ObjectHandle.h"
 
 // Opcodes both command sets give the same meaning.
@@ -31,3 +32,14 @@ int checkListedDrive(const HandleList128& drives, std::uint32_t count, std::uint
 // A zeroed parameter record of headSize + size bytes, or false after
 // recording why there is none (a size no request can carry, or no memory).
 bool allocateRecord(std::vector<std::uint8_t>& record, int size, std::size_t headSize);
+
+// 0 when read(present) finds the unit or drive there; -1 with the read's own
+// error when it fails, or with API error absent when it finds none: a read
+// that failed is never taken for an absence.
+template <class Read>
+int requirePresent(Read read, std::uint32_t absent)
+{
+    bool present = false;
+    if (read(present) != 0) return -1;
+    return present ? 0 : failWithApiError(absent);
+}

@@ -70,6 +70,7 @@ BBU::BBU(Controller* owner) : owner(owner)
 {
     if (!isNewer()) return;
     onlineState = getOnlineState();
+    if (onlineState == "-") presenceError = lastErrorText();
     if (onlineState != "On") return;
     std::int32_t present = 0;
     if (qv_get_bbu_presence(handle(), present) == 0) ready = present == 1;
@@ -247,8 +248,12 @@ int BBU::command(std::stringstream& words)
     if (verb != "show" && verb != "test") throw QV_Exception(kCliInvalidBbuCommand);
     const std::string state = getOnlineState();
     if (state == "Off") throw QV_Exception(kCliBbuDetectionDisabledOrBbuNotPresent);
+    // A newer controller has the unit's table: a state that cannot be read is
+    // that read's failure, not a missing unit.
+    if (state == "-" && isNewer()) throwLastError();
     if (state == "-") throw QV_Exception(kCliBatteryBackupUnitNotPresent);
-    // A unit whose presence could not be read is not reported as missing.
+    // A unit whose state or presence could not be read is not reported as
+    // missing.
     if (!ready && !presenceError.empty()) throw QV_Exception(presenceError);
     if (!ready) throw QV_Exception(kCliBatteryBackupUnitNotPresent);
     if (verb == "show") {

@@ -70,7 +70,8 @@ private:
     Controller* owner;
     std::string onlineState;
     bool ready = false;
-    // Why the presence could not be read at construction; empty when it was.
+    // Why the online state or the presence could not be read at
+    // construction; empty when they were.
     std::string presenceError;
     bool batteryPresent = false;
 };

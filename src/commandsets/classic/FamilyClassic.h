@@ -62,6 +62,10 @@ public:
 
     // 1 when the unit's folded status is not 0; 0 also when unreadable.
     int unitExists(ObjectHandle controller, std::uint8_t unit);
+    // The same, an unreadable status failing (-1).
+    int readUnitExists(ObjectHandle controller, std::uint8_t unit, bool& exists);
+    // 0 when the unit exists; -1 with the read's error, or API error absent.
+    int requireUnit(ObjectHandle controller, std::uint8_t unit, std::uint32_t absent);
     // The record the handle's depth selects, at the start of 512 zeroed bytes.
     int getUnitDescriptor(ObjectHandle unit, std::uint8_t* out);
     int getRawUnitStatus(ObjectHandle unit, std::uint8_t& status);
@@ -82,7 +86,13 @@ public:
     // ---- Drives ----
 
     int getDriveStatus(ObjectHandle drive, std::uint8_t& status);
+    // 1 when the port holds a drive; 0 for port >= 16 or a failed read.
     int isDrivePresent(ObjectHandle controller, std::uint8_t port);
+    // The same, a failed read failing (-1).
+    int readDrivePresent(ObjectHandle controller, std::uint8_t port, bool& present);
+    // 0 when the port holds a drive; -1 with the read's error, or API error
+    // absent.
+    int requireDrive(ObjectHandle controller, std::uint8_t port, std::uint32_t absent);
     int getDriveList(ObjectHandle controller, HandleList128& drives);
     int getDriveUnit(ObjectHandle drive, ObjectHandle& unit);
     int getDriveCapacity(ObjectHandle drive, std::uint64_t& capacity);

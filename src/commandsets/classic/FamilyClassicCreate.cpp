@@ -230,7 +230,11 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     if (single ? getDriveCapacity(drives.handles[0], capacity) != 0 : usableCapacity(drives, capacity) != 0) {
         return -1;
     }
-    for (const ObjectHandle& cbod : cbods) deleteUnit(cbod, 0, 128);
+    // A drive whose single-drive unit stays would only have the create
+    // refused for it: the delete's own failure ends it.
+    for (const ObjectHandle& cbod : cbods) {
+        if (deleteUnit(cbod, 0, 128) != 0) return -1;
+    }
 
     ObjectHandle made;
     int sent = -1;

@@ -91,11 +91,23 @@ int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
 
 int FamilyClassic::isDrivePresent(ObjectHandle controller, std::uint8_t port)
 {
+    bool present = false;
+    return readDrivePresent(controller, port, present) == 0 && present ? 1 : 0;
+}
+
+int FamilyClassic::readDrivePresent(ObjectHandle controller, std::uint8_t port, bool& present)
+{
+    present = false;
     std::uint8_t statuses[kPorts] = {};
     if (port >= kPorts) return 0;
-    // An unreadable status array counts as no drive.
-    if (getParameter(asController(controller), 2, 3, kPorts, statuses, 0) != 0) return 0;
-    return statuses[port] != 0 && statuses[port] != 1 ? 1 : 0;
+    if (getParameter(asController(controller), 2, 3, kPorts, statuses, 0) != 0) return -1;
+    present = statuses[port] != 0 && statuses[port] != 1;
+    return 0;
+}
+
+int FamilyClassic::requireDrive(ObjectHandle controller, std::uint8_t port, std::uint32_t absent)
+{
+    return requirePresent([&](bool& present) { return readDrivePresent(controller, port, present); }, absent);
 }
 
 int FamilyClassic::getDriveList(ObjectHandle controller, HandleList128& drives)

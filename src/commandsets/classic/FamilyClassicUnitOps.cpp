@@ -50,7 +50,7 @@ bool announces(int type, std::uint8_t flags) { return type != kTypeDrive && type
 
 int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
-    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiNoSuchUnitToDelete);
+    if (requireUnit(asController(unit), unit.unit(), kApiNoSuchUnitToDelete) != 0) return -1;
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -123,7 +123,8 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     const bool free = owner.unit() == kNoId;
     if (!free) {
         std::int32_t ownerType = 0;
-        if (owner.depth() != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
+        if (owner.depth() == 1 && getUnitType(owner, ownerType) != 0) return -1;
+        if (owner.depth() != 1 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
@@ -234,7 +235,7 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
 {
     const std::uint8_t port = drive.port();
     const ObjectHandle controller = asController(drive);
-    if (!isDrivePresent(controller, port)) return failWithApiError(kApiPortEmpty46);
+    if (requireDrive(controller, port, kApiPortEmpty46) != 0) return -1;
     ObjectHandle position = blankHandle(HandleKind::Unit, kNoId);
     if (getDriveUnit(drive, position) != 0) return -1;
     if (position.unit() != kNoId) {

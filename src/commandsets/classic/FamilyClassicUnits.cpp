@@ -63,14 +63,27 @@ std::uint8_t foldUnitStatus(std::uint8_t raw)
 
 int FamilyClassic::unitExists(ObjectHandle controller, std::uint8_t unit)
 {
+    bool exists = false;
+    return readUnitExists(controller, unit, exists) == 0 && exists ? 1 : 0;
+}
+
+int FamilyClassic::readUnitExists(ObjectHandle controller, std::uint8_t unit, bool& exists)
+{
+    exists = false;
     std::uint8_t raw = 0;
-    if (getRawUnitStatus(unitHandle(controller.controller(), unit, kNoId, kNoId), raw) != 0) return 0;
-    return foldUnitStatus(raw) != 0 ? 1 : 0;
+    if (getRawUnitStatus(unitHandle(controller.controller(), unit, kNoId, kNoId), raw) != 0) return -1;
+    exists = foldUnitStatus(raw) != 0;
+    return 0;
+}
+
+int FamilyClassic::requireUnit(ObjectHandle controller, std::uint8_t unit, std::uint32_t absent)
+{
+    return requirePresent([&](bool& exists) { return readUnitExists(controller, unit, exists); }, absent);
 }
 
 int FamilyClassic::readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& d)
 {
-    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiInvalidUnitId);
+    if (requireUnit(asController(unit), unit.unit(), kApiInvalidUnitId) != 0) return -1;
     std::uint8_t raw[2] = {};
     if (getParameter(asController(unit), unitTable(unit), 5, 2, raw, 0) != 0) return -1;
     const std::uint16_t length = static_cast<std::uint16_t>(getU16(raw) - 3);
@@ -278,7 +291,7 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
 
 int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
 {
-    if (!unitExists(asController(unit), unit.unit())) return failWithApiError(kApiDriveIdListNoUnit);
+    if (requireUnit(asController(unit), unit.unit(), kApiDriveIdListNoUnit) != 0) return -1;
     ClassicUnitDescriptor d;
     std::size_t offset = 0, length = 0;
     if (selectRecord(unit, d, offset, length) != 0) return -1;
@@ -324,7 +337,7 @@ int FamilyClassic::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
     unit.setKind(HandleKind::Unit);
     const std::uint8_t port = drive.port();
-    if (!isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortEmpty62);
+    if (requireDrive(asController(drive), port, kApiPortEmpty62) != 0) return -1;
     std::uint8_t number = 0;
     if (getParameter(asController(drive), driveTable(port), 11, 1, &number, 0) != 0) return -1;
     if (number == kNoId) {

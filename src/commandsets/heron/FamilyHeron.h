@@ -67,6 +67,9 @@ public:
     // ---- Controller settings (table 0x403 unless named) ----
 
     int getControllerFeatures(ObjectHandle controller, std::uint8_t* features);  // 8 bytes
+    // 0 when the controller has RAID-6; -1 with the features read's error,
+    // or API error 2 "Feature not supported".
+    int requireRaid6(ObjectHandle handle);
     int getNumberSpinupsAllowed(ObjectHandle controller, std::int32_t& count);
     int setNumberSpinupsAllowed(ObjectHandle controller, std::int32_t count);
     int getStaggerTime(ObjectHandle controller, std::int32_t& time);
@@ -113,13 +116,17 @@ public:
     std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
     // The same, a failed read failing (-1).
     int readUnitStatusByte(ObjectHandle handle, std::uint8_t unit, std::uint8_t& status);
-    // 0 when the unit exists; -1 with the read's error, or API error 63
-    // "No unit".
+    // 0 when the unit exists; -1 with the read's error, or API error absent
+    // (63 "No unit" unless given).
     int requireUnit(ObjectHandle unit);
+    int requireUnit(ObjectHandle unit, std::uint32_t absent);
     // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
     std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
     // The same, a failed read failing (-1).
     int readDrivePresent(ObjectHandle handle, std::uint8_t port, bool& present);
+    // 0 when the port holds a drive; -1 with the read's error, or API error
+    // absent.
+    int requireDrive(ObjectHandle handle, std::uint8_t port, std::uint32_t absent);
     int readUnitDescriptors(ObjectHandle unit, UnitArray& array);
     int readVolumeDescriptors(ObjectHandle unit, VolumeList& list);
     // The record of a unit (kind 2) or drive (kind 3) handle; -1 without an
@@ -139,7 +146,11 @@ public:
     int getUnitFlags(ObjectHandle unit, std::uint8_t& flags);
     int getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized);
     int getUnitTaskActive(ObjectHandle unit, std::uint8_t& active);
+    // Always 0: a subunit that cannot be read ends the list.
     int getSubunitList(ObjectHandle unit, HandleList128& subunits);
+    // The same, failing (-1, the list up to it kept) when a subunit's read
+    // fails rather than when the subunits end.
+    int readSubunitList(ObjectHandle unit, HandleList128& subunits);
     int getSubunitCount(ObjectHandle unit, std::int32_t& count);
     int getRaid6MemberList(ObjectHandle unit, HandleList128& members);
     int getParityList(ObjectHandle unit, HandleList128& members);

@@ -105,12 +105,7 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     const std::uint32_t n = drives.count;
     if (n == 0) return failWithApiError(kApiInvalidNumberOfDrives);
     const ObjectHandle controller = asController(drives.handles[0]);
-    if (type == 7) {
-        std::uint8_t features[8] = {};
-        if (getControllerFeatures(controller, features) != 0 || (features[0] & 0x02) == 0) {
-            return failWithApiError(kApiFeatureNotSupported);
-        }
-    }
+    if (type == 7 && requireRaid6(controller) != 0) return -1;
     if (type == 15 && OsInterface::getControllerFamily(controller) > 7) {
         return failWithApiError(kApiFeatureNotSupported);
     }
@@ -139,7 +134,8 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if (owner.unit() == kNoId) continue;
         if (migrate && owner.unit() == unit.unit()) continue;
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) == 0 && ownerType == kTypeDrive) {
+        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) != 0) return -1;
+        if (unitDepth(owner) == 1 && ownerType == kTypeDrive) {
             cbods.push_back(owner);
             continue;
         }
@@ -204,7 +200,11 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if (getUnitType(unit, current) != 0) return -1;
         mirror = current == 11;
     }
-    for (const ObjectHandle& cbod : cbods) deleteUnit(cbod, 0, 128);
+    // A drive whose single-drive unit stays would only have the request
+    // refused for it: the delete's own failure ends it.
+    for (const ObjectHandle& cbod : cbods) {
+        if (deleteUnit(cbod, 0, 128) != 0) return -1;
+    }
     if (mirror) return makeMirror(drives, n, unit);
     if (migrate) {
         return sendMigrateRecords(unit, records.bytes.data(), static_cast<std::uint32_t>(records.bytes.size()));

@@ -116,12 +116,7 @@ int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, Ob
 int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives, std::int32_t type,
                                   std::int32_t stripe, std::uint8_t notify, std::int32_t group)
 {
-    if (type == kTypeRaid6) {
-        std::uint8_t features[8] = {};
-        if (getControllerFeatures(asController(unit), features) != 0 || (features[0] & 0x02) == 0) {
-            return failWithApiError(kApiFeatureNotSupported);
-        }
-    }
+    if (type == kTypeRaid6 && requireRaid6(unit) != 0) return -1;
     std::int32_t current = 0;
     if (getUnitType(unit, current) != 0) return -1;
     bool change = current != type;

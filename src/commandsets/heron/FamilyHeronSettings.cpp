@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -35,6 +36,18 @@ int FamilyHeron::getControllerFeatures(ObjectHandle c, std::uint8_t* features)
     if (getParameter(c, bits, sizeof bits, kControllerInfoTable, 21, 8) != 0) return -1;
     copyBytes(features, bits, sizeof bits);
     return 0;
+}
+
+int FamilyHeron::requireRaid6(ObjectHandle handle)
+{
+    return requirePresent(
+        [&](bool& has) {
+            std::uint8_t features[8] = {};
+            const int read = getControllerFeatures(asController(handle), features);
+            has = (features[0] & 0x02) != 0;
+            return read;
+        },
+        kApiFeatureNotSupported);
 }
 
 int FamilyHeron::getNumberSpinupsAllowed(ObjectHandle c, std::int32_t& count)

@@ -47,12 +47,6 @@ int sendPortMaskCommand(FamilyHeron& heron, ObjectHandle controller, std::uint8_
     return heron.sendRequest(asController(controller), kHeronFirmwareCommand, packet, nullptr, 0);
 }
 
-bool hasRaid6Feature(FamilyHeron& heron, ObjectHandle handle)
-{
-    std::uint8_t features[8] = {};
-    return heron.getControllerFeatures(asController(handle), features) == 0 && (features[0] & 0x02) != 0;
-}
-
 bool isBusyForRemoval(std::uint8_t status)
 {
     return status != kStatusOk && status != kStatusInitializing && status != kStatusVerifying;
@@ -71,7 +65,7 @@ bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
 {
     const std::uint8_t number = unit.unit();
-    if (getUnitStatusByte(unit, number) == 0) return failWithApiError(kApiNoSuchUnitToDelete);
+    if (requireUnit(unit, kApiNoSuchUnitToDelete) != 0) return -1;
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
@@ -100,7 +94,7 @@ int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     if (getUnitType(unit, type) != 0) return -1;
     bool allowed = false;
     if (type == 7) {
-        if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
+        if (requireRaid6(unit) != 0) return -1;
         Raid6State state;
         if (getRaid6State(unit, state) != 0) return -1;
         const std::uint8_t wanted = stop ? kStatusVerifying : kStatusOk;
@@ -127,7 +121,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
     if (type == 7) {
-        if (!hasRaid6Feature(*this, unit)) return failWithApiError(kApiFeatureNotSupported);
+        if (requireRaid6(unit) != 0) return -1;
         Raid6State state;
         if (getRaid6State(unit, state) != 0) return -1;
         if (state.firstStatus == kStatusOk && state.secondStatus == kStatusOk) return failWithApiError(kApiUnitIsOk);
@@ -151,7 +145,8 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
         std::int32_t ownerType = 0;
-        if (unitDepth(owner) != 1 || getUnitType(owner, ownerType) != 0 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
+        if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) != 0) return -1;
+        if (unitDepth(owner) != 1 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
@@ -189,7 +184,7 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 int FamilyHeron::removeDrive(ObjectHandle drive)
 {
     const std::uint8_t port = drive.port();
-    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty46);
+    if (requireDrive(drive, port, kApiPortEmpty46) != 0) return -1;
     ObjectHandle position;
     if (getDriveUnit(drive, position) != 0) return -1;
     if (position.unit() != kNoId) {

@@ -5,6 +5,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "commandsets/CommandSetSupport.h"
 #include "commandsets/ParameterTables.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/HeronTables.h"
@@ -171,11 +172,18 @@ int FamilyHeron::readUnitStatusByte(ObjectHandle h, std::uint8_t unit, std::uint
     return 0;
 }
 
-int FamilyHeron::requireUnit(ObjectHandle unit)
+int FamilyHeron::requireUnit(ObjectHandle unit) { return requireUnit(unit, kApiNoUnit63); }
+
+int FamilyHeron::requireUnit(ObjectHandle unit, std::uint32_t absent)
 {
-    std::uint8_t status = 0;
-    if (readUnitStatusByte(unit, unit.unit(), status) != 0) return -1;
-    return status == 0 ? failWithApiError(kApiNoUnit63) : 0;
+    return requirePresent(
+        [&](bool& exists) {
+            std::uint8_t status = 0;
+            const int read = readUnitStatusByte(unit, unit.unit(), status);
+            exists = status != 0;
+            return read;
+        },
+        absent);
 }
 
 std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
@@ -192,6 +200,11 @@ int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& prese
     if (getParameter(h, statuses, sizeof statuses, kPortTable, 3, sizeof statuses) != 0) return -1;
     present = (statuses[port] & 0x80) != 0;
     return 0;
+}
+
+int FamilyHeron::requireDrive(ObjectHandle h, std::uint8_t port, std::uint32_t absent)
+{
+    return requirePresent([&](bool& present) { return readDrivePresent(h, port, present); }, absent);
 }
 
 int FamilyHeron::readUnitDescriptors(ObjectHandle unit, UnitArray& array)
@@ -312,7 +325,8 @@ int FamilyHeron::getUnitType(ObjectHandle unit, std::int32_t& type)
 int FamilyHeron::mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status)
 {
     HandleList128 subs;
-    getSubunitList(unit, subs);
+    // A subunit that could not be read is not left out of the status.
+    if (readSubunitList(unit, subs) != 0) return -1;
     std::uint8_t merged = kStatusUnknown;
     for (std::uint32_t i = 0; i < subs.count; ++i) {
         std::uint8_t s = 0;
@@ -573,18 +587,29 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
 
 int FamilyHeron::getSubunitList(ObjectHandle unit, HandleList128& subunits)
 {
+    readSubunitList(unit, subunits);
+    return 0;
+}
+
+int FamilyHeron::readSubunitList(ObjectHandle unit, HandleList128& subunits)
+{
     HandleList128 list;
     clearHandleList(list);
+    int result = 0;
     for (std::uint8_t i = 0; i < kMaxUnits; ++i) {
         ObjectHandle sub;
         if (!extendUnitHandle(unit, i, sub)) break;
         UnitArray a;
         std::size_t pos = 0;
-        if (readUnitDescriptors(sub, a) != 0 || findUnitRecord(sub, a, pos) != 0 || a.at(pos).isEnd()) break;
+        if (readUnitDescriptors(sub, a) != 0) {
+            result = -1;
+            break;
+        }
+        if (findUnitRecord(sub, a, pos) != 0 || a.at(pos).isEnd()) break;
         appendHandle(list, sub);
     }
     subunits = list;
-    return 0;
+    return result;
 }
 
 int FamilyHeron::getSubunitCount(ObjectHandle unit, std::int32_t& count)
@@ -720,7 +745,7 @@ int FamilyHeron::getDriveUnit(ObjectHandle drive, ObjectHandle& unit)
 {
     ObjectHandle out = blankHandle(HandleKind::Unit, drive.controller());
     const std::uint8_t port = drive.port();
-    if (isDrivePresent(drive, port) == 0) return failWithApiError(kApiPortEmpty62);
+    if (requireDrive(drive, port, kApiPortEmpty62) != 0) return -1;
     std::uint8_t number = 0;
     if (getParameter(drive, &number, 1, driveTable(port), 11, 1) != 0) return -1;
     int result = 0;
