@@ -56,3 +56,9 @@ void recordClassicControllerError(std::uint32_t code);
 void recordHeronControllerError(std::uint32_t code, const char* extraText, const char* controllerText);
 // recordApiError and -1, for `return failWithApiError(...)`.
 int failWithApiError(std::uint32_t code);
+// The last failure never reached the controller: the system or the driver
+// failed the request, so it tells nothing of what the controller holds.
+inline bool lastErrorFailedOnTheWay()
+{
+    return (lastErrorRecord().flags & (kErrorPartOs | kErrorPartDriver)) != 0;
+}

@@ -73,13 +73,6 @@ bool sysfsDevicePresent(int host, int target, int lun, bool& present)
     return e == 0 || e == ENOENT;
 }
 
-// The last failure never reached the controller: the system or the driver
-// failed the request.
-bool failedOnTheWay()
-{
-    return (lastErrorRecord().flags & (kErrorPartOs | kErrorPartDriver)) != 0;
-}
-
 }  // namespace
 
 int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present)
@@ -117,7 +110,7 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
         // the unit: going on would tell the kernel of part of it only.
         std::int32_t count = 1;
         if (heron->getVolumeCount(unit, count) != 0) {
-            if (failedOnTheWay()) return -1;
+            if (lastErrorFailedOnTheWay()) return -1;
             count = 1;
         }
         // A unit without volumes is still one device; no unit has more

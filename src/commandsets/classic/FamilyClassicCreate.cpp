@@ -230,10 +230,12 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     if (single ? getDriveCapacity(drives.handles[0], capacity) != 0 : usableCapacity(drives, capacity) != 0) {
         return -1;
     }
-    // A drive whose single-drive unit stays would only have the create
-    // refused for it: the delete's own failure ends it.
+    // A delete the controller refuses is passed over: the create itself
+    // tells whether the drive is free. One that never reached the
+    // controller ends the create with its own error, which the create's
+    // refusal would otherwise hide.
     for (const ObjectHandle& cbod : cbods) {
-        if (deleteUnit(cbod, 0, 128) != 0) return -1;
+        if (deleteUnit(cbod, 0, 128) != 0 && lastErrorFailedOnTheWay()) return -1;
     }
 
     ObjectHandle made;

@@ -200,10 +200,12 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
         if (getUnitType(unit, current) != 0) return -1;
         mirror = current == 11;
     }
-    // A drive whose single-drive unit stays would only have the request
-    // refused for it: the delete's own failure ends it.
+    // A delete the controller refuses is passed over: the request itself
+    // tells whether the drive is free. One that never reached the
+    // controller ends it with its own error, which the request's refusal
+    // would otherwise hide.
     for (const ObjectHandle& cbod : cbods) {
-        if (deleteUnit(cbod, 0, 128) != 0) return -1;
+        if (deleteUnit(cbod, 0, 128) != 0 && lastErrorFailedOnTheWay()) return -1;
     }
     if (mirror) return makeMirror(drives, n, unit);
     if (migrate) {
