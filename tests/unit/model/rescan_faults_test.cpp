@@ -285,9 +285,14 @@ void sweep(const Case& c)
     resetProcessState();
 }
 
-TEST(RescanFaultSweep, RescanAfterRemove)
+// One test per command set, so that no test shard carries both.
+TEST(RescanFaultSweep, RescanAfterRemoveNewerFamily)
 {
     sweep(Case{{"/c1/u0 remove quiet", "/c1/u2 remove quiet"}, "/c1 rescan", 1});
+}
+
+TEST(RescanFaultSweep, RescanAfterRemoveOlderFamily)
+{
     sweep(Case{{"/c0/u1 remove quiet", "/c0/u2 remove quiet"}, "/c0 rescan", 0});
 }
 
