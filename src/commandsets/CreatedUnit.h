@@ -10,22 +10,23 @@
 
 // The caller's handle names the new unit from here on, so it learns which
 // one exists even when a later step fails. Its flags are read, and the
-// operating system is told of a unit it should see. When the notice fails,
-// or the flags that decide it cannot be read, the kernel lets go of the
-// devices it did add, the unit is deleted again and the caller gets its own
-// handle back, with the failing step's error. 0 or -1.
+// operating system is told of a unit it should see. When the flags cannot
+// be read or the notice fails, the kernel lets go of the devices it did
+// add, the unit is deleted again and the caller gets its own handle back,
+// with the failing step's error: a create that fails leaves no unit. 0 or -1.
 template <class Family>
 int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made, ObjectHandle& unit,
                       std::int32_t type, std::uint8_t notify)
 {
     const ObjectHandle given = unit;
     unit = made;
-    const bool mayAnnounce = notify && type != kTypeDrive && type != kTypeSpare;
+    const bool announce = notify && type != kTypeDrive && type != kTypeSpare;
     std::uint8_t flags = 0;
-    const bool read = family.getUnitFlags(made, flags) == 0;
-    if (!mayAnnounce) return read ? 0 : -1;
     LunSet added = 0;
-    if (read && ((flags & 0x01) == 0 || OsInterface::notifyUnitChange(controller, made, 1, &added) == 0)) return 0;
+    if (family.getUnitFlags(made, flags) == 0 &&
+        (!announce || (flags & 0x01) == 0 || OsInterface::notifyUnitChange(controller, made, 1, &added) == 0)) {
+        return 0;
+    }
     const LastErrorRecord reason = lastErrorRecord();
     OsInterface::changeUnitLuns(controller, made, 0, added);
     family.deleteUnit(made, 0, 128);

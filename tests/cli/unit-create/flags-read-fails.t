@@ -1,6 +1,8 @@
 # A create whose read of the new unit's flags fails, on every family: the
 # kernel cannot be told of the unit, so the unit is deleted again and the
 # read's error ends the command. No unit is left, and the kernel lists none.
+# The same holds for a unit the kernel is not to be told of (noscan): the
+# create that fails leaves no unit.
 machine: flags-read-fails.json
 
 $ qv_cli_sim /c0 add type=raid1 disk=0:1
@@ -10,6 +12,12 @@ $ qv_cli_sim /c0 add type=raid1 disk=0:1
 !
 exit 1
 $ qv_cli_sim /c1 add type=raid1 disk=0:1
+| Creating new unit on controller /c1 ...  Failed.
+! Unit busy 
+!
+!
+exit 1
+$ qv_cli_sim /c1 add type=raid1 disk=0:1 noscan
 | Creating new unit on controller /c1 ...  Failed.
 ! Unit busy 
 !
