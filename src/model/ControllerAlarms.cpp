@@ -104,17 +104,24 @@ void ControllerSolvane::showAlarmsReverse()
 
 // The rows wait for the fetches after them, so the last fetched prints
 // first; gathered here rather than by recursion, and bounded like the
-// listing in fetch order.
+// listing in fetch order. Each fetch takes its event off the controller's
+// queue for good, so a fetch that fails still shows the events taken
+// before it, then its error.
 void ControllerLark::showAlarms()
 {
     std::vector<EventRecord> events;
+    bool failed = false;
     for (int fetched = 0; fetched < kMaxAlarmEvents; ++fetched) {
         EventRecord event;
-        if (qv_get_first_event(getHandle(), event) != 0) throwLastError();
+        if (qv_get_first_event(getHandle(), event) != 0) {
+            failed = true;
+            break;
+        }
         if (event.code() == 0) break;
         events.push_back(event);
     }
     for (auto it = events.rbegin(); it != events.rend(); ++it) printLarkRow(getName(), *it);
+    if (failed) throwLastError();
 }
 
 void ControllerLark::showAlarmsReverse()

@@ -7,7 +7,6 @@
 // left half written.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Family {
-    const char* name;
-    const char* machine;
-    const char* refusal;  // a firmware refusal as the family words it
-    std::vector<const char*> commands;
-};
-
-const char* const kUnits = R"("drives": [{"port": 0}, {"port": 1}, {"port": 2}],
-                              "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}])";
-
-std::string machineOf(const char* controller)
-{
-    std::string c = controller;
-    c.replace(c.find("UNITS"), 5, kUnits);
-    return R"({"controllers": [)" + c + "]}";
-}
+using fault_sweep::Family;
 
 const Family kFamilies[] = {
     {"family 3", R"({"driver": "qv-classic", "host": 0, "firmware": {UNITS}})",
@@ -72,9 +56,9 @@ json controllerState()
 
 void sweep(const Family& family, const char* command)
 {
-    const std::string machine = machineOf(family.machine);
+    const std::string machine = fault_sweep::machineOf(family);
     const std::string label = std::string(family.name) + ", ";
-    const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, json::parse(family.refusal)};
+    const std::vector<json> faults = fault_sweep::faultsOf(family);
     const auto install = [&] { sim::installMachine(machine); };
 
     install();
@@ -94,8 +78,6 @@ void sweep(const Family& family, const char* command)
     };
     fault_sweep::failEachRequest(install, faults, clean.requests, command, check);
 }
-
-void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 
 class SettingFaultSweep : public ::testing::TestWithParam<Family> {
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,32 @@ inline void failEachRequest(const std::function<void()>& install, const std::vec
                   o);
         }
     }
+}
+
+// One controller of a family on a machine of its own, with the firmware
+// refusal its family words and the commands run on it. UNITS in its text
+// stands for three drives and a mirror on the first two.
+struct Family {
+    const char* name;
+    const char* controller;
+    const char* refusal;
+    std::vector<const char*> commands;
+};
+
+inline void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+inline std::string machineOf(const Family& family)
+{
+    std::string c = family.controller;
+    c.replace(c.find("UNITS"), 5, R"("drives": [{"port": 0}, {"port": 1}, {"port": 2}],
+                                     "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}])");
+    return R"({"controllers": [)" + c + "]}";
+}
+
+// The faults of a sweep: an ioctl error, and the family's refusal.
+inline std::vector<nlohmann::json> faultsOf(const Family& family)
+{
+    return {{{"call", "ioctl"}, {"errno", 5}}, nlohmann::json::parse(family.refusal)};
 }
 
 // The reason of a failed run: on standard error, or after "Failed." (the
