@@ -40,7 +40,7 @@ const Family kFamilies[] = {
      {"show alarms", "/c0 show all", "/c0/u0 show all", "/c0/p0 show all", "/c0/bbu show all", "show diag"}},
     {"family 8", R"({"driver": "qv-nv", "host": 0, "firmware": {"params": {"architectureId": 8}, UNITS}})",
      R"({"call": "controller", "error": 266})",
-     {"/c0 show all", "/c0 show phy", "/c0/phy0 show", "/c0/p0 show all", "/c0 show dpmstat"}},
+     {"/c0 show phy", "/c0/phy0 show", "/c0 show dpmstat"}},
 };
 
 // What the machine keeps, without the management log (a record of the
