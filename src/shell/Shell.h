@@ -45,6 +45,9 @@ public:
     // every controller, a walk that could not reach a controller lost in
     // discovery): it ends with a failure status but no further text.
     bool hasReportedFailure() const { return reportedFailure; }
+    // Names on standard error each step that a failing command could not take
+    // back, with the undo's own error; true when there was one.
+    static bool reportFailedUndos();
 
     // ---- Configuration ----
     Help* getHelp() const override { return help.get(); }

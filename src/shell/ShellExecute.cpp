@@ -1,7 +1,9 @@
 // The command executor: the one door through which every line passes.
+#include <cstring>
 #include <iostream>
 #include <new>
 
+#include "api/FailedUndos.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -44,6 +46,24 @@ std::unique_ptr<ControllerMgr> newManager()
 
 }  // namespace
 
+bool Shell::reportFailedUndos()
+{
+    const std::vector<FailedUndo> undos = takeFailedUndos();
+    for (const FailedUndo& undo : undos) {
+        const std::string controller = "/c" + std::to_string(undo.controller);
+        std::cerr << "Error: " << controller << "/" << undo.object << static_cast<unsigned>(undo.number) << " "
+                  << undo.left << ".";
+        for (std::size_t i = 0; i < undo.carriers.size(); ++i) {
+            std::cerr << (i == 0 ? " The drives " : ", ") << controller << "/p"
+                      << static_cast<unsigned>(undo.carriers[i]);
+        }
+        if (!undo.carriers.empty()) std::cerr << " still carry it: a rescan brings it back.";
+        const std::string error(undo.error.text, strnlen(undo.error.text, sizeof undo.error.text));
+        std::cerr << "\n" << QV_Exception(error).getMessage() << std::endl;
+    }
+    return !undos.empty();
+}
+
 int Shell::execute(std::stringstream& line)
 {
     std::string verb;
@@ -82,6 +102,7 @@ int Shell::execute(std::stringstream& line)
         }
     }
     std::cout << std::endl;
+    if (reportFailedUndos()) reportedFailure = true;
     return 1;
 }
 

@@ -1,0 +1,3 @@
+#include "api/FailedUndos.h"
+
+std::vector<FailedUndo> takeFailedUndos() { return takeFailedUndoRecord(); }
