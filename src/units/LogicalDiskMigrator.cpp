@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "api/ManagementLog.h"
+#include "api/SplitUntold.h"
 #include "api/qv_api.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
@@ -153,6 +154,17 @@ void LogicalDiskMigrator::printSplitUnits(const HandleList128& made)
     std::cout << "Split or migrate " << source->getId() << " to [" << list << "]." << std::endl;
 }
 
+std::string LogicalDiskMigrator::untoldText(const SplitUntold& untold)
+{
+    if (!untold.unknown && untold.units.empty()) return "";
+    std::string units;
+    for (std::uint8_t number : untold.units) {
+        units += (units.empty() ? " /" : ", /") + getControllerName() + "/u" + std::to_string(number);
+    }
+    return std::string("The split was made, but the operating system was not told of the new unit") +
+           (untold.units.size() > 1 ? "s" : "") + units + ".";
+}
+
 void LogicalDiskMigrator::splitMirror()
 {
     std::cout << "Sending migration message to /" << getControllerName() << "/" << source->getId() << " ... "
@@ -162,16 +174,21 @@ void LogicalDiskMigrator::splitMirror()
     HandleList128 made = emptyHandleList();
     const int result = theManagementLog ? theManagementLog->splitMirror(unit, notify, made)
                                         : qv_split_mirror(unit, notify, made);
+    const SplitUntold untold = takeSplitUntold();
     if (result != 0) {
         // A step after the split may be what failed: the units it made are
         // named when they are known, else a unit that reads as a single now
-        // was split. Then "Done." and that step's error, as after a create.
+        // was split. Then "Done." and that step's error, as after a create,
+        // and what the operating system was not told of.
         const std::string reason = Controller::lastErrorText();
         std::int32_t type = 0;
-        const bool split = usedCount(made) != 0 || (qv_get_unit_type(unit, type) == 0 && type == kTypeSingle);
+        const bool split = untold.unknown || usedCount(made) != 0 ||
+                           (qv_get_unit_type(unit, type) == 0 && type == kTypeSingle);
         std::cout << (split ? "Done." : "Failed.") << std::endl;
         if (usedCount(made) != 0) printSplitUnits(made);
-        throw QV_Exception(reason.c_str());
+        const std::string missing = untoldText(untold);
+        if (missing.empty()) throw QV_Exception(reason.c_str());
+        throw QV_Exception(QV_Exception(reason.c_str()).getMessage() + missing);
     }
     std::cout << "Done." << std::endl;
     printSplitUnits(made);

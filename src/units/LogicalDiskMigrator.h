@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "api/SplitUntold.h"
 #include "errors/QV_Exception.h"
 #include "units/LogicalDisk.h"
 
@@ -40,6 +41,9 @@ public:
 
 private:
     void readSubunits();
+    // The line that names what the operating system was not told of after a
+    // split; empty when it was told of every new unit.
+    std::string untoldText(const SplitUntold& untold);
 
     std::unique_ptr<QV_Exception> fault;
     LogicalDisk* source = nullptr;

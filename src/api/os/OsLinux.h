@@ -62,6 +62,10 @@ public:
     int nodeError(std::size_t index) const;
 
 private:
+    // changeUnitLuns; when listed, the LUNs are every one the kernel lists
+    // at the unit's target instead.
+    int changeLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change, LunSet luns,
+                   bool listed, LunSet* changed);
     bool checkRuntime();
     void discoverControllers(const char* deviceName, const char* driverName);
     int findMajor(const char* deviceName, unsigned& major);

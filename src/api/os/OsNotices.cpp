@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "api/os/OsLinux.h"
 #include "base/ApiErrors.h"
@@ -73,23 +74,55 @@ bool sysfsDevicePresent(int host, int target, int lun, bool& present)
     return e == 0 || e == ENOENT;
 }
 
-}  // namespace
-
-int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present)
+// Calls found(host, id, lun) for each device /proc/scsi/scsi lists; false
+// when the file cannot be read or a device line does not parse.
+template <class Found>
+bool eachProcDevice(Found found)
 {
-    present = 0;
     std::string text;
-    if (platform().readFile(kProcScsi, 1 << 20, text) != 0) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
+    if (platform().readFile(kProcScsi, 1 << 20, text) != 0) return false;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         if (line.find("Host: scsi") == std::string::npos) continue;
         int h = 0, channel = 0, i = 0, l = 0;
         if (std::sscanf(line.c_str(), "Host: scsi%d Channel: %d Id: %d Lun: %d", &h, &channel, &i, &l) != 4) {
-            return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
+            return false;
         }
-        if (h == host && i == id && l == lun) present = 1;
+        found(h, i, l);
     }
-    return 0;
+    return true;
+}
+
+// The LUNs the kernel lists at the target, in the form the notice writes
+// to; false when the listing could not be read.
+bool listedLuns(bool procfs, int host, int target, LunSet& luns)
+{
+    luns = 0;
+    const auto note = [&](int h, int t, int lun) {
+        if (h == host && t == target && lun >= 0 && lun < kMaxUnitVolumes) luns |= lunBit(lun);
+    };
+    if (procfs) return eachProcDevice(note);
+    std::vector<std::string> names;
+    if (platform().listDir("/sys/bus/scsi/devices", names) != 0) return false;
+    for (const std::string& name : names) {
+        int h = 0, channel = 0, t = 0, lun = 0, end = 0;
+        if (std::sscanf(name.c_str(), "%d:%d:%d:%d%n", &h, &channel, &t, &lun, &end) == 4 &&
+            static_cast<std::size_t>(end) == name.size() && channel == 0) {
+            note(h, t, lun);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present)
+{
+    present = 0;
+    const bool read = eachProcDevice([&](int h, int i, int l) {
+        if (h == host && i == id && l == lun) present = 1;
+    });
+    return read ? 0 : failWithApiError(kApiFailedToNotifyOsOfUnitChange);
 }
 
 int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
@@ -111,6 +144,9 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
         std::int32_t count = 1;
         if (heron->getVolumeCount(unit, count) != 0) {
             if (lastErrorFailedOnTheWay()) return -1;
+            // A refusal now does not prove the unit was ever one LUN: every
+            // device at its target goes with it, or one would outlive it.
+            if (change == 0) return changeLuns(controller, unit, change, 0, true, changed);
             count = 1;
         }
         // A unit without volumes is still one device; no unit has more
@@ -125,15 +161,26 @@ int OsLinux::notifyUnitChange(const ObjectHandle& controller, const ObjectHandle
 int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change,
                             LunSet luns, LunSet* changed)
 {
+    return changeLuns(controller, unit, change, luns, false, changed);
+}
+
+int OsLinux::changeLuns(const ObjectHandle& controller, const ObjectHandle& unit, std::uint8_t change, LunSet luns,
+                        bool listed, LunSet* changed)
+{
     LunSet done = 0;
     if (changed == nullptr) changed = &done;
     *changed = 0;
-    if (luns == 0) return 0;
+    if (luns == 0 && !listed) return 0;
     const int host = controller.controller();
     const int target = unit.unit();
 
     ControlFile file;
-    if (file.open(kProcScsi)) {
+    const bool procfs = file.open(kProcScsi);
+    if (!procfs && !file.open("/sys/class/scsi_host/host" + std::to_string(host) + "/scan")) {
+        return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
+    }
+    if (listed && !listedLuns(procfs, host, target, luns)) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
+    if (procfs) {
         if (change != 0 && change != 1) return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
         const bool adding = change == 1;
         for (int lun = 0; lun < kMaxUnitVolumes; ++lun) {
@@ -153,10 +200,6 @@ int OsLinux::changeUnitLuns(const ObjectHandle& controller, const ObjectHandle& 
             *changed |= lunBit(lun);
         }
         return file.close() ? 0 : failWithApiError(adding ? kApiFailedToAddDeviceNode : kApiFailedToRemoveDeviceNode);
-    }
-
-    if (!file.open("/sys/class/scsi_host/host" + std::to_string(host) + "/scan")) {
-        return failWithApiError(kApiFailedToNotifyOsOfUnitChange);
     }
     if (change == 0) {
         file.close();

@@ -12,6 +12,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
+#include "commandsets/heron/SplitRecord.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
 namespace {
@@ -40,14 +41,19 @@ int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, 
 
 // The units a split made (not bare drives), each told to the operating
 // system when notify is set and its flags ask for it. A split cannot be
-// taken back, so a failed read keeps no unit from the kernel: a unit whose
-// type or flags cannot be read counts as a unit to tell of. The caller learns
-// every unit found, and on failure the last failure's error.
+// taken back, so a failed read keeps no unit from the kernel: the unit list
+// is read a second time, and a unit whose type or flags cannot be read
+// counts as a unit to tell of. What the kernel could not be told of goes
+// into the split record. The caller learns every unit found, and on failure
+// the last failure's error.
 int announceSplitUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& before,
                        std::uint8_t notify, HandleList128& units)
 {
     HandleList128 fresh;
-    if (unitsNotIn(heron, controller, before, fresh) != 0) return -1;
+    if (unitsNotIn(heron, controller, before, fresh) != 0 && unitsNotIn(heron, controller, before, fresh) != 0) {
+        if (notify) noteSplitUnitsUnknown();
+        return -1;
+    }
     HandleList128 found;
     clearHandleList(found);
     bool failed = false;
@@ -72,7 +78,10 @@ int announceSplitUnits(FamilyHeron& heron, ObjectHandle controller, const Handle
         } else if ((flags & 0x01) == 0) {
             continue;
         }
-        if (OsInterface::notifyUnitChange(controller, made, 1) != 0) keep();
+        if (OsInterface::notifyUnitChange(controller, made, 1) != 0) {
+            keep();
+            noteSplitUnitUntold(made.unit());
+        }
     }
     units = found;
     if (!failed) return 0;
@@ -154,6 +163,7 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
 
 int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units)
 {
+    startSplitRecord();
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
     if (type != 1 && type != 2) return failWithApiError(kApiUnitConfigurationNotAMirror);

@@ -1,13 +1,15 @@
 # A split cannot be taken back: when the kernel refuses the new unit's
-# notice, the split's lines are followed by the notice's error, exit 1. When
-# a read after the split fails (the new unit's flags), the kernel is still
-# told of the unit, and the read's error ends the command.
+# notice, the split's lines are followed by the notice's error and the unit
+# the kernel was not told of, exit 1. When a read after the split fails (the
+# new unit's flags), the kernel is still told of the unit, and the read's
+# error ends the command.
 machine: split-notice.json
 
 $ qv_cli_sim /c0/u0 migrate type=single
 | Sending migration message to /c0/u0 ... Done.
 | Split or migrate u0 to [u0, u1].
 ! (0x0B:0x0046): Failed to add device node for new unit
+! The split was made, but the operating system was not told of the new unit /c0/u1.
 !
 !
 exit 1

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
 }
 
 // The older family has one LUN a unit, and so has a newer unit whose
-// controller keeps no volume count (it refuses the read). A count that
+// controller keeps no volume count (it refuses the read) when it is added;
+// its removal takes every LUN the kernel lists at its target. A count that
 // cannot be read because the request failed on its way (errno, driver) is
 // no such answer: the notice fails with that error and tells the kernel
 // nothing.
@@ -84,10 +86,13 @@ TEST_F(UnitNotice, OneLunUnlessTheVolumeCountReadFailsOnItsWay)
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 0), 1, &changed), 0);
     EXPECT_EQ(changed, 1u);
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), 0);
-    EXPECT_EQ(changed, 1u);
+    EXPECT_EQ(changed, 3u);
     EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 0 0 4 0",
                                                   "/proc/scsi/scsi: scsi add-single-device 1 0 0 0",
-                                                  "/proc/scsi/scsi: scsi remove-single-device 1 0 2 0"}));
+                                                  "/proc/scsi/scsi: scsi remove-single-device 1 0 2 0",
+                                                  "/proc/scsi/scsi: scsi remove-single-device 1 0 2 1"}));
+    EXPECT_FALSE(sim::simMachine().scsiPresent(1, 0, 2, 1));
+    EXPECT_EQ(OsInterface::changeUnitLuns(controller(1), unit(1, 2), 1, changed), 0);
     EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 2, 1));
 
     sim::simPlatform().clearRequests();
@@ -101,6 +106,48 @@ TEST_F(UnitNotice, OneLunUnlessTheVolumeCountReadFailsOnItsWay)
     EXPECT_EQ(changed, 0u);
     EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 0, 0));
+}
+
+// A removal whose volume count the controller refuses takes, in either form,
+// exactly the LUNs the kernel lists at the unit's target (here LUNs 1 and 3,
+// not LUN 0), none of another target or host; a listing that cannot be read
+// takes none.
+TEST_F(UnitNotice, RefusedCountRemovesWhatTheKernelListsAtTheTarget)
+{
+    script.arch(1, 8);
+    for (const char* form : {"procfs", "sysfs"}) {
+        const std::string kernel = std::string(R"({"kernel": {"form": ")") + form +
+                                   R"("}, "controllers": [{"driver": "qv-heron", "host": 1}],
+            "scsiDevices": [{"host": 1, "id": 2, "lun": 1}, {"host": 1, "id": 2, "lun": 3},
+                            {"host": 1, "id": 3, "lun": 0}, {"host": 1, "id": 21, "lun": 0},
+                            {"host": 0, "id": 2, "lun": 0}, {"host": 1, "id": 2, "lun": 200}]})";
+        install(kernel);
+        LunSet changed = 0;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), 0) << form;
+        EXPECT_EQ(changed, 0xAu) << form;
+        EXPECT_EQ(writes().size(), 2u) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(1, 0, 2, 1)) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(1, 0, 2, 3)) << form;
+        for (const auto& d : {std::array<unsigned, 3>{1, 3, 0}, {1, 21, 0}, {0, 2, 0}, {1, 2, 200}}) {
+            EXPECT_TRUE(sim::simMachine().scsiPresent(d[0], 0, d[1], d[2])) << form << " " << d[1];
+        }
+        // Nothing listed: nothing to remove.
+        sim::simPlatform().clearRequests();
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 4), 0, &changed), 0) << form;
+        EXPECT_EQ(changed, 0u) << form;
+        EXPECT_TRUE(writes().empty()) << form;
+
+        const bool procfs = std::string(form) == "procfs";
+        install(kernel.substr(0, kernel.size() - 1) +
+                (procfs ? R"(, "faults": [{"call": "readFile", "path": "/proc/scsi/scsi", "errno": 5}]})"
+                        : R"(, "faults": [{"call": "listDir", "path": "/sys/bus/scsi/devices", "errno": 5}]})"));
+        changed = 7;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), -1) << form;
+        EXPECT_EQ(lastErrorText(), "(0x0B:0x0015): Failed to notify OS of unit change") << form;
+        EXPECT_EQ(changed, 0u) << form;
+        EXPECT_TRUE(writes().empty()) << form;
+        EXPECT_TRUE(sim::simMachine().scsiPresent(1, 0, 2, 1)) << form;
+    }
 }
 
 // The LUNs a volume count gives: at least one, never more than a unit's 64

@@ -1,0 +1,3 @@
+#include "api/SplitUntold.h"
+
+SplitUntold takeSplitUntold() { return takeSplitRecord(); }
