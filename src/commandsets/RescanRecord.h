@@ -1,6 +1,7 @@
 #pragma once
 // What a controller rescan passed over because a read, a scan or a delete
-// failed, each with the error of the step that failed. The rescan goes on
+// failed, each with the error of the step that failed, and the import it
+// then left for the next rescan (no error of its own). The rescan goes on
 // past them; the command layer names them, so nothing is passed over
 // unsaid. Both command sets keep it the same way.
 #include <cstdint>
@@ -9,11 +10,11 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 
-enum class PassedOverStep : std::uint8_t { ReadPort, ScanPort, ReadUnit, DeleteUnit };
+enum class PassedOverStep : std::uint8_t { ReadPort, ScanPort, ReadUnit, DeleteUnit, ImportUnits };
 
 struct PassedOver {
     PassedOverStep step;
-    std::uint8_t number;  // the port or the unit
+    std::uint8_t number;  // the port or the unit; 0 for the import
     LastErrorRecord error;
 };
 

@@ -35,11 +35,17 @@ int rescanThroughLog(ObjectHandle controller, bool aware, HandleList128& units, 
     return qv_rescan_controller(controller, flag, units, drives);
 }
 
-// Names on standard error, after the report, each port and unit the rescan
-// passed over, with the error of the step that failed.
+// Names on standard error each port and unit the rescan passed over, with
+// the error of the step that failed, and the import it left for later.
 void reportPassedOver(ObjectHandle controller, const std::string& name)
 {
     for (const PassedOver& item : rescanPassedOver(controller)) {
+        if (item.step == PassedOverStep::ImportUnits) {
+            std::cerr << "Error: Cannot import the units of /" << name
+                      << ": a rescan imports them once every port and unit can be read.\n"
+                      << std::endl;
+            continue;
+        }
         const bool unit = item.step == PassedOverStep::ReadUnit || item.step == PassedOverStep::DeleteUnit;
         const char* verb = item.step == PassedOverStep::ScanPort     ? "scan"
                            : item.step == PassedOverStep::DeleteUnit ? "delete"
@@ -60,7 +66,13 @@ int Controller::rescan(bool scan)
     HandleList128 drives;
     clearHandleList(units);
     clearHandleList(drives);
-    if (rescanThroughLog(getHandle(), scan, units, drives) != 0) failLine();
+    if (rescanThroughLog(getHandle(), scan, units, drives) != 0) {
+        // What it passed over before it failed is named too, before the
+        // error that ended it.
+        std::cout << "Failed." << std::endl;
+        reportPassedOver(getHandle(), getName());
+        throwLastError();
+    }
     std::cout << "Done." << std::endl;
 
     std::cout << "Found the following unit(s): [";

@@ -17,6 +17,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
+#include "commandsets/RescanTakeBack.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -288,16 +289,25 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     HandleList128 before;
     clearHandleList(before);
     bool importing = false;
+    std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
+    bool unreadNoted = false;
+    // A drive taken back is no longer the undo's to take back.
     const auto takeBack = [&](const ObjectHandle& drive) {
-        if (isDrivePresent(controller, drive.port())) removeDrive(drive);
+        takeBackScannedDrive(*this, controller, drive);
+        added.erase(std::remove_if(added.begin(), added.end(),
+                                   [&drive](const ObjectHandle& d) { return d.port() == drive.port(); }),
+                    added.end());
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
-        HandleList128 imported;
-        if (importing && unitsNotIn(*this, controller, before, imported) == 0) {
-            for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 0);
+        // A drive whose unit could not be read goes back out with the rest
+        // unimported: it was passed over.
+        if (!unreadNoted) {
+            for (const auto& [drive, error] : unread) notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
         }
-        for (const ObjectHandle& drive : added) takeBack(drive);
+        if (importing) deleteUnitsImportedSince(*this, controller, before, 0);
+        const std::vector<ObjectHandle> left = added;
+        for (const ObjectHandle& drive : left) takeBack(drive);
         lastErrorRecord() = reason;
         return -1;
     };
@@ -325,12 +335,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         }
         if (status == 0xFF) found.push_back(drive);
     }
-    if (found.empty()) return 0;
+    if (found.empty() || leaveImportAfterPassingOver(*this, controller, found)) return 0;
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;
     HandleList128 imported;
     clearHandleList(imported);
-    std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
     for (const ObjectHandle& drive : found) {
         // A drive the import of an earlier one took into its unit has
         // nothing left to import.
@@ -364,6 +373,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
         takeBack(drive);
     }
+    unreadNoted = true;
     if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);

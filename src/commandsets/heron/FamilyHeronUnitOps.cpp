@@ -1,6 +1,7 @@
 // The newer families' unit maintenance: delete and export, import, verify,
 // rebuild, flush, single drives, the ignore-ECC policy and the controller
 // rescan.
+#include <algorithm>
 #include <vector>
 
 #include "api/os/OsInterface.h"
@@ -13,6 +14,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
+#include "commandsets/RescanTakeBack.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -277,17 +279,16 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
 
     std::vector<std::uint8_t> added;
     const HandleList128* importedSince = nullptr;
+    // A drive taken back is no longer the undo's to take back.
     const auto takeBack = [&](std::uint8_t port) {
-        const ObjectHandle drive = driveHandle(controller.controller(), port);
-        if (isDrivePresent(drive, port) != 0) removeDrive(drive);
+        takeBackScannedDrive(*this, controller, driveHandle(controller.controller(), port));
+        added.erase(std::remove(added.begin(), added.end(), port), added.end());
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
-        HandleList128 imported;
-        if (importedSince != nullptr && unitsNotIn(*this, controller, *importedSince, imported) == 0) {
-            for (std::uint32_t i = 0; i < usedCount(imported); ++i) deleteUnit(imported.handles[i], 0, 64);
-        }
-        for (const std::uint8_t port : added) takeBack(port);
+        if (importedSince != nullptr) deleteUnitsImportedSince(*this, controller, *importedSince, 64);
+        const std::vector<std::uint8_t> left = added;
+        for (const std::uint8_t port : left) takeBack(port);
         lastErrorRecord() = reason;
         return -1;
     };
@@ -336,6 +337,11 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         }
     }
     if (candidates.count == 0) return 0;
+    std::vector<ObjectHandle> scannedIn;
+    for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
+        if (listed(added, candidates.handles[i].port())) scannedIn.push_back(candidates.handles[i]);
+    }
+    if (leaveImportAfterPassingOver(*this, controller, scannedIn)) return 0;
 
     HandleList128 before;
     clearHandleList(before);

@@ -7,7 +7,9 @@
 // in no unit, the kernel knows each new unit, and nothing else changed. A
 // port the rescan cannot read or scan is passed over, so some runs end with
 // status 0 having found less than a run without faults; each port such a run
-// leaves out is named on standard error with its error.
+// leaves out is named on standard error with its error; once one is, the
+// rescan leaves every import of that controller for the next rescan and
+// says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,12 +110,15 @@ std::set<std::string> reachedPorts(const std::string& out, const json& state)
 
 // What a run named on standard error as passed over, "/c0/p3" and "/c1/u2":
 // each an "Error: Cannot <step> <path>." line, then the error, then an empty
-// line. (A controller discovery lost is said there as well.)
+// line; and "/c0" for a controller whose import it left for later. (A
+// controller discovery lost is said there as well.)
 std::set<std::string> namedPassedOver(const std::string& where, const std::string& err)
 {
     std::set<std::string> named;
     std::stringstream lines(err);
     for (std::string head; std::getline(lines, head);) {
+        const std::string left = "Error: Cannot import the units of ";
+        if (head.rfind(left, 0) == 0) named.insert(head.substr(left.size(), head.find(':', left.size()) - left.size()));
         for (const char* step : {"scan", "read", "delete"}) {
             const std::string prefix = std::string("Error: Cannot ") + step + " /c";
             if (head.rfind(prefix, 0) != 0) continue;
@@ -259,7 +264,8 @@ void sweep(const Case& c)
                                                  << where << ": found less, and said nothing\n" << o.out;
                                              const std::set<std::string> reached = reachedPorts(o.out, state);
                                              for (const std::string& port : cleanReached) {
-                                                 EXPECT_TRUE(reached.count(port) != 0 || named.count(port) != 0)
+                                                 EXPECT_TRUE(reached.count(port) != 0 || named.count(port) != 0 ||
+                                                             named.count(port.substr(0, port.find("/p"))) != 0)
                                                      << where << ": " << port << " passed over unnamed\n"
                                                      << o.out << o.err;
                                              }
