@@ -11,13 +11,17 @@
 // When announced, the kernel lets go of the unit's devices first, and only
 // then request() runs. When either fails, the unit is still there: the
 // kernel gets back exactly the devices it let go of (none it did not have
-// before), and the caller keeps the failure's own error. 0 or -1.
+// before), and the caller keeps the failure's own error. On success
+// withdrawn (when given) holds the devices the kernel let go of. 0 or -1.
 template <class Request>
-int withdrawUnit(ObjectHandle unit, bool announced, Request request)
+int withdrawUnit(ObjectHandle unit, bool announced, Request request, LunSet* withdrawn = nullptr)
 {
     const ObjectHandle controller = asController(unit);
     LunSet removed = 0;
-    if ((!announced || OsInterface::notifyUnitChange(controller, unit, 0, &removed) == 0) && request() == 0) return 0;
+    if ((!announced || OsInterface::notifyUnitChange(controller, unit, 0, &removed) == 0) && request() == 0) {
+        if (withdrawn != nullptr) *withdrawn = removed;
+        return 0;
+    }
     if (removed != 0) {
         const LastErrorRecord reason = lastErrorRecord();
         OsInterface::changeUnitLuns(controller, unit, 1, removed);

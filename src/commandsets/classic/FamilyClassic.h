@@ -107,8 +107,9 @@ public:
 
     // ---- Unit maintenance (FamilyClassicUnitOps.cpp) ----
 
-    // mode: 128 delete, 0 export.
-    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode);
+    // mode: 128 delete, 0 export. withdrawn: the kernel's LUNs the notice
+    // took away, for a caller that may have to give them back.
+    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, std::uint64_t* withdrawn = nullptr);
     int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
     // The first drive of the list replaces the failed member.
     int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);

@@ -49,14 +49,14 @@ bool announces(int type, std::uint8_t flags) { return type != kTypeDrive && type
 
 }  // namespace
 
-int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
+int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, LunSet* withdrawn)
 {
     if (requireUnit(asController(unit), unit.unit(), kApiNoSuchUnitToDelete) != 0) return -1;
     std::int32_t type = 0;
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
     const bool announced = notify != 0 && announces(type, flags);
-    return withdrawUnit(unit, announced, [&] { return sendDeleteUnitCommand(unit, mode); });
+    return withdrawUnit(unit, announced, [&] { return sendDeleteUnitCommand(unit, mode); }, withdrawn);
 }
 
 int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)

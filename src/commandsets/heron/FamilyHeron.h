@@ -274,8 +274,10 @@ public:
 
     // ---- Unit maintenance (FamilyHeronUnitOps.cpp) ----
 
-    // mode: 128 delete, 64 export, 0 for internal callers.
-    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode);
+    // mode: 128 delete, 64 export, 0 for internal callers. withdrawn: the
+    // kernel's LUNs the notice took away, for a caller that may have to give
+    // them back.
+    int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, std::uint64_t* withdrawn = nullptr);
     int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
     // FamilyHeronCreate.cpp. group: drives per RAID-50 subunit as asked;
     // volumes: the sizes of the LUNs to carve, in KiB (the records carry

@@ -64,7 +64,7 @@ bool listed(const std::vector<std::uint8_t>& values, std::uint8_t value)
 
 }  // namespace
 
-int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode)
+int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, LunSet* withdrawn)
 {
     const std::uint8_t number = unit.unit();
     if (requireUnit(unit, kApiNoSuchUnitToDelete) != 0) return -1;
@@ -72,7 +72,8 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
     std::uint8_t flags = 0;
     if (getUnitType(unit, type) != 0 || getUnitFlags(unit, flags) != 0) return -1;
     const bool announced = notify != 0 && type != kTypeDrive && type != kTypeSpare && (flags & 0x01) != 0;
-    return withdrawUnit(unit, announced, [&] { return sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode); });
+    return withdrawUnit(
+        unit, announced, [&] { return sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode); }, withdrawn);
 }
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
