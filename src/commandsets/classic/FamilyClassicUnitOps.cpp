@@ -153,14 +153,14 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
-        if (free) deleteReplacementUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId));
+        if (free) deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement);
         return -1;
     }
     if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
         0) {
         return 0;
     }
-    takeBackReplacement(*this, replacement);
+    takeBackReplacement(*this, unit, replacement);
     return -1;
 }
 
