@@ -17,6 +17,7 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
+#include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -195,7 +196,9 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     // The verify runs already: stop it, so that a start reported as failed
     // leaves the unit as it was.
     const LastErrorRecord reason = lastErrorRecord();
-    sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80);
+    if (sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80) != 0) {
+        noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again");
+    }
     lastErrorRecord() = reason;
     return -1;
 }
