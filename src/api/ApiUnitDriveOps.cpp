@@ -3,6 +3,7 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
+#include "commandsets/UndoRecord.h"
 
 namespace {
 constexpr std::uint32_t kParameterMissing = 0x10C;
@@ -29,7 +30,9 @@ int ApiDispatcher::enableAvMode(ObjectHandle controller)
             return 0;
         }
         // AV mode is the pair: when reordering stays on, the mode goes back.
-        family.setAvMode(controller, &old);
+        if (family.setAvMode(controller, &old) != 0) {
+            noteFailedUndo(controller, 'c', 0, "is left in AV mode with LBA reordering on: it could not be set back");
+        }
         lastErrorRecord() = record;
         return -1;
     });

@@ -5,6 +5,7 @@
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "commandsets/UndoRecord.h"
 
 namespace {
 
@@ -38,7 +39,11 @@ int writePattern(ObjectHandle unit, const HoldfastPattern& p)
     for (int i = 0; i < 3; ++i) {
         if (set[i](unit, wanted[i]) == 0) continue;
         const LastErrorRecord reason = lastErrorRecord();
-        while (i-- > 0) set[i](unit, old[i]);
+        bool restored = true;
+        while (i-- > 0) restored = set[i](unit, old[i]) == 0 && restored;
+        if (!restored) {
+            noteFailedUndo(unit, 'u', unit.unit(), "is left with a holdfast policy of two modes: it could not be set back");
+        }
         lastErrorRecord() = reason;
         return -1;
     }

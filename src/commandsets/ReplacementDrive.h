@@ -3,19 +3,13 @@
 // rebuild: a free drive made a single-drive unit for it, and what undoes
 // that when the rebuild does not start.
 #include <cstdint>
+#include <string>
 
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
-
-// The unit made of a free drive for this rebuild is deleted again, so that
-// the drive is free as before. The reason stays the failure's that got here.
-template <class Family>
-void deleteReplacementUnit(Family& family, ObjectHandle unit)
-{
-    const LastErrorRecord reason = lastErrorRecord();
-    family.deleteUnit(unit, 0, 128);
-    lastErrorRecord() = reason;
-}
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/CreatedUnit.h"
+#include "commandsets/UndoRecord.h"
 
 // A free drive made a single-drive unit of type 12 by the family's create,
 // create(drives, unit), without an OS notice; number is the new unit's. A
@@ -34,20 +28,26 @@ int makeReplacementUnitOf(Family& family, ObjectHandle drive, std::uint8_t& numb
         number = unit.unit();
         return 0;
     }
-    if (unit.unit() != kNoId) deleteReplacementUnit(family, unit);
+    if (unit.unit() != kNoId) deleteMadeUnit(family, unit, kTypeDrive, drive);
     return -1;
 }
 
 // The unit reads the same degraded way with the replacement in it as without
 // it, and a drive already in the unit is no valid replacement, so the same
 // rebuild could never be asked again: the drive is taken out of the unit
-// again (removed, and found again as a free drive). The reason stays the
-// failure's that got here.
+// again (removed, and found again as a free drive); where that fails, the
+// drive is named. The reason stays the failure's that got here.
 template <class Family>
-void takeBackReplacement(Family& family, ObjectHandle drive)
+void takeBackReplacement(Family& family, ObjectHandle unit, ObjectHandle drive)
 {
     const LastErrorRecord reason = lastErrorRecord();
+    const ObjectHandle controller = asController(drive);
+    const std::string path = "/c" + std::to_string(unit.controller()) + "/u" + std::to_string(unit.unit());
     ObjectHandle added;
-    if (family.removeDrive(drive) == 0) family.addDrive(drive, added);
+    if (family.removeDrive(drive) != 0) {
+        noteFailedUndo(controller, 'p', drive.port(), "is left in " + path + ": it could not be taken out again");
+    } else if (family.addDrive(drive, added) != 0) {
+        noteFailedUndo(controller, 'p', drive.port(), "was taken out of " + path + " and could not be found again");
+    }
     lastErrorRecord() = reason;
 }

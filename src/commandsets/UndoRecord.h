@@ -14,8 +14,8 @@
 
 struct FailedUndo {
     std::uint8_t controller;
-    char object;                       // 'u' a unit, 'p' a port
-    std::uint8_t number;               // the unit or the port
+    char object;                       // 'u' a unit, 'p' a port, 'c' the controller itself
+    std::uint8_t number;               // the unit or the port (none for the controller)
     std::string left;                  // what is left, ending the sentence after the path
     std::vector<std::uint8_t> carriers;  // ports whose drives still carry the unit
     LastErrorRecord error;             // the undo's own

@@ -7,12 +7,14 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UndoRecord.h"
 
 // When announced, the kernel lets go of the unit's devices first, and only
 // then request() runs. When either fails, the unit is still there: the
 // kernel gets back exactly the devices it let go of (none it did not have
-// before), and the caller keeps the failure's own error. On success
-// withdrawn (when given) holds the devices the kernel let go of. 0 or -1.
+// before), and the caller keeps the failure's own error; a unit the kernel
+// could not get back is named. On success withdrawn (when given) holds the
+// devices the kernel let go of. 0 or -1.
 template <class Request>
 int withdrawUnit(ObjectHandle unit, bool announced, Request request, LunSet* withdrawn = nullptr)
 {
@@ -24,7 +26,10 @@ int withdrawUnit(ObjectHandle unit, bool announced, Request request, LunSet* wit
     }
     if (removed != 0) {
         const LastErrorRecord reason = lastErrorRecord();
-        OsInterface::changeUnitLuns(controller, unit, 1, removed);
+        if (OsInterface::changeUnitLuns(controller, unit, 1, removed) != 0) {
+            noteFailedUndo(controller, 'u', unit.unit(),
+                           "has no device in the operating system: it could not be told of it again");
+        }
         lastErrorRecord() = reason;
     }
     return -1;

@@ -51,8 +51,9 @@ bool Shell::reportFailedUndos()
     const std::vector<FailedUndo> undos = takeFailedUndos();
     for (const FailedUndo& undo : undos) {
         const std::string controller = "/c" + std::to_string(undo.controller);
-        std::cerr << "Error: " << controller << "/" << undo.object << static_cast<unsigned>(undo.number) << " "
-                  << undo.left << ".";
+        std::cerr << "Error: " << controller;
+        if (undo.object != 'c') std::cerr << "/" << undo.object << static_cast<unsigned>(undo.number);
+        std::cerr << " " << undo.left << ".";
         for (std::size_t i = 0; i < undo.carriers.size(); ++i) {
             std::cerr << (i == 0 ? " The drives " : ", ") << controller << "/p"
                       << static_cast<unsigned>(undo.carriers[i]);

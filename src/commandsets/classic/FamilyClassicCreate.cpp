@@ -252,5 +252,5 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     }
     if (sent != 0) return -1;
     enableWriteCache(made);
-    return finishCreatedUnit(*this, controller, made, unit, type, notify);
+    return finishCreatedUnit(*this, controller, made, unit, type, notify, drives.handles[0]);
 }

@@ -11,6 +11,7 @@
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ParameterTables.h"
+#include "commandsets/UndoRecord.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
 #include "commandsets/classic/FamilyClassic.h"
 #include "platform/Platform.h"
@@ -186,7 +187,9 @@ int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* lev
     if (setParameter(asController(controller), kTaskRateTable, 3, 1, &p3, 0) != 0) return -1;
     if (setParameter(asController(controller), kTaskRateTable, 4, 1, &p4, 0) == 0) return 0;
     const LastErrorRecord reason = lastErrorRecord();
-    setParameter(asController(controller), kTaskRateTable, 3, 1, &oldP3, 0);
+    if (setParameter(asController(controller), kTaskRateTable, 3, 1, &oldP3, 0) != 0) {
+        noteFailedUndo(controller, 'c', 0, "is left at a task rate of two levels: it could not be set back");
+    }
     lastErrorRecord() = reason;
     return -1;
 }

@@ -18,6 +18,7 @@
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/RescanTakeBack.h"
+#include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/classic/ClassicUnitLayout.h"
@@ -154,14 +155,14 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
-        if (free) deleteReplacementUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId));
+        if (free) deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement);
         return -1;
     }
     if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
         0) {
         return 0;
     }
-    takeBackReplacement(*this, replacement);
+    takeBackReplacement(*this, unit, replacement);
     return -1;
 }
 
@@ -196,7 +197,9 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     // The verify runs already: stop it, so that a start reported as failed
     // leaves the unit as it was.
     const LastErrorRecord reason = lastErrorRecord();
-    sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80);
+    if (sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80) != 0) {
+        noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again");
+    }
     lastErrorRecord() = reason;
     return -1;
 }

@@ -223,5 +223,5 @@ int FamilyHeron::createUnit(const HandleList128& drives, std::int32_t type, std:
     if (makeUnitHandle(controller.controller(), kNoId, packet.command()[3], kNoId, kNoId, made) != 0) {
         return failWithApiError(kApiFailedToGetUnitId);
     }
-    return finishCreatedUnit(*this, controller, made, unit, type, notify);
+    return finishCreatedUnit(*this, controller, made, unit, type, notify, drives.handles[0]);
 }

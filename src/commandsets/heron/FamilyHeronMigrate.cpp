@@ -10,6 +10,7 @@
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/CreatedUnit.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
 #include "commandsets/heron/SplitRecord.h"
@@ -116,9 +117,7 @@ int FamilyHeron::makeMirror(const HandleList128& drives, std::uint32_t count, Ob
     if (createUnit(one, kTypeDrive, 0, 0, cbod, 0, nullptr, 0) != 0) return -1;
     if (sendReconfigure(*this, single, kMakeMirror, cbod.unit()) == 0) return 0;
     // The drive goes back to being free, with the controller's reason kept.
-    const LastErrorRecord reason = lastErrorRecord();
-    deleteUnit(cbod, 0, 128);
-    lastErrorRecord() = reason;
+    deleteMadeUnit(*this, cbod, kTypeDrive, *joining);
     return -1;
 }
 

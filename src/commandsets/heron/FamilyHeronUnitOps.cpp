@@ -159,12 +159,12 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         if (made) {
             ObjectHandle cbod = unit;
             cbod.setUnit(number);
-            deleteReplacementUnit(*this, cbod);
+            deleteMadeUnit(*this, cbod, kTypeDrive, *replacement);
         }
         return -1;
     }
     if (sendUnitCommand(*this, unit, kHeronRebuild, unit.unit(), 0x80, 0) == 0) return 0;
-    takeBackReplacement(*this, *replacement);
+    takeBackReplacement(*this, unit, *replacement);
     return -1;
 }
 

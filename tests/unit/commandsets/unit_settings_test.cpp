@@ -2,6 +2,7 @@
 // the locked read-modify-write of the cache bits, and the refusals.
 #include <gtest/gtest.h>
 
+#include "commandsets/UndoRecord.h"
 #include "unit/commandsets/UnitScript.h"
 
 namespace {
@@ -76,6 +77,25 @@ TEST_F(Rates, OlderFamilyHasOneRateForBothTasks)
     EXPECT_EQ(apiCode(), 45u);
     EXPECT_EQ(qv_set_rebuild_rate(c, nullptr), -1);
     EXPECT_EQ(apiCode(), 45u);
+}
+
+// The write of parameter 4 fails and so does parameter 3's way back: the
+// controller is named as left at a rate of two levels, with the second
+// write's error.
+TEST_F(Rates, OlderFamilyRateThatCannotGoBackIsNamed)
+{
+    const ObjectHandle c = controller(1);
+    script.set(1, 0x405, 3, Bytes{16});
+    script.set(1, 0x405, 4, Bytes{25});
+    std::uint32_t level = 4;
+    script.errnos = {0, 0, 5, 5};
+    EXPECT_EQ(qv_set_rebuild_rate(c, &level), -1);
+    EXPECT_EQ(stored(script, 1, 0x405, 3), Bytes{25});
+    const std::vector<FailedUndo> undos = takeFailedUndoRecord();
+    ASSERT_EQ(undos.size(), 1u);
+    EXPECT_EQ(undos[0].controller, c.controller());
+    EXPECT_EQ(undos[0].object, 'c');
+    EXPECT_EQ(undos[0].left, "is left at a task rate of two levels: it could not be set back");
 }
 
 TEST_F(UnitSettings, CacheBitsChangeUnderTheLock)
