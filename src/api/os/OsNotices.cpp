@@ -190,7 +190,10 @@ int OsLinux::changeLuns(const ObjectHandle& controller, const ObjectHandle& unit
                                     static_cast<std::uint8_t>(lun), present) != 0) {
                 return -1;
             }
-            if (adding == (present != 0)) return 0;
+            // A removal passes over a LUN the kernel does not hold, so that
+            // none after it outlives the unit; an addition stops at one it holds.
+            if (!adding && present == 0) continue;
+            if (adding && present != 0) return 0;
             const std::string command =
                 format(adding ? "scsi add-single-device %d 0 %d %d" : "scsi remove-single-device %d 0 %d %d",
                        host, target, lun);
@@ -205,6 +208,11 @@ int OsLinux::changeLuns(const ObjectHandle& controller, const ObjectHandle& unit
         file.close();
         for (int lun = 0; lun < kMaxUnitVolumes; ++lun) {
             if ((luns & lunBit(lun)) == 0) continue;
+            // A LUN the kernel does not hold has no delete file: there is
+            // nothing to let go of, as in the procfs form.
+            bool present = false;
+            if (!sysfsDevicePresent(host, target, lun, present)) return failWithApiError(kApiFailedToRemoveDeviceNode);
+            if (!present) continue;
             ControlFile deleteFile;
             if (!deleteFile.open(sysfsDevice(host, target, lun) + "/delete") || !deleteFile.write("1")) {
                 return failWithApiError(kApiFailedToRemoveDeviceNode);

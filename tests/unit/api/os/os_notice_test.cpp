@@ -182,11 +182,9 @@ TEST_F(UnitNotice, TellsWhichLunsItChanged)
         install(std::string(R"({"kernel": {"form": ")") + form +
                 R"("}, "controllers": [{"driver": "qv-heron", "host": 4}],
             "scsiDevices": [{"host": 4, "id": 1, "lun": 0}]})");
-        // LUN 1 is not in the kernel: procfs stops there, sysfs has no file
-        // to delete it with.
+        // LUN 1 is not in the kernel: both forms pass over it.
         LunSet changed = 0;
-        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed),
-                  std::string(form) == "procfs" ? 0 : -1) << form;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed), 0) << form;
         EXPECT_EQ(changed, 1u) << form;
         EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 1, 0)) << form;
         EXPECT_EQ(OsInterface::changeUnitLuns(controller(4), unit(4, 1), 1, changed), 0) << form;
@@ -228,13 +226,13 @@ TEST_F(UnitNotice, BothFormsCountWhatChanged)
         EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 2, 0)) << form;
         EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 2, 1)) << form;
 
-        // Unit 1's LUN 1 is the only one the kernel has; procfs stops at the
-        // absent LUN 0, sysfs finds no file for it.
+        // Unit 1's LUN 1 is the only one the kernel has: both forms pass
+        // over the absent LUN 0 and remove LUN 1, so it does not outlive
+        // the unit.
         install(kernel);
-        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed),
-                  std::string(form) == "procfs" ? 0 : -1) << form;
-        EXPECT_EQ(changed, 0u) << form;
-        EXPECT_TRUE(sim::simMachine().scsiPresent(4, 0, 1, 1)) << form;
+        EXPECT_EQ(OsInterface::notifyUnitChange(controller(4), unit(4, 1), 0, &changed), 0) << form;
+        EXPECT_EQ(changed, 2u) << form;
+        EXPECT_FALSE(sim::simMachine().scsiPresent(4, 0, 1, 1)) << form;
     }
     install(R"({"kernel": {"form": "sysfs"}, "controllers": [{"driver": "qv-heron", "host": 4}],
         "scsiDevices": [{"host": 4, "id": 2, "lun": 0}, {"host": 4, "id": 2, "lun": 1}, {"host": 4, "id": 2, "lun": 2}],
@@ -266,9 +264,17 @@ TEST_F(UnitNotice, SysfsScanAndDeleteFiles)
     EXPECT_EQ(writes(), (std::vector<std::string>{"/sys/bus/scsi/devices/3:0:1:0/delete: 1",
                                                   "/sys/bus/scsi/devices/3:0:1:1/delete: 1"}));
     EXPECT_FALSE(sim::simMachine().scsiPresent(3, 0, 1, 0));
-    // Removing what is not there fails.
+    // Removing what is not there writes nothing, so a unit without devices
+    // can still go; a device the kernel cannot be asked about fails.
+    sim::simPlatform().clearRequests();
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 0), 0);
+    EXPECT_TRUE(writes().empty());
+    install(R"({"kernel": {"form": "sysfs"}, "controllers": [{"driver": "qv-heron", "host": 3}],
+        "scsiDevices": [{"host": 3, "id": 1, "lun": 0}],
+        "faults": [{"call": "stat", "path": "/sys/bus/scsi/devices/3:0:1:0", "errno": 5}]})");
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 0), -1);
     EXPECT_EQ(lastErrorText(), "(0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?");
+    EXPECT_TRUE(sim::simMachine().scsiPresent(3, 0, 1, 0));
     EXPECT_EQ(OsInterface::notifyUnitChange(controller(3), unit(3, 1), 2), -1);
     EXPECT_EQ(lastErrorText(), "(0x0B:0x0015): Failed to notify OS of unit change");
 }
