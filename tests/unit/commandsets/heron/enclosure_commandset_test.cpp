@@ -164,9 +164,10 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     EXPECT_EQ(apiCode(), 127u);
 }
 
-TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
+TEST_F(EnclosureOps, HelpTextIsCutToThePageBufferAndALengthQueryTouchesNoBuffer)
 {
-    install(sesEnclosure(0, kFans, R"( "helpText": "abc", "raw": {"page3": "03 00 ff ff 61 62 63"},)"));
+    // The page announces 65535 bytes and sends more than the buffer holds.
+    install(sesEnclosure(0, kFans, R"( "helpText": "abc", "raw": {"page3": "03 00 ff ff )" + std::string(2 * 2100, '6') + R"("},)"));
     HandleList16 list = enclosures();
     std::int32_t length = 0;
     EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], nullptr, length), -1);
@@ -174,7 +175,7 @@ TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
     ASSERT_EQ(length, 2044);  // the page buffer, not the 65535 announced
     std::string text(static_cast<std::size_t>(length), '\0');
     EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], &text[0], length), 0);
-    EXPECT_EQ(text.substr(0, 3), "abc");
+    EXPECT_EQ(text, std::string(2044, 'f'));
 }
 
 TEST_F(EnclosureOps, SerialNumberIsAtMost128Bytes)
