@@ -243,7 +243,8 @@ int readAnswer(FamilyHeron& f, const ObjectHandle& handle, const Cdb& cdb, std::
             Cdb second = cdb;
             result = f.sendScsiCommand(handle, second.bytes, again.data(), static_cast<int>(length), lun);
             const std::size_t secondEnd = result == 0 ? endBefore(again.data(), length, 0) : 0;
-            // Each byte from the answer that holds it for sure.
+            // Each byte comes from an answer it surely arrived in: those
+            // below the first end from the first, the rest from the second.
             if (secondEnd > end) {
                 copyBytes(data + end, again.data() + end, secondEnd - end);
                 end = secondEnd;
