@@ -109,26 +109,48 @@ std::unique_ptr<Enclosure> Enclosure::failed(const std::string& name, int number
     return enclosure;
 }
 
-void Enclosure::reportDiscoveryFailures(ObjectHandle controller)
+namespace {
+
+std::string discoveryNotice(const std::string& what, const std::string& error)
 {
+    return "Error: Cannot " + what + ".\n" + error;
+}
+
+std::string discoveryErrorText(const LastErrorRecord& error)
+{
+    return std::string(error.text, strnlen(error.text, sizeof error.text));
+}
+
+}  // namespace
+
+std::string Enclosure::listFailureNotice(int controllerNumber, const std::string& error)
+{
+    return discoveryNotice("list the enclosures of /c" + std::to_string(controllerNumber), error);
+}
+
+std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice)
+{
+    std::vector<std::string> notices;
+    listNotice.clear();
     std::uint8_t number = 0;
     EnclosureDiscoveryFailures failures;
     if (qv_parse_controller_handle(controller, number) != 0 ||
         takeEnclosureDiscoveryFailures(controller, failures) != 0)
-        return;
+        return notices;
     const std::string owner = "/c" + std::to_string(number);
-    const auto tell = [](const std::string& what, const LastErrorRecord& error) {
-        const std::string text(error.text, strnlen(error.text, sizeof error.text));
-        std::cerr << "Error: Cannot " << what << ".\n" << QV_Exception(text).getMessage() << std::endl;
-    };
-    if (failures.listFailed) tell("list the enclosures of " + owner, failures.listError);
+    if (failures.listFailed) {
+        listNotice = listFailureNotice(number, discoveryErrorText(failures.listError));
+        notices.push_back(listNotice);
+    }
     for (std::size_t target = 0; target < failures.probes.size(); ++target) {
         const EnclosureProbeFailure& probe = failures.probes[target];
         if (probe.lun < 0) continue;
         const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
-        tell("probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
-             probe.error);
+        notices.push_back(discoveryNotice(
+            "probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
+            discoveryErrorText(probe.error)));
     }
+    return notices;
 }
 
 void Enclosure::throwLastError()

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
@@ -37,11 +38,14 @@ public:
     Enclosure(const std::string& name, int number, ObjectHandle handle);
     // Without hardware: tests enter the elements themselves.
     Enclosure(const std::string& name, int number);
-    // Tells on standard error, once, what the controller's enclosure lists
-    // could not read: a list itself, or each target whose probe failed.
-    // Missing from every list (or counted short of sub-enclosures), its
-    // enclosures would otherwise drop out unsaid.
-    static void reportDiscoveryFailures(ObjectHandle controller);
+    // What the controller's enclosure lists could not read, each as the
+    // notice that tells it ("Error: Cannot ..." and the error), taken once:
+    // a list itself (also given through listNotice), or each target whose
+    // probe failed. Missing from every list (or counted short of
+    // sub-enclosures), its enclosures would otherwise drop out unsaid.
+    static std::vector<std::string> takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice);
+    // The notice of a list of controller N's enclosures that failed.
+    static std::string listFailureNotice(int controllerNumber, const std::string& error);
     // An enclosure that could not be built: its listing row shows the error
     // instead of its counts, and every command on it ends with that error.
     static std::unique_ptr<Enclosure> failed(const std::string& name, int number, int controllerNumber,

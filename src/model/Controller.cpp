@@ -110,14 +110,15 @@ void Controller::discoverPorts()
     }
 }
 
-// A list that cannot be read gives no enclosures (a path to one gives the
-// list's error). An enclosure that cannot be built is kept with its error;
+// A list that cannot be read gives no enclosures (a path to one ends with
+// the notice of the list's error). An enclosure that cannot be built is kept with its error;
 // the controller stands either way.
 void Controller::discoverEnclosures()
 {
     HandleList16 list;
     std::memset(&list, 0, sizeof list);
-    if (qv_get_enclosure_list(handle, list) != 0) enclosureListFailure = lastErrorText();
+    if (qv_get_enclosure_list(handle, list) != 0)
+        enclosureListFailure = Enclosure::listFailureNotice(number, lastErrorText());
     const std::uint32_t count = usedCount(list);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t controller = 0, enclosure = 0;

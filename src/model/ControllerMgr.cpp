@@ -36,6 +36,7 @@ ControllerMgr::ControllerMgr()
 
 ControllerMgr::~ControllerMgr()
 {
+    tellDiscoveryFailures();
     clearInKeyOrder(controllers);
     clearInKeyOrder(attachedEnclosures);
     clearInKeyOrder(standaloneEnclosures);
@@ -95,9 +96,14 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         if (qv_get_controller_family(list.handles[i], family) != 0 || (family != 6 && family != 8)) continue;
         HandleList16 enclosures;
         std::memset(&enclosures, 0, sizeof enclosures);
-        if (qv_get_enclosure_list(list.handles[i], enclosures) != 0 && family == 6)
-            standaloneListFailure = Controller::lastErrorText();
-        Enclosure::reportDiscoveryFailures(list.handles[i]);
+        const bool listed = qv_get_enclosure_list(list.handles[i], enclosures) == 0;
+        const std::string error = listed ? std::string() : Controller::lastErrorText();
+        std::string listNotice;
+        for (std::string& notice : Enclosure::takeDiscoveryNotices(list.handles[i], listNotice))
+            untoldNotices.push_back(std::move(notice));
+        // A path into the list ends with its notice, which is then not told
+        // apart from it.
+        if (!listed && family == 6) standaloneListFailure = listNotice.empty() ? error : listNotice;
         const std::uint32_t n = usedCount(enclosures);
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
@@ -122,6 +128,14 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
             }
         }
     }
+}
+
+void ControllerMgr::tellDiscoveryFailures(const std::string& said)
+{
+    for (const std::string& notice : untoldNotices) {
+        if (notice + "\n" != said) std::cerr << notice << "\n" << std::endl;
+    }
+    untoldNotices.clear();
 }
 
 Controller* ControllerMgr::getController(const std::string& name) const

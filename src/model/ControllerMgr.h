@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/ObjectHandle.h"
 
@@ -28,6 +29,12 @@ public:
     Controller* getController(const std::string& name) const;
     Enclosure* getEnclosure(const std::string& name) const;
     std::size_t getControllerCount() const { return controllers.size(); }
+
+    // Tells on standard error what the enclosure lists could not read, each
+    // once, but for the notice that said, the error that ends the command
+    // (a path into a list that failed), already tells. Whatever is left
+    // untold is told when the manager goes.
+    void tellDiscoveryFailures(const std::string& said = "");
 
     // A-Z to a-z in place.
     static void toLowerCase(std::string& text);
@@ -86,4 +93,6 @@ private:
     std::size_t lostControllers = 0;
     // Why a stand-alone enclosure list could not be read; empty when all were.
     std::string standaloneListFailure;
+    // What discovery could not read, not yet told.
+    std::vector<std::string> untoldNotices;
 };

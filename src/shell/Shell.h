@@ -94,6 +94,7 @@ public:
 private:
     // The old-style verbs that address controllers and units by words.
     int executeOldStyle(const std::string& verb, const std::string& line, std::stringstream& words);
+    void commandOn(ControllerMgr* mgr, const std::string& path, std::stringstream& words);
     // The manager of the command in progress; throws when there is none.
     ControllerMgr* currentManager() const;
     // Takes a walk's result (1: a failure already printed, or a controller

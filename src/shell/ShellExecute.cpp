@@ -79,6 +79,9 @@ int Shell::execute(std::stringstream& line)
 
     ManagerScope scope(manager, newManager());
     ControllerMgr* mgr = scope.get();
+    const bool ownVerb = verb == "info" || verb == "alarms" || verb == "maint" || verb == "sched" || verb == "focus" ||
+                         verb == "cf";
+    if (ownVerb) mgr->tellDiscoveryFailures();
 
     if (verb == "info") {
         infoCommand(mgr, line);
@@ -97,14 +100,30 @@ int Shell::execute(std::stringstream& line)
         std::string first;
         words >> first;
         if (!first.empty() && first[0] == '/') {
-            resolvePath(mgr, first)->command(words);
+            commandOn(mgr, first, words);
         } else {
+            mgr->tellDiscoveryFailures();
             executeOldStyle(first, text, words);
         }
     }
     std::cout << std::endl;
     if (reportFailedUndos()) reportedFailure = true;
     return 1;
+}
+
+// A path into an enclosure list that failed ends with that list's notice,
+// which discovery then does not tell a second time.
+void Shell::commandOn(ControllerMgr* mgr, const std::string& path, std::stringstream& words)
+{
+    Object* target = nullptr;
+    try {
+        target = resolvePath(mgr, path);
+    } catch (const QV_Exception& e) {
+        if (mgr) mgr->tellDiscoveryFailures(e.getMessage());
+        throw;
+    }
+    mgr->tellDiscoveryFailures();
+    target->command(words);
 }
 
 int Shell::executeOldStyle(const std::string& verb, const std::string& line, std::stringstream& words)

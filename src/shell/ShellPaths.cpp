@@ -182,7 +182,12 @@ int Shell::focusCommand(std::stringstream& words)
     } else {
         throw QV_Exception(kCliInvalidShellCommandValue);
     }
-    resolvePath(own.get(), next);
+    try {
+        resolvePath(own.get(), next);
+    } catch (const QV_Exception& e) {
+        own->tellDiscoveryFailures(e.getMessage());
+        throw;
+    }
     focus = next;
     return 0;
 }

@@ -56,12 +56,14 @@ inline std::size_t receivedEnd(const Page& page)
     return end < page.received ? end : page.received;
 }
 
-// Reads an SES diagnostic page, or a SAF-TE buffer of length bytes, noting
-// how much of it arrived.
+// Reads an SES diagnostic page, or a SAF-TE buffer of length bytes of
+// which the caller looks at the first needed, noting how much of it
+// arrived.
 int receivePage(FamilyHeron& f, const ObjectHandle& h, std::uint8_t code, Page& page);
-int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length);
+int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length,
+                    std::size_t needed);
 
-// Whether the bytes below end of a SAF-TE buffer arrived; false with API
+// Whether the bytes below end of a page or buffer arrived; false with API
 // error 127 when they did not.
 bool arrived(const Page& buffer, std::size_t end);
 

@@ -445,11 +445,15 @@ public:
     int sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uint8_t* cdb, int cdbLength,
                                  std::uint8_t& status, std::uint8_t* sense, int senseLength, std::uint8_t* data,
                                  int dataLength, int unused, std::uint8_t lun);
-    int inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun);
-    // Both reads give the number of bytes that arrived through received
-    // when it is not null; the bytes past them read as zeros.
+    // The three reads give the number of bytes that arrived through
+    // received when it is not null; the bytes past them read as zeros. An
+    // answer is read a second time only when it ends in bytes of 0xFF
+    // before its own end or the needed bytes its caller looks at, whichever
+    // comes first (a SAF-TE buffer has no end of its own).
+    int inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun,
+                std::size_t* received = nullptr, std::size_t needed = SIZE_MAX);
     int readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length,
-                   std::size_t* received = nullptr);
+                   std::size_t* received = nullptr, std::size_t needed = SIZE_MAX);
     int writeBuffer(ObjectHandle handle, std::uint8_t* data, int length);
     int receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, std::uint8_t* data, int length,
                               std::size_t* received = nullptr);

@@ -121,7 +121,7 @@ namespace {
 // its counts and temperature unit are read from.
 int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 {
-    if (enclosure::readSafteBuffer(f, h, kSafteConfiguration, config, kSafteConfigLength) != 0) return -1;
+    if (enclosure::readSafteBuffer(f, h, kSafteConfiguration, config, kSafteConfigLength, 7) != 0) return -1;
     return enclosure::arrived(config, 7) ? 0 : -1;
 }
 
@@ -129,7 +129,7 @@ int safteConfig(FamilyHeron& f, const ObjectHandle& h, enclosure::Page& config)
 int safteByte(FamilyHeron& f, const ObjectHandle& h, std::uint8_t buffer, unsigned at, std::uint8_t& out)
 {
     enclosure::Page b;
-    if (enclosure::readSafteBuffer(f, h, buffer, b, enclosure::kPageSize) != 0) return -1;
+    if (enclosure::readSafteBuffer(f, h, buffer, b, enclosure::kPageSize, at + 1u) != 0) return -1;
     if (!enclosure::arrived(b, at + 1u)) return -1;
     out = b[at];
     return 0;
@@ -339,7 +339,7 @@ int safteGlobalFlag(FamilyHeron& f, const ObjectHandle& h, bool door, bool set)
     enclosure::Page b;
     int result = -1;
     // Flags that did not arrive are not written back as zeros.
-    if (enclosure::readSafteBuffer(f, h, kSafteGlobalFlags, b, enclosure::kPageSize) == 0 &&
+    if (enclosure::readSafteBuffer(f, h, kSafteGlobalFlags, b, enclosure::kPageSize, 3) == 0 &&
         enclosure::arrived(b, 3)) {
         b[3] = b[2];
         b[2] = b[1];
@@ -682,7 +682,8 @@ int FamilyHeron::getDriveSlotStatus(ObjectHandle slot, std::uint32_t& status)
     if (safteConfig(*this, slot, config) != 0) return -1;
     if (slot.element() >= config[2]) return failWithApiError(kApiDriveSlotDoesNotExist);
     enclosure::Page b;
-    if (enclosure::readSafteBuffer(*this, slot, kSafteSlotStatus, b, enclosure::kPageSize) != 0) return -1;
+    if (enclosure::readSafteBuffer(*this, slot, kSafteSlotStatus, b, enclosure::kPageSize, 4u * slot.element() + 4) != 0)
+        return -1;
     if (!enclosure::arrived(b, 4u * slot.element() + 4)) return -1;
     status = safteSlotStatus(beWord(&b[4u * slot.element()]));
     return 0;
@@ -787,10 +788,13 @@ int FamilyHeron::getPortSlot(ObjectHandle drive, ObjectHandle& slot)
         const ObjectHandle& enclosure = list.handles[i];
         enclosure::Page config, status, slots;
         if (safteConfig(*this, enclosure, config) != 0) return -1;
-        if (enclosure::readSafteBuffer(*this, enclosure, kSafteEnclosureStatus, status, enclosure::kPageSize) != 0 ||
-            enclosure::readSafteBuffer(*this, enclosure, kSafteSlotStatus, slots, enclosure::kPageSize) != 0)
+        const unsigned slotCount = std::min(config[2] + 0u, 128u);
+        if (enclosure::readSafteBuffer(*this, enclosure, kSafteEnclosureStatus, status, enclosure::kPageSize,
+                                       config[0] + config[1] + slotCount) != 0 ||
+            enclosure::readSafteBuffer(*this, enclosure, kSafteSlotStatus, slots, enclosure::kPageSize,
+                                       4 * slotCount) != 0)
             return -1;
-        for (unsigned j = 0; j < config[2] && j < 128; ++j) {
+        for (unsigned j = 0; j < slotCount; ++j) {
             // A slot whose bytes did not arrive might hold the port.
             if (!enclosure::arrived(slots, 4 * j + 4) || !enclosure::arrived(status, config[0] + config[1] + j + 1u))
                 return -1;

@@ -2,7 +2,9 @@
 // enclosure.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "api/qv_api.h"
 #include "base/Bytes.h"
@@ -97,9 +99,10 @@ int receivePage(FamilyHeron& f, const ObjectHandle& h, std::uint8_t code, Page& 
     return f.receiveDiagnosticPage(h, code, page.data(), kPageSize, &page.received);
 }
 
-int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length)
+int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length,
+                    std::size_t needed)
 {
-    return f.readBuffer(h, id, page.data(), length, &page.received);
+    return f.readBuffer(h, id, page.data(), length, &page.received, needed);
 }
 
 bool arrived(const Page& buffer, std::size_t end)
@@ -189,20 +192,69 @@ HeronCommandPacket enclosurePacket(const ObjectHandle& handle, std::uint8_t lun,
 
 // The transport does not say how much of a read arrived, and the driver
 // hands the whole buffer back: what the enclosure did not send keeps what
-// the buffer held. So a read fills it with 0xFF, which no status element
-// begins with (bit 7 of its first byte and status code 15 are reserved),
-// counts what arrived up to the last other byte, and zeroes the rest as a
-// read into a zeroed buffer would leave it. Bytes of 0xFF that really end
-// a page count as not arrived: their element reads as missing, never as
-// something it is not.
-constexpr std::uint8_t kNotReceived = 0xFF;
+// the buffer held. A read into a buffer of 0xFF ends at its last other
+// byte. When that falls short of the bytes its reader needs, the answer
+// either ends in bytes of 0xFF or was cut short, and only then is it read
+// once more, into a zeroed buffer: every byte that arrived is either not
+// 0xFF in the first answer or not 0 in the second, so the later of the two
+// ends is where the answer ended. What did not arrive reads as zeros.
+constexpr std::uint8_t kFill = 0xFF;
 
-std::size_t keepReceived(std::uint8_t* data, std::size_t length)
+// The end an answer gives itself, from its first bytes (where those did
+// not arrive, they read as 0xFF and claim more than any buffer).
+using OwnEnd = std::size_t (*)(const std::uint8_t* answer, std::size_t length);
+
+std::size_t pageOwnEnd(const std::uint8_t* answer, std::size_t length)
 {
-    std::size_t end = length;
-    while (end > 0 && data[end - 1] == kNotReceived) --end;
+    return length < 4 ? length : 4 + static_cast<std::size_t>(enclosure::be16(&answer[2]));
+}
+
+std::size_t inquiryOwnEnd(const std::uint8_t* answer, std::size_t length)
+{
+    return length < 5 ? length : 5 + static_cast<std::size_t>(answer[4]);
+}
+
+// Whether the first needed bytes of an INQUIRY answer, or all of it when
+// it is shorter, arrived.
+bool inquiryArrived(const std::uint8_t* answer, std::size_t received, std::size_t needed)
+{
+    return received >= std::min(needed, inquiryOwnEnd(answer, kInquiryLength));
+}
+
+std::size_t wholeBuffer(const std::uint8_t*, std::size_t length) { return length; }
+
+std::size_t endBefore(const std::uint8_t* data, std::size_t length, std::uint8_t fill)
+{
+    while (length > 0 && data[length - 1] == fill) --length;
+    return length;
+}
+
+int readAnswer(FamilyHeron& f, const ObjectHandle& handle, const Cdb& cdb, std::uint8_t lun, std::uint8_t* data,
+               std::size_t length, OwnEnd ownEnd, std::size_t needed, std::size_t* received)
+{
+    fillBytes(data, kFill, length);
+    Cdb first = cdb;
+    std::size_t end = 0;
+    int result = f.sendScsiCommand(handle, first.bytes, data, static_cast<int>(length), lun);
+    if (result == 0) {
+        end = endBefore(data, length, kFill);
+        if (end < std::min({needed, ownEnd(data, length), length})) {
+            std::vector<std::uint8_t> again(length, 0);
+            Cdb second = cdb;
+            result = f.sendScsiCommand(handle, second.bytes, again.data(), static_cast<int>(length), lun);
+            const std::size_t secondEnd = result == 0 ? endBefore(again.data(), length, 0) : 0;
+            // Each byte comes from an answer it surely arrived in: those
+            // below the first end from the first, the rest from the second.
+            if (secondEnd > end) {
+                copyBytes(data + end, again.data() + end, secondEnd - end);
+                end = secondEnd;
+            }
+        }
+    }
+    if (result != 0) end = 0;
     fillBytes(data + end, 0, length - end);
-    return end;
+    if (received) *received = end;
+    return result == 0 ? 0 : -1;
 }
 
 bool sameText(const char* field, const char* text, std::size_t n)
@@ -261,30 +313,26 @@ int FamilyHeron::sendEnclosureScsiCommand(ObjectHandle enclosure, const std::uin
     return result;
 }
 
-int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun)
+int FamilyHeron::inquiry(ObjectHandle handle, std::uint8_t* data, int length, std::uint8_t lun, std::size_t* received,
+                         std::size_t needed)
 {
     if (!data || length < 0) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, 0, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = kScsiInquiry;
     cdb.bytes[4] = 0xFF;
-    return sendScsiCommand(handle, cdb.bytes, data, length, lun) == 0 ? 0 : -1;
+    return readAnswer(*this, handle, cdb, lun, data, static_cast<std::size_t>(length), inquiryOwnEnd, needed, received);
 }
 
 int FamilyHeron::readBuffer(ObjectHandle handle, std::uint8_t bufferId, std::uint8_t* data, int length,
-                            std::size_t* received)
+                            std::size_t* received, std::size_t needed)
 {
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, kNotReceived, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = kScsiReadBuffer;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = bufferId;
     enclosure::putBe16(&cdb.bytes[7], static_cast<unsigned>(length));
-    const int result = sendScsiCommand(handle, cdb.bytes, data, length, 0) == 0 ? 0 : -1;
-    const std::size_t end = keepReceived(data, static_cast<std::size_t>(length));
-    if (received) *received = end;
-    return result;
+    return readAnswer(*this, handle, cdb, 0, data, static_cast<std::size_t>(length), wholeBuffer, needed, received);
 }
 
 int FamilyHeron::writeBuffer(ObjectHandle handle, std::uint8_t* data, int length)
@@ -301,16 +349,14 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
                                        std::size_t* received)
 {
     if (!data || length < 0 || length > enclosure::kPageSize) return failWithApiError(kApiInvalidArgument);
-    fillBytes(data, kNotReceived, static_cast<std::size_t>(length));
     Cdb cdb;
     cdb.bytes[0] = kScsiReceiveDiagnosticResults;
     cdb.bytes[1] = 0x01;
     cdb.bytes[2] = page;
     enclosure::putBe16(&cdb.bytes[3], static_cast<unsigned>(length));
-    const int sent = sendScsiCommand(handle, cdb.bytes, data, length, enclosure::lunOf(handle));
-    const std::size_t end = keepReceived(data, static_cast<std::size_t>(length));
-    if (received) *received = end;
-    if (sent != 0) return -1;
+    if (readAnswer(*this, handle, cdb, enclosure::lunOf(handle), data, static_cast<std::size_t>(length), pageOwnEnd,
+                   SIZE_MAX, received) != 0)
+        return -1;
     // An empty buffer holds no page code, so it cannot hold the page asked for.
     if (length == 0 || data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
@@ -371,19 +417,36 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     h.setEnclosureKind(kind);
     h.setProtocol(protocol);
     std::array<std::uint8_t, kInquiryLength> data{};
+    std::size_t got = 0;
+    // An answer that ends before the bytes the probe reads, and before its
+    // own end, was cut short: the probe fails as if the INQUIRY had.
+    auto cutShort = [&](std::size_t needed) {
+        if (inquiryArrived(data.data(), got, needed)) return false;
+        failWithApiError(kApiEnclosureElementDoesNotExist);
+        return true;
+    };
+    auto ask = [&](std::uint8_t lun, std::size_t needed) {
+        return inquiry(h, data.data(), kInquiryLength, lun, &got, needed) == 0 && !cutShort(needed);
+    };
     if (protocol == kProtocolSafte) {
-        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
+        // The vendor alone may tell; else the SAF-TE mark at bytes 44 to 49.
+        if (inquiry(h, data.data(), kInquiryLength, 0, &got, 50) != 0) {
             stopped = 0;
             return 0;
         }
-        return sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8) ||
-               sameText(reinterpret_cast<const char*>(&data[44]), "SAF-TE", 6);
+        if (inquiryArrived(data.data(), got, 16) && sameText(reinterpret_cast<const char*>(&data[8]), "Velq    ", 8))
+            return 1;
+        if (cutShort(50)) {
+            stopped = 0;
+            return 0;
+        }
+        return sameText(reinterpret_cast<const char*>(&data[44]), "SAF-TE", 6);
     }
     if (protocol != kProtocolSes) return 0;
     if (kind == 1) {
         int count = 0;
         for (std::uint8_t lun = 0; lun < EnclosureCacheRecord::kSubenclosures; ++lun) {
-            if (inquiry(h, data.data(), kInquiryLength, lun) != 0) {
+            if (!ask(lun, 1)) {
                 stopped = lun;
                 break;
             }
@@ -394,7 +457,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
         return count >= 1;
     }
     if (kind == 2) {
-        if (inquiry(h, data.data(), kInquiryLength, 0) != 0) {
+        if (!ask(0, 1)) {
             stopped = 0;
             return 0;
         }
@@ -431,12 +494,15 @@ int FamilyHeron::parseSesConfiguration(ObjectHandle enclosure, SubenclosureRecor
 }
 
 // An "AMI" enclosure keeps its revision in INQUIRY bytes 37 to 40 of the
-// sub-enclosure's LUN (handle byte 5); a failed INQUIRY leaves them zero.
+// sub-enclosure's LUN (handle byte 5); a failed INQUIRY, or one cut short
+// of them, leaves them zero.
 static void readAmiRevision(FamilyHeron& f, ObjectHandle subenclosure, SubenclosureRecord& sub)
 {
     if (!sameText(sub.vendor, kAmiVendor, 8)) return;
     std::vector<std::uint8_t> data(kInquiryLength);
-    if (f.inquiry(subenclosure, data.data(), kInquiryLength, enclosure::lunOf(subenclosure)) == 0)
+    std::size_t got = 0;
+    if (f.inquiry(subenclosure, data.data(), kInquiryLength, enclosure::lunOf(subenclosure), &got, 41) == 0 &&
+        inquiryArrived(data.data(), got, 41))
         copyBytes(sub.inquiryBytes, &data[37], 4);
 }
 
@@ -713,14 +779,17 @@ int FamilyHeron::getEnclosureSerialNumber(ObjectHandle enclosure, std::uint8_t* 
 int FamilyHeron::getEnclosureHelpText(ObjectHandle enclosure, char* text, std::int32_t& length)
 {
     if (enclosure.protocol() != kProtocolSes) return failWithApiError(kApiFeatureNotSupported);
+    // Neither page is taken for more or less than it says it is: a list of
+    // codes or a text cut short fails.
     enclosure::Page page;
-    if (receiveDiagnosticPage(enclosure, kSesSupportedPages, page.data(), enclosure::kPageSize) != 0) return -1;
+    if (enclosure::receivePage(*this, enclosure, kSesSupportedPages, page) != 0) return -1;
     const std::size_t codesEnd = enclosure::pageEnd(page);
+    if (!enclosure::arrived(page, codesEnd)) return -1;
     bool listed = false;
     for (std::size_t i = 4; i < codesEnd; ++i) listed = listed || page[i] == 3;
     if (!listed) return failWithApiError(kApiFeatureNotSupported);
-    if (receiveDiagnosticPage(enclosure, kSesHelpTextPage, page.data(), enclosure::kPageSize) != 0) return -1;
-    // The text the enclosure announces, cut to what the buffer received.
+    if (enclosure::receivePage(*this, enclosure, kSesHelpTextPage, page) != 0) return -1;
+    if (!enclosure::arrived(page, enclosure::pageEnd(page))) return -1;
     const std::int32_t n = static_cast<std::int32_t>(enclosure::pageEnd(page) - 4);
     if (length >= n && (text || n == 0)) {
         if (n > 0) copyBytes(text, &page[4], static_cast<std::size_t>(n));

@@ -2,9 +2,10 @@
 # list cannot be read, a controller speaking SES (c0 of family 6, c1 of
 # family 8) lists no enclosure, and every command that discovers the
 # enclosures says so on standard error, naming the controller, once each; a
-# listing keeps exit 0, and a command on one of its enclosures ends with the
-# error. SAF-TE does not use the kinds: c2's and c3's enclosures are listed
-# and answer, and nothing is said of them.
+# listing keeps exit 0, and a command on one of its enclosures ends with that
+# controller's notice, said once, the others' told before it. SAF-TE does
+# not use the kinds: c2's and c3's enclosures are listed and answer, and
+# nothing is said of them.
 machine: list-fails-kinds.json
 
 $ qv_cli_sim show
@@ -30,12 +31,10 @@ $ qv_cli_sim show
 exit 0
 
 $ qv_cli_sim /e0 show
-! Error: Cannot list the enclosures of /c0.
-! (0x03:0x010B): Parameter table does not exist 
-!
 ! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010B): Parameter table does not exist 
 !
+! Error: Cannot list the enclosures of /c0.
 ! (0x03:0x010B): Parameter table does not exist 
 !
 !
@@ -48,6 +47,14 @@ $ qv_cli_sim /c1/e1 show
 ! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010B): Parameter table does not exist 
 !
+!
+exit 1
+
+$ qv_cli_sim /c1/e1/slot0 set identify=on
+! Error: Cannot list the enclosures of /c0.
+! (0x03:0x010B): Parameter table does not exist 
+!
+! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010B): Parameter table does not exist 
 !
 !

@@ -2,7 +2,9 @@
 # SES or SAF-TE, on family 6 or 8: every command that discovers the
 # enclosures says so on standard error, naming the controller, once each
 # (a family-8 controller lists its enclosures twice a command); a listing
-# keeps exit 0, and a command on one of the enclosures ends with the error.
+# keeps exit 0, and a command on one of the enclosures ends with the notice
+# of its controller (for a stand-alone one, the last family-6 controller
+# whose list failed), said once, the others' told before it.
 machine: list-fails-protocol.json
 
 $ qv_cli_sim show
@@ -35,12 +37,10 @@ $ qv_cli_sim /e0 show
 ! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010C): Parameter index does not exist 
 !
-! Error: Cannot list the enclosures of /c2.
-! (0x03:0x010C): Parameter index does not exist 
-!
 ! Error: Cannot list the enclosures of /c3.
 ! (0x03:0x010C): Parameter index does not exist 
 !
+! Error: Cannot list the enclosures of /c2.
 ! (0x03:0x010C): Parameter index does not exist 
 !
 !
@@ -50,15 +50,13 @@ $ qv_cli_sim /c1/e1 show
 ! Error: Cannot list the enclosures of /c0.
 ! (0x03:0x010C): Parameter index does not exist 
 !
-! Error: Cannot list the enclosures of /c1.
-! (0x03:0x010C): Parameter index does not exist 
-!
 ! Error: Cannot list the enclosures of /c2.
 ! (0x03:0x010C): Parameter index does not exist 
 !
 ! Error: Cannot list the enclosures of /c3.
 ! (0x03:0x010C): Parameter index does not exist 
 !
+! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010C): Parameter index does not exist 
 !
 !

@@ -1,8 +1,9 @@
 # Enclosures that report odd things. An SES enclosure of kind 2 from "AMI"
 # gives its revision from INQUIRY bytes 37 to 40, as every AMI enclosure
-# does; its help text page claims 2000 bytes but carries one line, and only
-# that line is shown. A SAF-TE slot holding a drive but naming port 0xFF
-# has no port to show.
+# does; its help text page claims 2000 bytes but carries one line, a text
+# cut short, which is not shown as the whole text but as one that cannot be
+# read. A SAF-TE slot holding a drive but naming port 0xFF has no port to
+# show.
 machine: odd-pages.json
 
 $ qv_cli_sim /c0/e0 show vendor prodid prodrev
@@ -13,8 +14,7 @@ $ qv_cli_sim /c0/e0 show vendor prodid prodrev
 exit 0
 
 $ qv_cli_sim /c0/e0 show diag
-| /e0 Diagnostic Help Text = 
-| Reseat the I/O module.
+| There is no enclosure help text for /e0 or the help text is not available.
 |
 exit 0
 

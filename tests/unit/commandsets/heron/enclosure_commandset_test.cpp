@@ -164,9 +164,10 @@ TEST_F(EnclosureOps, AConfigurationWithHeadersPastThePageIsNotCached)
     EXPECT_EQ(apiCode(), 127u);
 }
 
-TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
+TEST_F(EnclosureOps, HelpTextIsCutToThePageBufferAndALengthQueryTouchesNoBuffer)
 {
-    install(sesEnclosure(0, kFans, R"( "helpText": "abc", "raw": {"page3": "03 00 ff ff 61 62 63"},)"));
+    // The page announces 65535 bytes and sends more than the buffer holds.
+    install(sesEnclosure(0, kFans, R"( "helpText": "abc", "raw": {"page3": "03 00 ff ff )" + std::string(2 * 2100, '6') + R"("},)"));
     HandleList16 list = enclosures();
     std::int32_t length = 0;
     EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], nullptr, length), -1);
@@ -174,7 +175,7 @@ TEST_F(EnclosureOps, HelpTextIsCutToWhatArrivedAndALengthQueryTouchesNoBuffer)
     ASSERT_EQ(length, 2044);  // the page buffer, not the 65535 announced
     std::string text(static_cast<std::size_t>(length), '\0');
     EXPECT_EQ(qv_get_enclosure_help_text(list.handles[0], &text[0], length), 0);
-    EXPECT_EQ(text.substr(0, 3), "abc");
+    EXPECT_EQ(text, std::string(2044, 'f'));
 }
 
 TEST_F(EnclosureOps, SerialNumberIsAtMost128Bytes)
@@ -497,6 +498,200 @@ TEST_F(EnclosureOps, SafteBytesPastWhatABufferDeliveredAreNeitherReadNorWritten)
     e = safte(0, 6);
     EXPECT_EQ(qv_get_fan_count(e, i), -1);
     EXPECT_EQ(apiCode(), 127u);
+}
+
+// Every answer cut short at every length, the cut lasting (so the second
+// read of an answer that ends in 0xFF is cut too): a call answers the
+// whole answer's value exactly when the bytes it reads arrived, and fails
+// otherwise; the answers end in 0xFF, which a whole read shows as it is.
+TEST_F(EnclosureOps, AnswersCutShortAtEveryLengthAreReadWholeOrFail)
+{
+    struct Read {
+        const char* what;
+        std::size_t end;  // the bytes of the answer the call needs
+        std::function<int(std::int64_t&)> call;
+    };
+    auto sweep = [&](const std::string& what, std::size_t length, const std::function<void(int cut)>& installCut,
+                     const std::function<std::vector<Read>()>& reads) {
+        installCut(-1);
+        std::vector<std::int64_t> whole;
+        for (const Read& r : reads()) {
+            std::int64_t v = 0;
+            EXPECT_EQ(r.call(v), 0) << what << ": " << r.what;
+            whole.push_back(v);
+        }
+        for (std::size_t cut = 0; cut < length; ++cut) {
+            installCut(static_cast<int>(cut));
+            const std::vector<Read> rs = reads();
+            for (std::size_t i = 0; i < rs.size(); ++i) {
+                std::int64_t v = -1;
+                const int result = rs[i].call(v);
+                if (cut >= rs[i].end) {
+                    EXPECT_EQ(result, 0) << what << ": " << rs[i].what << ", cut at " << cut;
+                    EXPECT_EQ(v, whole[i]) << what << ": " << rs[i].what << ", cut at " << cut;
+                } else {
+                    EXPECT_EQ(result, -1) << what << ": " << rs[i].what << ", cut at " << cut;
+                }
+            }
+        }
+        return whole;
+    };
+    auto fault = [](const char* key, int cut) {
+        return cut < 0 ? std::string("[]") : std::string(R"([{"call": "enclosure", )") + key + R"(, "bytes": )" +
+                                                 std::to_string(cut) + R"(, "count": -1}])";
+    };
+    auto element = [](int (*maker)(ObjectHandle, std::uint8_t, ObjectHandle&), ObjectHandle e, std::uint8_t k) {
+        ObjectHandle h;
+        EXPECT_EQ(maker(e, k, h), 0);
+        return h;
+    };
+    auto byte = [](std::uint8_t& out, std::int64_t& v, int result) {
+        v = out;
+        return result;
+    };
+
+    // SES status page of 36 bytes: the enclosure element ends at 16, the
+    // slots at 24 and 28 (the second holding a failed drive the enclosure
+    // bypassed), the sensor at 36, its threshold byte 0xFF.
+    ObjectHandle e;
+    std::vector<std::int64_t> whole = sweep(
+        "status page", 36,
+        [&](int cut) {
+            install(sesEnclosure(0, R"({"type": 14, "items": ["01 00 00 00"]},
+                                       {"type": 23, "items": ["01 00 00 00", "02 00 00 ff"]},
+                                       {"type": 4, "items": ["01 00 2d ff"]})"),
+                    fault(R"("scsi": 28, "page": 2)", cut));
+            e = enclosures().handles[0];
+        },
+        [&] {
+            const ObjectHandle slot0 = element(qv_make_drive_slot_handle, e, 0);
+            const ObjectHandle slot1 = element(qv_make_drive_slot_handle, e, 1);
+            const ObjectHandle sensor = element(qv_make_temperature_sensor_handle, e, 0);
+            return std::vector<Read>{
+                {"enclosure", 16, [=](std::int64_t& v) { std::uint32_t u = 0; int r = qv_get_enclosure_status(e, u); v = u; return r; }},
+                {"slot 0", 24, [=](std::int64_t& v) { std::uint32_t u = 0; int r = qv_get_drive_slot_status(slot0, u); v = u; return r; }},
+                {"slot 1", 28, [=](std::int64_t& v) { std::uint32_t u = 0; int r = qv_get_drive_slot_status(slot1, u); v = u; return r; }},
+                {"slot 1 identify", 28, [=](std::int64_t& v) { std::uint8_t b = 0; return byte(b, v, qv_get_drive_slot_identify(slot1, b)); }},
+                {"temperature", 36, [=](std::int64_t& v) { std::int32_t t = 0; int r = qv_get_temperature(sensor, t); v = t; return r; }},
+                {"thresholds", 36, [=](std::int64_t& v) { std::uint8_t b = 0; return byte(b, v, qv_get_temp_sensor_threshold_flags(sensor, b)); }},
+            };
+        });
+    EXPECT_EQ(whole[4], 25);
+    EXPECT_EQ(whole[5], 0x0F);
+
+    // SAF-TE: the status buffer ends with the second sensor (0xFF, in
+    // Fahrenheit), the slot buffer with the second slot's identify (0xFF).
+    auto safte = [&](const char* key, int cut) {
+        sim::installMachine(std::string(R"({"controllers": [{"driver": "qv-heron", "host": 0, "enclosures": [
+            {"target": 0, "protocol": "saf-te", "fans": [{"status": 1}], "supplies": [0],
+             "slots": [{"port": 0}, {"port": 1}], "temperatures": [45, 255], "celsius": false,
+             "raw": {"buffer4": "00 00 00 05 00 00 00 05 00 00 ff"}}],
+            "firmware": {"params": {"architectureId": 7, "portCount": 2}, "drives": [{"port": 0}, {"port": 1}]}}],
+            "faults": )") + fault(key, cut) + "}");
+        ControllerList list;
+        ASSERT_EQ(qv_get_controller_list(list), 0);
+        controller = list.handles[0];
+        e = enclosures().handles[0];
+    };
+    auto temperature = [&](std::uint8_t k) {
+        const ObjectHandle sensor = element(qv_make_temperature_sensor_handle, e, k);
+        return [=](std::int64_t& v) { std::int32_t t = 0; int r = qv_get_temperature(sensor, t); v = t; return r; };
+    };
+    whole = sweep("enclosure status buffer", 8, [&](int cut) { safte(R"("scsi": 60, "page": 1)", cut); },
+                  [&] {
+                      const ObjectHandle fan = element(qv_make_fan_handle, e, 0);
+                      return std::vector<Read>{
+                          {"fan", 1, [=](std::int64_t& v) { std::uint8_t b = 0; return byte(b, v, qv_get_fan_status(fan, b)); }},
+                          {"sensor 0", 7, temperature(0)},
+                          {"sensor 1", 8, temperature(1)},
+                      };
+                  });
+    EXPECT_EQ(whole[2], 118);
+    auto slot = [&](std::uint8_t k, bool identify) {
+        const ObjectHandle h = element(qv_make_drive_slot_handle, e, k);
+        return [=](std::int64_t& v) {
+            std::uint32_t u = 0;
+            std::uint8_t b = 0;
+            const int r = identify ? qv_get_drive_slot_identify(h, b) : qv_get_drive_slot_status(h, u);
+            v = identify ? b : u;
+            return r;
+        };
+    };
+    whole = sweep("slot status buffer", 11, [&](int cut) { safte(R"("scsi": 60, "page": 4)", cut); },
+                  [&] {
+                      return std::vector<Read>{{"slot 0", 4, slot(0, false)},
+                                               {"slot 1", 8, slot(1, false)},
+                                               {"slot 0 identify", 10, slot(0, true)},
+                                               {"slot 1 identify", 11, slot(1, true)}};
+                  });
+    EXPECT_EQ(whole[3], 1);
+
+    // Help text: the supported pages list (8 bytes) and the text page (4 +
+    // 10 bytes, ending in 0xFF) are taken whole or not at all.
+    const std::string text = "Reseat it\xFF";
+    auto help = [&](std::int64_t& v) {
+        char buffer[64] = {};
+        std::int32_t length = sizeof buffer;
+        const int r = qv_get_enclosure_help_text(e, buffer, length);
+        v = r == 0 && std::string(buffer, static_cast<std::size_t>(length)) == text ? 1 : 0;
+        return r;
+    };
+    for (int page : {0, 3}) {
+        whole = sweep("help text page " + std::to_string(page), page == 0 ? 8 : 14,
+                      [&](int cut) {
+                          install(sesEnclosure(0, kFans, R"( "helpText": "x", "raw": {"page3": "03 00 00 0a 52 65 73 65 61 74 20 69 74 ff"},)"),
+                                  fault(page == 0 ? R"("scsi": 28, "page": 0)" : R"("scsi": 28, "page": 3)", cut));
+                          e = enclosures().handles[0];
+                      },
+                      [&] { return std::vector<Read>{{"help text", page == 0 ? 8u : 14u, help}}; });
+        EXPECT_EQ(whole[0], 1) << page;
+    }
+}
+
+// An INQUIRY cut short at every length while enclosures are probed: the
+// enclosure is listed with all its sub-enclosures, or the probe that failed
+// is told; nothing drops out unsaid.
+TEST_F(EnclosureOps, AnInquiryCutShortAtEveryLengthFailsTheProbeItEnds)
+{
+    struct Case {
+        const char* what;
+        const char* driver;
+        const char* enclosure;
+        std::size_t needed;  // bytes the probe reads
+    } cases[] = {
+        {"SES kind 2", "qv-nv", R"({"target": 0, "kind": 2, "subenclosures": [{"elements": [{"type": 23, "items": ["01 00 00 00", "01 00 00 00", "01 00 00 00"]}]}]})", 1},
+        {"SES kind 1", "qv-nv", R"({"target": 0, "kind": 1, "subenclosures": [{"elements": [{"type": 23, "items": ["01 00 00 00"]}]},
+                                                                {"elements": [{"type": 23, "items": ["01 00 00 00", "01 00 00 00"]}]}]})", 1},
+        {"SAF-TE", "qv-heron", R"({"target": 0, "protocol": "saf-te", "slots": [{"port": 0}, {"port": 1}, {"port": 2}]})", 50},
+        {"SAF-TE by vendor", "qv-heron", R"({"target": 0, "protocol": "saf-te", "vendor": "Velq", "slots": [{"port": 0}, {"port": 1}, {"port": 2}]})", 16},
+    };
+    for (const Case& c : cases) {
+        // The INQUIRY answers 96 bytes; the cut lasts for every read of it.
+        for (int cut = 0; cut <= 96; ++cut) {
+            sim::installMachine(std::string(R"({"controllers": [{"driver": ")") + c.driver +
+                                R"(", "host": 0, "enclosures": [)" + c.enclosure +
+                                R"(], "firmware": {"params": {"architectureId": 7}}}], "faults": [{"call": "enclosure", "scsi": 18, "bytes": )" +
+                                std::to_string(cut) + R"(, "count": -1}]})");
+            ControllerList controllers;
+            ASSERT_EQ(qv_get_controller_list(controllers), 0);
+            controller = controllers.handles[0];
+            const HandleList16 list = enclosures();
+            EnclosureDiscoveryFailures failures;
+            ASSERT_EQ(takeEnclosureDiscoveryFailures(controller, failures), 0);
+            const bool told = failures.probes[0].lun >= 0;
+            if (static_cast<std::size_t>(cut) < c.needed) {
+                EXPECT_EQ(list.count, 0u) << c.what << ", cut at " << cut;
+                EXPECT_TRUE(told) << c.what << ", cut at " << cut;
+                EXPECT_EQ(failures.probes[0].error.apiCode, 127u) << c.what << ", cut at " << cut;
+                continue;
+            }
+            ASSERT_EQ(list.count, 1u) << c.what << ", cut at " << cut;
+            EXPECT_FALSE(told) << c.what << ", cut at " << cut;
+            std::int32_t slots = 0;
+            EXPECT_EQ(qv_get_drive_slot_count(list.handles[0], slots), 0) << c.what << ", cut at " << cut;
+            EXPECT_EQ(slots, 3) << c.what << ", cut at " << cut;
+        }
+    }
 }
 
 TEST_F(EnclosureOps, ListsOfNothingAnswerEmptyAndLengthsAreChecked)
