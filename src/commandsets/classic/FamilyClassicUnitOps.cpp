@@ -226,7 +226,9 @@ int FamilyClassic::stopMediaScan(ObjectHandle controller) { return sendMediaScan
 int FamilyClassic::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
     const std::uint8_t port = drive.port();
-    if (isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortInUse);
+    bool present = false;
+    if (readDrivePresent(asController(drive), port, present) != 0) return -1;
+    if (present) return failWithApiError(kApiPortInUse);
     if (sendScanPortCommand(drive) != 0) return -1;
     return makeDriveHandle(drive.controller(), port, added);
 }
@@ -289,7 +291,10 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     clearHandleList(before);
     bool importing = false;
     const auto takeBack = [&](const ObjectHandle& drive) {
-        if (isDrivePresent(controller, drive.port())) removeDrive(drive);
+        // A drive whose presence cannot be read is removed all the same: the
+        // removal reads it again and fails with its own error.
+        bool present = false;
+        if (readDrivePresent(controller, drive.port(), present) != 0 || present) removeDrive(drive);
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();

@@ -174,7 +174,9 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
     const std::uint8_t port = drive.port();
     if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
-    if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
+    bool present = false;
+    if (readDrivePresent(drive, port, present) != 0) return -1;
+    if (present) return failWithApiError(kApiPortInUse);
     std::uint8_t mask[32] = {};
     mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
     if (sendPortMaskCommand(*this, drive, kHeronAddDrives, 0, mask) != 0) return -1;
@@ -279,7 +281,10 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     const HandleList128* importedSince = nullptr;
     const auto takeBack = [&](std::uint8_t port) {
         const ObjectHandle drive = driveHandle(controller.controller(), port);
-        if (isDrivePresent(drive, port) != 0) removeDrive(drive);
+        // A drive whose presence cannot be read is removed all the same: the
+        // removal reads it again and fails with its own error.
+        bool present = false;
+        if (readDrivePresent(drive, port, present) != 0 || present) removeDrive(drive);
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
