@@ -33,6 +33,13 @@ const char* kFamily6 = R"({"controllers": [{"driver": "qv-heron", "host": 0,
                  "drives": [{"port": 0}, {"port": 1}, {"port": 2, "interface": 3}],
                  "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}]}}]})";
 
+// A family-6 controller with a RAID-10 of two mirrors.
+const char* kFamily6Raid10 = R"({"controllers": [{"driver": "qv-heron", "host": 0,
+    "firmware": {"params": {"architectureId": 7, "portCount": 4},
+                 "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}],
+                 "units": [{"unit": 0, "type": "raid10", "subunits": [{"type": "raid1", "drives": [0, 1]},
+                                                                      {"type": "raid1", "drives": [2, 3]}]}]}}]})";
+
 // A family-8 controller with four phys and an SES enclosure: a mirror of
 // the direct drives p0 and p1, a SAS drive p2 in the enclosure's first slot,
 // p3 empty.
@@ -57,6 +64,7 @@ const Listing kListings[] = {
     {"family 6", kFamily6, "/c0/p0 show"},
     {"family 6", kFamily6, "/c0/p2 show all"},
     {"family 6", kFamily6, "/c0/p0 show iostat"},
+    {"family 6", kFamily6Raid10, "/c0/u0 show"},
     {"family 8", kFamily8, "/c0 show"},
     {"family 8", kFamily8, "/c0/p0 show"},
     {"family 8", kFamily8, "/c0/p2 show"},
@@ -90,21 +98,20 @@ bool saysAbsent(const std::string& line)
     return false;
 }
 
-// What a line speaks of: a row by its first word (p2, phy0, u0), an
+// What a line speaks of: a row by its first word (p2, phy0, u0-1), an
 // attribute line by its path and label, any other line by all of it.
 std::string subjectOf(const std::string& line)
 {
     const std::string first = line.substr(0, line.find(' '));
     const std::size_t digit = first.find_first_of("0123456789");
-    if (digit != std::string::npos && first.find_first_not_of("0123456789", digit) == std::string::npos) {
-        const std::string kind = first.substr(0, digit);
-        if (kind == "p" || kind == "phy" || kind == "u") return first;
-    }
+    const std::string kind = first.substr(0, digit);
+    if (digit != std::string::npos && (kind == "p" || kind == "phy" || kind == "u")) return first;
     if (first.rfind("/c0/", 0) == 0 && line.find(" = ") != std::string::npos) return line.substr(0, line.find(" = "));
     return line;
 }
 
-// The rows and attribute lines of a listing.
+// The rows (of ports, phys, units and their subunits and volumes) and the
+// attribute lines of a listing.
 std::map<std::string, int> rowsOf(const std::string& out)
 {
     std::map<std::string, int> rows;
