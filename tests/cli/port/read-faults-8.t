@@ -8,7 +8,8 @@
 # show), a phy count that cannot be read ends the discovery rather than
 # leaving a phy out ("Invalid port specified", a table without it), and the
 # port table leaves out no drive it could not read nor every port when the
-# port count cannot be read.
+# port count cannot be read. An active unit count whose unit list cannot be
+# read is no count of 0.
 machine: read-faults-8.json
 
 $ qv_cli_sim /c0/p0 show drvintf
@@ -113,6 +114,13 @@ $ qv_cli_sim /c0 show drivestatus
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
+! (0x09:0x0005): Input/output error
+!
+!
+exit 1
+
+$ qv_cli_sim /c0 show activeunitcnt
+| Failed.
 ! (0x09:0x0005): Input/output error
 !
 !

@@ -6,6 +6,7 @@
 // status 0 drops no row nor attribute line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -57,6 +58,7 @@ struct Listing {
     const char* family;
     const char* machine;
     const char* words;
+    bool oldStyle = false;
 };
 
 const Listing kListings[] = {
@@ -65,6 +67,7 @@ const Listing kListings[] = {
     {"family 6", kFamily6, "/c0/p2 show all"},
     {"family 6", kFamily6, "/c0/p0 show iostat"},
     {"family 6", kFamily6Raid10, "/c0/u0 show"},
+    {"family 6", kFamily6Raid10, "info c0 u0", true},
     {"family 8", kFamily8, "/c0 show"},
     {"family 8", kFamily8, "/c0/p0 show"},
     {"family 8", kFamily8, "/c0/p2 show"},
@@ -74,7 +77,10 @@ const Listing kListings[] = {
     {"family 8", kFamily8, "/c0/phy0 show"},
 };
 
-void PrintTo(const Listing& listing, std::ostream* os) { *os << listing.family << ": " << listing.words; }
+void PrintTo(const Listing& listing, std::ostream* os)
+{
+    *os << listing.family << ": " << listing.words << (listing.oldStyle ? " (old style)" : "");
+}
 
 // Words that say something is not there.
 const char* const kAbsence[] = {"not connected",      "Invalid port specified", "state of the specified port",
@@ -107,11 +113,12 @@ std::string subjectOf(const std::string& line)
     const std::string kind = first.substr(0, digit);
     if (digit != std::string::npos && (kind == "p" || kind == "phy" || kind == "u")) return first;
     if (first.rfind("/c0/", 0) == 0 && line.find(" = ") != std::string::npos) return line.substr(0, line.find(" = "));
+    if (line.rfind("\tSubunit ", 0) == 0 || line.rfind("\t\tSubunit ", 0) == 0) return line.substr(0, line.find(':'));
     return line;
 }
 
 // The rows (of ports, phys, units and their subunits and volumes) and the
-// attribute lines of a listing.
+// attribute lines of a listing; in the old style the subunits' lines.
 std::map<std::string, int> rowsOf(const std::string& out)
 {
     std::map<std::string, int> rows;
@@ -129,12 +136,22 @@ bool afterItsFailure(const std::string& line, const std::string& err)
     return line == "Error: (CLI:003) Specified controller does not exist." && err.rfind(line, 0) != 0;
 }
 
+// The old output style for the life of the object, when asked for.
+struct OutputStyle {
+    explicit OutputStyle(bool old)
+    {
+        if (old) setenv("QV_CLI_STYLE", "OLD", 1);
+    }
+    ~OutputStyle() { unsetenv("QV_CLI_STYLE"); }
+};
+
 class AbsenceFaultSweep : public ::testing::TestWithParam<Listing> {
 };
 
 TEST_P(AbsenceFaultSweep, AFailedReadIsNoAbsenceAndDropsNoRow)
 {
     const Listing& listing = GetParam();
+    const OutputStyle style(listing.oldStyle);
     const std::string label = std::string(listing.family) + ": ";
     const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}};
     const auto install = [&] { sim::installMachine(listing.machine); };
