@@ -63,8 +63,11 @@ std::string ControllerOsprey::getNumActiveUnits()
     HandleList128 list;
     std::memset(&list, 0xFF, sizeof list);
     list.count = 0;
-    // An unreadable list counts no units.
-    if (qv_get_unit_list(getHandle(), list) != 0) return "0";
+    // An unreadable list is no count of none, as with the other counts.
+    if (qv_get_unit_list(getHandle(), list) != 0) {
+        std::cout << "Failed." << std::endl;
+        throwLastError();
+    }
     if (list.count > HandleList128::kCapacity) list.count = HandleList128::kCapacity;
     int count = 0;
     for (std::uint32_t i = 0; i < list.count; ++i) {

@@ -87,8 +87,9 @@ void Controller::showPortTablePaged(int linesPerPage)
 
 void Controller::showPortRows(int linesPerPage)
 {
+    // A count that cannot be read is no table without ports.
     std::int32_t count = 0;
-    if (qv_get_port_count(handle, count) != 0) count = 0;
+    if (qv_get_port_count(handle, count) != 0) throwLastError();
     int rows = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         // A port the controller reports now but not at discovery has no row.

@@ -173,8 +173,10 @@ bool Port::showRow(bool withHeader)
                       << std::string(63, '-') << std::endl;
     }
     // The row reads do not report their failures: the row is still printed.
+    // Only the status says whether there is a drive at all: an unread one
+    // would show an empty port, or leave its row out.
     std::uint8_t status = 0;
-    if (qv_get_drive_status(handle, status) != 0) status = 0;
+    if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
     if (status < 0x80) {
         if (!vport) {
             std::cout << ShellServices::padColumn(name, 7)
@@ -200,7 +202,11 @@ bool Port::showRow(bool withHeader)
     std::cout << ShellServices::padColumn(name, vport ? 6 : 7) << ShellServices::padColumn(statusText, vport ? 15 : 17);
     if (vport) {
         const std::string model = readDriveText<64>(qv_get_drive_model, handle);
-        const std::string interface = getInterfaceText(1);
+        std::string interface;
+        // Without the interface the phy lookup may find none for a drive in
+        // an enclosure: that is no drive without a phy.
+        const bool interfaceRead = readInterfaceText(1, interface) == 0;
+        const std::string interfaceError = interfaceRead ? "" : lastErrorText();
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
         std::cout << ShellServices::padColumn(unitText, 5)
@@ -208,6 +214,8 @@ bool Port::showRow(bool withHeader)
                   << ShellServices::padColumn(getInterfaceText(0), 6);
         if (enclosure)
             std::cout << ShellServices::padColumn("-", 4);
+        else if (!interfaceRead)
+            throw QV_Exception(interfaceError);
         else
             std::cout << ShellServices::padColumn(getPhyNumber(), 4);
         std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;
@@ -255,7 +263,7 @@ std::string Port::getRowUnitText(int family)
     return "u" + std::to_string(unitNumber);
 }
 
-void Port::getUnitMembership(std::string& unitText, std::string& statusText)
+int Port::getUnitMembership(std::string& unitText, std::string& statusText)
 {
     unitText = "-";
     statusText = "Unknown";
@@ -263,44 +271,50 @@ void Port::getUnitMembership(std::string& unitText, std::string& statusText)
     unitHandle.clear();
     std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
     if (qv_get_drive_unit(handle, unitHandle) != 0 ||
-        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0 || unitNumber == 0xFF)
-        return;
+        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0)
+        return -1;
+    if (unitNumber == 0xFF) return 0;
     ObjectHandle unit;
     if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF, unit) != 0)
-        return;
+        return -1;
     std::int32_t type = -1;
-    if (qv_get_unit_type(unit, type) != 0 || type == kTypeDrive) return;
+    if (qv_get_unit_type(unit, type) != 0) return isNoUnitError() ? 0 : -1;
+    if (type == kTypeDrive) return 0;
     unitText = "u" + std::to_string(unitNumber);
     std::uint8_t status = 0;
     if (qv_get_unit_status(unitHandle, status) == 0) statusText = Controller::getUnitStatusText(status);
+    return 0;
 }
 
 std::string Port::getUnitText()
 {
-    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
+    guardPresent();
     std::string unitText, statusText;
-    getUnitMembership(unitText, statusText);
+    if (getUnitMembership(unitText, statusText) != 0) Controller::throwLastError();
     return unitText == "-" ? "N/A" : unitText;
-}
-
-bool Port::isEmpty()
-{
-    std::uint8_t status = 0;
-    return qv_get_drive_status(handle, status) != 0 || status == 0;
 }
 
 std::string Port::getInterfaceText(int which)
 {
+    std::string text;
+    readInterfaceText(which, text);
+    return text;
+}
+
+int Port::readInterfaceText(int which, std::string& text)
+{
     std::uint8_t code = 0xFF;
-    if (qv_get_drive_interface_type(handle, code) != 0) code = 0xFF;
+    const int result = qv_get_drive_interface_type(handle, code);
+    if (result != 0) code = 0xFF;
     switch (code) {
-    case 0: return which == 0 ? "None" : "N/A";
-    case 1: return which == 0 ? "SATA" : "Direct";
-    case 3: return which == 0 ? "SAS" : "Direct";
-    case 5: return which == 0 ? "SATA" : "Enclosure";
-    case 7: return which == 0 ? "SAS" : "Enclosure";
-    default: return "";
+    case 0: text = which == 0 ? "None" : "N/A"; break;
+    case 1: text = which == 0 ? "SATA" : "Direct"; break;
+    case 3: text = which == 0 ? "SAS" : "Direct"; break;
+    case 5: text = which == 0 ? "SATA" : "Enclosure"; break;
+    case 7: text = which == 0 ? "SAS" : "Enclosure"; break;
+    default: text = ""; break;
     }
+    return result;
 }
 
 int Port::findSlot()
@@ -349,7 +363,7 @@ unsigned Port::getPhyNumber()
 void Port::showIostat()
 {
     if (controller.getFamilyCode() < 5) throw QV_Exception(kCliInvalidPortCommandOfController);
-    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
+    guardPresent();
     Controller::printIostatHeader();
     std::uint16_t table[256] = {};
     if (qv_get_iostat_table(controller.getHandle(), table) != 0) {

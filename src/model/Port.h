@@ -34,22 +34,23 @@ public:
     // names no attribute.
     bool showAttributeLine(const std::string& word);
 
-    // 0: the drive type text, 1: the interface type text ("" for an unknown code).
+    // 0: the drive type text, 1: the interface type text ("" for an unknown
+    // code or a failed read).
     std::string getInterfaceText(int which);
+    // The same, -1 when the read failed (the last error says why).
+    int readInterfaceText(int which, std::string& text);
     std::string getEnclosureSlotText();
     // Unless quiet, asks first (PortRemoval.cpp).
     void removeDrive(bool quiet);
-    // True when the drive status is 0 or cannot be read.
-    bool isEmpty();
-    // True when the port's drive sits in an enclosure slot.
     // 1 when the port sits in an enclosure drive slot, 0 when it sits in
     // none, -1 when the lookup failed (the last error says why).
     int findSlot();
     // "u" + number or "N/A"; message 20 on an empty port.
     std::string getUnitText();
-    // The unit text ("-" for none) and the unit's status text; every failure
-    // gives ("-", "Unknown").
-    void getUnitMembership(std::string& unitText, std::string& statusText);
+    // The unit text ("-" for none) and the unit's status text. A failed read
+    // gives ("-", "Unknown") and -1 (the last error says why): a row shows
+    // the pair, a lookup of the unit fails.
+    int getUnitMembership(std::string& unitText, std::string& statusText);
     unsigned getPhyNumber();
 
     // ---- drive performance statistics (PortPerfStats.cpp) ----
@@ -92,8 +93,8 @@ private:
     void showAttribute(const std::string& word);
     void listAllAttributes(std::stringstream& list);
     void requireFamily(int lowest, bool onlyEight = false);
-    void guardPresent();   // message 20 after a read of the status
-    void guardNotEmpty();  // message 20 when isEmpty
+    // Message 20 for an empty port; a failed read of the status is raised.
+    void guardPresent();
     std::uint8_t readStatus();
     void showStatus();
     void showModel();

@@ -49,11 +49,6 @@ void Port::guardPresent()
     if (readStatus() == 0) throw QV_Exception(kCliInvalidOperationForPortState);
 }
 
-void Port::guardNotEmpty()
-{
-    if (isEmpty()) throw QV_Exception(kCliInvalidOperationForPortState);
-}
-
 void Port::showAttribute(const std::string& word)
 {
     if (word == "status") return showStatus();
@@ -171,7 +166,7 @@ void Port::showUnit()
 void Port::showDriveInterface()
 {
     requireFamily(6);
-    guardNotEmpty();
+    guardPresent();
     std::uint8_t code = 0;
     if (qv_get_drive_interface_type(handle, code) != 0) Controller::throwLastError();
     std::cout << path << " Drive Type = " << getInterfaceText(0) << std::endl;
@@ -182,7 +177,7 @@ void Port::showDriveInterface()
 void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&), int kind)
 {
     requireFamily(6);
-    guardNotEmpty();
+    guardPresent();
     std::cout << path << label;
     std::int32_t value = 0;
     if (read(handle, value) != 0) {
@@ -204,7 +199,7 @@ void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&
 void Port::showIdentify()
 {
     requireFamily(6);
-    guardNotEmpty();
+    guardPresent();
     std::cout << path << " Identify Status = " << std::flush;
     const int slot = findSlot();
     if (slot == 0) {
@@ -222,7 +217,7 @@ void Port::showIdentify()
 void Port::showNcq()
 {
     requireFamily(6);
-    guardNotEmpty();
+    guardPresent();
     const bool eight = controller.getFamilyCode() == 8;
     std::uint8_t value = 0;
     if (qv_get_drive_queuing_supported(handle, value) == 0)
@@ -243,7 +238,7 @@ void Port::showNcq()
 void Port::showLinkSpeed()
 {
     requireFamily(6);
-    guardNotEmpty();
+    guardPresent();
     // Preset to a value of no meaning: a byte the read leaves unwritten
     // shows "unknown".
     std::uint8_t speeds = 0;

@@ -273,7 +273,8 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         } else if (subType == 1 || subType == 2 || subType == 5 || subType == 7) {
             HandleList128 members;
             clearHandleList(members);
-            if (qv_get_subunit_list(subunit, members) != 0) members.count = 0;
+            // Members that cannot be listed are not left out unsaid.
+            if (qv_get_subunit_list(subunit, members) != 0) Controller::throwLastError();
             for (std::uint32_t j = 0; j < usedCount(members); ++j) {
                 const ObjectHandle member = members.handles[j];
                 const std::string port = oldPortText(member, qv_get_unit_drive_list);

@@ -60,9 +60,7 @@ public:
 
     // ---- Units ----
 
-    // 1 when the unit's folded status is not 0; 0 also when unreadable.
-    int unitExists(ObjectHandle controller, std::uint8_t unit);
-    // The same, an unreadable status failing (-1).
+    // Whether the unit's folded status is not 0; -1 when it cannot be read.
     int readUnitExists(ObjectHandle controller, std::uint8_t unit, bool& exists);
     // 0 when the unit exists; -1 with the read's error, or API error absent.
     int requireUnit(ObjectHandle controller, std::uint8_t unit, std::uint32_t absent);
@@ -86,9 +84,8 @@ public:
     // ---- Drives ----
 
     int getDriveStatus(ObjectHandle drive, std::uint8_t& status);
-    // 1 when the port holds a drive; 0 for port >= 16 or a failed read.
-    int isDrivePresent(ObjectHandle controller, std::uint8_t port);
-    // The same, a failed read failing (-1).
+    // Whether the port holds a drive (none for port >= 16); -1 when the
+    // status cannot be read.
     int readDrivePresent(ObjectHandle controller, std::uint8_t port, bool& present);
     // 0 when the port holds a drive; -1 with the read's error, or API error
     // absent.

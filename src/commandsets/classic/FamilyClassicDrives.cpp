@@ -90,12 +90,6 @@ int FamilyClassic::getDriveStatus(ObjectHandle drive, std::uint8_t& status)
     return 0;
 }
 
-int FamilyClassic::isDrivePresent(ObjectHandle controller, std::uint8_t port)
-{
-    bool present = false;
-    return readDrivePresent(controller, port, present) == 0 && present ? 1 : 0;
-}
-
 int FamilyClassic::readDrivePresent(ObjectHandle controller, std::uint8_t port, bool& present)
 {
     present = false;
@@ -115,11 +109,12 @@ int FamilyClassic::getDriveList(ObjectHandle controller, HandleList128& drives)
 {
     HandleList128 list;
     clearHandleList(list);
+    // A port whose status cannot be read is no empty port.
     for (std::uint8_t port = 0; port < kPorts; ++port) {
+        bool present = false;
+        if (readDrivePresent(controller, port, present) != 0) return -1;
         ObjectHandle h;
-        if (isDrivePresent(controller, port) && makeDriveHandle(controller.controller(), port, h) == 0) {
-            appendHandle(list, h);
-        }
+        if (present && makeDriveHandle(controller.controller(), port, h) == 0) appendHandle(list, h);
     }
     drives = list;
     return 0;

@@ -230,7 +230,9 @@ int FamilyClassic::stopMediaScan(ObjectHandle controller) { return sendMediaScan
 int FamilyClassic::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
     const std::uint8_t port = drive.port();
-    if (isDrivePresent(asController(drive), port)) return failWithApiError(kApiPortInUse);
+    bool present = false;
+    if (readDrivePresent(asController(drive), port, present) != 0) return -1;
+    if (present) return failWithApiError(kApiPortInUse);
     if (sendScanPortCommand(drive) != 0) return -1;
     return makeDriveHandle(drive.controller(), port, added);
 }

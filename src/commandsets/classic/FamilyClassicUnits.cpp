@@ -61,12 +61,6 @@ std::uint8_t foldUnitStatus(std::uint8_t raw)
     return 17;
 }
 
-int FamilyClassic::unitExists(ObjectHandle controller, std::uint8_t unit)
-{
-    bool exists = false;
-    return readUnitExists(controller, unit, exists) == 0 && exists ? 1 : 0;
-}
-
 int FamilyClassic::readUnitExists(ObjectHandle controller, std::uint8_t unit, bool& exists)
 {
     exists = false;

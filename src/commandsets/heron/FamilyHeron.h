@@ -112,17 +112,15 @@ public:
 
     // ---- Unit configuration model ----
 
-    // Byte u of the unit status array; 0 for u >= 32 or a failed read.
-    std::uint8_t getUnitStatusByte(ObjectHandle handle, std::uint8_t unit);
-    // The same, a failed read failing (-1).
+    // Byte u of the unit status array (0 for u >= 32); -1 when it cannot be
+    // read.
     int readUnitStatusByte(ObjectHandle handle, std::uint8_t unit, std::uint8_t& status);
     // 0 when the unit exists; -1 with the read's error, or API error absent
     // (63 "No unit" unless given).
     int requireUnit(ObjectHandle unit);
     int requireUnit(ObjectHandle unit, std::uint32_t absent);
-    // 0x80 when the port holds a drive; 0 for port >= 128 or a failed read.
-    std::uint8_t isDrivePresent(ObjectHandle handle, std::uint8_t port);
-    // The same, a failed read failing (-1).
+    // Whether the port holds a drive (none for port >= 128); -1 when the
+    // status cannot be read.
     int readDrivePresent(ObjectHandle handle, std::uint8_t port, bool& present);
     // 0 when the port holds a drive; -1 with the read's error, or API error
     // absent.
@@ -146,11 +144,9 @@ public:
     int getUnitFlags(ObjectHandle unit, std::uint8_t& flags);
     int getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized);
     int getUnitTaskActive(ObjectHandle unit, std::uint8_t& active);
-    // Always 0: a subunit that cannot be read ends the list.
+    // The subunits up to the first index without a record; -1 (the list up
+    // to it kept) when a subunit's read fails rather than when they end.
     int getSubunitList(ObjectHandle unit, HandleList128& subunits);
-    // The same, failing (-1, the list up to it kept) when a subunit's read
-    // fails rather than when the subunits end.
-    int readSubunitList(ObjectHandle unit, HandleList128& subunits);
     int getSubunitCount(ObjectHandle unit, std::int32_t& count);
     int getRaid6MemberList(ObjectHandle unit, HandleList128& members);
     int getParityList(ObjectHandle unit, HandleList128& members);
@@ -332,9 +328,11 @@ public:
     int getPhyEnabledLinkSpeed(ObjectHandle phy, std::uint8_t& speed);
     int getPhyLinkSpeedControl(ObjectHandle phy, std::uint8_t& control);
     int setPhyLinkSpeedControl(ObjectHandle phy, std::uint8_t control);
-    // Phy handles 0 .. phy count - 1; always 0.
+    // Phy handles 0 .. phy count - 1.
     int getPhyList(ObjectHandle controller, HandleList128& phys);
-    int isPhyIndexValid(ObjectHandle controller, std::uint8_t index);
+    // Whether the index is below the phy count; -1 when the count cannot be
+    // read.
+    int isPhyIndexValid(ObjectHandle controller, std::uint8_t index, bool& valid);
     int getDrivePhy(ObjectHandle drive, ObjectHandle& phy);
     // The present drive hanging directly on the phy.
     int getPhyPort(ObjectHandle phy, ObjectHandle& port);

@@ -170,11 +170,13 @@ int FamilyHeron::setPhyLinkSpeedControl(ObjectHandle phy, std::uint8_t v)
     return setBytePolicy(phy, phyTable(phy), 4, v);
 }
 
-int FamilyHeron::isPhyIndexValid(ObjectHandle c, std::uint8_t index)
+int FamilyHeron::isPhyIndexValid(ObjectHandle c, std::uint8_t index, bool& valid)
 {
+    valid = false;
     std::int32_t count = 0;
-    if (getPhyCount(c, count) != 0) return 0;
-    return index < count ? 1 : 0;
+    if (getPhyCount(c, count) != 0) return -1;
+    valid = index < count;
+    return 0;
 }
 
 int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
@@ -183,7 +185,10 @@ int FamilyHeron::getPhyList(ObjectHandle c, HandleList128& phys)
     clearHandleList(list);
     for (int i = 0; i < kMaxIndex; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        if (isPhyIndexValid(c, index) != 1) continue;
+        // A count that cannot be read is no missing phy.
+        bool valid = false;
+        if (isPhyIndexValid(c, index, valid) != 0) return -1;
+        if (!valid) continue;
         ObjectHandle h;
         if (makePhyHandle(c.controller(), index, h) == 0) appendHandle(list, h);
     }
@@ -197,7 +202,10 @@ int FamilyHeron::getDrivePhy(ObjectHandle drive, ObjectHandle& phy)
     std::int32_t ports = 0;
     if (getPortCount(drive, ports) != 0) return -1;
     if (port == kNoId || port >= ports || port >= kMaxIndex) return failWithApiError(kApiInvalidPortId);
-    if (!isDrivePresent(drive, port)) return failWithApiError(kApiPortNotConnectedToDriveSlot);
+    // Only a port truly without a drive is "not connected".
+    bool present = false;
+    if (readDrivePresent(drive, port, present) != 0) return -1;
+    if (!present) return failWithApiError(kApiPortNotConnectedToDriveSlot);
     std::uint8_t controller = 0;
     if (parseControllerHandle(asController(drive), controller) != 0) return -1;
     if (controller == kNoId || !isValidControllerIndex(controller)) return failWithApiError(kApiInvalidPortId);

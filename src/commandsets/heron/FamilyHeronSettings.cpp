@@ -142,8 +142,10 @@ int FamilyHeron::getActiveDriveCount(ObjectHandle c, std::int32_t& count)
     if (qv_get_unit_list(c, units) != 0) return -1;
     count = 0;
     for (std::uint32_t i = 0; i < units.count && i < HandleList128::kCapacity; ++i) {
+        // A unit whose drives cannot be read is no unit without drives.
         HandleList128 drives;
-        if (qv_get_unit_drive_list(units.handles[i], drives) == 0) count += static_cast<std::int32_t>(drives.count);
+        if (qv_get_unit_drive_list(units.handles[i], drives) != 0) return -1;
+        count += static_cast<std::int32_t>(drives.count);
     }
     return 0;
 }
@@ -155,7 +157,8 @@ int FamilyHeron::getConnectionCount(ObjectHandle c, std::int32_t& count)
     count = 0;
     for (std::uint32_t i = 0; i < drives.count && i < HandleList128::kCapacity; ++i) {
         std::int32_t connections = 0;
-        if (getDriveConnectionCount(drives.handles[i], connections) == 0) count += connections;
+        if (getDriveConnectionCount(drives.handles[i], connections) != 0) return -1;
+        count += connections;
     }
     return 0;
 }

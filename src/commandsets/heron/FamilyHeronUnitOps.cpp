@@ -177,7 +177,9 @@ int FamilyHeron::addDrive(ObjectHandle drive, ObjectHandle& added)
 {
     const std::uint8_t port = drive.port();
     if (port >= kMaxPorts) return failWithApiError(kApiScanInvalidPort);
-    if (isDrivePresent(drive, port) != 0) return failWithApiError(kApiPortInUse);
+    bool present = false;
+    if (readDrivePresent(drive, port, present) != 0) return -1;
+    if (present) return failWithApiError(kApiPortInUse);
     std::uint8_t mask[32] = {};
     mask[port / 8] = static_cast<std::uint8_t>(1u << (port % 8));
     if (sendPortMaskCommand(*this, drive, kHeronAddDrives, 0, mask) != 0) return -1;

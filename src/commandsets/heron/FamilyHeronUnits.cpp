@@ -156,12 +156,6 @@ int findRebuildRecord(FamilyHeron& family, ObjectHandle drive, UnitArray& a, std
 
 }  // namespace
 
-std::uint8_t FamilyHeron::getUnitStatusByte(ObjectHandle h, std::uint8_t unit)
-{
-    std::uint8_t status = 0;
-    return readUnitStatusByte(h, unit, status) == 0 ? status : 0;
-}
-
 int FamilyHeron::readUnitStatusByte(ObjectHandle h, std::uint8_t unit, std::uint8_t& status)
 {
     status = 0;
@@ -184,12 +178,6 @@ int FamilyHeron::requireUnit(ObjectHandle unit, std::uint32_t absent)
             return read;
         },
         absent);
-}
-
-std::uint8_t FamilyHeron::isDrivePresent(ObjectHandle h, std::uint8_t port)
-{
-    bool present = false;
-    return readDrivePresent(h, port, present) == 0 && present ? 0x80 : 0;
 }
 
 int FamilyHeron::readDrivePresent(ObjectHandle h, std::uint8_t port, bool& present)
@@ -326,7 +314,7 @@ int FamilyHeron::mergeSubunitStatus(ObjectHandle unit, std::uint8_t& status)
 {
     HandleList128 subs;
     // A subunit that could not be read is not left out of the status.
-    if (readSubunitList(unit, subs) != 0) return -1;
+    if (getSubunitList(unit, subs) != 0) return -1;
     std::uint8_t merged = kStatusUnknown;
     for (std::uint32_t i = 0; i < subs.count; ++i) {
         std::uint8_t s = 0;
@@ -423,7 +411,7 @@ int FamilyHeron::getUnitStatus(ObjectHandle unit, std::uint8_t& status)
 int FamilyHeron::percentOfSubunits(ObjectHandle unit, std::int32_t& percent)
 {
     HandleList128 subs;
-    getSubunitList(unit, subs);
+    if (getSubunitList(unit, subs) != 0) return -1;
     // A split unit without subunits has no mean to take.
     if (subs.count == 0) return failWithApiError(kApiFailedToGetPercentageComplete);
     std::int32_t sum = 0;
@@ -533,7 +521,7 @@ int FamilyHeron::getUnitInitialized(ObjectHandle unit, std::uint8_t& initialized
     }
     if (!isSplitType(type)) return failWithApiError(kApiInvalidConfigurationForInitializationInfo);
     HandleList128 subs;
-    getSubunitList(unit, subs);
+    if (getSubunitList(unit, subs) != 0) return -1;
     std::uint8_t all = 1;
     for (std::uint32_t i = 0; i < subs.count && all; ++i) {
         std::uint8_t s = 0, one = 0;
@@ -564,7 +552,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
     }
     if (isSplitType(type)) {
         HandleList128 subs;
-        getSubunitList(unit, subs);
+        if (getSubunitList(unit, subs) != 0) return -1;
         std::uint8_t any = 0;
         for (std::uint32_t i = 0; i < subs.count && !any; ++i) {
             std::uint8_t s = 0, one = 0;
@@ -586,12 +574,6 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
 }
 
 int FamilyHeron::getSubunitList(ObjectHandle unit, HandleList128& subunits)
-{
-    readSubunitList(unit, subunits);
-    return 0;
-}
-
-int FamilyHeron::readSubunitList(ObjectHandle unit, HandleList128& subunits)
 {
     HandleList128 list;
     clearHandleList(list);
@@ -615,7 +597,7 @@ int FamilyHeron::readSubunitList(ObjectHandle unit, HandleList128& subunits)
 int FamilyHeron::getSubunitCount(ObjectHandle unit, std::int32_t& count)
 {
     HandleList128 list;
-    getSubunitList(unit, list);
+    if (getSubunitList(unit, list) != 0) return -1;
     count = static_cast<std::int32_t>(list.count);
     return 0;
 }
