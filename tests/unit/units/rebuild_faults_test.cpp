@@ -138,16 +138,24 @@ void sweep(const Family& family, const Replacement& replacement)
         // What a later run finds, in a process of its own.
         sim::simMachine().faults.list.clear();
         resetProcessState();
-        // A unit the run said it could not take back is left.
+        // A unit the run said it could not take back, or that holds a drive
+        // it said it could not free, is left.
         std::set<int> held = unitNumbers(state), listed = listedUnits();
-        for (const auto& said : fault_sweep::saidUndos(o.err).units) {
-            held.erase(static_cast<int>(said.second));
-            listed.erase(static_cast<int>(said.second));
+        const fault_sweep::SaidUndos said = fault_sweep::saidUndos(o.err);
+        for (const json& unit : state["units"]) {
+            const int number = unit["unit"].get<int>();
+            std::set<unsigned> ports;
+            fault_sweep::addPorts(unit, ports);
+            bool left = said.units.count({0, static_cast<unsigned>(number)}) != 0;
+            for (unsigned port : ports) left = left || said.ports.count({0, port}) != 0;
+            if (!left) continue;
+            held.erase(number);
+            listed.erase(number);
         }
-        EXPECT_EQ(held, listed) << where << ": a unit the listing does not show\n" << state.dump();
+        EXPECT_EQ(held, listed) << where << ": a unit the listing does not show\n" << o.out << o.err;
         for (int number : held) {
             EXPECT_TRUE(unitNumbers(before).count(number) || unitNumbers(after).count(number))
-                << where << ": unit " << number << " was not there before\n" << state.dump();
+                << where << ": unit " << number << " was not there before\n" << o.out << o.err;
         }
     };
     fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check, fault_sweep::Lasting::once, label);
