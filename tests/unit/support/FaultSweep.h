@@ -57,6 +57,11 @@ inline CleanRun runCounting(const std::function<void()>& install, const std::vec
 // failed step fails as well).
 enum class Lasting { once, forGood };
 
+// Whether a sweep's failed runs are followed by the same command without the
+// fault, or the machine is only looked at: a sweep of the error texts of
+// commands that other sweeps run again leaves it to them.
+enum class Again { run, leave };
+
 inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Lasting::once ? "once" : "for good"); }
 
 // A fault for good is tried on about this many requests of a run, evenly
@@ -267,6 +272,7 @@ struct MachineCheck {
     bool rescan = false;
     bool split = false;  // a split cannot be taken back: its new unit may be left untold, when the run says it failed
     bool create = false;
+    bool retry = true;  // the same command again after a failure
     long runs = 0, retried = 0, undosSaid = 0;
 };
 
@@ -374,7 +380,10 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
             ADD_FAILURE() << where << ", then a rescan: " << f << "\n" << describe(back) << "\n" << o.err;
         return;
     }
-    if (m.rescan && o.status == 0 && view == m.after) return;
+    // A run that left the machine as it found it, or as a run without
+    // faults leaves it, is one the run without faults already followed.
+    if (view == m.before || (m.rescan && o.status == 0 && view == m.after)) return;
+    if (!m.retry) return;
     ++m.retried;
     const OneShotResult again = runOneShotLine(m.command);
     const MachineView now = viewMachine();
@@ -393,9 +402,11 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
 inline long failEachRequest(const std::function<void()>& install, const std::vector<nlohmann::json>& faults,
                             const std::vector<long>& requests, const std::string& command,
                             const std::function<void(const std::string&, const OneShotResult&)>& check,
-                            Lasting lasting = Lasting::once, const std::string& label = "")
+                            Lasting lasting = Lasting::once, const std::string& label = "",
+                            Again again = Again::run)
 {
     MachineCheck machine = machineCheck(install, command);
+    machine.retry = again == Again::run;
     long runs = 0;
     const bool forGood = lasting == Lasting::forGood;
     for (std::size_t f = 0; f < faults.size(); ++f) {
