@@ -67,10 +67,15 @@ inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Last
 // A fault for good is tried on about this many requests of a run, evenly
 // spread: the run of each k fails every step from the k-th on, so nearby k
 // fail the same steps and the same undos. Fewer in the sanitized build.
+// The sanitized build tries a fault once on every other request as well: it
+// looks for memory errors, which the plain build's every request would show
+// as failures first.
 #ifdef QV_SWEEP_SAMPLED
 constexpr long kForGoodRuns = 8;
+constexpr long kOnceStep = 2;
 #else
 constexpr long kForGoodRuns = 30;
+constexpr long kOnceStep = 1;
 #endif
 
 // ---- The machine after a run, as an administrator checks it ----
@@ -410,7 +415,7 @@ inline long failEachRequest(const std::function<void()>& install, const std::vec
     long runs = 0;
     const bool forGood = lasting == Lasting::forGood;
     for (std::size_t f = 0; f < faults.size(); ++f) {
-        const long step = forGood ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns) : 1;
+        const long step = forGood ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns) : kOnceStep;
         for (long k = 1; k <= requests[f]; k += step) {
             install();
             nlohmann::json fault = faults[f];
