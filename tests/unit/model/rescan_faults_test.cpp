@@ -7,13 +7,15 @@
 // in no unit, the kernel knows each new unit, and nothing else changed. A
 // port the rescan cannot read or scan is passed over, so some runs end with
 // status 0 having found less than a run without faults; each port such a run
-// leaves out is named on standard error with its error; once one is, the
-// rescan leaves every import of that controller for the next rescan and
-// says so.
+// leaves out is named on standard error with its error. The faults also last
+// from a request on, so that what the rescan takes back fails too; a run
+// that could not take something back says so. On every family, both kernel
+// forms; the whole-machine check of the sweeps judges each run as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,13 +69,7 @@ void readFound(const std::string& out, const std::string& what, std::set<std::st
     }
 }
 
-void addPorts(const json& node, std::set<unsigned>& ports)
-{
-    for (const json& p : node.value("drives", json::array())) {
-        if (p.is_number()) ports.insert(p.get<unsigned>());
-    }
-    for (const json& s : node.value("subunits", json::array())) addPorts(s, ports);
-}
+using fault_sweep::addPorts;
 
 std::map<unsigned, json> byKey(const json& list, const char* key)
 {
@@ -110,8 +106,7 @@ std::set<std::string> reachedPorts(const std::string& out, const json& state)
 
 // What a run named on standard error as passed over, "/c0/p3" and "/c1/u2":
 // each an "Error: Cannot <step> <path>." line, then the error, then an empty
-// line; and "/c0" for a controller whose import it left for later. (A
-// controller discovery lost is said there as well.)
+// line. (A controller discovery lost is said there as well.)
 std::set<std::string> namedPassedOver(const std::string& where, const std::string& err)
 {
     std::set<std::string> named;
@@ -132,23 +127,6 @@ std::set<std::string> namedPassedOver(const std::string& where, const std::strin
         }
     }
     return named;
-}
-
-// Drives in their slots that carry a unit's configuration and are in no
-// unit: no later rescan imports them.
-std::set<std::string> strandedDrives(const json& state)
-{
-    std::set<std::string> stranded;
-    for (std::size_t c = 0; c < state["controllers"].size(); ++c) {
-        std::set<unsigned> inUnit;
-        for (const json& unit : state["controllers"][c]["units"]) addPorts(unit, inUnit);
-        for (const json& drive : state["controllers"][c]["drives"]) {
-            const unsigned port = drive.value("port", 0u);
-            if (!drive.value("inserted", false) && drive.contains("config") && inUnit.count(port) == 0)
-                stranded.insert("/c" + std::to_string(c) + "/p" + std::to_string(port));
-        }
-    }
-    return stranded;
 }
 
 // A run that ended with status 0: its lists are what changed.
@@ -217,25 +195,35 @@ void expectTrueReport(const std::string& where, const json& before, const json& 
 }
 
 struct Case {
+    const char* name;
+    std::string machine;              // a machine's text; empty: rescan-after-remove.json
     std::vector<const char*> remove;  // run first, without faults
     const char* rescan;
     unsigned host;
+    const char* form;
 };
 
-void sweep(const Case& c)
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+void sweep(const Case& c, fault_sweep::Lasting lasting)
 {
     const auto install = [&c] {
-        sim::installMachineFile("rescan-after-remove.json");
+        if (c.machine.empty()) sim::installMachineFile("rescan-after-remove.json");
+        else sim::installMachine(c.machine);
         for (const char* remove : c.remove) {
             const OneShotResult removed = runOneShotLine(remove);
             ASSERT_EQ(removed.status, 0) << remove << "\n" << removed.err;
         }
     };
+    const std::string notice = std::string(c.form) == "procfs"
+                                   ? "/proc/scsi/scsi"
+                                   : "/sys/class/scsi_host/host" + std::to_string(c.host) + "/scan";
     const std::vector<json> faults = {
         {{"call", "ioctl"}, {"errno", 5}},
         {{"call", "controller"}, {"host", c.host}, {"error", 0x010D}},
-        {{"call", "write"}, {"path", "/proc/scsi/scsi"}, {"errno", 5}},
+        {{"call", "write"}, {"path", notice}, {"errno", 5}},
     };
+    const bool once = lasting == fault_sweep::Lasting::once;
     install();
     const json before = machineState();
     const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, c.rescan);
@@ -247,11 +235,12 @@ void sweep(const Case& c)
     EXPECT_EQ(clean.result.err, "") << c.rescan << ": a run without faults passed over something";
     const std::set<std::string> cleanReached = reachedPorts(clean.result.out, cleanState);
 
-    // A firmware request that fails passes over a port, a drive or a unit
-    // in some runs; a refused notice always ends the rescan.
+    // A firmware request that fails once passes over a port, a drive or a
+    // unit in some runs; a refused notice always ends the rescan.
+    long runs = 0;
     for (std::size_t f = 0; f < faults.size(); ++f) {
         int passedOver = 0;
-        fault_sweep::failEachRequest(install, {faults[f]}, {clean.requests[f]}, c.rescan,
+        runs += fault_sweep::failEachRequest(install, {faults[f]}, {clean.requests[f]}, c.rescan,
                                      [&](const std::string& where, const OneShotResult& o) {
                                          const json state = machineState();
                                          if (o.status == 0) {
@@ -269,38 +258,75 @@ void sweep(const Case& c)
                                                      << where << ": " << port << " passed over unnamed\n"
                                                      << o.out << o.err;
                                              }
-                                             // What it passed over, the next
-                                             // rescan finds: no unit stranded.
-                                             if (state == cleanState) return;
-                                             const OneShotResult again = runOneShotLine(c.rescan);
-                                             EXPECT_EQ(again.status, 0) << where << ", rescan again\n" << again.err;
-                                             EXPECT_EQ(strandedDrives(machineState()), std::set<std::string>())
-                                                 << where << ": a unit stranded\n" << o.out << o.err;
                                              return;
                                          }
                                          EXPECT_EQ(o.status, 1) << where;
                                          EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": failure without an error";
+                                         // What it could not take back, it says.
+                                         if (fault_sweep::saidUndos(o.err).any) return;
                                          EXPECT_EQ(state, before) << where << ": failed, but changed\n"
                                                                   << json::diff(before, state).dump() << "\n"
                                                                   << o.out << o.err;
-                                     });
-        const bool notice = faults[f]["call"] == "write";
-        EXPECT_EQ(passedOver > 0, !notice) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
-                                           << " runs found less than a run without faults";
+                                     },
+                                     lasting, std::string(c.name) + ": ");
+        const bool refusedNotice = faults[f]["call"] == "write";
+        if (once) {
+            EXPECT_EQ(passedOver > 0, !refusedNotice) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
+                                                      << " runs found less than a run without faults";
+        }
     }
+    ::testing::Test::RecordProperty("runs", std::to_string(runs));
     resetProcessState();
 }
 
-// One test per command set, so that no test shard carries both.
-TEST(RescanFaultSweep, RescanAfterRemoveNewerFamily)
+// One controller of a family, alone: u0 a RAID-5 and u1 a mirror to
+// remove, both known to the kernel, and p5 newly inserted.
+std::string machineOf(const char* driver, unsigned arch, const char* form)
 {
-    sweep(Case{{"/c1/u0 remove quiet", "/c1/u2 remove quiet"}, "/c1 rescan", 1});
+    const std::string params =
+        arch == 0 ? "" : R"("params": {"architectureId": )" + std::to_string(arch) + R"(, "portCount": 6},)";
+    return R"({"kernel": {"form": ")" + std::string(form) + R"("}, "controllers": [
+        {"driver": ")" + driver + R"(", "host": 0, "firmware": {)" + params + R"(
+            "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}, {"port": 4}, {"port": 5, "inserted": true}],
+            "units": [{"unit": 0, "type": "raid5", "drives": [0, 1, 2]}, {"unit": 1, "type": "raid1", "drives": [3, 4]}]}}],
+      "scsiDevices": [{"host": 0, "id": 0, "lun": 0}, {"host": 0, "id": 1, "lun": 0}]})";
 }
 
-TEST(RescanFaultSweep, RescanAfterRemoveOlderFamily)
+std::vector<Case> everyCase()
 {
-    sweep(Case{{"/c0/u1 remove quiet", "/c0/u2 remove quiet"}, "/c0 rescan", 0});
+    std::vector<Case> cases = {
+        {"newer family beside an older one", "", {"/c1/u0 remove quiet", "/c1/u2 remove quiet"}, "/c1 rescan", 1,
+         "procfs"},
+        {"older family beside a newer one", "", {"/c0/u1 remove quiet", "/c0/u2 remove quiet"}, "/c0 rescan", 0,
+         "procfs"},
+    };
+    const std::vector<const char*> remove = {"/c0/u0 remove quiet", "/c0/u1 remove quiet"};
+    cases.push_back({"family 3, sysfs", machineOf("qv-classic", 0, "sysfs"), remove, "/c0 rescan", 0, "sysfs"});
+    for (const char* form : {"procfs", "sysfs"}) {
+        const bool sysfs = std::string(form) == "sysfs";
+        cases.push_back({sysfs ? "family 4, sysfs" : "family 4, procfs", machineOf("qv-heron", 4, form), remove,
+                         "/c0 rescan", 0, form});
+        cases.push_back({sysfs ? "family 8, sysfs" : "family 8, procfs", machineOf("qv-nv", 8, form), remove,
+                         "/c0 rescan", 0, form});
+    }
+    cases.push_back({"family 6, sysfs", machineOf("qv-heron", 7, "sysfs"), remove, "/c0 rescan", 0, "sysfs"});
+    return cases;
 }
+
+// One test per machine and way of failing, so that the sweep spreads over
+// the unit test shards.
+class RescanFaultSweep : public ::testing::TestWithParam<std::tuple<Case, fault_sweep::Lasting>> {
+};
+
+TEST_P(RescanFaultSweep, RescanAfterRemove)
+{
+    sweep(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, RescanFaultSweep,
+                         ::testing::Combine(::testing::ValuesIn(everyCase()),
+                                            ::testing::Values(fault_sweep::Lasting::once,
+                                                              fault_sweep::Lasting::forGood)));
 
 }  // namespace
 }  // namespace rescan_faults_test

@@ -1,13 +1,24 @@
 #pragma once
 // A command run once per request of its run, that request failing: each
 // fault of a list (without "nth") is tried on the first, second, ... of the
-// requests it matches in a run without faults.
+// requests it matches in a run without faults, once or from there on. After
+// every run the whole machine is checked as an administrator would check it
+// (checkMachine).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "base/ProcessState.h"
 
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
@@ -41,23 +52,386 @@ inline CleanRun runCounting(const std::function<void()>& install, const std::vec
     return clean;
 }
 
-// check(where, result) after each run, on the machine the run left.
-inline void failEachRequest(const std::function<void()>& install, const std::vector<nlohmann::json>& faults,
-                            const std::vector<long>& requests, const std::string& command,
-                            const std::function<void(const std::string&, const OneShotResult&)>& check)
+// How the fault of a run fails requests: once (the k-th), or for good (the
+// k-th and every one after it, so that what the command does to undo a
+// failed step fails as well).
+enum class Lasting { once, forGood };
+
+// Whether a sweep's failed runs are followed by the same command without the
+// fault, or the machine is only looked at: a sweep of the error texts of
+// commands that other sweeps run again leaves it to them.
+enum class Again { run, leave };
+
+inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Lasting::once ? "once" : "for good"); }
+
+// A fault for good is tried on about this many requests of a run, evenly
+// spread: the run of each k fails every step from the k-th on, so nearby k
+// fail the same steps and the same undos. Fewer in the sanitized build.
+// The sanitized build tries a fault once on every third request as well: it
+// looks for memory errors, which the plain build's every request would show
+// as failures first.
+#ifdef QV_SWEEP_SAMPLED
+constexpr long kForGoodRuns = 8;
+constexpr long kOnceStep = 3;
+#else
+constexpr long kForGoodRuns = 30;
+constexpr long kOnceStep = 1;
+#endif
+
+// ---- The machine after a run, as an administrator checks it ----
+
+using Lun = std::tuple<unsigned, unsigned, unsigned>;  // host, target (the unit), LUN
+
+// What of the machine an administrator sees: each controller's drives (by
+// port) and units, and the kernel's devices.
+struct MachineView {
+    nlohmann::json controllers = nlohmann::json::array();
+    std::set<Lun> devices;
+
+    bool operator==(const MachineView& o) const { return controllers == o.controllers && devices == o.devices; }
+    bool operator!=(const MachineView& o) const { return !(*this == o); }
+};
+
+inline MachineView viewMachine()
 {
+    sim::SimMachine& machine = sim::simMachine();
+    // Every slot in the form a device writes it, also one no request reached.
+    for (sim::Controller& c : machine.controllers) c.requested = true;
+    machine.flushDevices();
+    MachineView view;
+    for (const sim::Controller& c : machine.controllers) {
+        const nlohmann::json& firmware = c.firmware;
+        nlohmann::json drives = firmware.value("drives", nlohmann::json::array());
+        // Where the simulator keeps a drive in its list is no state.
+        std::sort(drives.begin(), drives.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+            return a.value("port", 0) < b.value("port", 0);
+        });
+        // A create whose auto-verify reads fail keeps the unit as the
+        // controller made it, and says so.
+        nlohmann::json units = firmware.value("units", nlohmann::json::array());
+        for (nlohmann::json& unit : units) unit.erase("autoVerify");
+        view.controllers.push_back(
+            {{"host", c.host}, {"classic", c.driver == "qv-classic"}, {"drives", drives}, {"units", units}});
+    }
+    for (const sim::ScsiDevice& d : machine.scsiDevices) view.devices.insert({d.host, d.id, d.lun});
+    return view;
+}
+
+inline void addPorts(const nlohmann::json& node, std::set<unsigned>& ports)
+{
+    for (const nlohmann::json& p : node.value("drives", nlohmann::json::array())) {
+        const nlohmann::json port = p.is_object() ? p.value("port", nlohmann::json()) : p;
+        if (port.is_number_integer() && port.get<long long>() >= 0) ports.insert(port.get<unsigned>());
+    }
+    for (const nlohmann::json& s : node.value("subunits", nlohmann::json::array())) addPorts(s, ports);
+}
+
+inline std::string describe(const MachineView& v)
+{
+    std::string out = "devices:";
+    for (const Lun& d : v.devices)
+        out += " " + std::to_string(std::get<0>(d)) + ":" + std::to_string(std::get<1>(d)) + ":" +
+               std::to_string(std::get<2>(d));
+    for (const nlohmann::json& c : v.controllers) {
+        out += "\ndrives:";
+        for (const nlohmann::json& d : c["drives"]) {
+            out += " p" + std::to_string(d.value("port", 0u)) + (d.value("inserted", false) ? " waiting" : "");
+            if (d.contains("config")) out += " carrying " + d["config"].value("serial", "?");
+            out += d.value("flags", 0) & 0x01 ? " flagged" : "";
+            out += ",";
+        }
+        out += "\nunits:";
+        for (const nlohmann::json& u : c["units"]) {
+            std::set<unsigned> ports;
+            addPorts(u, ports);
+            out += " u" + std::to_string(u.value("unit", 0u)) + " " + u["type"].dump() + " " + u.value("serial", "") + " ports";
+            for (unsigned p : ports) out += " " + std::to_string(p);
+            out += " status " + u["status"].dump() + " flags " + std::to_string(u.value("flags", 0)) + ",";
+        }
+    }
+    return out;
+}
+
+inline void PrintTo(const MachineView& v, std::ostream* os) { *os << describe(v); }
+
+// The LUNs the kernel should list: one per volume of each unit that asks to
+// be seen (the older command set has one LUN a unit).
+inline std::set<Lun> unitLuns(const nlohmann::json& controller, const nlohmann::json& unit)
+{
+    std::set<Lun> out;
+    const std::string type = unit.value("type", nlohmann::json()).is_string() ? unit["type"].get<std::string>() : "";
+    if (type == "spare" || type == "cbod" || (unit.value("flags", 0x05) & 0x01) == 0) return out;
+    std::size_t volumes = 1;
+    if (!controller["classic"].get<bool>() && unit.contains("volumes"))
+        volumes = std::max<std::size_t>(1, unit["volumes"].size());
+    for (std::size_t lun = 0; lun < volumes; ++lun)
+        out.insert({controller["host"].get<unsigned>(), unit.value("unit", 0u), static_cast<unsigned>(lun)});
+    return out;
+}
+
+// One thing wrong with a machine. kind: 'l' a unit's LUN the kernel lacks,
+// 'k' a kernel device of no unit, 'd' a drive outside every unit that
+// carries a unit's configuration, 't' two units of one configuration.
+struct Finding {
+    char kind;
+    unsigned controller, number;  // the unit ('l'), the port ('d')
+    std::string text;
+    unsigned lun = 0;             // ('l')
+};
+
+inline std::vector<Finding> findings(const MachineView& v)
+{
+    std::vector<Finding> out;
+    std::set<Lun> luns;
+    for (unsigned c = 0; c < v.controllers.size(); ++c) {
+        const nlohmann::json& controller = v.controllers[c];
+        const std::string name = "/c" + std::to_string(c);
+        std::set<unsigned> inUnit;
+        std::map<std::string, unsigned> serials;
+        for (const nlohmann::json& unit : controller["units"]) {
+            const unsigned number = unit.value("unit", 0u);
+            addPorts(unit, inUnit);
+            for (const Lun& lun : unitLuns(controller, unit)) {
+                luns.insert(lun);
+                if (v.devices.count(lun) == 0)
+                    out.push_back({'l', c, number,
+                                   "the kernel lacks LUN " + std::to_string(std::get<2>(lun)) + " of " + name + "/u" +
+                                       std::to_string(number),
+                                   std::get<2>(lun)});
+            }
+            const std::string serial = unit.value("serial", "");
+            const auto other = serials.find(serial);
+            if (!serial.empty() && other != serials.end())
+                out.push_back({'t', c, number,
+                               name + "/u" + std::to_string(other->second) + " and " + name + "/u" +
+                                   std::to_string(number) + " are one configuration (serial " + serial + ")"});
+            serials[serial] = number;
+        }
+        for (const nlohmann::json& drive : controller["drives"]) {
+            const unsigned port = drive.value("port", 0u);
+            const std::string path = name + "/p" + std::to_string(port);
+            const nlohmann::json config = drive.value("config", nlohmann::json());
+            const bool carries = config.is_object() || (drive.value("flags", 0) & 0x01) != 0;
+            if (carries && !drive.value("inserted", false) && inUnit.count(port) == 0)
+                out.push_back({'d', c, port, path + " is attached outside a unit and carries a unit"});
+            // A drive that carries a unit that is there makes a second one
+            // at the next rescan.
+            const std::string serial = config.is_object() ? config.value("serial", "") : "";
+            const auto living = serials.find(serial);
+            if (!serial.empty() && living != serials.end() && inUnit.count(port) == 0)
+                out.push_back({'t', c, port,
+                               path + " carries " + name + "/u" + std::to_string(living->second) +
+                                   ", which is there (serial " + serial + ")"});
+        }
+    }
+    for (const Lun& d : v.devices) {
+        if (luns.count(d) == 0)
+            out.push_back({'k', 0, 0,
+                           "the kernel lists " + std::to_string(std::get<0>(d)) + ":" + std::to_string(std::get<1>(d)) +
+                               ":" + std::to_string(std::get<2>(d)) + ", a LUN of no unit"});
+    }
+    return out;
+}
+
+// What a run said it could not undo: each "Error: /cN/uM <left>." line on
+// standard error, with the drives it names as still carrying the unit.
+struct SaidUndos {
+    std::set<std::pair<unsigned, unsigned>> units, ports;  // (controller, number)
+    bool any = false, rescanBringsBack = false;
+};
+
+inline SaidUndos saidUndos(const std::string& err)
+{
+    SaidUndos said;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        unsigned c = 0, number = 0;
+        char object = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "Error: /c%u/%c%u %n", &c, &object, &number, &used) != 3 || used == 0) continue;
+        const std::string rest = line.substr(static_cast<std::size_t>(used));
+        if (rest.find("could not") == std::string::npos) continue;
+        said.any = true;
+        (object == 'u' ? said.units : said.ports).insert({c, number});
+        const std::string head = " The drives ";
+        const std::size_t drives = rest.find(head);
+        if (drives == std::string::npos) continue;
+        said.rescanBringsBack = rest.find("a rescan brings it back.") != std::string::npos;
+        std::istringstream list(rest.substr(drives + head.size()));
+        for (std::string word; list >> word;) {
+            unsigned dc = 0, port = 0;
+            if (std::sscanf(word.c_str(), "/c%u/p%u", &dc, &port) == 2) said.ports.insert({dc, port});
+            if (word.back() != ',') break;
+        }
+    }
+    return said;
+}
+
+// What a check knows of a command: the machine before it, after a run
+// without faults and, for a rescan, after a second rescan without faults.
+struct MachineCheck {
+    std::function<void()> install;
+    std::string command;
+    MachineView before, after, again;
+    std::vector<std::string> found;  // the findings of the machine as installed
+    bool rescan = false;
+    bool split = false;  // a split cannot be taken back: its new unit may be left untold, when the run says it failed
+    bool create = false;
+    bool retry = true;  // the same command again after a failure
+    long runs = 0, retried = 0, undosSaid = 0;
+};
+
+inline MachineCheck machineCheck(const std::function<void()>& install, const std::string& command)
+{
+    MachineCheck m;
+    m.install = install;
+    m.command = command;
+    m.rescan = command.find("rescan") != std::string::npos;
+    m.split = command.find("migrate type=single") != std::string::npos;
+    m.create = command.find(" add ") != std::string::npos || command.find("createunit") != std::string::npos;
+    install();
+    m.before = viewMachine();
+    for (const Finding& f : findings(m.before)) m.found.push_back(f.text);
+    runOneShotLine(command);
+    m.after = viewMachine();
+    if (m.rescan) {
+        resetProcessState();
+        runOneShotLine(command);
+        m.again = viewMachine();
+    }
+    return m;
+}
+
+// The units of the first controller that a run without faults makes.
+inline std::set<unsigned> newUnits(const MachineCheck& m)
+{
+    std::set<unsigned> made;
+    if (m.after.controllers.empty()) return made;
+    for (const nlohmann::json& unit : m.after.controllers[0]["units"]) made.insert(unit.value("unit", 0u));
+    for (const nlohmann::json& unit : m.before.controllers[0]["units"]) made.erase(unit.value("unit", 0u));
+    return made;
+}
+
+// A create whose volume-count read is refused tells the kernel of one LUN
+// and succeeds: the later LUNs of the new unit that the kernel lacks while
+// it has LUN 0.
+inline std::set<Lun> toldOneLun(const MachineCheck& m, const MachineView& view, const OneShotResult& o)
+{
+    std::set<Lun> untold;
+    if (!m.create || o.status != 0 || m.after.controllers.empty()) return untold;
+    const unsigned host = m.after.controllers[0]["host"].get<unsigned>();
+    for (unsigned unit : newUnits(m)) {
+        if (view.devices.count({host, unit, 0}) == 0) continue;
+        for (const Lun& lun : m.after.devices)
+            if (std::get<0>(lun) == host && std::get<1>(lun) == unit && view.devices.count(lun) == 0) untold.insert(lun);
+    }
+    return untold;
+}
+
+// The findings of the machine that it did not have before the run and that
+// the run did not say.
+inline std::vector<std::string> newFindings(const MachineCheck& m, const MachineView& view, const OneShotResult& o,
+                                            const SaidUndos& said)
+{
+    const std::set<unsigned> made = newUnits(m);
+    const std::set<Lun> oneLun = toldOneLun(m, view, o);
+    std::vector<std::string> out;
+    for (const Finding& f : findings(view)) {
+        if (std::find(m.found.begin(), m.found.end(), f.text) != m.found.end()) continue;
+        if (f.kind == 'l' && said.units.count({f.controller, f.number}) != 0) continue;
+        if (f.kind == 'd' && said.ports.count({f.controller, f.number}) != 0) continue;
+        if (f.kind == 'l' && f.controller == 0 && made.count(f.number) != 0) {
+            if (m.split && o.status == 1) continue;
+            const unsigned host = m.after.controllers[0]["host"].get<unsigned>();
+            if (oneLun.count({host, f.number, f.lun}) != 0) continue;
+        }
+        out.push_back(f.text);
+    }
+    return out;
+}
+
+// After a run: the machine has nothing wrong that it did not have before,
+// but what the run said it left; a run that succeeded made the change of a
+// run without faults; after a run that failed the same command without the
+// fault succeeds and makes that change (a rescan: a second rescan leaves
+// what two rescans without faults leave); what a run said a rescan brings
+// back, a rescan brings back.
+inline void checkMachine(MachineCheck& m, const std::string& where, const OneShotResult& o)
+{
+    ++m.runs;
+    const MachineView view = viewMachine();
+    const SaidUndos said = saidUndos(o.err);
+    for (const std::string& f : newFindings(m, view, o, said))
+        ADD_FAILURE() << where << ": " << f << "\n" << describe(view) << "\n" << o.out << o.err;
+    if (!m.rescan && o.status == 0) {
+        MachineView expected = m.after;
+        for (const Lun& lun : toldOneLun(m, view, o)) expected.devices.erase(lun);
+        EXPECT_EQ(view, expected) << where << ": success, but not the change asked for\n"
+                                 << nlohmann::json::diff(m.after.controllers, view.controllers).dump() << "\n"
+                                 << describe(view) << "\n" << o.out;
+        return;
+    }
+    if (!m.rescan && view.controllers == m.after.controllers && m.after.controllers != m.before.controllers)
+        return;  // made, and it cannot be made twice
+    sim::simMachine().faults.list.clear();
+    resetProcessState();
+    if (said.any) {
+        ++m.undosSaid;
+        if (!said.rescanBringsBack) return;
+        const OneShotResult rescan = runOneShotLine("/c" + std::to_string(said.ports.begin()->first) + " rescan");
+        EXPECT_EQ(rescan.status, 0) << where << ", then a rescan\n" << rescan.out << rescan.err;
+        const MachineView back = viewMachine();
+        for (const std::string& f : newFindings(m, back, rescan, SaidUndos{}))
+            ADD_FAILURE() << where << ", then a rescan: " << f << "\n" << describe(back) << "\n" << o.err;
+        return;
+    }
+    // A run that left the machine as it found it, or as a run without
+    // faults leaves it, is one the run without faults already followed.
+    if (view == m.before || (m.rescan && o.status == 0 && view == m.after)) return;
+    if (!m.retry) return;
+    ++m.retried;
+    const OneShotResult again = runOneShotLine(m.command);
+    const MachineView now = viewMachine();
+    const MachineView& expected = m.rescan ? m.again : m.after;
+    EXPECT_EQ(again.status, 0) << where << ": the same command again, without the fault, fails\n"
+                               << describe(view) << "\n" << o.out << o.err << "-- again:\n" << again.out << again.err;
+    EXPECT_EQ(now, expected) << where << ": the same command again does not make the change of a run without faults\n"
+                             << nlohmann::json::diff(expected.controllers, now.controllers).dump() << "\n"
+                             << describe(now) << "\n" << o.out << o.err << "-- again:\n" << again.out << again.err;
+    for (const std::string& f : newFindings(m, now, again, SaidUndos{}))
+        ADD_FAILURE() << where << ", then the same command again: " << f << "\n" << again.out << again.err;
+}
+
+// check(where, result) after each run, on the machine the run left; then
+// the whole machine is checked (checkMachine).
+inline long failEachRequest(const std::function<void()>& install, const std::vector<nlohmann::json>& faults,
+                            const std::vector<long>& requests, const std::string& command,
+                            const std::function<void(const std::string&, const OneShotResult&)>& check,
+                            Lasting lasting = Lasting::once, const std::string& label = "",
+                            Again again = Again::run)
+{
+    MachineCheck machine = machineCheck(install, command);
+    machine.retry = again == Again::run;
+    long runs = 0;
+    const bool forGood = lasting == Lasting::forGood;
     for (std::size_t f = 0; f < faults.size(); ++f) {
-        for (long k = 1; k <= requests[f]; ++k) {
+        const long step = forGood ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns) : kOnceStep;
+        for (long k = 1; k <= requests[f]; k += step) {
             install();
             nlohmann::json fault = faults[f];
             fault["nth"] = k;
+            if (forGood) fault["count"] = -1;
             addFault(fault);
             const OneShotResult o = runOneShotLine(command);
-            check(command + ", " + fault["call"].get<std::string>() + " fault on request " + std::to_string(k) +
-                      " of " + std::to_string(requests[f]),
-                  o);
+            ++runs;
+            const std::string where = label + command + ", " + fault["call"].get<std::string>() + " fault on request " +
+                                      std::to_string(k) + (forGood ? " and after" : "") + " of " +
+                                      std::to_string(requests[f]);
+            check(where.substr(label.size()), o);
+            checkMachine(machine, where, o);
         }
     }
+    return runs;
 }
 
 // One controller of a family on a machine of its own, with the firmware

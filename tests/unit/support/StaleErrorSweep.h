@@ -4,7 +4,8 @@
 // that request, the latest firmware refusal that the command passes over (a
 // run with that refusal alone succeeds): a step that fails without recording
 // its own error would print the refusal left in the last-error record. Every
-// run that fails must print the I/O error.
+// run that fails must print the I/O error, and leave the machine with nothing
+// wrong that it did not have before (findings, FaultSweep.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ inline long ioErrorAfterRefusal(const std::function<void()>& install, unsigned h
         }
     }
 
+    install();
+    const std::vector<Finding> found = findings(viewMachine());
     long runs = 0;
     for (long k = 1; k <= limit; ++k) {
         const Passed* before = nullptr;
@@ -89,6 +92,10 @@ inline long ioErrorAfterRefusal(const std::function<void()>& install, unsigned h
         addFault(fault);
         const OneShotResult o = runOneShotLine(command);
         ++runs;
+        for (const Finding& f : findings(viewMachine())) {
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Finding& was) { return was.text == f.text; }))
+                << where << ": " << f.text << "\n" << o.out << o.err;
+        }
         if (o.status == 0) continue;
         // A request refused after the I/O error is the failure the command
         // may have ended on (a lock the failed release left held).

@@ -127,7 +127,8 @@ TEST_P(ErrorTextSweep, EveryFailedRunPrintsTheIoError)
                                                std::string::npos)
                                          << family.name << ": " << where << ": the error is not the I/O error's\n"
                                          << o.out << o.err;
-                                 });
+                                 },
+                                 fault_sweep::Lasting::once, std::string(family.name) + ": ", fault_sweep::Again::leave);
     EXPECT_GT(failed, 0);
     ::testing::Test::RecordProperty("runs", std::to_string(runs));
     resetProcessState();

@@ -6,8 +6,9 @@
 // status 0 and exactly the change a run without faults makes, or with status
 // 1, an error, and either the old state or a state that hides nothing (each
 // unit is one the listing shows and one that was there before or that the
-// command makes) and from which the same command, run again without faults,
-// makes that change.
+// command makes); the shared check runs the same command again without
+// faults. The faults also last from a request on, so that the take-back of a
+// failed start fails too.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -137,17 +138,29 @@ void sweep(const Family& family, const Replacement& replacement)
         // What a later run finds, in a process of its own.
         sim::simMachine().faults.list.clear();
         resetProcessState();
-        const std::set<int> held = unitNumbers(state);
-        EXPECT_EQ(held, listedUnits()) << where << ": a unit the listing does not show\n" << state.dump();
+        // A unit the run said it could not take back, or that holds a drive
+        // it said it could not free, is left.
+        std::set<int> held = unitNumbers(state), listed = listedUnits();
+        const fault_sweep::SaidUndos said = fault_sweep::saidUndos(o.err);
+        for (const json& unit : state["units"]) {
+            const int number = unit["unit"].get<int>();
+            std::set<unsigned> ports;
+            fault_sweep::addPorts(unit, ports);
+            bool left = said.units.count({0, static_cast<unsigned>(number)}) != 0;
+            for (unsigned port : ports) left = left || said.ports.count({0, port}) != 0;
+            if (!left) continue;
+            held.erase(number);
+            listed.erase(number);
+        }
+        EXPECT_EQ(held, listed) << where << ": a unit the listing does not show\n" << o.out << o.err;
         for (int number : held) {
             EXPECT_TRUE(unitNumbers(before).count(number) || unitNumbers(after).count(number))
-                << where << ": unit " << number << " was not there before\n" << state.dump();
+                << where << ": unit " << number << " was not there before\n" << o.out << o.err;
         }
-        const OneShotResult again = runOneShotLine(kCommand);
-        EXPECT_EQ(again.status, 0) << where << ": the same command again fails\n" << again.out << again.err;
-        EXPECT_EQ(unitState(), after) << where << ": the same command again does not complete\n" << again.out;
     };
-    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check);
+    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check, fault_sweep::Lasting::once, label);
+    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check, fault_sweep::Lasting::forGood,
+                                 label);
     ::testing::Test::RecordProperty("runs", std::to_string(runs));
 }
 
