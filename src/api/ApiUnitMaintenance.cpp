@@ -10,7 +10,7 @@
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
 #include "commandsets/CommandSetSupport.h"
-#include "commandsets/UndoRecord.h"
+#include "commandsets/ExportedUnit.h"
 
 namespace {
 
@@ -40,67 +40,6 @@ int exportWithdrawing(ObjectHandle unit, std::uint8_t notify, LunSet& withdrawn)
             return family.deleteUnit(unit, notify, 64, &withdrawn);
         }
     });
-}
-
-// The number of the unit an exported unit's drives are back in: the drives
-// taken out come back first, then each drive still free is imported on its
-// own (the first import takes every drive of the configuration that is
-// there, so a later one has nothing left). Never an import while a drive of
-// it stays out: that would bring the unit back without it, and the drive
-// later as a second unit of the same configuration. The drive whose removal
-// failed may have gone all the same: it is added again too, and a drive
-// still in its port refuses that.
-int importAgain(const std::vector<ObjectHandle>& drives, const std::vector<ObjectHandle>& takenOut,
-                const ObjectHandle& failed, std::uint8_t& number)
-{
-    for (const ObjectHandle& drive : takenOut) {
-        ObjectHandle added = drive;
-        if (ApiDispatcher::addDrive(drive, added) != 0) return -1;
-    }
-    ObjectHandle added = failed;
-    ApiDispatcher::addDrive(failed, added);
-    number = kNoId;
-    for (const ObjectHandle& drive : drives) {
-        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-        if (ApiDispatcher::getDriveUnit(drive, owner) != 0) return -1;
-        if (owner.unit() == kNoId) {
-            HandleList128 one;
-            HandleList128 made;
-            clearHandleList(one);
-            clearHandleList(made);
-            appendHandle(one, drive);
-            if (ApiDispatcher::importUnit(one, 0, made) != 0) return -1;
-            if (ApiDispatcher::getDriveUnit(drive, owner) != 0) return -1;
-            if (owner.unit() == kNoId) return failWithApiError(kApiUnitNotFound);
-        }
-        if (number == kNoId) number = owner.unit();
-    }
-    return number == kNoId ? failWithApiError(kApiUnitNotFound) : 0;
-}
-
-// A remove whose drives could not all be taken out puts the unit back as it
-// was, so that no drive looks free while it carries the unit: imported
-// again, and the kernel given back the devices it let go of. What cannot be
-// put back is named as a failed undo. The last error stays the removal's.
-void putBack(ObjectHandle unit, const std::vector<ObjectHandle>& drives, const std::vector<ObjectHandle>& takenOut,
-             const ObjectHandle& failed, LunSet withdrawn)
-{
-    const LastErrorRecord reason = lastErrorRecord();
-    const ObjectHandle controller = asController(unit);
-    std::uint8_t number = kNoId;
-    if (importAgain(drives, takenOut, failed, number) != 0) {
-        std::vector<std::uint8_t> carriers;
-        for (const ObjectHandle& drive : drives) carriers.push_back(drive.port());
-        noteFailedUndo(controller, 'u', unit.unit(), "was exported and could not be imported again", carriers);
-    } else if (withdrawn != 0) {
-        ObjectHandle back = unit;
-        back.setUnit(number);
-        if (OsInterface::changeUnitLuns(controller, back, 1, withdrawn) != 0) {
-            noteFailedUndo(controller, 'u', number,
-                           "has no device in the operating system: it could not be told of it again");
-        }
-    }
-    lastErrorRecord() = reason;
 }
 
 }  // namespace
@@ -137,7 +76,10 @@ int ApiDispatcher::removeUnit(ObjectHandle unit, std::uint8_t notify)
     std::vector<ObjectHandle> takenOut;
     for (const ObjectHandle& drive : carriers) {
         if (removeDrive(drive) != 0) {
-            putBack(unit, carriers, takenOut, drive, withdrawn);
+            routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
+                putBackExported(family, unit, carriers, takenOut, drive, withdrawn);
+                return 0;
+            });
             return -1;
         }
         takenOut.push_back(drive);

@@ -15,6 +15,7 @@
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/ExportedUnit.h"
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/RescanTakeBack.h"
@@ -250,6 +251,11 @@ int FamilyClassic::removeDrive(ObjectHandle drive)
         if (position.depth() == 1) {
             if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiPortBusy);
             if (deleteUnit(position, 0, 0) != 0) return -1;
+            // The export keeps the unit on the drive: a drive that stays
+            // would look free while it carries it.
+            if (sendRemoveDriveCommand(controller, 0, port, 0) == 0) return 0;
+            putBackExported(*this, position, {drive}, {}, drive, 0);
+            return -1;
         } else {
             if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             ObjectHandle parent = position;

@@ -1,0 +1,78 @@
+#pragma once
+// A unit exported by a step that then could not take its drives out: the
+// unit is imported again, so that no drive looks free while it carries the
+// unit, and what cannot be put back is named. Both command sets share it:
+// the remove of a unit, and the older family's removal of a drive that is a
+// unit of its own.
+#include <cstdint>
+#include <vector>
+
+#include "api/os/OsInterface.h"
+#include "base/ApiErrors.h"
+#include "base/LastError.h"
+#include "base/ObjectHandle.h"
+#include "commandsets/CommandSetSupport.h"
+#include "commandsets/UndoRecord.h"
+
+// The number of the unit an exported unit's drives are back in: the drives
+// taken out come back first, then each drive still free is imported on its
+// own (the first import takes every drive of the configuration that is
+// there, so a later one has nothing left). Never an import while a drive of
+// it stays out: that would bring the unit back without it, and the drive
+// later as a second unit of the same configuration. The drive whose removal
+// failed may have gone all the same: it is added again too, and a drive
+// still in its port refuses that.
+template <class Family>
+int importExportedAgain(Family& family, const std::vector<ObjectHandle>& drives,
+                        const std::vector<ObjectHandle>& takenOut, const ObjectHandle& failed, std::uint8_t& number)
+{
+    for (const ObjectHandle& drive : takenOut) {
+        ObjectHandle added = drive;
+        if (family.addDrive(drive, added) != 0) return -1;
+    }
+    ObjectHandle added = failed;
+    family.addDrive(failed, added);
+    number = kNoId;
+    for (const ObjectHandle& drive : drives) {
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        if (family.getDriveUnit(drive, owner) != 0) return -1;
+        if (owner.unit() == kNoId) {
+            HandleList128 one;
+            HandleList128 made;
+            clearHandleList(one);
+            clearHandleList(made);
+            appendHandle(one, drive);
+            if (family.importUnit(one, 0, made) != 0) return -1;
+            if (family.getDriveUnit(drive, owner) != 0) return -1;
+            if (owner.unit() == kNoId) return failWithApiError(kApiUnitNotFound);
+        }
+        if (number == kNoId) number = owner.unit();
+    }
+    return number == kNoId ? failWithApiError(kApiUnitNotFound) : 0;
+}
+
+// Puts the exported unit back as it was: imported again, and the kernel
+// given back the devices its export withdrew. What cannot be put back is
+// named as a failed undo, with every drive that still carries the unit. The
+// last error stays the failed removal's.
+template <class Family>
+void putBackExported(Family& family, ObjectHandle unit, const std::vector<ObjectHandle>& drives,
+                     const std::vector<ObjectHandle>& takenOut, const ObjectHandle& failed, LunSet withdrawn)
+{
+    const LastErrorRecord reason = lastErrorRecord();
+    const ObjectHandle controller = asController(unit);
+    std::uint8_t number = kNoId;
+    if (importExportedAgain(family, drives, takenOut, failed, number) != 0) {
+        std::vector<std::uint8_t> carriers;
+        for (const ObjectHandle& drive : drives) carriers.push_back(drive.port());
+        noteFailedUndo(controller, 'u', unit.unit(), "was exported and could not be imported again", carriers);
+    } else if (withdrawn != 0) {
+        ObjectHandle back = unit;
+        back.setUnit(number);
+        if (OsInterface::changeUnitLuns(controller, back, 1, withdrawn) != 0) {
+            noteFailedUndo(controller, 'u', number,
+                           "has no device in the operating system: it could not be told of it again");
+        }
+    }
+    lastErrorRecord() = reason;
+}
