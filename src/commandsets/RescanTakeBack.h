@@ -42,15 +42,45 @@ bool leaveImportAfterPassingOver(Family& family, ObjectHandle controller, const 
     return true;
 }
 
+// What a rescan imported, for its undo: the units it knows it made, those
+// of them whose devices the kernel would not give back, and the ports of an
+// import that failed before it could tell what it made.
+struct RescanImports {
+    HandleList128 known;
+    HandleList128 kept;
+    std::vector<std::uint8_t> unsure;
+
+    RescanImports()
+    {
+        clearHandleList(known);
+        clearHandleList(kept);
+    }
+};
+
 // Deletes again, in the given mode, the units of the controller's list that
-// are not in before.
+// are not in before, but those the kernel kept devices of. When the list
+// cannot be read, the units the rescan knows it made go instead, and the
+// drives of an import that made it know nothing are named. A unit that
+// stays on the controller is named.
 template <class Family>
-void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t mode)
+void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
+                              const RescanImports& imports, std::uint8_t mode)
 {
     HandleList128 imported;
-    if (unitsNotIn(family, controller, before, imported) != 0) return;
+    if (unitsNotIn(family, controller, before, imported) != 0) {
+        imported = imports.known;
+        for (const std::uint8_t port : imports.unsure) {
+            noteFailedUndo(controller, 'p', port,
+                           "may be in a unit the operating system was not told of: the units could not be read");
+        }
+    }
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
-        if (family.deleteUnit(imported.handles[i], 0, mode) == 0) continue;
-        noteFailedUndo(controller, 'u', imported.handles[i].unit(), "is left on the controller: it could not be deleted again");
+        const ObjectHandle unit = imported.handles[i];
+        bool stays = false;
+        for (std::uint32_t k = 0; k < usedCount(imports.kept); ++k) {
+            stays = stays || imports.kept.handles[k].unit() == unit.unit();
+        }
+        if (stays || family.deleteUnit(unit, 0, mode) == 0) continue;
+        noteFailedUndo(controller, 'u', unit.unit(), "is left on the controller: it could not be deleted again");
     }
 }

@@ -9,6 +9,7 @@
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
+#include "commandsets/UndoRecord.h"
 
 // The units of the list whose flags ask for the operating system to be told
 // of them (bit 0). Every flag is read before the first notice, so a failed
@@ -38,17 +39,26 @@ int announceUnits(Family& family, ObjectHandle controller, const HandleList128& 
 
 // Tells the operating system of every such unit or of none: a refused
 // notice takes back exactly the devices the notices added (a device the
-// kernel had before stays) and fails with its own error.
+// kernel had before stays) and fails with its own error. A unit whose
+// devices the kernel would not give back goes into kept and is named: it
+// must stay, or its device would outlive it.
 template <class Family>
-int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList128& units)
+int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList128& units, HandleList128& kept)
 {
+    clearHandleList(kept);
     HandleList128 told;
     if (unitsToAnnounce(family, units, told) != 0) return -1;
     LunSet added[HandleList128::kCapacity] = {};
     for (std::uint32_t i = 0; i < usedCount(told); ++i) {
         if (OsInterface::notifyUnitChange(controller, told.handles[i], 1, &added[i]) == 0) continue;
         const LastErrorRecord reason = lastErrorRecord();
-        for (std::uint32_t j = 0; j <= i; ++j) OsInterface::changeUnitLuns(controller, told.handles[j], 0, added[j]);
+        for (std::uint32_t j = 0; j <= i; ++j) {
+            if (OsInterface::changeUnitLuns(controller, told.handles[j], 0, added[j]) == 0) continue;
+            appendHandle(kept, told.handles[j]);
+            noteFailedUndo(controller, 'u', told.handles[j].unit(),
+                           "is left on the controller with its device: the operating system could not be told to "
+                           "let go of it");
+        }
         lastErrorRecord() = reason;
         return -1;
     }
@@ -76,13 +86,15 @@ int unitsNotIn(Family& family, ObjectHandle controller, const HandleList128& bef
 // The units of the controller's list now that are not in before, without
 // the single-drive units of type 12 where skipReplacementUnits; announced
 // to the operating system when notify. A failed read fails: a unit is
-// never reported, nor left out, on a guess.
+// never reported, nor left out, on a guess. A failure after the list was
+// read leaves in units every unit that appeared, for the caller's undo.
 template <class Family>
 int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
                     bool skipReplacementUnits, HandleList128& units)
 {
     HandleList128 fresh;
     if (unitsNotIn(family, controller, before, fresh) != 0) return -1;
+    units = fresh;
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(fresh); ++i) {

@@ -297,8 +297,15 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     if (getPortList(controller, ports) != 0) return -1;
     std::vector<ObjectHandle> found;
     std::vector<ObjectHandle> added;
+    // The found drives and, in port order with them, the drives attached
+    // before in no unit: a remove that could not take them out leaves them
+    // carrying its unit. Those are imported too, but are no found drive and
+    // never taken out.
+    std::vector<ObjectHandle> candidates;
     HandleList128 before;
     clearHandleList(before);
+    RescanImports imports;
+    HandleList128& imported = imports.known;
     bool importing = false;
     std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
     bool unreadNoted = false;
@@ -316,7 +323,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (!unreadNoted) {
             for (const auto& [drive, error] : unread) notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
         }
-        if (importing) deleteUnitsImportedSince(*this, controller, before, 0);
+        if (importing) deleteUnitsImportedSince(*this, controller, before, imports, 0);
         const std::vector<ObjectHandle> left = added;
         for (const ObjectHandle& drive : left) takeBack(drive);
         lastErrorRecord() = reason;
@@ -330,7 +337,16 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             continue;
         }
-        if (status != 0) continue;
+        if (status != 0) {
+            ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+            if (status != 0xFF) continue;
+            if (getDriveUnit(drive, owner) != 0) {
+                notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
+                continue;
+            }
+            if (owner.unit() == kNoId) candidates.push_back(drive);
+            continue;
+        }
         ObjectHandle made;
         if (addDrive(drive, made) != 0) {
             notePassedOver(PassedOverStep::ScanPort, port, lastErrorRecord());
@@ -344,14 +360,15 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             takeBack(drive);
             continue;
         }
-        if (status == 0xFF) found.push_back(drive);
+        if (status == 0xFF) {
+            found.push_back(drive);
+            candidates.push_back(drive);
+        }
     }
-    if (found.empty() || leaveImportAfterPassingOver(*this, controller, found)) return 0;
+    if (candidates.empty() || leaveImportAfterPassingOver(*this, controller, found)) return 0;
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;
-    HandleList128 imported;
-    clearHandleList(imported);
-    for (const ObjectHandle& drive : found) {
+    for (const ObjectHandle& drive : candidates) {
         // A drive the import of an earlier one took into its unit has
         // nothing left to import.
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
@@ -365,7 +382,14 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         clearHandleList(one);
         clearHandleList(made);
         appendHandle(one, drive);
-        if (importUnit(one, 0, made) != 0) return undo();
+        if (importUnit(one, 0, made) != 0) {
+            // What the failed import made is the undo's too.
+            for (std::uint32_t m = 0; m < usedCount(made) && imported.count < HandleList128::kCapacity; ++m) {
+                appendHandle(imported, made.handles[m]);
+            }
+            if (made.count == 0) imports.unsure.push_back(drive.port());
+            return undo();
+        }
         if (made.count > 0 && imported.count < HandleList128::kCapacity) appendHandle(imported, made.handles[0]);
     }
     std::vector<std::uint8_t> used;
@@ -382,10 +406,12 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     for (const auto& [drive, error] : unread) {
         if (inUnit(drive.port())) continue;
         notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
-        takeBack(drive);
+        const bool scannedIn = std::any_of(added.begin(), added.end(),
+                                           [&drive](const ObjectHandle& d) { return d.port() == drive.port(); });
+        if (scannedIn) takeBack(drive);
     }
     unreadNoted = true;
-    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {

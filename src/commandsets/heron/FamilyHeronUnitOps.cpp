@@ -282,6 +282,8 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
 
     std::vector<std::uint8_t> added;
     const HandleList128* importedSince = nullptr;
+    RescanImports imports;
+    HandleList128& imported = imports.known;
     // A drive taken back is no longer the undo's to take back.
     const auto takeBack = [&](std::uint8_t port) {
         takeBackScannedDrive(*this, controller, driveHandle(controller.controller(), port));
@@ -289,7 +291,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
-        if (importedSince != nullptr) deleteUnitsImportedSince(*this, controller, *importedSince, 64);
+        if (importedSince != nullptr) deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
         const std::vector<std::uint8_t> left = added;
         for (const std::uint8_t port : left) takeBack(port);
         lastErrorRecord() = reason;
@@ -350,9 +352,14 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     clearHandleList(before);
     if (getUnitList(controller, before) != 0) return undo();
     importedSince = &before;
-    HandleList128 imported;
-    clearHandleList(imported);
-    if (importUnit(candidates, 0, imported) != 0) return undo();
+    if (importUnit(candidates, 0, imported) != 0) {
+        if (imported.count == 0) {
+            for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
+                imports.unsure.push_back(candidates.handles[i].port());
+            }
+        }
+        return undo();
+    }
     std::vector<std::uint8_t> used;
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
@@ -362,7 +369,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
     }
-    if (notify && announceEveryUnit(*this, controller, imported) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {

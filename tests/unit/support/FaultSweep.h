@@ -177,6 +177,7 @@ struct Finding {
     unsigned controller, number;  // the unit ('l'), the port ('d')
     std::string text;
     unsigned lun = 0;             // ('l')
+    std::set<unsigned> ports = {};  // the unit's drives ('l')
 };
 
 inline std::vector<Finding> findings(const MachineView& v)
@@ -190,14 +191,16 @@ inline std::vector<Finding> findings(const MachineView& v)
         std::map<std::string, unsigned> serials;
         for (const nlohmann::json& unit : controller["units"]) {
             const unsigned number = unit.value("unit", 0u);
-            addPorts(unit, inUnit);
+            std::set<unsigned> ports;
+            addPorts(unit, ports);
+            inUnit.insert(ports.begin(), ports.end());
             for (const Lun& lun : unitLuns(controller, unit)) {
                 luns.insert(lun);
                 if (v.devices.count(lun) == 0)
                     out.push_back({'l', c, number,
                                    "the kernel lacks LUN " + std::to_string(std::get<2>(lun)) + " of " + name + "/u" +
                                        std::to_string(number),
-                                   std::get<2>(lun)});
+                                   std::get<2>(lun), ports});
             }
             const std::string serial = unit.value("serial", "");
             const auto other = serials.find(serial);
@@ -234,9 +237,11 @@ inline std::vector<Finding> findings(const MachineView& v)
 }
 
 // What a run said it could not undo: each "Error: /cN/uM <left>." line on
-// standard error, with the drives it names as still carrying the unit.
+// standard error, with the drives it names as still carrying the unit. A
+// run that could not read which unit an import made names the drives it
+// handed to the import ("/cN/pM may be in a unit ..."): inUnit.
 struct SaidUndos {
-    std::set<std::pair<unsigned, unsigned>> units, ports;  // (controller, number)
+    std::set<std::pair<unsigned, unsigned>> units, ports, inUnit;  // (controller, number)
     bool any = false, rescanBringsBack = false;
 };
 
@@ -253,6 +258,7 @@ inline SaidUndos saidUndos(const std::string& err)
         if (rest.find("could not") == std::string::npos) continue;
         said.any = true;
         (object == 'u' ? said.units : said.ports).insert({c, number});
+        if (object == 'p' && rest.find("in a unit") != std::string::npos) said.inUnit.insert({c, number});
         const std::string head = " The drives ";
         const std::size_t drives = rest.find(head);
         if (drives == std::string::npos) continue;
@@ -339,6 +345,10 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
     for (const Finding& f : findings(view)) {
         if (std::find(m.found.begin(), m.found.end(), f.text) != m.found.end()) continue;
         if (f.kind == 'l' && said.units.count({f.controller, f.number}) != 0) continue;
+        if (f.kind == 'l' && std::any_of(f.ports.begin(), f.ports.end(), [&](unsigned port) {
+                return said.inUnit.count({f.controller, port}) != 0;
+            }))
+            continue;
         if (f.kind == 'd' && said.ports.count({f.controller, f.number}) != 0) continue;
         if (f.kind == 'l' && f.controller == 0 && made.count(f.number) != 0) {
             if (m.split && o.status == 1) continue;
