@@ -21,11 +21,14 @@
 // it stays out: that would bring the unit back without it, and the drive
 // later as a second unit of the same configuration. The drive whose removal
 // failed may have gone all the same: it is added again too, and a drive
-// still in its port refuses that.
+// still in its port refuses that. attempted tells whether an import was
+// sent: one that failed may have gone through before a read after it failed.
 template <class Family>
 int importExportedAgain(Family& family, const std::vector<ObjectHandle>& drives,
-                        const std::vector<ObjectHandle>& takenOut, const ObjectHandle& failed, std::uint8_t& number)
+                        const std::vector<ObjectHandle>& takenOut, const ObjectHandle& failed, std::uint8_t& number,
+                        bool& attempted)
 {
+    attempted = false;
     for (const ObjectHandle& drive : takenOut) {
         ObjectHandle added = drive;
         if (family.addDrive(drive, added) != 0) return -1;
@@ -42,8 +45,8 @@ int importExportedAgain(Family& family, const std::vector<ObjectHandle>& drives,
             clearHandleList(one);
             clearHandleList(made);
             appendHandle(one, drive);
-            if (family.importUnit(one, 0, made) != 0) return -1;
-            if (family.getDriveUnit(drive, owner) != 0) return -1;
+            attempted = true;
+            if (family.importUnit(one, 0, made) != 0 || family.getDriveUnit(drive, owner) != 0) return -1;
             if (owner.unit() == kNoId) return failWithApiError(kApiUnitNotFound);
         }
         if (number == kNoId) number = owner.unit();
@@ -62,11 +65,25 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
     const LastErrorRecord reason = lastErrorRecord();
     const ObjectHandle controller = asController(unit);
     std::uint8_t number = kNoId;
-    if (importExportedAgain(family, drives, takenOut, failed, number) != 0) {
-        std::vector<std::uint8_t> carriers;
-        for (const ObjectHandle& drive : drives) carriers.push_back(drive.port());
-        noteFailedUndo(controller, 'u', unit.unit(), "was exported and could not be imported again", carriers);
-    } else if (withdrawn != 0) {
+    bool attempted = false;
+    if (importExportedAgain(family, drives, takenOut, failed, number, attempted) != 0) {
+        // An import that failed may have brought the unit back all the same:
+        // where its drives are now tells.
+        ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+        const bool unknown = attempted && (drives.empty() || family.getDriveUnit(drives.front(), owner) != 0);
+        if (unknown || owner.unit() == kNoId) {
+            std::vector<std::uint8_t> carriers;
+            for (const ObjectHandle& drive : drives) carriers.push_back(drive.port());
+            noteFailedUndo(controller, 'u', unit.unit(),
+                           unknown ? "was exported, and whether the import that failed brought it back could not be read"
+                                   : "was exported and could not be imported again",
+                           carriers);
+            lastErrorRecord() = reason;
+            return;
+        }
+        number = owner.unit();
+    }
+    if (withdrawn != 0) {
         ObjectHandle back = unit;
         back.setUnit(number);
         if (OsInterface::changeUnitLuns(controller, back, 1, withdrawn) != 0) {
