@@ -406,8 +406,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     for (const auto& [drive, error] : unread) {
         if (inUnit(drive.port())) continue;
         notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
-        const bool scannedIn = std::any_of(added.begin(), added.end(),
-                                           [&drive](const ObjectHandle& d) { return d.port() == drive.port(); });
+        const std::uint8_t port = drive.port();
+        const bool scannedIn =
+            std::any_of(added.begin(), added.end(), [port](const ObjectHandle& d) { return d.port() == port; });
         if (scannedIn) takeBack(drive);
     }
     unreadNoted = true;
