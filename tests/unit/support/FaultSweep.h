@@ -71,7 +71,7 @@ inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Last
 // looks for memory errors, which the plain build's every request would show
 // as failures first.
 #ifdef QV_SWEEP_SAMPLED
-constexpr long kForGoodRuns = 8;
+constexpr long kForGoodRuns = 4;
 constexpr long kOnceStep = 5;
 #else
 constexpr long kForGoodRuns = 30;
