@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/CommandRecord.h"
 #include "base/ProcessState.h"
 
 namespace {
@@ -28,7 +29,32 @@ void startRescanRecord(ObjectHandle controller)
 
 void notePassedOver(PassedOverStep step, std::uint8_t number, const LastErrorRecord& error)
 {
-    rescanRecordState().entries.push_back(PassedOver{step, number, error});
+    RescanRecordState& state = rescanRecordState();
+    state.entries.push_back(PassedOver{step, number, error});
+    // Passed over, the step leaves the rescan's report true: no failure.
+    CommandNote note;
+    note.fails = false;
+    const unsigned c = state.controller;
+    switch (step) {
+    case PassedOverStep::ImportUnits:
+        note.sentence = "Cannot import the units of " + controllerPath(c) +
+                        ": a rescan imports them once every port and unit can be read";
+        break;
+    case PassedOverStep::ScanPort:
+        note.sentence = "Cannot scan " + objectPath(c, 'p', number);
+        break;
+    case PassedOverStep::DeleteUnit:
+        note.sentence = "Cannot delete " + objectPath(c, 'u', number);
+        break;
+    case PassedOverStep::ReadUnit:
+        note.sentence = "Cannot read " + objectPath(c, 'u', number);
+        break;
+    case PassedOverStep::ReadPort:
+        note.sentence = "Cannot read " + objectPath(c, 'p', number);
+        break;
+    }
+    if (step != PassedOverStep::ImportUnits) note.error = error;
+    noteInCommandRecord(std::move(note));
 }
 
 std::vector<PassedOver> rescanRecord(ObjectHandle controller)

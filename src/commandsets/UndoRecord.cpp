@@ -1,28 +1,16 @@
 #include "commandsets/UndoRecord.h"
 
-#include <memory>
-
-#include "base/ProcessState.h"
-
-namespace {
-
-std::vector<FailedUndo>& failedUndos()
-{
-    static auto* slot = new ProcessSlot<std::unique_ptr<std::vector<FailedUndo>>>();
-    return slot->getOrBuild([] { return std::make_unique<std::vector<FailedUndo>>(); });
-}
-
-}  // namespace
-
 void noteFailedUndo(ObjectHandle controller, char object, std::uint8_t number, const std::string& left,
-                    const std::vector<std::uint8_t>& carriers)
+                    const std::vector<std::uint8_t>& carriers, const std::vector<std::string>& wayBack)
 {
-    failedUndos().push_back(FailedUndo{controller.controller(), object, number, left, carriers, lastErrorRecord()});
-}
-
-std::vector<FailedUndo> takeFailedUndoRecord()
-{
-    std::vector<FailedUndo> taken;
-    taken.swap(failedUndos());
-    return taken;
+    const unsigned c = controller.controller();
+    CommandNote note;
+    note.sentence = objectPath(c, object, number) + " " + left;
+    for (std::size_t i = 0; i < carriers.size(); ++i) {
+        note.sentence += (i == 0 ? ". The drives " : ", ") + objectPath(c, 'p', carriers[i]);
+    }
+    if (!carriers.empty()) note.sentence += wayBack.empty() ? " still carry it: a rescan brings it back" : " still carry it";
+    note.wayBack = wayBack;
+    note.error = lastErrorRecord();
+    noteInCommandRecord(std::move(note));
 }

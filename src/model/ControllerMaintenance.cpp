@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "api/ManagementLog.h"
-#include "api/RescanPassedOver.h"
 #include "api/qv_api.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -35,28 +34,6 @@ int rescanThroughLog(ObjectHandle controller, bool aware, HandleList128& units, 
     return qv_rescan_controller(controller, flag, units, drives);
 }
 
-// Names on standard error each port and unit the rescan passed over, with
-// the error of the step that failed, and the import it left for later.
-void reportPassedOver(ObjectHandle controller, const std::string& name)
-{
-    for (const PassedOver& item : rescanPassedOver(controller)) {
-        if (item.step == PassedOverStep::ImportUnits) {
-            std::cerr << "Error: Cannot import the units of /" << name
-                      << ": a rescan imports them once every port and unit can be read.\n"
-                      << std::endl;
-            continue;
-        }
-        const bool unit = item.step == PassedOverStep::ReadUnit || item.step == PassedOverStep::DeleteUnit;
-        const char* verb = item.step == PassedOverStep::ScanPort     ? "scan"
-                           : item.step == PassedOverStep::DeleteUnit ? "delete"
-                                                                     : "read";
-        const std::string error(item.error.text, strnlen(item.error.text, sizeof item.error.text));
-        std::cerr << "Error: Cannot " << verb << " /" << name << (unit ? "/u" : "/p")
-                  << static_cast<unsigned>(item.number) << ".\n"
-                  << QV_Exception(error).getMessage() << std::endl;
-    }
-}
-
 }  // namespace
 
 int Controller::rescan(bool scan)
@@ -67,10 +44,7 @@ int Controller::rescan(bool scan)
     clearHandleList(units);
     clearHandleList(drives);
     if (rescanThroughLog(getHandle(), scan, units, drives) != 0) {
-        // What it passed over before it failed is named too, before the
-        // error that ended it.
         std::cout << "Failed." << std::endl;
-        reportPassedOver(getHandle(), getName());
         throwLastError();
     }
     std::cout << "Done." << std::endl;
@@ -92,7 +66,6 @@ int Controller::rescan(bool scan)
         std::cout << (i ? ", " : "") << "/" << getName() << "/p" << static_cast<unsigned>(port);
     }
     std::cout << "]." << std::endl;
-    reportPassedOver(getHandle(), getName());
     return 0;
 }
 

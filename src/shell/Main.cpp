@@ -51,7 +51,7 @@ int qvMain(int argc, char** argv)
     } catch (const QV_Exception& e) {
         installShell(nullptr);
         std::cerr << e.getMessage() << std::endl << std::endl;
-        Shell::reportFailedUndos();
+        Shell::reportCommandRecord();
     } catch (const std::exception& e) {
         installShell(nullptr);
         std::cerr << "std::exception: " << e.what() << std::endl;

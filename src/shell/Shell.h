@@ -45,9 +45,10 @@ public:
     // every controller, a walk that could not reach a controller lost in
     // discovery): it ends with a failure status but no further text.
     bool hasReportedFailure() const { return reportedFailure; }
-    // Names on standard error each step that a failing command could not take
-    // back, with the undo's own error; true when there was one.
-    static bool reportFailedUndos();
+    // Prints the command's record on standard error (what it passed over, the
+    // undos that failed, the reads that failed); true when a note of it fails
+    // the command.
+    static bool reportCommandRecord();
 
     // ---- Configuration ----
     Help* getHelp() const override { return help.get(); }

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <new>
 
-#include "api/FailedUndos.h"
+#include "base/CommandRecord.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -46,23 +46,23 @@ std::unique_ptr<ControllerMgr> newManager()
 
 }  // namespace
 
-bool Shell::reportFailedUndos()
+bool Shell::reportCommandRecord()
 {
-    const std::vector<FailedUndo> undos = takeFailedUndos();
-    for (const FailedUndo& undo : undos) {
-        const std::string controller = "/c" + std::to_string(undo.controller);
-        std::cerr << "Error: " << controller;
-        if (undo.object != 'c') std::cerr << "/" << undo.object << static_cast<unsigned>(undo.number);
-        std::cerr << " " << undo.left << ".";
-        for (std::size_t i = 0; i < undo.carriers.size(); ++i) {
-            std::cerr << (i == 0 ? " The drives " : ", ") << controller << "/p"
-                      << static_cast<unsigned>(undo.carriers[i]);
+    bool fails = false;
+    for (const CommandNote& note : takeCommandRecord()) {
+        std::cerr << "Error: " << note.sentence << ".";
+        for (std::size_t i = 0; i < note.wayBack.size(); ++i) {
+            const bool last = i + 1 == note.wayBack.size();
+            std::cerr << (i == 0 ? " To put it right: " : last ? ", then " : ", ") << note.wayBack[i];
         }
-        if (!undo.carriers.empty()) std::cerr << " still carry it: a rescan brings it back.";
-        const std::string error(undo.error.text, strnlen(undo.error.text, sizeof undo.error.text));
-        std::cerr << "\n" << QV_Exception(error).getMessage() << std::endl;
+        if (!note.wayBack.empty()) std::cerr << ".";
+        std::cerr << "\n";
+        const std::string error(note.error.text, strnlen(note.error.text, sizeof note.error.text));
+        if (!error.empty()) std::cerr << QV_Exception(error).getMessage();
+        std::cerr << std::endl;
+        fails = fails || note.fails;
     }
-    return !undos.empty();
+    return fails;
 }
 
 int Shell::execute(std::stringstream& line)
@@ -107,7 +107,7 @@ int Shell::execute(std::stringstream& line)
         }
     }
     std::cout << std::endl;
-    if (reportFailedUndos()) reportedFailure = true;
+    if (reportCommandRecord()) reportedFailure = true;
     return 1;
 }
 

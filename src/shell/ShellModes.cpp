@@ -60,7 +60,7 @@ int Shell::runInteractive()
             }
         } catch (const QV_Exception& e) {
             std::cerr << e.getMessage() << std::endl;
-            reportFailedUndos();
+            reportCommandRecord();
         }
     } while (std::cin.good() && last != 0);
     return 0;

@@ -1,5 +1,5 @@
 # A rescan that fails part-way still names what it passed over before the
-# failure, before the error that ended it, in both input styles: on c0 and c1
+# failure, after the error that ended it, in both input styles: on c0 and c1
 # the unit read of drive 2 is refused, then the import of drive 3. The drives
 # it scanned in go back out, and the next rescan imports their mirror whole.
 # A drive the rescan cannot take back out is named with the removal's error,
@@ -11,11 +11,11 @@ machine: ../../machines/rescan-left-failures.json
 
 $ qv_cli_sim /c0 rescan
 | Rescanning controller /c0 for units and drives ...Failed.
-! Error: Cannot read /c0/p2.
-! (0x0E:0x00C1): Lark controller message not found
-!
 ! (0x0E:0x00C2): Lark controller message not found
 !
+!
+! Error: Cannot read /c0/p2.
+! (0x0E:0x00C1): Lark controller message not found
 !
 exit 1
 
@@ -37,11 +37,11 @@ exit 0
 $ qv_cli_sim rescan c1
 env: QV_CLI_INPUT_STYLE=old
 | Rescanning controller /c1 for units and drives ...Failed.
-! Error: Cannot read /c1/p2.
-! (0x0E:0x00C1): Lark controller message not found
-!
 ! (0x0E:0x00C2): Lark controller message not found
 !
+!
+! Error: Cannot read /c1/p2.
+! (0x0E:0x00C1): Lark controller message not found
 !
 exit 1
 
@@ -53,10 +53,10 @@ $ qv_cli_sim /c2 rescan
 ! Error: Cannot scan /c2/p0.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: Cannot import the units of /c2: a rescan imports them once every port and unit can be read.
-!
 ! Error: /c2/p1 was scanned in and could not be taken back out.
 ! (0x03:0x010D): Invalid field in CDB 
+!
+! Error: Cannot import the units of /c2: a rescan imports them once every port and unit can be read.
 !
 exit 1
 

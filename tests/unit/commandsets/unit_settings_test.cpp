@@ -91,11 +91,10 @@ TEST_F(Rates, OlderFamilyRateThatCannotGoBackIsNamed)
     script.errnos = {0, 0, 5, 5};
     EXPECT_EQ(qv_set_rebuild_rate(c, &level), -1);
     EXPECT_EQ(stored(script, 1, 0x405, 3), Bytes{25});
-    const std::vector<FailedUndo> undos = takeFailedUndoRecord();
-    ASSERT_EQ(undos.size(), 1u);
-    EXPECT_EQ(undos[0].controller, c.controller());
-    EXPECT_EQ(undos[0].object, 'c');
-    EXPECT_EQ(undos[0].left, "is left at a task rate of two levels: it could not be set back");
+    const std::vector<CommandNote> notes = takeCommandRecord();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].sentence, "/c" + std::to_string(c.controller()) +
+                                     " is left at a task rate of two levels: it could not be set back");
 }
 
 TEST_F(UnitSettings, CacheBitsChangeUnderTheLock)

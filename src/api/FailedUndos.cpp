@@ -1,3 +1,0 @@
-#include "api/FailedUndos.h"
-
-std::vector<FailedUndo> takeFailedUndos() { return takeFailedUndoRecord(); }

@@ -1,3 +1,0 @@
-#include "api/RescanPassedOver.h"
-
-std::vector<PassedOver> rescanPassedOver(ObjectHandle controller) { return rescanRecord(controller); }
