@@ -236,14 +236,43 @@ inline std::vector<Finding> findings(const MachineView& v)
     return out;
 }
 
-// What a run said it could not undo: each "Error: /cN/uM <left>." line on
-// standard error, with the drives it names as still carrying the unit. A
-// run that could not read which unit an import made names the drives it
-// handed to the import ("/cN/pM may be in a unit ..."): inUnit.
+// What a run said it could not undo: each "Error: /cN[/xM] <left>." line on
+// standard error, with the drives it names as still carrying the unit, and
+// the commands it gives to put it right ("To put it right: A, B, then C."),
+// in the order said. A run that could not read which unit an import made
+// names the drives it handed to the import ("/cN/pM may be in a unit ..."):
+// inUnit.
 struct SaidUndos {
     std::set<std::pair<unsigned, unsigned>> units, ports, inUnit;  // (controller, number)
-    bool any = false, rescanBringsBack = false;
+    std::vector<std::string> wayBack;
+    bool any = false;
+    bool withoutWayBack = false;  // a line that gives no way back
 };
+
+// The commands of a "To put it right: A, B, then C." sentence.
+inline std::vector<std::string> wayBackOf(const std::string& line)
+{
+    const std::string head = " To put it right: ";
+    std::vector<std::string> commands;
+    const std::size_t at = line.find(head);
+    if (at == std::string::npos) return commands;
+    std::string rest = line.substr(at + head.size());
+    if (!rest.empty() && rest.back() == '.') rest.pop_back();
+    const std::size_t then = rest.rfind(", then ");
+    std::string last;
+    if (then != std::string::npos) {
+        last = rest.substr(then + 7);
+        rest.erase(then);
+    }
+    for (std::size_t start = 0; start <= rest.size();) {
+        const std::size_t comma = rest.find(", ", start);
+        commands.push_back(rest.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 2;
+    }
+    if (!last.empty()) commands.push_back(last);
+    return commands;
+}
 
 inline SaidUndos saidUndos(const std::string& err)
 {
@@ -251,18 +280,27 @@ inline SaidUndos saidUndos(const std::string& err)
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);) {
         unsigned c = 0, number = 0;
-        char object = 0;
+        char object = 'c';
         int used = 0;
-        if (std::sscanf(line.c_str(), "Error: /c%u/%c%u %n", &c, &object, &number, &used) != 3 || used == 0) continue;
+        if (std::sscanf(line.c_str(), "Error: /c%u/%c%u %n", &c, &object, &number, &used) != 3 || used == 0) {
+            used = 0;
+            if (std::sscanf(line.c_str(), "Error: /c%u %n", &c, &used) != 1 || used == 0) continue;
+            object = 'c';
+        }
         const std::string rest = line.substr(static_cast<std::size_t>(used));
-        if (rest.find("could not") == std::string::npos) continue;
         said.any = true;
-        (object == 'u' ? said.units : said.ports).insert({c, number});
+        if (object == 'u') said.units.insert({c, number});
+        if (object == 'p') said.ports.insert({c, number});
         if (object == 'p' && rest.find("in a unit") != std::string::npos) said.inUnit.insert({c, number});
+        std::vector<std::string> commands = wayBackOf(rest);
+        // The older text promised a rescan.
+        if (commands.empty() && rest.find("a rescan brings it back.") != std::string::npos)
+            commands.push_back("/c" + std::to_string(c) + " rescan");
+        if (commands.empty()) said.withoutWayBack = true;
+        said.wayBack.insert(said.wayBack.end(), commands.begin(), commands.end());
         const std::string head = " The drives ";
         const std::size_t drives = rest.find(head);
         if (drives == std::string::npos) continue;
-        said.rescanBringsBack = rest.find("a rescan brings it back.") != std::string::npos;
         std::istringstream list(rest.substr(drives + head.size()));
         for (std::string word; list >> word;) {
             unsigned dc = 0, port = 0;
@@ -364,8 +402,8 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
 // but what the run said it left; a run that succeeded made the change of a
 // run without faults; after a run that failed the same command without the
 // fault succeeds and makes that change (a rescan: a second rescan leaves
-// what two rescans without faults leave); what a run said a rescan brings
-// back, a rescan brings back.
+// what two rescans without faults leave); what a run said it left, the way
+// back it names puts right.
 inline void checkMachine(MachineCheck& m, const std::string& where, const OneShotResult& o)
 {
     ++m.runs;
@@ -386,13 +424,20 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
     sim::simMachine().faults.list.clear();
     resetProcessState();
     if (said.any) {
+        // What the run left, the way back it names puts right: run as an
+        // administrator would (answering yes), the machine is whole again.
         ++m.undosSaid;
-        if (!said.rescanBringsBack) return;
-        const OneShotResult rescan = runOneShotLine("/c" + std::to_string(said.ports.begin()->first) + " rescan");
-        EXPECT_EQ(rescan.status, 0) << where << ", then a rescan\n" << rescan.out << rescan.err;
+        if (said.wayBack.empty()) return;
+        std::string ran;
+        for (const std::string& command : said.wayBack) {
+            resetProcessState();
+            const OneShotResult step = runOneShotLine(command, "y\ny\ny\n");
+            ran += "-- " + command + ":\n" + step.out + step.err;
+            EXPECT_EQ(step.status, 0) << where << ", then its way back: " << command << " fails\n" << o.err << ran;
+        }
         const MachineView back = viewMachine();
-        for (const std::string& f : newFindings(m, back, rescan, SaidUndos{}))
-            ADD_FAILURE() << where << ", then a rescan: " << f << "\n" << describe(back) << "\n" << o.err;
+        for (const std::string& f : newFindings(m, back, o, SaidUndos{}))
+            ADD_FAILURE() << where << ", then its way back: " << f << "\n" << describe(back) << "\n" << o.err << ran;
         return;
     }
     // A run that left the machine as it found it, or as a run without

@@ -1,6 +1,6 @@
 #pragma once
 // One command of the tool run in this process, as typed after its name, with
-// its standard streams captured (standard input empty).
+// its standard streams captured (standard input empty, or the given text).
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -28,13 +28,14 @@ struct OneShotStreams {
     }
 };
 
-inline OneShotResult runOneShot(std::vector<std::string> words)
+inline OneShotResult runOneShot(std::vector<std::string> words, const std::string& input = "")
 {
     words.insert(words.begin(), "qv_cli");
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);
     OneShotStreams streams;
+    streams.in.str(input);
     OneShotResult result;
     result.status = qvMain(static_cast<int>(words.size()), argv.data());
     result.out = streams.out.str();
@@ -43,10 +44,10 @@ inline OneShotResult runOneShot(std::vector<std::string> words)
 }
 
 // The same, from a line split at blanks (no word of it holds one).
-inline OneShotResult runOneShotLine(const std::string& line)
+inline OneShotResult runOneShotLine(const std::string& line, const std::string& input = "")
 {
     std::vector<std::string> words;
     std::istringstream split(line);
     for (std::string w; split >> w;) words.push_back(w);
-    return runOneShot(words);
+    return runOneShot(words, input);
 }
