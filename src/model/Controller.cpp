@@ -42,8 +42,18 @@ Controller::Controller(const std::string& name, int number, ObjectHandle handle)
         discoverEnclosures();
     }
     std::int32_t basicVerify = 0;
-    if (qv_get_basic_verify_support(handle, basicVerify) == 0) basicVerifySupported = basicVerify == 1;
-    else std::cout << "Basic Verify support inquiry error!\n";
+    if (qv_get_basic_verify_support(handle, basicVerify) == 0) {
+        basicVerifySupported = basicVerify == 1;
+    } else {
+        basicVerifyRead = false;
+        basicVerifyFailure = lastErrorText();
+        std::cout << "Basic Verify support inquiry error!\n";
+    }
+}
+
+void Controller::requireBasicVerifyKnown() const
+{
+    if (!basicVerifyRead) throw QV_Exception(basicVerifyFailure.c_str());
 }
 
 Controller::Controller(const std::string& name, int number)

@@ -37,6 +37,9 @@ public:
     int getFamilyCode() const { return familyCode; }
     ObjectHandle getHandle() const { return handle; }
     bool isBasicVerifySupported() const { return basicVerifySupported; }
+    // Throws why the basic-verify inquiry failed; a step whose rule hangs on
+    // the capability must not take the failure for its absence.
+    void requireBasicVerifyKnown() const;
 
     // Exact-name lookups; an absent name throws (6, 9, 9, 112).
     LogicalDisk* getUnit(const std::string& unitName) const;
@@ -298,6 +301,8 @@ private:
     int number;
     ObjectHandle handle;
     bool basicVerifySupported = false;
+    bool basicVerifyRead = true;
+    std::string basicVerifyFailure;
 
     std::string model;
     int numPorts = 0;

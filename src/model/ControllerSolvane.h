@@ -102,4 +102,8 @@ public:
 
 protected:
     ControllerSolvane(const std::string& name, int number, ObjectHandle handle);
+
+private:
+    // A basic-verify controller in basic mode; a failed read throws.
+    bool inBasicVerifyMode();
 };

@@ -144,6 +144,8 @@ void ControllerSolvane::setRebuildPolicy(std::stringstream& words, const std::st
 void ControllerSolvane::setVerifyPolicy(std::stringstream& words, const std::string& value)
 {
     std::stringstream rate(value);
+    // Only these values mean the same with and without basic verify.
+    if (value != "enable" && value != "disable" && !startsWithDigit(value)) requireBasicVerifyKnown();
     if (isBasicVerifySupported()) {
         if (value == "advanced" || value == "enable")
             enableVerifySchedule(words);

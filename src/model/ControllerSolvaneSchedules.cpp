@@ -269,6 +269,17 @@ int ControllerSolvane::addSelftestSlotCommand(std::stringstream& words)
     return addSelftestSlot(day, hour, false);
 }
 
+// Whether a new-style verify add or del warns first. Unread, the warning
+// could be owed: the command ends with the failed read, nothing changed.
+bool ControllerSolvane::inBasicVerifyMode()
+{
+    requireBasicVerifyKnown();
+    if (!isBasicVerifySupported()) return false;
+    std::uint8_t state = 0;
+    if (qv_get_verify_schedule_state(getHandle(), state) != 0) throwLastError();
+    return state == kBasicVerifyState;
+}
+
 void ControllerSolvane::addScheduleSlot(const std::string& value, const std::string& task, bool newStyle)
 {
     if (value.empty()) throw QV_Exception(kCliInvalidTaskSlotNumber);
@@ -289,10 +300,7 @@ void ControllerSolvane::addScheduleSlot(const std::string& value, const std::str
     if (task == "rebuild") {
         addRebuildSlot(parseDayName(dayWord), hour, duration, newStyle);
     } else if (task == "verify") {
-        std::uint8_t state = 0;
-        if (isBasicVerifySupported() && qv_get_verify_schedule_state(getHandle(), state) == 0 &&
-            state == kBasicVerifyState)
-            std::cout << kVerifyWarningAdd;
+        if (inBasicVerifyMode()) std::cout << kVerifyWarningAdd;
         addVerifySlot(parseDayName(dayWord), hour, duration, newStyle);
     } else if (task == "selftest") {
         addSelftestSlot(parseDayName(dayWord), hour, newStyle);
@@ -377,10 +385,7 @@ void ControllerSolvane::deleteScheduleSlot(int slot, const std::string& task)
     } else if (task == "selftest") {
         removeSelftestSlot(slot);
     } else if (task == "verify") {
-        std::uint8_t state = 0;
-        if (isBasicVerifySupported() && qv_get_verify_schedule_state(getHandle(), state) == 0 &&
-            state == kBasicVerifyState)
-            std::cout << kVerifyWarningDelete;
+        if (inBasicVerifyMode()) std::cout << kVerifyWarningDelete;
         removeVerifySlot(slot);
     } else {
         throw QV_Exception(kCliInvalidSchedArgument);
@@ -424,6 +429,8 @@ int ControllerSolvane::removeSelftestSlot(int slot)
 int ControllerSolvane::removeVerifySlot(int slot)
 {
     checkSlot(slot);
+    // Unread, the capability could keep the last task: nothing is removed.
+    requireBasicVerifyKnown();
     if (!isBasicVerifySupported()) {
         std::cout << "Removing scheduled verify slot " << slot << " ... " << std::flush;
         finishLine(controllerLog().setVerifyTask(getHandle(), slotIndex(slot), kEmptyStart, 0));

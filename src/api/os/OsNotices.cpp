@@ -74,8 +74,8 @@ bool sysfsDevicePresent(int host, int target, int lun, bool& present)
     return e == 0 || e == ENOENT;
 }
 
-// Calls found(host, id, lun) for each device /proc/scsi/scsi lists; false
-// when the file cannot be read or a device line does not parse.
+// Calls found(host, channel, id, lun) for each device /proc/scsi/scsi
+// lists; false when the file cannot be read or a device line does not parse.
 template <class Found>
 bool eachProcDevice(Found found)
 {
@@ -88,18 +88,19 @@ bool eachProcDevice(Found found)
         if (std::sscanf(line.c_str(), "Host: scsi%d Channel: %d Id: %d Lun: %d", &h, &channel, &i, &l) != 4) {
             return false;
         }
-        found(h, i, l);
+        found(h, channel, i, l);
     }
     return true;
 }
 
 // The LUNs the kernel lists at the target, in the form the notice writes
-// to; false when the listing could not be read.
+// to; false when the listing could not be read. A unit's LUNs are on
+// channel 0 only: a device of another channel at its target is not its own.
 bool listedLuns(bool procfs, int host, int target, LunSet& luns)
 {
     luns = 0;
-    const auto note = [&](int h, int t, int lun) {
-        if (h == host && t == target && lun >= 0 && lun < kMaxUnitVolumes) luns |= lunBit(lun);
+    const auto note = [&](int h, int channel, int t, int lun) {
+        if (h == host && channel == 0 && t == target && lun >= 0 && lun < kMaxUnitVolumes) luns |= lunBit(lun);
     };
     if (procfs) return eachProcDevice(note);
     std::vector<std::string> names;
@@ -107,8 +108,8 @@ bool listedLuns(bool procfs, int host, int target, LunSet& luns)
     for (const std::string& name : names) {
         int h = 0, channel = 0, t = 0, lun = 0, end = 0;
         if (std::sscanf(name.c_str(), "%d:%d:%d:%d%n", &h, &channel, &t, &lun, &end) == 4 &&
-            static_cast<std::size_t>(end) == name.size() && channel == 0) {
-            note(h, t, lun);
+            static_cast<std::size_t>(end) == name.size()) {
+            note(h, channel, t, lun);
         }
     }
     return true;
@@ -119,8 +120,9 @@ bool listedLuns(bool procfs, int host, int target, LunSet& luns)
 int OsLinux::isScsiDevicePresent(std::uint8_t host, std::uint8_t id, std::uint8_t lun, std::uint8_t& present)
 {
     present = 0;
-    const bool read = eachProcDevice([&](int h, int i, int l) {
-        if (h == host && i == id && l == lun) present = 1;
+    // Only channel 0 holds a unit's LUNs, as the commands the notice writes say.
+    const bool read = eachProcDevice([&](int h, int channel, int i, int l) {
+        if (h == host && channel == 0 && i == id && l == lun) present = 1;
     });
     return read ? 0 : failWithApiError(kApiFailedToNotifyOsOfUnitChange);
 }

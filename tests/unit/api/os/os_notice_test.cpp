@@ -68,6 +68,22 @@ TEST_F(UnitNotice, ProcfsRemovesEachListedLun)
     EXPECT_TRUE(sim::simMachine().scsiPresent(5, 0, 2, 1));
 }
 
+// A device of another channel at the unit's target is not the unit's: it
+// neither stops an addition nor is taken for a LUN to remove.
+TEST_F(UnitNotice, ProcfsLunsAreOnChannelZero)
+{
+    script.arch(5, 6);
+    script.set(5, 0x8302, 16, {1});
+    install(R"({"controllers": [{"driver": "qv-heron", "host": 5}],
+        "scsiDevices": [{"host": 5, "channel": 1, "id": 2, "lun": 0}]})");
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 1), 0);
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 0), 0);
+    EXPECT_EQ(OsInterface::notifyUnitChange(controller(5), unit(5, 2), 0), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 5 0 2 0",
+                                                  "/proc/scsi/scsi: scsi remove-single-device 5 0 2 0"}));
+    EXPECT_TRUE(sim::simMachine().scsiPresent(5, 1, 2, 0));
+}
+
 // The older family has one LUN a unit, and so has a newer unit whose
 // controller keeps no volume count (it refuses the read) when it is added;
 // its removal takes every LUN the kernel lists at its target. A count that
@@ -110,8 +126,8 @@ TEST_F(UnitNotice, OneLunUnlessTheVolumeCountReadFailsOnItsWay)
 
 // A removal whose volume count the controller refuses takes, in either form,
 // exactly the LUNs the kernel lists at the unit's target (here LUNs 1 and 3,
-// not LUN 0), none of another target or host; a listing that cannot be read
-// takes none.
+// not LUN 0), none of another target, host or channel; a listing that cannot
+// be read takes none.
 TEST_F(UnitNotice, RefusedCountRemovesWhatTheKernelListsAtTheTarget)
 {
     script.arch(1, 8);
@@ -120,7 +136,8 @@ TEST_F(UnitNotice, RefusedCountRemovesWhatTheKernelListsAtTheTarget)
                                    R"("}, "controllers": [{"driver": "qv-heron", "host": 1}],
             "scsiDevices": [{"host": 1, "id": 2, "lun": 1}, {"host": 1, "id": 2, "lun": 3},
                             {"host": 1, "id": 3, "lun": 0}, {"host": 1, "id": 21, "lun": 0},
-                            {"host": 0, "id": 2, "lun": 0}, {"host": 1, "id": 2, "lun": 200}]})";
+                            {"host": 0, "id": 2, "lun": 0}, {"host": 1, "id": 2, "lun": 200},
+                            {"host": 1, "channel": 1, "id": 2, "lun": 0}]})";
         install(kernel);
         LunSet changed = 0;
         EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 2), 0, &changed), 0) << form;
@@ -131,6 +148,7 @@ TEST_F(UnitNotice, RefusedCountRemovesWhatTheKernelListsAtTheTarget)
         for (const auto& d : {std::array<unsigned, 3>{1, 3, 0}, {1, 21, 0}, {0, 2, 0}, {1, 2, 200}}) {
             EXPECT_TRUE(sim::simMachine().scsiPresent(d[0], 0, d[1], d[2])) << form << " " << d[1];
         }
+        EXPECT_TRUE(sim::simMachine().scsiPresent(1, 1, 2, 0)) << form;
         // Nothing listed: nothing to remove.
         sim::simPlatform().clearRequests();
         EXPECT_EQ(OsInterface::notifyUnitChange(controller(1), unit(1, 4), 0, &changed), 0) << form;
