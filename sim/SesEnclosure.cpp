@@ -70,6 +70,15 @@ Refusal refusal(unsigned code)
 
 bool isSlotType(unsigned type) { return type == 1 || type == 23; }
 
+// A fan's speed value for a speed code: (1000 + 500 * code) / 10, 0 when
+// it stands still.
+void runAt(unsigned code, ElementBytes& s)
+{
+    const unsigned f = code ? (1000 + 500 * code) / 10 : 0;
+    s[1] = static_cast<std::uint8_t>((s[1] & 0xF8) | ((f >> 8) & 7));
+    s[2] = static_cast<std::uint8_t>(f & 0xFF);
+}
+
 // One selected element of the control page applied to its status bytes, as
 // an enclosure of the SES standard does for the fields the tool sends.
 void applyControl(unsigned type, const std::uint8_t* c, ElementBytes& s)
@@ -83,29 +92,32 @@ void applyControl(unsigned type, const std::uint8_t* c, ElementBytes& s)
         return;
     }
     put(s[1], 7, bit(c[1], 7));
-    // A fan or a supply that is not there cannot be switched on or off.
-    const bool installed = (s[0] & 0x0F) != 5;
+    // A fan or a supply that is not there cannot be switched on or off. One
+    // that failed (critical or unrecoverable) keeps its failure and stays
+    // off; it takes the request to run, which it follows once repaired.
+    const unsigned status = s[0] & 0x0Fu;
+    const bool installed = status != 5;
+    const bool failed = status == 2 || status == 4;
     switch (type) {
     case 2:  // power supply: a control without "request on" switches it off
-        put(s[3], 6, bit(c[3], 6));
+        put(s[3], 6, bit(c[3], 6) || failed);
         if (!installed) break;
         put(s[3], 5, bit(c[3], 5));
-        put(s[3], 4, !bit(c[3], 5));
+        if (!failed) put(s[3], 4, !bit(c[3], 5));
         break;
     case 3: {  // cooling: the requested speed code is what the fan runs at
-        put(s[3], 6, bit(c[3], 6));
+        put(s[3], 6, bit(c[3], 6) || failed);
         if (!installed) break;
+        put(s[3], 5, bit(c[3], 5));
+        if (failed) break;
         const bool wasOn = !bit(s[3], 4);
         const unsigned wasCode = s[3] & 7u;
-        put(s[3], 5, bit(c[3], 5));
         put(s[3], 4, !bit(c[3], 5));
         unsigned code = bit(c[3], 5) ? (c[3] & 7u) : 0u;
         s[3] = static_cast<std::uint8_t>((s[3] & ~7u) | code);
         // A fan asked to go on at the speed it runs at keeps its RPM.
         if (wasOn && code == wasCode && bit(c[3], 5)) break;
-        unsigned f = code ? (1000 + 500 * code) / 10 : 0;
-        s[1] = static_cast<std::uint8_t>((s[1] & 0xF8) | ((f >> 8) & 7));
-        s[2] = static_cast<std::uint8_t>(f & 0xFF);
+        runAt(code, s);
         break;
     }
     case 6:  // audible alarm: mute requested is reported in bit 7
@@ -234,6 +246,54 @@ std::vector<std::uint8_t> EnclosureBay::kindBytes() const
     std::vector<std::uint8_t> kinds(32, 0);
     for (const SimEnclosure& e : enclosures_) kinds[e.target] = static_cast<std::uint8_t>(e.kind);
     return kinds;
+}
+
+std::string EnclosureBay::elementLines() const
+{
+    std::string out;
+    for (const SimEnclosure& e : enclosures_) {
+        std::map<unsigned, unsigned> seen;  // elements of each type so far
+        for (std::size_t l = 0; l < e.luns.size(); ++l) {
+            for (const SesTypeHeader& h : e.luns[l].types) {
+                for (const ElementBytes& b : h.elements) {
+                    out += "e" + std::to_string(e.target) + " lun" + std::to_string(l) + " type " +
+                           std::to_string(h.type) + " #" + std::to_string(seen[h.type]++) + ": " +
+                           hexText(b.data(), 4) + "\n";
+                }
+            }
+        }
+    }
+    return out;
+}
+
+bool EnclosureBay::repair(unsigned target, unsigned type, unsigned index)
+{
+    SimEnclosure* e = find(target);
+    if (!e || (type != 2 && type != 3)) return false;
+    for (SesLun& l : e->luns) {
+        for (SesTypeHeader& h : l.types) {
+            if (h.type != type) continue;
+            if (index >= h.elements.size()) {
+                index -= static_cast<unsigned>(h.elements.size());
+                continue;
+            }
+            ElementBytes& s = h.elements[index];
+            const unsigned status = s[0] & 0x0Fu;
+            if (status != 2 && status != 4) return false;
+            s[0] = static_cast<std::uint8_t>((s[0] & 0xF0) | 1);
+            s[3] = static_cast<std::uint8_t>(s[3] & ~0x40);
+            // Requested on, it runs: a fan at its lowest speed.
+            if (s[3] & 0x20) {
+                s[3] = static_cast<std::uint8_t>(s[3] & ~0x10);
+                if (type == 3) {
+                    s[3] = static_cast<std::uint8_t>((s[3] & ~7u) | 1);
+                    runAt(1, s);
+                }
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 SimEnclosure* EnclosureBay::find(unsigned target)

@@ -79,6 +79,14 @@ public:
 
     nlohmann::json save() const;
 
+    // For the transcripts. Every SES element's status bytes, one a line:
+    // "e<target> lun<l> type <T> #<k>: xx xx xx xx", k counting the
+    // elements of type T across the enclosure.
+    std::string elementLines() const;
+    // A failed (critical or unrecoverable) fan or supply, element k of its
+    // type across the enclosure, is repaired; false when there is none.
+    bool repair(unsigned target, unsigned type, unsigned index);
+
 private:
     SimEnclosure* find(unsigned target);
     // Each returns false with a refusal when the command cannot be served.

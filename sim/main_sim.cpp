@@ -1,5 +1,6 @@
 // qv_cli on the simulated machine of a state directory (see sim/Session.h).
 #include "shell/Main.h"
+#include "sim/SesEnclosure.h"
 #include "sim/Session.h"
 #include "sim/SimPlatform.h"
 
@@ -86,6 +87,55 @@ void onBrokenPipe(int)
     std::raise(SIGPIPE);  // delivered when the handler returns
 }
 
+// A number of a helper's words, within 0 to max.
+bool helperNumber(const char* word, unsigned max, unsigned& out)
+{
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(word, &end, 10);
+    if (!*word || *end || v > max) return false;
+    out = static_cast<unsigned>(v);
+    return true;
+}
+
+// For the transcripts, what happens at the enclosures of the controller on
+// SCSI host HOST without the tool: "--sim-elements HOST" prints the status
+// bytes of every SES element, "--sim-repair HOST TARGET TYPE INDEX" repairs
+// a failed fan (type 3) or supply (type 2). -1 when the words are neither.
+int enclosureHelper(int argc, char** argv)
+{
+    const bool show = argc == 3 && std::strcmp(argv[1], "--sim-elements") == 0;
+    const bool repair = argc == 6 && std::strcmp(argv[1], "--sim-repair") == 0;
+    if (!show && !repair) return -1;
+    unsigned host = 0, target = 0, type = 0, index = 0;
+    sim::Controller* c = nullptr;
+    if (helperNumber(argv[2], 0xFFFF, host)) {
+        for (sim::Controller& k : theMachine->controllers)
+            if (k.host == host) c = &k;
+    }
+    bool done = false;
+    if (c) {
+        try {
+            sim::EnclosureBay bay(c->enclosures, "enclosures");
+            if (show) {
+                std::cout << bay.elementLines();
+                done = true;
+            } else if (helperNumber(argv[3], 15, target) && helperNumber(argv[4], 255, type) &&
+                       helperNumber(argv[5], 255, index) && bay.repair(target, type, index)) {
+                c->enclosures = bay.save();
+                done = true;
+            }
+        } catch (const sim::MachineError& e) {
+            std::cerr << "qv_cli_sim: " << e.what() << std::endl;
+            saveState();
+            return 2;
+        }
+    }
+    if (!done) std::cerr << "qv_cli_sim: " << argv[1] << ": no such controller or failed element" << std::endl;
+    std::cout.flush();
+    if (!saveState()) return 2;
+    return done ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +178,9 @@ int main(int argc, char** argv)
         std::cout.flush();
         return saveState() ? 0 : 2;
     }
+
+    const int helped = enclosureHelper(argc, argv);
+    if (helped >= 0) return helped;
 
     int status = qvMain(argc, argv);
     std::cout.flush();

@@ -113,6 +113,12 @@ inline bool elementOffset(const Page& page, std::uint32_t position, std::size_t&
     return true;
 }
 
+// Turns an element's status bytes, copied into its control, into a control
+// that changes nothing the caller does not ask for: a fan or a power supply
+// keeps its run request (asked off only when it is off and was not
+// requested on), an enclosure element asks for no power cycle.
+void keepStates(std::uint8_t type, std::uint8_t* control);
+
 // Clears SELECT of every element of a control page, so that only the one
 // the caller selects afterwards is acted on.
 inline void clearSelects(Page& page)

@@ -268,6 +268,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     std::uint8_t c[4];
     copyBytes(c, &page[at], 4);
     c[0] = static_cast<std::uint8_t>((c[0] & ~0x30) | 0x80);
+    enclosure::keepStates(kind.type, c);
     auto take = [&](int byte, std::uint8_t bits) {
         c[byte] = static_cast<std::uint8_t>((c[byte] & ~bits) | (request[byte] & bits));
     };

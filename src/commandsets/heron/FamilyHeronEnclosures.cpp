@@ -262,22 +262,28 @@ bool sameText(const char* field, const char* text, std::size_t n)
     return std::memcmp(field, text, n) == 0;
 }
 
-// Status byte 3 bit 5 of a fan or a power supply says it was requested on;
-// in a control the same bit requests it on, and clear asks it off. A
-// control built from the status bytes asks on unless the status says off
-// (bit 4), so an element running on the enclosure's own decision keeps
-// running. An enclosure element's status byte 2 counts down to a pending
-// power cycle, where its control holds the power cycle request: the
-// control asks for none.
-void keepOnState(std::uint8_t type, std::uint8_t* control)
+}  // namespace
+
+namespace enclosure {
+
+// Status byte 3 bit 5 of a fan or a power supply says it was requested on,
+// bit 4 that it is off; in a control bit 5 requests it on, and clear asks
+// it off. A control built from the status bytes asks off only an element
+// that is off and was not requested on: one requested on keeps its
+// request also while it stands still (a failed fan runs again once it is
+// repaired), and one running on the enclosure's own decision keeps running.
+// An enclosure element's status byte 2 counts down to a pending power cycle,
+// where its control holds the power cycle request: the control asks for
+// none.
+void keepStates(std::uint8_t type, std::uint8_t* control)
 {
-    if (type == enclosure::kTypeEnclosure) control[2] = 0;
-    if (type != enclosure::kTypeCooling && type != enclosure::kTypePowerSupply) return;
-    const bool off = (control[3] & 0x10) != 0;
-    control[3] = static_cast<std::uint8_t>(off ? control[3] & ~0x20 : control[3] | 0x20);
+    if (type == kTypeEnclosure) control[2] = 0;
+    if (type != kTypeCooling && type != kTypePowerSupply) return;
+    const bool off = (control[3] & 0x10) != 0, requestedOn = (control[3] & 0x20) != 0;
+    control[3] = static_cast<std::uint8_t>(off && !requestedOn ? control[3] & ~0x20 : control[3] | 0x20);
 }
 
-}  // namespace
+}  // namespace enclosure
 
 // ---- Transport ----
 
@@ -874,7 +880,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
         e[2] = static_cast<std::uint8_t>(wanted ? e[2] | 0x02 : e[2] & ~0x02);
     else
         e[1] = static_cast<std::uint8_t>(wanted ? e[1] | 0x80 : e[1] & ~0x80);
-    keepOnState(type, e);
+    enclosure::keepStates(type, e);
     page[0] = 2;
     return sendDiagnosticPage(handle, page.data(), length);
 }

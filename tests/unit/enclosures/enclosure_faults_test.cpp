@@ -249,6 +249,8 @@ const Machine kKind1{"SES kind 1", [] { sim::installMachine(demoController(2, 2)
 const Machine kKind2{"SES kind 2", [] { sim::installMachine(demoController(2, 3)); }, 2};
 const Machine kKind2Family8{"SES kind 2, family 8", [] { sim::installMachine(demoController(3, 3)); }, 3};
 const Machine kSafte{"SAF-TE", [] { sim::installMachine(kSafteMachine); }, 0};
+// A fan and a supply that stopped while requested on, behind family-8 c1.
+const Machine kStopped{"stopped while requested on", [] { sim::installMachineFile("stopped-requested-on.json"); }, 1};
 
 Action shell(const char* line)
 {
@@ -295,6 +297,7 @@ TEST(EnclosureFaultSweep, ShowIdentifyLeavesEveryIndicatorAsItWas)
     sweepRead(kKind1, shell("/e0/pwrs0 show identify"), shell("/e0/pwrs0 set identify=on"));
     sweepRead(kKind2, shell("/e0/temp1 show identify"), shell("/e0/temp1 set identify=on"));
     sweepRead(kKind2Family8, shell("/c3/e0/fan0 show"), shell("/c3/e0/fan0 set identify=on"));
+    sweepRead(kStopped, shell("/c1/e0/fan0 show identify"), shell("/c1/e0/fan0 set identify=on"));
 }
 
 TEST(EnclosureFaultSweep, EnclosureIdentify)

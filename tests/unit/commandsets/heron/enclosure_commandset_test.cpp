@@ -325,6 +325,55 @@ TEST_F(EnclosureOps, EnclosureIdentifyRequestsNoPowerCycle)
     EXPECT_EQ(encOpsSelectedByte(2), std::vector<int>(4, 0));
 }
 
+TEST_F(EnclosureOps, AFanAndASupplyThatStoppedWhileRequestedOnKeepTheirRequest)
+{
+    // Both report failed, requested on and off (byte 3 0x70). The capability
+    // probe, identify on and identify off send the status page back as read,
+    // only the element selected, its run request kept: byte 3 stays 0x70.
+    install(sesEnclosure(0, R"({"type": 14, "items": ["01 00 00 00"]},
+                               {"type": 3, "items": ["02 00 00 70", "01 00 fa 23"]},
+                               {"type": 2, "items": ["02 00 00 70", "01 00 00 20"]})"));
+    const ObjectHandle e = enclosures().handles[0];
+    HandleList16 f = fans(e), supplies;
+    ASSERT_EQ(qv_get_power_supply_list(e, supplies), 0);
+    sim::simPlatform().clearRequests();
+    std::int32_t capable = 0;
+    ASSERT_EQ(qv_get_identify_capability(f.handles[0], capable), 0);
+    EXPECT_EQ(capable, 1);
+    ASSERT_EQ(qv_set_fan_identify(f.handles[0], 1), 0);
+    ASSERT_EQ(qv_set_fan_identify(f.handles[0], 0), 0);
+    ASSERT_EQ(qv_get_identify_capability(supplies.handles[0], capable), 0);
+    ASSERT_EQ(qv_set_power_supply_identify(supplies.handles[0], 1), 0);
+    ASSERT_EQ(qv_set_power_supply_identify(supplies.handles[0], 0), 0);
+
+    // Each control page sent, in hex.
+    std::vector<std::string> sent;
+    for (const auto& r : sim::simPlatform().requests("ioctl")) {
+        if (r.in.size() < 1536 + 40 || r.in[512 + 128] != 0x10 || r.in[512 + 136] != 0x1D) continue;
+        std::string hex;
+        for (std::size_t i = 0; i < 40; ++i) {
+            static const char digits[] = "0123456789abcdef";
+            hex += std::string(i ? " " : "") + digits[r.in[1536 + i] >> 4] + digits[r.in[1536 + i] & 15];
+        }
+        sent.push_back(hex);
+    }
+    // Page 2 as read, with the element selected and its identify bit: the
+    // header, then each type's overall element and its elements.
+    auto page = [](bool fan, bool identify) {
+        const std::string fan0 = fan ? (identify ? "82 80 00 70" : "82 00 00 70") : "02 00 00 70";
+        const std::string supply0 = fan ? "02 00 00 70" : (identify ? "82 80 00 70" : "82 00 00 70");
+        return "02 00 00 24 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 " + fan0 +
+               " 01 00 fa 23 00 00 00 00 " + supply0 + " 01 00 00 20";
+    };
+    // Each probe: on, then the first reading back; then the setting.
+    const std::vector<std::string> want = {page(true, true),  page(true, false),  page(true, true),  page(true, false),
+                                           page(false, true), page(false, false), page(false, true), page(false, false)};
+    EXPECT_EQ(sent, want);
+    std::uint8_t status = 9;
+    ASSERT_EQ(qv_get_fan_status(f.handles[0], status), 0);
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(EnclosureOps, ReadsTouchNoBytePastTheLengthGiven)
 {
     // A buffer shorter than a page: nothing past the length given is written.
