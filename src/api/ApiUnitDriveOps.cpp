@@ -31,7 +31,8 @@ int ApiDispatcher::enableAvMode(ObjectHandle controller)
         }
         // AV mode is the pair: when reordering stays on, the mode goes back.
         if (family.setAvMode(controller, &old) != 0) {
-            noteFailedUndo(controller, 'c', 0, "is left in AV mode with LBA reordering on: it could not be set back");
+            noteFailedUndo(controller, 'c', 0, "is left in AV mode with LBA reordering on: it could not be set back",
+                           {}, {controllerPath(controller.controller()) + (old == 0 ? " set avmode=off" : " set avmode=on")});
         }
         lastErrorRecord() = record;
         return -1;

@@ -22,6 +22,8 @@ constexpr HoldfastPattern kPatterns[] = {
     {2, 0, 1, 0},  // perform
 };
 constexpr std::uint8_t kMixedMode = 255;
+// The words the unit's set command takes for the modes, by mode.
+constexpr const char* kModeWords[] = {"protect", "balance", "perform"};
 
 // The three components are one policy: a write that stops part way puts
 // back the components it had written, so the unit never keeps a mix of two
@@ -42,7 +44,14 @@ int writePattern(ObjectHandle unit, const HoldfastPattern& p)
         bool restored = true;
         while (i-- > 0) restored = set[i](unit, old[i]) == 0 && restored;
         if (!restored) {
-            noteFailedUndo(unit, 'u', unit.unit(), "is left with a holdfast policy of two modes: it could not be set back");
+            // The set command of the mode it had puts it right; of a mix it
+            // had already, the mode asked for.
+            const char* mode = kModeWords[p.mode];
+            for (const HoldfastPattern& was : kPatterns) {
+                if (was.first == old[0] && was.second == old[1] && was.third == old[2]) mode = kModeWords[was.mode];
+            }
+            noteFailedUndo(unit, 'u', unit.unit(), "is left with a holdfast policy of two modes: it could not be set back",
+                           {}, {objectPath(unit.controller(), 'u', unit.unit()) + " set holdfast=" + mode});
         }
         lastErrorRecord() = reason;
         return -1;

@@ -35,6 +35,8 @@ std::vector<CommandNote> takeCommandRecord()
     return taken;
 }
 
+std::size_t commandRecordSize() { return commandNotes().size(); }
+
 std::string controllerPath(unsigned controller) { return "/c" + std::to_string(controller); }
 
 std::string objectPath(unsigned controller, char object, unsigned number)

@@ -7,6 +7,7 @@
 //   Error: <sentence>.[ To put it right: <command>, then <command>.]
 //   <the failing step's error>
 //   (an empty line)
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ void noteInCommandRecord(CommandNote note);
 void noteFailedRead(const std::string& object, const LastErrorRecord& error);
 // The notes since this was last asked, in the order met, then forgotten.
 std::vector<CommandNote> takeCommandRecord();
+// How many notes the record holds now: a step that notes what it left
+// tells its caller so by the count.
+std::size_t commandRecordSize();
 // The text of a controller, unit or port path, "/c0", "/c0/u1", "/c0/p2".
 std::string controllerPath(unsigned controller);
 std::string objectPath(unsigned controller, char object, unsigned number);

@@ -2,6 +2,9 @@
 // The last steps of a create both command sets share, once the controller
 // has made the unit, and what deletes such a unit again.
 #include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "api/os/OsInterface.h"
 #include "base/LastError.h"
@@ -10,26 +13,50 @@
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UndoRecord.h"
 
-// A unit this command made and could not delete again is named. A
-// single-drive unit of type 12 shows in no listing, so its drive is named.
-inline void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive)
+class FamilyClassic;
+
+// A unit this command made and could not delete again is named, with what
+// the kernel holds of it and the commands that delete it. A single-drive
+// unit of type 12 shows in no listing and never has a device, so its drive
+// is named; on the newer families the drive's removal deletes such a unit
+// and a rescan brings the drive back free. On the older family a rescan
+// brings the unit back with the drive, so no command of the tool frees it.
+template <class Family>
+void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool withDevice = false)
 {
+    const ObjectHandle controller = asController(unit);
+    const std::string here = controllerPath(controller.controller());
     if (type == kTypeDrive) {
-        noteFailedUndo(asController(unit), 'p', drive.port(),
-                       "is left in a single-drive unit of its own: it could not be made free again");
+        std::vector<std::string> wayBack;
+        if (!std::is_same<Family, FamilyClassic>::value) {
+            wayBack = {objectPath(controller.controller(), 'p', drive.port()) + " remove", here + " rescan"};
+        }
+        noteFailedUndo(controller, 'p', drive.port(),
+                       "is left in a single-drive unit of its own: it could not be made free again", {}, wayBack);
+        return;
+    }
+    const std::vector<std::string> wayBack = {objectPath(controller.controller(), 'u', unit.unit()) + " del"};
+    if (withDevice) {
+        noteFailedUndo(controller, 'u', unit.unit(),
+                       "is left on the controller with its device in the operating system: the operating system "
+                       "could not be told to let go of it",
+                       {}, wayBack);
     } else {
-        noteFailedUndo(asController(unit), 'u', unit.unit(), "is left on the controller: it could not be deleted again");
+        noteFailedUndo(controller, 'u', unit.unit(),
+                       "is left on the controller, with no device in the operating system: it could not be "
+                       "deleted again",
+                       {}, wayBack);
     }
 }
 
 // A unit of the given type this command made of drives, the first of them
-// drive, is deleted again; when that fails it is named. The reason stays
-// the failure's that got here.
+// drive, is deleted again; when that fails it is named. The kernel holds no
+// device of it. The reason stays the failure's that got here.
 template <class Family>
 void deleteMadeUnit(Family& family, ObjectHandle unit, std::int32_t type, ObjectHandle drive)
 {
     const LastErrorRecord reason = lastErrorRecord();
-    if (family.deleteUnit(unit, 0, 128) != 0) noteUnitLeft(unit, type, drive);
+    if (family.deleteUnit(unit, 0, 128) != 0) noteUnitLeft<Family>(unit, type, drive);
     lastErrorRecord() = reason;
 }
 
@@ -57,7 +84,7 @@ int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made
     // A unit whose devices the kernel keeps stays, so that no device
     // outlives its unit.
     if (OsInterface::changeUnitLuns(controller, made, 0, added) != 0) {
-        noteUnitLeft(made, type, drive);
+        noteUnitLeft<Family>(made, type, drive, true);
     } else {
         deleteMadeUnit(family, made, type, drive);
     }

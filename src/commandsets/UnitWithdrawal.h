@@ -27,8 +27,12 @@ int withdrawUnit(ObjectHandle unit, bool announced, Request request, LunSet* wit
     if (removed != 0) {
         const LastErrorRecord reason = lastErrorRecord();
         if (OsInterface::changeUnitLuns(controller, unit, 1, removed) != 0) {
+            // The unit's export and a rescan's import tell the kernel of it.
             noteFailedUndo(controller, 'u', unit.unit(),
-                           "has no device in the operating system: it could not be told of it again");
+                           "is left on the controller without its device in the operating system: it could not be told "
+                           "of it again",
+                           {}, {objectPath(controller.controller(), 'u', unit.unit()) + " remove",
+                                controllerPath(controller.controller()) + " rescan"});
         }
         lastErrorRecord() = reason;
     }

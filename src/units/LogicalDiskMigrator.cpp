@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "api/ManagementLog.h"
-#include "api/SplitUntold.h"
 #include "api/qv_api.h"
+#include "base/CommandRecord.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -154,15 +154,16 @@ void LogicalDiskMigrator::printSplitUnits(const HandleList128& made)
     std::cout << "Split or migrate " << source->getId() << " to [" << list << "]." << std::endl;
 }
 
-std::string LogicalDiskMigrator::untoldText(const SplitUntold& untold)
+template <class Change>
+void LogicalDiskMigrator::applySplitSetting(const char* opening, bool on, Change change)
 {
-    if (!untold.unknown && untold.units.empty()) return "";
-    std::string units;
-    for (std::uint8_t number : untold.units) {
-        units += (units.empty() ? " /" : ", /") + getControllerName() + "/u" + std::to_string(number);
+    try {
+        change();
+    } catch (const QV_Exception&) {
+        std::cout << opening << getControllerName() << "/" << source->getId() << " to [" << (on ? "on" : "off")
+                  << "] ... Failed." << std::endl;
+        throw;
     }
-    return std::string("The split was made, but the operating system was not told of the new unit") +
-           (untold.units.size() > 1 ? "s" : "") + units + ".";
 }
 
 void LogicalDiskMigrator::splitMirror()
@@ -172,26 +173,26 @@ void LogicalDiskMigrator::splitMirror()
     const ObjectHandle unit = source->getHandle();
     const std::uint8_t notify = destination->getRescanFlag() ? 1 : 0;
     HandleList128 made = emptyHandleList();
+    const std::size_t notes = commandRecordSize();
     const int result = theManagementLog ? theManagementLog->splitMirror(unit, notify, made)
                                         : qv_split_mirror(unit, notify, made);
-    const SplitUntold untold = takeSplitUntold();
     if (result != 0) {
         // A step after the split may be what failed: the units it made are
-        // named when they are known, else a unit that reads as a single now
-        // was split. Then "Done." and that step's error, as after a create,
-        // and what the operating system was not told of.
+        // named when they are known, else a unit that reads as a single now,
+        // or a note of what the split left, tells that it was split. Then
+        // "Done." and that step's error, as after a create; the notes follow.
         const std::string reason = Controller::lastErrorText();
         std::int32_t type = 0;
-        const bool split = untold.unknown || usedCount(made) != 0 ||
+        const bool split = commandRecordSize() != notes || usedCount(made) != 0 ||
                            (qv_get_unit_type(unit, type) == 0 && type == kTypeSingle);
         std::cout << (split ? "Done." : "Failed.") << std::endl;
         if (usedCount(made) != 0) printSplitUnits(made);
-        const std::string missing = untoldText(untold);
-        if (missing.empty()) throw QV_Exception(reason.c_str());
-        throw QV_Exception(QV_Exception(reason.c_str()).getMessage() + missing);
+        throw QV_Exception(reason.c_str());
     }
     std::cout << "Done." << std::endl;
     printSplitUnits(made);
-    setWriteCache(destination->getWriteCache(true), "quiet_no_message");
-    setAutoVerify(destination->getAutoVerify(true));
+    const bool cache = destination->getWriteCache(true);
+    applySplitSetting("Setting Write Cache Policy on /", cache, [&] { setWriteCache(cache, "quiet_no_message"); });
+    const bool verify = destination->getAutoVerify(true);
+    applySplitSetting("Setting Auto-Verify Policy on /", verify, [&] { setAutoVerify(verify); });
 }

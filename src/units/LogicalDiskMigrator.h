@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-#include "api/SplitUntold.h"
 #include "errors/QV_Exception.h"
 #include "units/LogicalDisk.h"
 
@@ -41,9 +40,10 @@ public:
 
 private:
     void readSubunits();
-    // The line that names what the operating system was not told of after a
-    // split; empty when it was told of every new unit.
-    std::string untoldText(const SplitUntold& untold);
+    // A setting the split applies afterwards; when it fails, its line names
+    // the setting and the unit, then the error goes on.
+    template <class Change>
+    void applySplitSetting(const char* opening, bool on, Change change);
 
     std::unique_ptr<QV_Exception> fault;
     LogicalDisk* source = nullptr;

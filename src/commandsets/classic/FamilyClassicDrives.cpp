@@ -183,7 +183,13 @@ int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* lev
     if (setParameter(asController(controller), kTaskRateTable, 4, 1, &p4, 0) == 0) return 0;
     const LastErrorRecord reason = lastErrorRecord();
     if (setParameter(asController(controller), kTaskRateTable, 3, 1, &oldP3, 0) != 0) {
-        noteFailedUndo(controller, 'c', 0, "is left at a task rate of two levels: it could not be set back");
+        // The rate it had, or the one asked for when it had none of the five.
+        std::uint32_t was = *level;
+        for (std::uint32_t i = 0; i < 5; ++i) {
+            if (kRateParam3[i] == oldP3) was = i + 1;
+        }
+        noteFailedUndo(controller, 'c', 0, "is left at a task rate of two levels: it could not be set back", {},
+                       {"set rebuild " + controllerPath(controller.controller()).substr(1) + " " + std::to_string(was)});
     }
     lastErrorRecord() = reason;
     return -1;

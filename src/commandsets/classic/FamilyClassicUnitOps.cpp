@@ -199,7 +199,8 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     // leaves the unit as it was.
     const LastErrorRecord reason = lastErrorRecord();
     if (sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80) != 0) {
-        noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again");
+        noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again",
+                       {}, {objectPath(unit.controller(), 'u', unit.unit()) + " stop verify"});
     }
     lastErrorRecord() = reason;
     return -1;

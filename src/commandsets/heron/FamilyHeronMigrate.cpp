@@ -11,9 +11,9 @@
 #include "base/UnitCodes.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
+#include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/heron/FamilyHeron.h"
-#include "commandsets/heron/SplitRecord.h"
 #include "commandsets/heron/UnitDescriptors.h"
 
 namespace {
@@ -44,15 +44,20 @@ int sendReconfigure(FamilyHeron& heron, ObjectHandle unit, std::uint8_t action, 
 // system when notify is set and its flags ask for it. A split cannot be
 // taken back, so a failed read keeps no unit from the kernel: the unit list
 // is read a second time, and a unit whose type or flags cannot be read
-// counts as a unit to tell of. What the kernel could not be told of goes
-// into the split record. The caller learns every unit found, and on failure
-// the last failure's error.
-int announceSplitUnits(FamilyHeron& heron, ObjectHandle controller, const HandleList128& before,
-                       std::uint8_t notify, HandleList128& units)
+// counts as a unit to tell of. What the kernel was left without goes into
+// the command's record with the commands that tell it of the unit. The
+// caller learns every unit found, and on failure the last failure's error.
+int announceSplitUnits(FamilyHeron& heron, ObjectHandle unit, const HandleList128& before, std::uint8_t notify,
+                       HandleList128& units)
 {
+    const ObjectHandle controller = asController(unit);
     HandleList128 fresh;
     if (unitsNotIn(heron, controller, before, fresh) != 0 && unitsNotIn(heron, controller, before, fresh) != 0) {
-        if (notify) noteSplitUnitsUnknown();
+        if (notify) {
+            noteFailedUndo(controller, 'u', unit.unit(),
+                           "was split, but the unit list could not be read: the operating system was not told of "
+                           "the unit split off");
+        }
         return -1;
     }
     HandleList128 found;
@@ -79,9 +84,20 @@ int announceSplitUnits(FamilyHeron& heron, ObjectHandle controller, const Handle
         } else if ((flags & 0x01) == 0) {
             continue;
         }
-        if (OsInterface::notifyUnitChange(controller, made, 1) != 0) {
-            keep();
-            noteSplitUnitUntold(made.unit());
+        LunSet added = 0;
+        if (OsInterface::notifyUnitChange(controller, made, 1, &added) == 0) continue;
+        keep();
+        // A notice that added a device before it failed (its close, a later
+        // LUN) leaves the unit known to the kernel.
+        const std::string path = objectPath(controller.controller(), 'u', made.unit());
+        if (added != 0) {
+            CommandNote note;
+            note.sentence = path + " has its device in the operating system: the notice failed after it was added";
+            noteInCommandRecord(std::move(note));
+        } else {
+            noteFailedUndo(controller, 'u', made.unit(),
+                           "was split off and has no device in the operating system: it could not be told of it",
+                           {}, {path + " remove", controllerPath(controller.controller()) + " rescan"});
         }
     }
     units = found;
@@ -162,7 +178,6 @@ int FamilyHeron::startMigrateUnit(ObjectHandle unit, const HandleList128& drives
 
 int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units)
 {
-    startSplitRecord();
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
     if (type != 1 && type != 2) return failWithApiError(kApiUnitConfigurationNotAMirror);
@@ -171,5 +186,5 @@ int FamilyHeron::splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList1
     clearHandleList(before);
     if (getUnitList(controller, before) != 0) return -1;
     if (sendReconfigure(*this, unit, kSplit, 0) != 0) return -1;
-    return announceSplitUnits(*this, controller, before, notify, units);
+    return announceSplitUnits(*this, unit, before, notify, units);
 }

@@ -20,7 +20,7 @@ $ qv_cli_sim /c1/u0 start rebuild disk=2
 ! (0x09:0x0005): Input/output error
 !
 !
-! Error: /c1/p2 is left in a single-drive unit of its own: it could not be made free again.
+! Error: /c1/p2 is left in a single-drive unit of its own: it could not be made free again. To put it right: /c1/p2 remove, then /c1 rescan.
 ! (0x09:0x0005): Input/output error
 !
 exit 1

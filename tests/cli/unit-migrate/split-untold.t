@@ -1,8 +1,9 @@
 # A split cannot be taken back, so its new unit reaches the kernel or the
-# error says it did not. c0: the unit list, read again after a failed read,
-# finds u2 and the kernel is told. c1: the list cannot be read twice, so the
-# new unit is not known. c2: the new unit's volume count cannot be read, so
-# the kernel is not told of u2.
+# command's record says it did not. c0: the unit list, read again after a
+# failed read, finds u2 and the kernel is told. c1: the list cannot be read
+# twice, so the new unit is not known. c2: the new unit's volume count
+# cannot be read, so the kernel is not told of u2, and the record names the
+# commands that tell it.
 machine: split-untold.json
 
 $ qv_cli_sim /c0/u1 migrate type=single
@@ -13,16 +14,20 @@ exit 0
 $ qv_cli_sim /c1/u1 migrate type=single
 | Sending migration message to /c1/u1 ... Done.
 ! (0x09:0x0005): Input/output error
-! The split was made, but the operating system was not told of the new unit.
 !
+!
+! Error: /c1/u1 was split, but the unit list could not be read: the operating system was not told of the unit split off.
+! (0x09:0x0005): Input/output error
 !
 exit 1
 $ qv_cli_sim /c2/u1 migrate type=single
 | Sending migration message to /c2/u1 ... Done.
 | Split or migrate u1 to [u1, u2].
 ! (0x09:0x0005): Input/output error
-! The split was made, but the operating system was not told of the new unit /c2/u2.
 !
+!
+! Error: /c2/u2 was split off and has no device in the operating system: it could not be told of it. To put it right: /c2/u2 remove, then /c2 rescan.
+! (0x09:0x0005): Input/output error
 !
 exit 1
 $ qv_cli_sim --sim-cat /proc/scsi/scsi

@@ -95,6 +95,8 @@ TEST_F(Rates, OlderFamilyRateThatCannotGoBackIsNamed)
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].sentence, "/c" + std::to_string(c.controller()) +
                                      " is left at a task rate of two levels: it could not be set back");
+    // The rate it had before, as the user sets it.
+    EXPECT_EQ(notes[0].wayBack, std::vector<std::string>{"set rebuild c" + std::to_string(c.controller()) + " 3"});
 }
 
 TEST_F(UnitSettings, CacheBitsChangeUnderTheLock)

@@ -1,3 +1,0 @@
-#include "api/SplitUntold.h"
-
-SplitUntold takeSplitUntold() { return takeSplitRecord(); }
