@@ -11,6 +11,7 @@
 #include "base/ApiErrors.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ExportedUnit.h"
+#include "commandsets/ReplacementDrive.h"
 
 namespace {
 
@@ -127,11 +128,12 @@ int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         LastErrorRecord record;
         qv_get_last_error(record);
         if ((record.flags & kErrorPartApi) != 0 && record.apiCode == kApiUnitIsRebuilding && used.count > 0) return 0;
-        for (std::uint32_t u = 0; u < used.count; ++u) {
-            ObjectHandle added = used.handles[u];
-            removeDrive(used.handles[u]);
-            addDrive(used.handles[u], added);
-        }
+        // Every drive whose rebuild started is taken out again; one that
+        // cannot be is named.
+        routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
+            for (std::uint32_t u = 0; u < used.count; ++u) takeBackReplacement(family, unit, used.handles[u]);
+            return 0;
+        });
         return -1;
     }
     return result;

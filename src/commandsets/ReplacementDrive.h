@@ -36,18 +36,25 @@ int makeReplacementUnitOf(Family& family, ObjectHandle drive, std::uint8_t& numb
 // it, and a drive already in the unit is no valid replacement, so the same
 // rebuild could never be asked again: the drive is taken out of the unit
 // again (removed, and found again as a free drive); where that fails, the
-// drive is named. The reason stays the failure's that got here.
+// drive is named with the commands that do it. No device of the operating
+// system changes on the way. The reason stays the failure's that got here.
 template <class Family>
 void takeBackReplacement(Family& family, ObjectHandle unit, ObjectHandle drive)
 {
     const LastErrorRecord reason = lastErrorRecord();
     const ObjectHandle controller = asController(drive);
-    const std::string path = "/c" + std::to_string(unit.controller()) + "/u" + std::to_string(unit.unit());
+    const unsigned c = unit.controller();
+    const std::string path = objectPath(c, 'u', unit.unit());
+    const std::string rescan = controllerPath(c) + " rescan";
     ObjectHandle added;
     if (family.removeDrive(drive) != 0) {
-        noteFailedUndo(controller, 'p', drive.port(), "is left in " + path + ": it could not be taken out again");
+        noteFailedUndo(controller, 'p', drive.port(),
+                       "is left in " + path +
+                           " with the operating system's devices unchanged: it could not be taken out again",
+                       {}, {objectPath(c, 'p', drive.port()) + " remove", rescan});
     } else if (family.addDrive(drive, added) != 0) {
-        noteFailedUndo(controller, 'p', drive.port(), "was taken out of " + path + " and could not be found again");
+        noteFailedUndo(controller, 'p', drive.port(), "was taken out of " + path + " and could not be found again",
+                       {}, {rescan});
     }
     lastErrorRecord() = reason;
 }

@@ -296,6 +296,7 @@ public:
     int flushWriteCache(ObjectHandle unit);
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);
+    void remakeDeletedUnit(ObjectHandle unit, std::int32_t type, ObjectHandle drive);
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
     // ---- Later generations: drive links, phys, limits, iostat (FamilyHeronExtensions.cpp) ----
 

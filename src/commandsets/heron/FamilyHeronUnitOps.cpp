@@ -2,6 +2,7 @@
 // rebuild, flush, single drives, the ignore-ECC policy and the controller
 // rescan.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "api/os/OsInterface.h"
@@ -15,6 +16,7 @@
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/RescanTakeBack.h"
+#include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -198,6 +200,9 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
         if (unitDepth(position) == 1) {
             if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
             if (deleteUnit(position, 0, 0) != 0) return -1;
+            if (sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0) == 0) return 0;
+            remakeDeletedUnit(position, type, drive);
+            return -1;
         } else {
             if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             const ObjectHandle parent = parentUnitHandle(position);
@@ -226,6 +231,54 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
         }
     }
     return sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0);
+}
+
+// A drive whose own unit was deleted for a removal that then failed is
+// made that unit again (a spare, a single-drive unit of type 12), so that
+// the failed command changes nothing; what cannot be made again, or comes
+// back under another number, is named. The reason stays the removal's.
+void FamilyHeron::remakeDeletedUnit(ObjectHandle unit, std::int32_t type, ObjectHandle drive)
+{
+    const LastErrorRecord reason = lastErrorRecord();
+    const ObjectHandle controller = asController(drive);
+    const unsigned c = controller.controller();
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
+    ObjectHandle made;
+    made.clear();
+    if ((type == kTypeDrive || type == kTypeSpare) && createUnit(one, type, 0, 0, made, 0, nullptr, 0) == 0) {
+        // A single-drive unit of type 12 shows in no listing: its number is
+        // no one's to see.
+        if (type == kTypeSpare && made.unit() != unit.unit()) {
+            noteFailedUndo(controller, 'u', unit.unit(),
+                           "(spare) was deleted and made again as " + objectPath(c, 'u', made.unit()) +
+                               ": it could not get its number back");
+        }
+        lastErrorRecord() = reason;
+        return;
+    }
+    // A create that failed after the controller made the unit keeps it
+    // when it cannot delete it again, and says so: only a drive seen free
+    // is named here with the way back.
+    ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
+    const bool unread = getDriveUnit(drive, owner) != 0;
+    if (type != kTypeSpare) {
+        if (unread || owner.unit() == kNoId) {
+            noteFailedUndo(controller, 'p', drive.port(),
+                           "is a free drive: its single-drive unit was deleted and could not be made again");
+        }
+    } else if (unread) {
+        noteFailedUndo(controller, 'u', unit.unit(),
+                       "(spare) was deleted, and whether it could be made again on " +
+                           objectPath(c, 'p', drive.port()) + " could not be read");
+    } else if (owner.unit() == kNoId) {
+        noteFailedUndo(controller, 'u', unit.unit(),
+                       "(spare) was deleted and could not be made again: " + objectPath(c, 'p', drive.port()) +
+                           " is a free drive",
+                       {}, {controllerPath(c) + " add type=spare disk=" + std::to_string(drive.port())});
+    }
+    lastErrorRecord() = reason;
 }
 
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
