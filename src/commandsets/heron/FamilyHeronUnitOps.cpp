@@ -2,7 +2,6 @@
 // rebuild, flush, single drives, the ignore-ECC policy and the controller
 // rescan.
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "api/os/OsInterface.h"
@@ -16,7 +15,6 @@
 #include "commandsets/ReplacementDrive.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/RescanTakeBack.h"
-#include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 #include "commandsets/UnitWithdrawal.h"
 #include "commandsets/heron/FamilyHeron.h"
@@ -120,8 +118,17 @@ int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     });
 }
 
-int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
+int FamilyHeron::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)
 {
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
+    return createUnit(one, type, 0, 0, unit, 0, nullptr, 0);
+}
+
+int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement, std::uint8_t* spare)
+{
+    if (spare != nullptr) *spare = kNoId;
     if (!replacement) return failWithApiError(kApiInvalidArgument);
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
@@ -146,15 +153,17 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     if (getDriveUnit(*replacement, owner) != 0) return -1;
     std::uint8_t number = owner.unit();
     const bool made = number == kNoId;
+    std::int32_t ownerType = 0;
     if (made) {
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
-        std::int32_t ownerType = 0;
         if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) != 0) return -1;
         if (unitDepth(owner) != 1 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
+    const std::uint8_t spareUnit = ownerType == kTypeSpare ? number : kNoId;
+    if (spare != nullptr) *spare = spareUnit;
     if (sendUnitCommand(*this, unit, kHeronAttach, unit.unit(), number, 0) != 0) {
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
@@ -166,7 +175,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         return -1;
     }
     if (sendUnitCommand(*this, unit, kHeronRebuild, unit.unit(), 0x80, 0) == 0) return 0;
-    takeBackReplacement(*this, unit, *replacement);
+    takeBackReplacement(*this, unit, *replacement, spareUnit);
     return -1;
 }
 
@@ -201,7 +210,7 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
             if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
             if (deleteUnit(position, 0, 0) != 0) return -1;
             if (sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0) == 0) return 0;
-            remakeDeletedUnit(position, type, drive);
+            remakeOwnUnit(*this, position.unit(), type, drive);
             return -1;
         } else {
             if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
@@ -231,54 +240,6 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
         }
     }
     return sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0);
-}
-
-// A drive whose own unit was deleted for a removal that then failed is
-// made that unit again (a spare, a single-drive unit of type 12), so that
-// the failed command changes nothing; what cannot be made again, or comes
-// back under another number, is named. The reason stays the removal's.
-void FamilyHeron::remakeDeletedUnit(ObjectHandle unit, std::int32_t type, ObjectHandle drive)
-{
-    const LastErrorRecord reason = lastErrorRecord();
-    const ObjectHandle controller = asController(drive);
-    const unsigned c = controller.controller();
-    HandleList128 one;
-    clearHandleList(one);
-    appendHandle(one, drive);
-    ObjectHandle made;
-    made.clear();
-    if ((type == kTypeDrive || type == kTypeSpare) && createUnit(one, type, 0, 0, made, 0, nullptr, 0) == 0) {
-        // A single-drive unit of type 12 shows in no listing: its number is
-        // no one's to see.
-        if (type == kTypeSpare && made.unit() != unit.unit()) {
-            noteFailedUndo(controller, 'u', unit.unit(),
-                           "(spare) was deleted and made again as " + objectPath(c, 'u', made.unit()) +
-                               ": it could not get its number back");
-        }
-        lastErrorRecord() = reason;
-        return;
-    }
-    // A create that failed after the controller made the unit keeps it
-    // when it cannot delete it again, and says so: only a drive seen free
-    // is named here with the way back.
-    ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-    const bool unread = getDriveUnit(drive, owner) != 0;
-    if (type != kTypeSpare) {
-        if (unread || owner.unit() == kNoId) {
-            noteFailedUndo(controller, 'p', drive.port(),
-                           "is a free drive: its single-drive unit was deleted and could not be made again");
-        }
-    } else if (unread) {
-        noteFailedUndo(controller, 'u', unit.unit(),
-                       "(spare) was deleted, and whether it could be made again on " +
-                           objectPath(c, 'p', drive.port()) + " could not be read");
-    } else if (owner.unit() == kNoId) {
-        noteFailedUndo(controller, 'u', unit.unit(),
-                       "(spare) was deleted and could not be made again: " + objectPath(c, 'p', drive.port()) +
-                           " is a free drive",
-                       {}, {controllerPath(c) + " add type=spare disk=" + std::to_string(drive.port())});
-    }
-    lastErrorRecord() = reason;
 }
 
 int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units,
