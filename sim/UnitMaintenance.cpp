@@ -114,6 +114,12 @@ void keepPresent(json& node, const std::set<unsigned>& usable, bool& missing)
         for (json& s : node["subunits"]) keepPresent(s, usable, missing);
 }
 
+bool hasRebuildingMember(const UnitNode& node)
+{
+    return std::any_of(node.drives.begin(), node.drives.end(),
+                       [](const UnitMember& m) { return m.status == kStatusRebuilding; });
+}
+
 }  // namespace
 
 Drive* UnitModel::offline(unsigned port)
@@ -148,6 +154,16 @@ bool UnitModel::takeOffline(unsigned port)
                 if (nodes[i]->status == kStatusOk || nodes[i]->status == kStatusVerifying)
                     nodes[i]->status = isRedundantKind(nodes[i]->kind) ? kStatusDegraded : kStatusInoperable;
                 if (nodes[i] != &u && u.status == kStatusOk) u.status = kStatusDegraded;
+                // A rebuild whose replacement is taken out stops: the node is
+                // degraded again, and so is a parent that rebuilt only it.
+                if (nodes[i]->status == kStatusRebuilding && !hasRebuildingMember(*nodes[i])) {
+                    nodes[i]->status = kStatusDegraded;
+                    nodes[i]->progress = 0;
+                }
+                if (u.status == kStatusRebuilding && !u.subunits.empty() &&
+                    std::none_of(u.subunits.begin(), u.subunits.end(),
+                                 [](const UnitNode& s) { return s.status == kStatusRebuilding; }))
+                    u.status = kStatusDegraded;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "base/ApiErrors.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ExportedUnit.h"
+#include "commandsets/ReplacementDrive.h"
 
 namespace {
 
@@ -108,30 +109,37 @@ int ApiDispatcher::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     int result = -1;
     HandleList128 used;
     clearHandleList(used);
+    // The spare unit each used drive was, or 0xFF.
+    std::vector<std::uint8_t> spares;
     for (std::uint32_t i = 0; i < usedCount(drives); ++i) {
         HandleList128 one;
         clearHandleList(one);
         appendHandle(one, drives.handles[i]);
+        std::uint8_t spare = kNoId;
         result = routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
             if constexpr (routing::isClassic<decltype(family)>) {
-                return family.rebuildUnit(unit, one, ignoreEcc);
+                return family.rebuildUnit(unit, one, ignoreEcc, &spare);
             } else {
                 if (family.setIgnoreEccPolicy(unit, ignoreEcc) != 0) return -1;
-                return family.rebuildUnit(unit, &one.handles[0]);
+                return family.rebuildUnit(unit, &one.handles[0], &spare);
             }
         });
         if (result == 0) {
             appendHandle(used, drives.handles[i]);
+            spares.push_back(spare);
             continue;
         }
         LastErrorRecord record;
         qv_get_last_error(record);
         if ((record.flags & kErrorPartApi) != 0 && record.apiCode == kApiUnitIsRebuilding && used.count > 0) return 0;
-        for (std::uint32_t u = 0; u < used.count; ++u) {
-            ObjectHandle added = used.handles[u];
-            removeDrive(used.handles[u]);
-            addDrive(used.handles[u], added);
-        }
+        // Every drive whose rebuild started is taken out again (a spare made
+        // a spare again); one that cannot be is named.
+        routing::route<routing::SwitchBoth>(unit, [&](auto& family) {
+            for (std::uint32_t u = 0; u < used.count && u < spares.size(); ++u) {
+                takeBackReplacement(family, unit, used.handles[u], spares[u]);
+            }
+            return 0;
+        });
         return -1;
     }
     return result;

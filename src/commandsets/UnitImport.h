@@ -12,16 +12,22 @@
 #include "commandsets/UndoRecord.h"
 
 // The units of the list whose flags ask for the operating system to be told
-// of them (bit 0). Every flag is read before the first notice, so a failed
-// read tells none.
+// of them (bit 0), but for the single-drive units of types 12 and 13: as
+// their create and delete do, an import tells the kernel of none, so that
+// no device outlives them. The type is read only where the flags ask, and
+// not at all where the caller has left those types out already (typed).
+// Every read comes before the first notice, so a failed read tells none.
 template <class Family>
-int unitsToAnnounce(Family& family, const HandleList128& units, HandleList128& told)
+int unitsToAnnounce(Family& family, const HandleList128& units, HandleList128& told, bool typed = false)
 {
     clearHandleList(told);
     for (std::uint32_t i = 0; i < usedCount(units); ++i) {
         std::uint8_t flags = 0;
         if (family.getUnitFlags(units.handles[i], flags) != 0) return -1;
-        if ((flags & 0x01) != 0) appendHandle(told, units.handles[i]);
+        if ((flags & 0x01) == 0) continue;
+        std::int32_t type = 0;
+        if (!typed && family.getUnitType(units.handles[i], type) != 0) return -1;
+        if (type != kTypeDrive && type != kTypeSpare) appendHandle(told, units.handles[i]);
     }
     return 0;
 }
@@ -29,10 +35,10 @@ int unitsToAnnounce(Family& family, const HandleList128& units, HandleList128& t
 // Tells the operating system of the units whose flags ask for it; the
 // notices' outcomes are ignored.
 template <class Family>
-int announceUnits(Family& family, ObjectHandle controller, const HandleList128& units)
+int announceUnits(Family& family, ObjectHandle controller, const HandleList128& units, bool typed = false)
 {
     HandleList128 told;
-    if (unitsToAnnounce(family, units, told) != 0) return -1;
+    if (unitsToAnnounce(family, units, told, typed) != 0) return -1;
     for (std::uint32_t i = 0; i < usedCount(told); ++i) OsInterface::notifyUnitChange(controller, told.handles[i], 1);
     return 0;
 }
@@ -96,7 +102,9 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
     if (unitsNotIn(family, controller, before, fresh) != 0) return -1;
     units = fresh;
     HandleList128 found;
+    HandleList128 seen;
     clearHandleList(found);
+    clearHandleList(seen);
     for (std::uint32_t i = 0; i < usedCount(fresh); ++i) {
         std::int32_t type = 0;
         if (skipReplacementUnits) {
@@ -104,8 +112,12 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
             if (type == kTypeDrive) continue;
         }
         appendHandle(found, fresh.handles[i]);
+        if (type != kTypeSpare) appendHandle(seen, fresh.handles[i]);
     }
-    if (notify && announceUnits(family, controller, found) != 0) return -1;
+    // Where the types were read, the spares are left out here.
+    if (notify && announceUnits(family, controller, skipReplacementUnits ? seen : found, skipReplacementUnits) != 0) {
+        return -1;
+    }
     units = found;
     return 0;
 }

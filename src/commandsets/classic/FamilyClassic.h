@@ -109,7 +109,12 @@ public:
     int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, std::uint64_t* withdrawn = nullptr);
     int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
     // The first drive of the list replaces the failed member.
-    int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc);
+    // spare (when given) gets the number of the spare unit the replacement
+    // was, or 0xFF.
+    int rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc,
+                    std::uint8_t* spare = nullptr);
+    // The drive made a unit of its own of type 12 or 13, without an OS notice.
+    int createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit);
     int pauseRebuild(ObjectHandle unit);
     int resumeRebuild(ObjectHandle unit);
     // stop: 0 start, 1 stop.

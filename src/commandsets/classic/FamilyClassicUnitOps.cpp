@@ -80,8 +80,18 @@ int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     });
 }
 
-int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc)
+int FamilyClassic::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)
 {
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
+    return createUnit(one, type, 0, 0, unit);
+}
+
+int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, std::uint8_t ignoreEcc,
+                               std::uint8_t* spare)
+{
+    if (spare != nullptr) *spare = kNoId;
     std::uint8_t status = 0;
     if (getUnitStatus(unit, status) != 0) return -1;
     if (status == kStatusOk) return failWithApiError(kApiUnitIsOk);
@@ -124,8 +134,8 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
     if (getDriveUnit(replacement, owner) != 0) return -1;
     const bool free = owner.unit() == kNoId;
+    std::int32_t ownerType = 0;
     if (!free) {
-        std::int32_t ownerType = 0;
         if (owner.depth() == 1 && getUnitType(owner, ownerType) != 0) return -1;
         if (owner.depth() != 1 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
@@ -153,6 +163,8 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
     }
     std::uint8_t replacementUnit = owner.unit();
     if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
+    const std::uint8_t spareUnit = ownerType == kTypeSpare ? replacementUnit : kNoId;
+    if (spare != nullptr) *spare = spareUnit;
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
@@ -163,7 +175,7 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         0) {
         return 0;
     }
-    takeBackReplacement(*this, unit, replacement);
+    takeBackReplacement(*this, unit, replacement, spareUnit);
     return -1;
 }
 

@@ -292,7 +292,11 @@ public:
     int splitMirror(ObjectHandle unit, std::uint8_t notify, HandleList128& units);
     // stop: 0 start, 1 stop.
     int verifyUnit(ObjectHandle unit, std::uint8_t stop);
-    int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement);
+    // spare (when given) gets the number of the spare unit the replacement
+    // was, or 0xFF.
+    int rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement, std::uint8_t* spare = nullptr);
+    // The drive made a unit of its own of type 12 or 13, without an OS notice.
+    int createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit);
     int flushWriteCache(ObjectHandle unit);
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);

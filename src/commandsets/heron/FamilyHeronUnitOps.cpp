@@ -118,8 +118,17 @@ int FamilyHeron::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
     });
 }
 
-int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
+int FamilyHeron::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)
 {
+    HandleList128 one;
+    clearHandleList(one);
+    appendHandle(one, drive);
+    return createUnit(one, type, 0, 0, unit, 0, nullptr, 0);
+}
+
+int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement, std::uint8_t* spare)
+{
+    if (spare != nullptr) *spare = kNoId;
     if (!replacement) return failWithApiError(kApiInvalidArgument);
     std::int32_t type = 0;
     if (getUnitType(unit, type) != 0) return -1;
@@ -144,15 +153,17 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
     if (getDriveUnit(*replacement, owner) != 0) return -1;
     std::uint8_t number = owner.unit();
     const bool made = number == kNoId;
+    std::int32_t ownerType = 0;
     if (made) {
         if (makeReplacementUnit(*replacement, number) != 0) return -1;
     } else {
-        std::int32_t ownerType = 0;
         if (unitDepth(owner) == 1 && getUnitType(owner, ownerType) != 0) return -1;
         if (unitDepth(owner) != 1 || (ownerType != kTypeDrive && ownerType != kTypeSpare)) {
             return failWithApiError(kApiReplacementDriveConfigurationInvalid);
         }
     }
+    const std::uint8_t spareUnit = ownerType == kTypeSpare ? number : kNoId;
+    if (spare != nullptr) *spare = spareUnit;
     if (sendUnitCommand(*this, unit, kHeronAttach, unit.unit(), number, 0) != 0) {
         // The controller refused the drive (too small, say): it goes back to
         // being a free drive, and the reason stays the controller's.
@@ -164,7 +175,7 @@ int FamilyHeron::rebuildUnit(ObjectHandle unit, const ObjectHandle* replacement)
         return -1;
     }
     if (sendUnitCommand(*this, unit, kHeronRebuild, unit.unit(), 0x80, 0) == 0) return 0;
-    takeBackReplacement(*this, unit, *replacement);
+    takeBackReplacement(*this, unit, *replacement, spareUnit);
     return -1;
 }
 
@@ -198,6 +209,9 @@ int FamilyHeron::removeDrive(ObjectHandle drive)
         if (unitDepth(position) == 1) {
             if (type != kTypeDrive && type != kTypeSpare && type != 14) return failWithApiError(kApiFailedToRemoveDrive);
             if (deleteUnit(position, 0, 0) != 0) return -1;
+            if (sendUnitCommand(*this, drive, kHeronRemoveDrive, 0, 0, port, 0) == 0) return 0;
+            remakeOwnUnit(*this, position.unit(), type, drive);
+            return -1;
         } else {
             if (type != kTypeDrive && type != 14) return failWithApiError(kApiPortBusy);
             const ObjectHandle parent = parentUnitHandle(position);

@@ -1,7 +1,8 @@
 # The rebuild's start refused, and the replacement taken out of the unit
 # again but not found again as a free drive, on both command sets: the
 # start's error ends the command, then the drive is named with the scan's
-# error; exit 1. The drive is no longer attached, and a rescan finds it.
+# error and the rescan that finds it; exit 1. The drive is no longer
+# attached, and the rescan finds it.
 machine: rebuild-drive-lost.json
 env: QV_SIM_TASK_STEP=0
 
@@ -10,7 +11,7 @@ $ qv_cli_sim /c0/u0 start rebuild disk=2
 ! (0x0E:0x04C1): SGL has too many entries
 !
 !
-! Error: /c0/p2 was taken out of /c0/u0 and could not be found again.
+! Error: /c0/p2 was taken out of /c0/u0 and could not be found again. To put it right: /c0 rescan.
 ! (0x0E:0x04C1): SGL has too many entries
 !
 exit 1
@@ -19,7 +20,7 @@ $ qv_cli_sim /c1/u0 start rebuild disk=2
 ! (0x03:0x0121): Drive not degraded 
 !
 !
-! Error: /c1/p2 was taken out of /c1/u0 and could not be found again.
+! Error: /c1/p2 was taken out of /c1/u0 and could not be found again. To put it right: /c1 rescan.
 ! (0x03:0x0121): Drive not degraded 
 !
 exit 1

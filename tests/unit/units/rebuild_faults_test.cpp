@@ -1,6 +1,6 @@
 // The rebuild command on hardware that fails. On a controller of each family
 // a degraded mirror or RAID-10 takes a free drive or a spare as large as its
-// surviving member; the command is run with each request of its run failing
+// surviving member, or a RAID-10 missing a member in each half two; the command is run with each request of its run failing
 // in turn: each ioctl (whatever its request) with an I/O error, each open of
 // the device node, and each firmware command refused. It either ends with
 // status 0 and exactly the change a run without faults makes, or with status
@@ -35,12 +35,14 @@ struct Family {
     const char* refusal;     // a firmware refusal as the family words it
 };
 
-// The degraded unit u0 and its replacement p2, as large as the others: a
-// drive lost is recorded as the controller records a drive taken away.
+// The degraded unit u0 and its replacements, as large as the others, that
+// the command names: a drive lost is recorded as the controller records a
+// drive taken away.
 struct Replacement {
     const char* name;
     const char* drives;
     const char* units;
+    const char* command = "/c0/u0 start rebuild disk=2";
 };
 
 const Replacement kReplacements[] = {
@@ -53,6 +55,13 @@ const Replacement kReplacements[] = {
      R"([{"unit": 0, "type": "raid10", "status": "degraded", "subunits": [
          {"type": "raid1", "drives": [0, 1]},
          {"type": "raid1", "status": "degraded", "drives": [3, {"port": null, "status": "degraded"}]}]}])"},
+    // Each drive's rebuild starts on its own: a failure on the second takes
+    // the first back, or names it.
+    {"a RAID-10 missing a member in each half, two free drives", R"([{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}])",
+     R"([{"unit": 0, "type": "raid10", "status": "degraded", "subunits": [
+         {"type": "raid1", "status": "degraded", "drives": [0, {"port": null, "status": "degraded"}]},
+         {"type": "raid1", "status": "degraded", "drives": [1, {"port": null, "status": "degraded"}]}]}])",
+     "/c0/u0 start rebuild disk=2-3"},
 };
 
 const Family kFamilies[] = {
@@ -65,8 +74,6 @@ const Family kFamilies[] = {
     {"family 8", R"({"driver": "qv-nv", "host": 0, "firmware": {"params": {"architectureId": 8}, UNITS}})",
      R"({"call": "controller", "error": 266})"},
 };
-
-const char* kCommand = "/c0/u0 start rebuild disk=2";
 
 std::string machineOf(const Family& family, const Replacement& replacement)
 {
@@ -112,13 +119,14 @@ void sweep(const Family& family, const Replacement& replacement)
     const std::vector<json> faults = {{{"call", "ioctl"}, {"errno", 5}}, {{"call", "open"}, {"errno", 5}},
                                       json::parse(family.refusal)};
     const auto install = [&] { sim::installMachine(machine); };
+    const std::string command = replacement.command;
 
     // The state as a run saves it, before any change.
     install();
     runOneShotLine("/c0/u0 show");
     const json before = unitState();
     // A run without faults counts the requests and gives the change.
-    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, kCommand);
+    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, command);
     const json after = unitState();
     ASSERT_EQ(clean.result.status, 0) << label << "\n" << clean.result.out << clean.result.err;
     ASSERT_NE(after, before) << label << " changes nothing";
@@ -158,8 +166,8 @@ void sweep(const Family& family, const Replacement& replacement)
                 << where << ": unit " << number << " was not there before\n" << o.out << o.err;
         }
     };
-    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check, fault_sweep::Lasting::once, label);
-    fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check, fault_sweep::Lasting::forGood,
+    fault_sweep::failEachRequest(install, faults, clean.requests, command, check, fault_sweep::Lasting::once, label);
+    fault_sweep::failEachRequest(install, faults, clean.requests, command, check, fault_sweep::Lasting::forGood,
                                  label);
     ::testing::Test::RecordProperty("runs", std::to_string(runs));
 }
