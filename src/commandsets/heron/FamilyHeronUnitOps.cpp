@@ -342,11 +342,6 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         }
     }
     if (candidates.count == 0) return 0;
-    std::vector<ObjectHandle> scannedIn;
-    for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
-        if (listed(added, candidates.handles[i].port())) scannedIn.push_back(candidates.handles[i]);
-    }
-    if (leaveImportAfterPassingOver(*this, controller, scannedIn)) return 0;
 
     HandleList128 before;
     clearHandleList(before);
@@ -361,6 +356,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         return undo();
     }
     std::vector<std::uint8_t> used;
+    std::vector<HandleList128> membersOf;
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
@@ -368,6 +364,12 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
+        membersOf.push_back(members);
+    }
+    if (!rescanRecord(controller).empty()) {
+        takeBackIncompleteUnits(*this, controller, imported, membersOf, 64, [&](std::uint8_t port) {
+            if (listed(added, port)) takeBack(port);
+        });
     }
     if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
     HandleList128 found;
