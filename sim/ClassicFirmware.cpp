@@ -74,9 +74,9 @@ json ClassicFirmware::save() const
 void ClassicFirmware::describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, json& key)
 {
     key["opcode"] = packet[0];
-    // A scan of one port is matched by that port.
+    // A scan or an import of one port is matched by that port.
     const std::uint32_t mask = getU32(packet + 8);
-    if (packet[0] == 0x06 && mask != 0 && (mask & (mask - 1)) == 0) {
+    if ((packet[0] == 0x06 || packet[0] == 0x07) && mask != 0 && (mask & (mask - 1)) == 0) {
         unsigned port = 0;
         while ((mask >> port) != 1) ++port;
         key["port"] = port;

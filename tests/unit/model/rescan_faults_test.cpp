@@ -106,14 +106,20 @@ std::set<std::string> reachedPorts(const std::string& out, const json& state)
 
 // What a run named on standard error as passed over, "/c0/p3" and "/c1/u2":
 // each an "Error: Cannot <step> <path>." line, then the error, then an empty
-// line. (A controller discovery lost is said there as well.)
+// line, and the drives of a unit not imported. (A controller discovery lost
+// is said there as well.)
 std::set<std::string> namedPassedOver(const std::string& where, const std::string& err)
 {
     std::set<std::string> named;
     std::stringstream lines(err);
     for (std::string head; std::getline(lines, head);) {
-        const std::string left = "Error: Cannot import the units of ";
-        if (head.rfind(left, 0) == 0) named.insert(head.substr(left.size(), head.find(':', left.size()) - left.size()));
+        // A unit that came without a drive, by the drives that carry it.
+        const std::string left = "Error: Cannot import the unit that ";
+        if (head.rfind(left, 0) == 0) {
+            std::stringstream drives(head.substr(left.size(), head.find(" carr", left.size()) - left.size()));
+            for (std::string drive; std::getline(drives >> std::ws, drive, ',');) named.insert(drive);
+            continue;
+        }
         for (const char* step : {"scan", "read", "delete"}) {
             const std::string prefix = std::string("Error: Cannot ") + step + " /c";
             if (head.rfind(prefix, 0) != 0) continue;
