@@ -127,8 +127,10 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
                     ports += (ports.empty() ? "" : ", ") + objectPath(c, 'p', drive.port());
                 }
                 noteFailedUndo(controller, 'u', unit.unit(),
-                               "was exported and could not be imported again: its drives " + ports +
-                                   " are out of their ports" + noDevice,
+                               "was exported and could not be imported again: " +
+                                   (drives.size() == 1 ? "its drive " + ports + " is out of its port"
+                                                       : "its drives " + ports + " are out of their ports") +
+                                   noDevice,
                                {}, wayBack);
             } else {
                 noteFailedUndo(controller, 'u', unit.unit(),
