@@ -288,7 +288,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     // import, an imported unit's drives, a notice) and undoes what it did
     // (exported units keep their configuration), so that it run again finds
     // the same; the operating system hears of the units last. What it
-    // passes over goes into the rescan record with the failing step's error.
+    // passes over goes into the rescan record with the failing step's error;
+    // a unit that then comes without a drive is taken back. Only the drives
+    // it scanned in are imported: one attached before stays as it is.
     startRescanRecord(controller);
     units.count = 0;
     drives.count = 0;

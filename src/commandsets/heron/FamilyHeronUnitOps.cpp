@@ -239,7 +239,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     // them (exported units keep their configuration), so that the rescan run
     // again finds the same; the operating system hears of the units last.
     // What it passes over goes into the rescan record with the failing
-    // step's error.
+    // step's error; a unit that then comes without a drive is taken back.
     startRescanRecord(controller);
     HandleList128 present;
     clearHandleList(present);
