@@ -349,6 +349,8 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             continue;
         }
         if (status == 0xFF) found.push_back(drive);
+        // A scan that found no drive left nothing to take back.
+        if (status == 0 || status == 1) added.pop_back();
     }
     if (found.empty()) return 0;
     if (getUnitList(controller, before) != 0) return undo();

@@ -338,7 +338,12 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
                 takeBack(port);
                 continue;
             }
-            if ((status & 0x80) != 0) appendHandle(candidates, drive);
+            if ((status & 0x80) == 0) {
+                // A scan that found no drive left nothing to take back.
+                added.pop_back();
+                continue;
+            }
+            appendHandle(candidates, drive);
         }
     }
     if (candidates.count == 0) return 0;
