@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <set>
@@ -200,6 +201,21 @@ void expectTrueReport(const std::string& where, const json& before, const json& 
                                               << after["scsi"].dump() << "\n" << out;
 }
 
+// A drive a run says it scanned in was there: a port whose scan found no
+// drive is never named as one left in it.
+void expectDrivesNamed(const std::string& where, const json& before, const std::string& err)
+{
+    std::stringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        unsigned c = 0, port = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "Error: /c%u/p%u was scanned in%n", &c, &port, &used) != 2 || used == 0) continue;
+        const json drives = c < before["controllers"].size() ? before["controllers"][c]["drives"] : json::array();
+        const bool there = std::any_of(drives.begin(), drives.end(), [port](const json& d) { return d.value("port", 0u) == port; });
+        EXPECT_TRUE(there) << where << ": " << line;
+    }
+}
+
 struct Case {
     const char* name;
     std::string machine;              // a machine's text; empty: rescan-after-remove.json
@@ -266,6 +282,7 @@ void sweep(const Case& c, fault_sweep::Lasting lasting)
                                              }
                                              return;
                                          }
+                                         expectDrivesNamed(where, before, o.err);
                                          EXPECT_EQ(o.status, 1) << where;
                                          EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": failure without an error";
                                          // What it could not take back, it says.
