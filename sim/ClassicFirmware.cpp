@@ -74,6 +74,13 @@ json ClassicFirmware::save() const
 void ClassicFirmware::describe(const std::uint8_t* packet, const std::uint8_t* data, std::size_t dataLen, json& key)
 {
     key["opcode"] = packet[0];
+    // A scan or an import of one port is matched by that port.
+    const std::uint32_t mask = getU32(packet + 8);
+    if ((packet[0] == 0x06 || packet[0] == 0x07) && mask != 0 && (mask & (mask - 1)) == 0) {
+        unsigned port = 0;
+        while ((mask >> port) != 1) ++port;
+        key["port"] = port;
+    }
     if ((packet[0] == 0x52 || packet[0] == 0x53) && dataLen >= kClassicRecordHead) {
         key["table"] = getU16(data);
         key["param"] = data[2];

@@ -133,6 +133,16 @@ void HeronFirmware::describe(const std::uint8_t* packet, const std::uint8_t* dat
 {
     std::uint8_t opcode = packet[128];
     key["opcode"] = opcode;
+    // An add-drives or import command of one port is matched by that port.
+    if (opcode == 0x06 || opcode == 0x07) {
+        unsigned bits = 0, port = 0;
+        for (unsigned p = 0; p < 256; ++p) {
+            if ((packet[128 + 8 + p / 8] & (1u << (p % 8))) == 0) continue;
+            ++bits;
+            port = p;
+        }
+        if (bits == 1) key["port"] = port;
+    }
     if ((opcode == 0x52 || opcode == 0x53) && dataLen >= kHeronRecordHead) {
         key["table"] = tableOf(getU16(data));
         key["param"] = getU16(data + 2);

@@ -25,8 +25,9 @@ const std::vector<std::string> kOsCalls = {
 const std::vector<std::string> kFaultCalls = {"driver", "controller", "events", "enclosure"};
 // Fields a call is matched by. The front-ends match by the controller's SCSI
 // host, the control code or request number, the opcode (byte 0 of the
-// command) and, for parameter commands, table and parameter.
-const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param", "scsi", "page", "targetByte"};
+// command), for parameter commands table and parameter, and for a scan or
+// an import of one port that port.
+const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param", "port", "scsi", "page", "targetByte"};
 // Fields that say what a fault does or when.
 const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment",
                                                 "status", "flags", "error", "extra", "message", "unterminated", "bytes"};

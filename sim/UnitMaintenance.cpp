@@ -183,6 +183,11 @@ bool UnitModel::removeUnit(unsigned number, bool keepConfig)
         if (units_[i].number != number) continue;
         json config;
         if (keepConfig) config = saveUnits()[i];
+        const auto imported = imported_.find(number);
+        if (imported != imported_.end()) {
+            if (keepConfig && config == imported->second.made) config = imported->second.carried;
+            imported_.erase(imported);
+        }
         std::vector<unsigned> ports;
         portsOf(units_[i], ports);
         for (unsigned p : ports) {
@@ -228,8 +233,12 @@ std::vector<unsigned> UnitModel::importDrives(const std::vector<unsigned>& ports
         } catch (...) {
             continue;
         }
+        const json carried = carrier->config;
         units_.push_back(scratch.units_.front());
         std::sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) { return a.number < b.number; });
+        const json saved = saveUnits();
+        for (const json& u : saved)
+            if (u.value("unit", 0u) == number) imported_[number] = Imported{carried, u};
         for (unsigned p : usable) {
             Drive* d = drive(p);
             d->config = nullptr;

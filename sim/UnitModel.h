@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,6 +211,14 @@ private:
     std::vector<Drive> drives_;
     std::vector<Unit> units_;
     std::vector<Drive> offline_;
+    // A unit imported in this run: the configuration its drives carried,
+    // and the unit as the import made it. Exported unchanged, it leaves on
+    // its drives what they carried: a member that was not there stays a
+    // member (members are known by more than their port).
+    struct Imported {
+        nlohmann::json carried, made;
+    };
+    std::map<unsigned, Imported> imported_;
 };
 
 // Unit type names of the machine file and their newer record types.

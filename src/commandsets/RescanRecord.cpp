@@ -36,9 +36,7 @@ void notePassedOver(PassedOverStep step, std::uint8_t number, const LastErrorRec
     note.fails = false;
     const unsigned c = state.controller;
     switch (step) {
-    case PassedOverStep::ImportUnits:
-        note.sentence = "Cannot import the units of " + controllerPath(c) +
-                        ": a rescan imports them once every port and unit can be read";
+    case PassedOverStep::ImportUnit:
         break;
     case PassedOverStep::ScanPort:
         note.sentence = "Cannot scan " + objectPath(c, 'p', number);
@@ -53,7 +51,22 @@ void notePassedOver(PassedOverStep step, std::uint8_t number, const LastErrorRec
         note.sentence = "Cannot read " + objectPath(c, 'p', number);
         break;
     }
-    if (step != PassedOverStep::ImportUnits) note.error = error;
+    note.error = error;
+    noteInCommandRecord(std::move(note));
+}
+
+void noteIncompleteUnit(const std::vector<std::uint8_t>& ports)
+{
+    RescanRecordState& state = rescanRecordState();
+    state.entries.push_back(PassedOver{PassedOverStep::ImportUnit, ports.empty() ? std::uint8_t{0} : ports.front(), {}});
+    CommandNote note;
+    note.fails = false;
+    const unsigned c = state.controller;
+    std::string drives;
+    for (std::size_t i = 0; i < ports.size(); ++i) drives += (i == 0 ? "" : ", ") + objectPath(c, 'p', ports[i]);
+    note.sentence = "Cannot import the unit that " + drives + (ports.size() == 1 ? " carries" : " carry") +
+                    ": it came without a drive, which may be one passed over; a rescan that passes over nothing "
+                    "imports it";
     noteInCommandRecord(std::move(note));
 }
 

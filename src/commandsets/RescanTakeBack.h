@@ -15,31 +15,71 @@
 
 // Takes the drive back out of its port when it is there in no unit; a
 // drive a unit holds stays with it. A take-back that fails, its reads
-// included, goes into the failed-undo record.
+// included, goes into the failed-undo record; a drive known to be there in
+// no unit with the commands that take it out and scan it in again.
 template <class Family>
 void takeBackScannedDrive(Family& family, ObjectHandle controller, ObjectHandle drive)
 {
     bool present = false;
     ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-    if (family.readDrivePresent(controller, drive.port(), present) == 0) {
-        if (!present) return;
-        if (family.getDriveUnit(drive, owner) == 0 && (owner.unit() != kNoId || family.removeDrive(drive) == 0)) return;
+    if (family.readDrivePresent(controller, drive.port(), present) != 0 || (present && family.getDriveUnit(drive, owner) != 0)) {
+        noteFailedUndo(controller, 'p', drive.port(),
+                       "was scanned in and could not be taken back out: whether it is in a unit could not be read");
+        return;
     }
-    noteFailedUndo(controller, 'p', drive.port(), "was scanned in and could not be taken back out");
+    if (!present || owner.unit() != kNoId || family.removeDrive(drive) == 0) return;
+    const unsigned c = controller.controller();
+    noteFailedUndo(controller, 'p', drive.port(),
+                   "was scanned in and could not be taken back out: it is attached in no unit, and any unit it "
+                   "carries is not imported",
+                   {}, {objectPath(c, 'p', drive.port()) + " remove quiet", controllerPath(c) + " rescan"});
 }
 
-// A unit imported while a port or unit was passed over may lack a drive
-// there, and that drive would come back later as a second unit of the same
-// configuration. So once anything was passed over, the rescan imports
-// nothing: it takes back out the drives it scanned in and leaves the import
-// for a rescan that passes over nothing. True when it did so.
-template <class Family>
-bool leaveImportAfterPassingOver(Family& family, ObjectHandle controller, const std::vector<ObjectHandle>& scannedIn)
+// Whether a unit's drive list lacks a member (a port of 0xFF).
+inline bool lacksMember(const HandleList128& members)
 {
-    if (rescanRecord(controller).empty()) return false;
-    for (const ObjectHandle& drive : scannedIn) takeBackScannedDrive(family, controller, drive);
-    notePassedOver(PassedOverStep::ImportUnits, 0, LastErrorRecord{});
-    return true;
+    for (std::uint32_t m = 0; m < usedCount(members); ++m) {
+        if (members.handles[m].port() == kNoId) return true;
+    }
+    return false;
+}
+
+// Once a rescan passed over a port or a unit, a unit it imported that lacks
+// a member may lack a drive there, which would come back later as a second
+// unit of the same configuration. Such a unit is exported again (mode) and
+// its drives go to takeBack (which takes out those the rescan scanned in),
+// for a rescan that reads every port to import it whole; it is named. The
+// units that came whole stay in imported, as does one that cannot be
+// exported again, named with the way back. members: each unit's drives.
+template <class Family, class TakeBack>
+void takeBackIncompleteUnits(Family& family, ObjectHandle controller, HandleList128& imported,
+                             const std::vector<HandleList128>& members, std::uint8_t mode, TakeBack takeBack)
+{
+    HandleList128 kept;
+    clearHandleList(kept);
+    const unsigned c = controller.controller();
+    for (std::uint32_t i = 0; i < usedCount(imported) && i < members.size(); ++i) {
+        const ObjectHandle unit = imported.handles[i];
+        if (!lacksMember(members[i])) {
+            appendHandle(kept, unit);
+            continue;
+        }
+        if (family.deleteUnit(unit, 0, mode) != 0) {
+            noteFailedUndo(controller, 'u', unit.unit(),
+                           "was imported without a drive, which may be one passed over, and could not be exported "
+                           "again: the operating system is told of it",
+                           {}, {objectPath(c, 'u', unit.unit()) + " remove quiet", controllerPath(c) + " rescan"});
+            appendHandle(kept, unit);
+            continue;
+        }
+        std::vector<std::uint8_t> ports;
+        for (std::uint32_t m = 0; m < usedCount(members[i]); ++m) {
+            if (members[i].handles[m].port() != kNoId) ports.push_back(members[i].handles[m].port());
+        }
+        noteIncompleteUnit(ports);
+        for (const std::uint8_t port : ports) takeBack(port);
+    }
+    imported = kept;
 }
 
 // What a rescan imported, for its undo: the units it knows it made, those
@@ -81,6 +121,12 @@ void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
             stays = stays || imports.kept.handles[k].unit() == unit.unit();
         }
         if (stays || family.deleteUnit(unit, 0, mode) == 0) continue;
-        noteFailedUndo(controller, 'u', unit.unit(), "is left on the controller: it could not be deleted again");
+        // Its devices come last, so it has none: its remove and a rescan
+        // bring it back with them.
+        const unsigned c = controller.controller();
+        noteFailedUndo(controller, 'u', unit.unit(),
+                       "is left on the controller without a device in the operating system: it could not be "
+                       "exported again",
+                       {}, {objectPath(c, 'u', unit.unit()) + " remove quiet", controllerPath(c) + " rescan"});
     }
 }

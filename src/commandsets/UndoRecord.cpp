@@ -9,7 +9,7 @@ void noteFailedUndo(ObjectHandle controller, char object, std::uint8_t number, c
     for (std::size_t i = 0; i < carriers.size(); ++i) {
         note.sentence += (i == 0 ? ". The drives " : ", ") + objectPath(c, 'p', carriers[i]);
     }
-    if (!carriers.empty()) note.sentence += wayBack.empty() ? " still carry it: a rescan brings it back" : " still carry it";
+    if (!carriers.empty()) note.sentence += " still carry it";
     note.wayBack = wayBack;
     note.error = lastErrorRecord();
     noteInCommandRecord(std::move(note));

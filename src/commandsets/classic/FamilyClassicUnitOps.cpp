@@ -301,7 +301,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     // import, an imported unit's drives, a notice) and undoes what it did
     // (exported units keep their configuration), so that it run again finds
     // the same; the operating system hears of the units last. What it
-    // passes over goes into the rescan record with the failing step's error.
+    // passes over goes into the rescan record with the failing step's error;
+    // a unit that then comes without a drive is taken back. Only the drives
+    // it scanned in are imported: one attached before stays as it is.
     startRescanRecord(controller);
     units.count = 0;
     drives.count = 0;
@@ -310,11 +312,6 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     if (getPortList(controller, ports) != 0) return -1;
     std::vector<ObjectHandle> found;
     std::vector<ObjectHandle> added;
-    // The found drives and, in port order with them, the drives attached
-    // before in no unit: a remove that could not take them out leaves them
-    // carrying its unit. Those are imported too, but are no found drive and
-    // never taken out.
-    std::vector<ObjectHandle> candidates;
     HandleList128 before;
     clearHandleList(before);
     RescanImports imports;
@@ -350,16 +347,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             continue;
         }
-        if (status != 0) {
-            ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
-            if (status != 0xFF) continue;
-            if (getDriveUnit(drive, owner) != 0) {
-                notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
-                continue;
-            }
-            if (owner.unit() == kNoId) candidates.push_back(drive);
-            continue;
-        }
+        if (status != 0) continue;
         ObjectHandle made;
         if (addDrive(drive, made) != 0) {
             notePassedOver(PassedOverStep::ScanPort, port, lastErrorRecord());
@@ -373,15 +361,14 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             takeBack(drive);
             continue;
         }
-        if (status == 0xFF) {
-            found.push_back(drive);
-            candidates.push_back(drive);
-        }
+        if (status == 0xFF) found.push_back(drive);
+        // A scan that found no drive left nothing to take back.
+        if (status == 0 || status == 1) added.pop_back();
     }
-    if (candidates.empty() || leaveImportAfterPassingOver(*this, controller, found)) return 0;
+    if (found.empty()) return 0;
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;
-    for (const ObjectHandle& drive : candidates) {
+    for (const ObjectHandle& drive : found) {
         // A drive the import of an earlier one took into its unit has
         // nothing left to import.
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
@@ -406,11 +393,20 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (made.count > 0 && imported.count < HandleList128::kCapacity) appendHandle(imported, made.handles[0]);
     }
     std::vector<std::uint8_t> used;
+    std::vector<HandleList128> membersOf;
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
         if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
+        membersOf.push_back(members);
+    }
+    if (!rescanRecord(controller).empty() || !unread.empty()) {
+        takeBackIncompleteUnits(*this, controller, imported, membersOf, 0, [&](std::uint8_t port) {
+            const auto scanned = std::find_if(added.begin(), added.end(),
+                                              [port](const ObjectHandle& d) { return d.port() == port; });
+            if (scanned != added.end()) takeBack(*scanned);
+        });
     }
     const auto inUnit = [&used](std::uint8_t port) { return std::find(used.begin(), used.end(), port) != used.end(); };
     // A drive whose unit could not be read, and that no import took into
@@ -419,10 +415,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     for (const auto& [drive, error] : unread) {
         if (inUnit(drive.port())) continue;
         notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
-        const std::uint8_t port = drive.port();
-        const bool scannedIn =
-            std::any_of(added.begin(), added.end(), [port](const ObjectHandle& d) { return d.port() == port; });
-        if (scannedIn) takeBack(drive);
+        takeBack(drive);
     }
     unreadNoted = true;
     if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();

@@ -253,7 +253,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     // them (exported units keep their configuration), so that the rescan run
     // again finds the same; the operating system hears of the units last.
     // What it passes over goes into the rescan record with the failing
-    // step's error.
+    // step's error; a unit that then comes without a drive is taken back.
     startRescanRecord(controller);
     HandleList128 present;
     clearHandleList(present);
@@ -352,15 +352,15 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
                 takeBack(port);
                 continue;
             }
-            if ((status & 0x80) != 0) appendHandle(candidates, drive);
+            if ((status & 0x80) == 0) {
+                // A scan that found no drive left nothing to take back.
+                added.pop_back();
+                continue;
+            }
+            appendHandle(candidates, drive);
         }
     }
     if (candidates.count == 0) return 0;
-    std::vector<ObjectHandle> scannedIn;
-    for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
-        if (listed(added, candidates.handles[i].port())) scannedIn.push_back(candidates.handles[i]);
-    }
-    if (leaveImportAfterPassingOver(*this, controller, scannedIn)) return 0;
 
     HandleList128 before;
     clearHandleList(before);
@@ -375,6 +375,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         return undo();
     }
     std::vector<std::uint8_t> used;
+    std::vector<HandleList128> membersOf;
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
@@ -382,6 +383,12 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         for (std::uint32_t m = 0; m < usedCount(members); ++m) {
             if (members.handles[m].port() != kNoId) used.push_back(members.handles[m].port());
         }
+        membersOf.push_back(members);
+    }
+    if (!rescanRecord(controller).empty()) {
+        takeBackIncompleteUnits(*this, controller, imported, membersOf, 64, [&](std::uint8_t port) {
+            if (listed(added, port)) takeBack(port);
+        });
     }
     if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
     HandleList128 found;

@@ -1,9 +1,11 @@
 # A remove that cannot bring its unit back says so: after the removal's own
-# error it names the exported unit and every drive that still carries it,
-# and says that a rescan brings it back, which the rescan then does. Both
-# command sets (c0 family 3, c1 family 4), the sysfs form. When the unit is
-# back but the kernel cannot be told of it again (c2, family 6), that is
-# said as well.
+# error it names the exported unit, what is left of it and the commands that
+# bring it back, which then do. When its drives can be taken out of their
+# ports, they are, and a rescan brings the unit back (c1, family 4); a drive
+# that cannot be taken out is named, and its removal and a rescan bring the
+# unit back (c0, family 3). The sysfs form. When the unit is back but the
+# kernel cannot be told of it again (c2, family 6), that is said, and the
+# unit's remove and a rescan give it its device.
 machine: remove-put-back-fails.json
 
 $ qv_cli_sim /c0/u0 remove quiet
@@ -11,7 +13,7 @@ $ qv_cli_sim /c0/u0 remove quiet
 ! (0x09:0x0005): Input/output error
 !
 !
-! Error: /c0/u0 was exported and could not be imported again. The drives /c0/p0, /c0/p1 still carry it: a rescan brings it back.
+! Error: /c0/u0 was exported and could not be imported again, and it has no device in the operating system. The drives /c0/p1 still carry it. To put it right: /c0/p1 remove quiet, then /c0 rescan.
 ! (0x09:0x0005): Input/output error
 !
 exit 1
@@ -20,7 +22,7 @@ $ qv_cli_sim /c1/u0 remove quiet
 ! (0x09:0x0005): Input/output error
 !
 !
-! Error: /c1/u0 was exported and could not be imported again. The drives /c1/p0, /c1/p1 still carry it: a rescan brings it back.
+! Error: /c1/u0 was exported and could not be imported again: its drives /c1/p0, /c1/p1 are out of their ports, and it has no device in the operating system. To put it right: /c1 rescan.
 ! (0x09:0x0005): Input/output error
 !
 exit 1
@@ -29,7 +31,7 @@ $ qv_cli_sim /c2/u0 remove quiet
 ! (0x03:0x010E): Invalid operation for specified port 
 !
 !
-! Error: /c2/u0 has no device in the operating system: it could not be told of it again.
+! Error: /c2/u0 is back on the controller without a device in the operating system: it could not be told of it again. To put it right: /c2/u0 remove quiet, then /c2 rescan.
 ! (0x0B:0x0015): Failed to notify OS of unit change
 !
 exit 1
@@ -49,6 +51,11 @@ $ qv_cli_sim /c0 show
 | p5     NOT-PRESENT      -      -           -             -
 | p6     NOT-PRESENT      -      -           -             -
 | p7     NOT-PRESENT      -      -           -             -
+|
+exit 0
+$ qv_cli_sim /c0/p1 remove quiet
+| Removing port /c0/p1 ... Done.
+|
 |
 exit 0
 $ qv_cli_sim /c0 rescan
@@ -83,7 +90,7 @@ $ qv_cli_sim /c1 show
 | Port   Status           Unit   Size        Blocks        Serial
 | ---------------------------------------------------------------
 | p0     NOT-PRESENT      -      -           -             -
-| p1     OK               -      465.76 GB   976773168     QD010100041707      
+| p1     NOT-PRESENT      -      -           -             -
 | p2     OK               -      465.76 GB   976773168     QD010200041714      
 |
 exit 0
@@ -107,6 +114,21 @@ $ qv_cli_sim /c1 show
 |
 exit 0
 
+$ qv_cli_sim --sim-cat /sys/bus/scsi/devices
+| 0:0:0:0
+| 1:0:0:0
+exit 0
+$ qv_cli_sim /c2/u0 remove quiet
+| Removing /c2/u0 ... Done.
+|
+|
+exit 0
+$ qv_cli_sim /c2 rescan
+| Rescanning controller /c2 for units and drives ...Done.
+| Found the following unit(s): [/c2/u0].
+| Found the following drive(s): [none].
+|
+exit 0
 $ qv_cli_sim /c2 show
 |
 | Unit  UnitType  Status         %RCmpl  %V/I/M  Stripe  Size(GB)  Cache  AVrfy
@@ -123,4 +145,5 @@ exit 0
 $ qv_cli_sim --sim-cat /sys/bus/scsi/devices
 | 0:0:0:0
 | 1:0:0:0
+| 2:0:0:0
 exit 0

@@ -1,7 +1,8 @@
 # The sysfs form: a rescan that passes over a port of an exported mirror
-# imports nothing of that controller, says so, and tells the kernel of
-# nothing; the next rescan imports the mirror whole and the kernel lists it
-# again. Older (c0) and newer (c1) command set.
+# does not import the mirror, which comes without that drive: it names it,
+# takes the drive it scanned in back out and tells the kernel of nothing;
+# the next rescan imports the mirror whole and the kernel lists it again.
+# Older (c0) and newer (c1) command set.
 machine: ../../machines/rescan-no-split-sysfs.json
 
 $ qv_cli_sim /c0/u0 remove quiet
@@ -27,7 +28,7 @@ $ qv_cli_sim /c0 rescan
 ! Error: Cannot scan /c0/p1.
 ! (0x0E:0x00C1): Lark controller message not found
 !
-! Error: Cannot import the units of /c0: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c0/p0 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 exit 0
 
@@ -39,7 +40,7 @@ $ qv_cli_sim /c1 rescan
 ! Error: Cannot read /c1/p0.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: Cannot import the units of /c1: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c1/p1 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 exit 0
 

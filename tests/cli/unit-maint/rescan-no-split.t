@@ -1,10 +1,10 @@
 # A rescan imports no unit that may lack a drive it passed over. On every
 # family, each mirror is exported, then rescanned while one read or scan of
-# one of its ports fails once. The rescan names the port, imports nothing of
-# that controller and says so; the drives it scanned in go back out of their
-# ports, so none is listed as free while it carries the mirror, and the
-# kernel is told of nothing. The next rescan, without the fault, imports each
-# mirror whole from both drives.
+# one of its ports fails once. The rescan names the port; the mirror comes
+# without that drive, so it is exported again and named, and the drive the
+# rescan scanned in goes back out of its port, so none is listed as free
+# while it carries the mirror, and the kernel is told of nothing. The next
+# rescan, without the fault, imports each mirror whole from both drives.
 machine: ../../machines/rescan-no-split.json
 
 $ qv_cli_sim /c0/u0 remove quiet
@@ -52,22 +52,22 @@ $ qv_cli_sim rescan
 ! Error: Cannot scan /c0/p0.
 ! (0x0E:0x00C1): Lark controller message not found
 !
-! Error: Cannot import the units of /c0: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c0/p1 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 ! Error: Cannot read /c1/p0.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: Cannot import the units of /c1: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c1/p1 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 ! Error: Cannot scan /c2/p1.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: Cannot import the units of /c2: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c2/p0 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 ! Error: Cannot read /c3/p1.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: Cannot import the units of /c3: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c3/p0 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 exit 0
 

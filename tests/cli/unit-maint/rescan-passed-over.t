@@ -3,12 +3,14 @@
 # report stays true and its exit status 0. The next rescan finds what the
 # first passed over.
 #
-# c0 (older): the scan of port 2 is refused once, so the first rescan imports
-# nothing and takes the drive it scanned into port 6 back out. The second
-# rescan scans both in; the unit read of the drive in port 6, which carries an
-# exported mirror, is refused once: the drive goes back out of its port rather
-# than being listed as a free drive, so the third rescan scans it in again and
-# imports its mirror (degraded: its other drive is gone).
+# c0 (older): the scan of port 2 is refused once. The mirror the drive in
+# port 6 carries comes without its other drive, which may be the one passed
+# over, so the first rescan exports it again, names it and takes the drive
+# back out. The second rescan scans both in; the unit read of the drive in
+# port 6 is refused once: the drive goes back out of its port rather than
+# being listed as a free drive, so the third rescan, which passes over
+# nothing, scans it in again and imports its mirror (degraded: its other
+# drive is gone).
 # c1 (newer): the scan of port 2 is refused once, so are the flags read of
 # u1 and the delete of u2, which the controller flags as not in use. The
 # second rescan deletes u2 and finds its drive free.
@@ -25,7 +27,7 @@ $ qv_cli_sim rescan
 ! Error: Cannot scan /c0/p2.
 ! (0x0E:0x00C1): Lark controller message not found
 !
-! Error: Cannot import the units of /c0: a rescan imports them once every port and unit can be read.
+! Error: Cannot import the unit that /c0/p6 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
 ! Error: Cannot read /c1/u1.
 ! (0x03:0x010D): Invalid field in CDB 

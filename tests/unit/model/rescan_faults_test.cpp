@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <set>
@@ -106,14 +107,20 @@ std::set<std::string> reachedPorts(const std::string& out, const json& state)
 
 // What a run named on standard error as passed over, "/c0/p3" and "/c1/u2":
 // each an "Error: Cannot <step> <path>." line, then the error, then an empty
-// line. (A controller discovery lost is said there as well.)
+// line, and the drives of a unit not imported. (A controller discovery lost
+// is said there as well.)
 std::set<std::string> namedPassedOver(const std::string& where, const std::string& err)
 {
     std::set<std::string> named;
     std::stringstream lines(err);
     for (std::string head; std::getline(lines, head);) {
-        const std::string left = "Error: Cannot import the units of ";
-        if (head.rfind(left, 0) == 0) named.insert(head.substr(left.size(), head.find(':', left.size()) - left.size()));
+        // A unit that came without a drive, by the drives that carry it.
+        const std::string left = "Error: Cannot import the unit that ";
+        if (head.rfind(left, 0) == 0) {
+            std::stringstream drives(head.substr(left.size(), head.find(" carr", left.size()) - left.size()));
+            for (std::string drive; std::getline(drives >> std::ws, drive, ',');) named.insert(drive);
+            continue;
+        }
         for (const char* step : {"scan", "read", "delete"}) {
             const std::string prefix = std::string("Error: Cannot ") + step + " /c";
             if (head.rfind(prefix, 0) != 0) continue;
@@ -194,6 +201,21 @@ void expectTrueReport(const std::string& where, const json& before, const json& 
                                               << after["scsi"].dump() << "\n" << out;
 }
 
+// A drive a run says it scanned in was there: a port whose scan found no
+// drive is never named as one left in it.
+void expectDrivesNamed(const std::string& where, const json& before, const std::string& err)
+{
+    std::stringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        unsigned c = 0, port = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "Error: /c%u/p%u was scanned in%n", &c, &port, &used) != 2 || used == 0) continue;
+        const json drives = c < before["controllers"].size() ? before["controllers"][c]["drives"] : json::array();
+        const bool there = std::any_of(drives.begin(), drives.end(), [port](const json& d) { return d.value("port", 0u) == port; });
+        EXPECT_TRUE(there) << where << ": " << line;
+    }
+}
+
 struct Case {
     const char* name;
     std::string machine;              // a machine's text; empty: rescan-after-remove.json
@@ -260,6 +282,7 @@ void sweep(const Case& c, fault_sweep::Lasting lasting)
                                              }
                                              return;
                                          }
+                                         expectDrivesNamed(where, before, o.err);
                                          EXPECT_EQ(o.status, 1) << where;
                                          EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": failure without an error";
                                          // What it could not take back, it says.
