@@ -246,7 +246,6 @@ struct SaidUndos {
     std::set<std::pair<unsigned, unsigned>> units, ports, inUnit;  // (controller, number)
     std::vector<std::string> wayBack;
     bool any = false;
-    bool withoutWayBack = false;  // a line that gives no way back
 };
 
 // The commands of a "To put it right: A, B, then C." sentence.
@@ -274,7 +273,9 @@ inline std::vector<std::string> wayBackOf(const std::string& line)
     return commands;
 }
 
-inline SaidUndos saidUndos(const std::string& err)
+// withoutWayBackOnly: only the lines that give no way back, whose objects
+// stay as the run left them after the others' ways back ran.
+inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = false)
 {
     SaidUndos said;
     std::istringstream lines(err);
@@ -288,15 +289,12 @@ inline SaidUndos saidUndos(const std::string& err)
             object = 'c';
         }
         const std::string rest = line.substr(static_cast<std::size_t>(used));
+        std::vector<std::string> commands = wayBackOf(rest);
+        if (withoutWayBackOnly && !commands.empty()) continue;
         said.any = true;
         if (object == 'u') said.units.insert({c, number});
         if (object == 'p') said.ports.insert({c, number});
         if (object == 'p' && rest.find("in a unit") != std::string::npos) said.inUnit.insert({c, number});
-        std::vector<std::string> commands = wayBackOf(rest);
-        // The older text promised a rescan.
-        if (commands.empty() && rest.find("a rescan brings it back.") != std::string::npos)
-            commands.push_back("/c" + std::to_string(c) + " rescan");
-        if (commands.empty()) said.withoutWayBack = true;
         said.wayBack.insert(said.wayBack.end(), commands.begin(), commands.end());
         const std::string head = " The drives ";
         const std::size_t drives = rest.find(head);
@@ -436,7 +434,7 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
             EXPECT_EQ(step.status, 0) << where << ", then its way back: " << command << " fails\n" << o.err << ran;
         }
         const MachineView back = viewMachine();
-        for (const std::string& f : newFindings(m, back, o, SaidUndos{}))
+        for (const std::string& f : newFindings(m, back, o, saidUndos(o.err, true)))
             ADD_FAILURE() << where << ", then its way back: " << f << "\n" << describe(back) << "\n" << o.err << ran;
         return;
     }
