@@ -43,17 +43,31 @@ int announceUnits(Family& family, ObjectHandle controller, const HandleList128& 
     return 0;
 }
 
+// The units of the list that are not in left.
+inline HandleList128 withoutUnits(const HandleList128& units, const HandleList128& left)
+{
+    HandleList128 kept;
+    clearHandleList(kept);
+    for (std::uint32_t i = 0; i < usedCount(units); ++i) {
+        bool out = false;
+        for (std::uint32_t j = 0; j < usedCount(left); ++j) out = out || left.handles[j].unit() == units.handles[i].unit();
+        if (!out) appendHandle(kept, units.handles[i]);
+    }
+    return kept;
+}
+
 // Tells the operating system of every such unit or of none: a refused
 // notice takes back exactly the devices the notices added (a device the
 // kernel had before stays) and fails with its own error. A unit whose
 // devices the kernel would not give back goes into kept and is named: it
-// must stay, or its device would outlive it.
+// must stay, or its device would outlive it. The caller has left out the
+// units of types 12 and 13 from what it read already, so no type is read.
 template <class Family>
 int announceEveryUnit(Family& family, ObjectHandle controller, const HandleList128& units, HandleList128& kept)
 {
     clearHandleList(kept);
     HandleList128 told;
-    if (unitsToAnnounce(family, units, told) != 0) return -1;
+    if (unitsToAnnounce(family, units, told, true) != 0) return -1;
     LunSet added[HandleList128::kCapacity] = {};
     for (std::uint32_t i = 0; i < usedCount(told); ++i) {
         if (OsInterface::notifyUnitChange(controller, told.handles[i], 1, &added[i]) == 0) continue;
@@ -94,9 +108,10 @@ int unitsNotIn(Family& family, ObjectHandle controller, const HandleList128& bef
 // to the operating system when notify. A failed read fails: a unit is
 // never reported, nor left out, on a guess. A failure after the list was
 // read leaves in units every unit that appeared, for the caller's undo.
+// Where the types are read, the spares among the units go into spares too.
 template <class Family>
 int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128& before, std::uint8_t notify,
-                    bool skipReplacementUnits, HandleList128& units)
+                    bool skipReplacementUnits, HandleList128& units, HandleList128* spares = nullptr)
 {
     HandleList128 fresh;
     if (unitsNotIn(family, controller, before, fresh) != 0) return -1;
@@ -113,6 +128,7 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
         }
         appendHandle(found, fresh.handles[i]);
         if (type != kTypeSpare) appendHandle(seen, fresh.handles[i]);
+        if (type == kTypeSpare && spares != nullptr) appendHandle(*spares, fresh.handles[i]);
     }
     // Where the types were read, the spares are left out here.
     if (notify && announceUnits(family, controller, skipReplacementUnits ? seen : found, skipReplacementUnits) != 0) {
@@ -127,7 +143,7 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
 // finish() and reports the units that appeared.
 template <class Family, class ImportPort, class Finish>
 int importDrives(Family& family, const HandleList128& drives, std::uint8_t notify, bool skipReplacementUnits,
-                 HandleList128& units, ImportPort importPort, Finish finish)
+                 HandleList128& units, ImportPort importPort, Finish finish, HandleList128* spares = nullptr)
 {
     const std::uint32_t count = usedCount(drives);
     if (count == 0) return failWithApiError(kApiNoDrivesSpecified);
@@ -152,5 +168,5 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
         if (importPort(port) != 0) return -1;
     }
     if (finish() != 0) return -1;
-    return collectNewUnits(family, controller, before, notify, skipReplacementUnits, units);
+    return collectNewUnits(family, controller, before, notify, skipReplacementUnits, units, spares);
 }

@@ -76,7 +76,8 @@ public:
     int getUnitList(ObjectHandle controller, HandleList128& units);
     int getSubunitList(ObjectHandle unit, HandleList128& subunits);
     int getUnitPercentComplete(ObjectHandle unit, std::int32_t& percent);
-    int getUnitDriveList(ObjectHandle unit, HandleList128& drives);
+    // type, when given, receives the unit's type from the same read.
+    int getUnitDriveList(ObjectHandle unit, HandleList128& drives, std::int32_t* type = nullptr);
     int getWriteCache(ObjectHandle unit, std::uint8_t& on);
     int enableWriteCache(ObjectHandle unit);
     int disableWriteCache(ObjectHandle unit);

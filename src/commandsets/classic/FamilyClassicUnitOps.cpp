@@ -394,10 +394,16 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     }
     std::vector<std::uint8_t> used;
     std::vector<HandleList128> membersOf;
+    // The read of a unit's drives tells its type: the single-drive units of
+    // types 12 and 13 are told to no kernel.
+    HandleList128 untold;
+    clearHandleList(untold);
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {
         HandleList128 members;
         clearHandleList(members);
-        if (getUnitDriveList(imported.handles[i], members) != 0) return undo();
+        std::int32_t type = 0;
+        if (getUnitDriveList(imported.handles[i], members, &type) != 0) return undo();
+        if (type == kTypeDrive || type == kTypeSpare) appendHandle(untold, imported.handles[i]);
         for (std::uint32_t m = 0; m < usedCount(members); ++m) used.push_back(members.handles[m].port());
         membersOf.push_back(members);
     }
@@ -418,7 +424,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         takeBack(drive);
     }
     unreadNoted = true;
-    if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, withoutUnits(imported, untold), imports.kept) != 0) {
+        return undo();
+    }
     HandleList128 list;
     clearHandleList(list);
     for (const ObjectHandle& drive : found) {

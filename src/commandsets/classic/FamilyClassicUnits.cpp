@@ -283,7 +283,7 @@ int FamilyClassic::getUnitPercentComplete(ObjectHandle unit, std::int32_t& perce
     return 0;
 }
 
-int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
+int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives, std::int32_t* type)
 {
     if (requireUnit(asController(unit), unit.unit(), kApiDriveIdListNoUnit) != 0) return -1;
     ClassicUnitDescriptor d;
@@ -300,16 +300,16 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         appendHandle(list, h);
         return true;
     };
-    const int type = record[1];
-    if (type == kTypeDrive || type == kTypeSpare || type == 14 || type == kTypeJbod) {
+    const int kind = record[1];
+    if (kind == kTypeDrive || kind == kTypeSpare || kind == 14 || kind == kTypeJbod) {
         addPort(offset + 2);
-    } else if (isMemberType(type)) {
+    } else if (isMemberType(kind)) {
         for (unsigned m = 0; m < record[0]; ++m) {
             if (!addPort(offset + kMembersAt + kMemberSize * m + 2)) {
                 return failWithApiError(kApiRetrievingUnitDescriptor);
             }
         }
-    } else if (type == 6) {
+    } else if (kind == 6) {
         for (unsigned s = 0; s < record[0]; ++s) {
             const std::size_t sub = offset + kSubunitsAt + kSubunitSize * s;
             if (sub + kSubunitSize > offset + length) return failWithApiError(kApiRetrievingUnitDescriptor);
@@ -324,6 +324,7 @@ int FamilyClassic::getUnitDriveList(ObjectHandle unit, HandleList128& drives)
         return failWithApiError(kApiFailedToGetDriveListFromUnitId);
     }
     drives = list;
+    if (type != nullptr) *type = kind;
     return 0;
 }
 

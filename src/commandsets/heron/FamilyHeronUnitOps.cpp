@@ -76,7 +76,8 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
         unit, announced, [&] { return sendUnitCommand(*this, unit, kHeronDelete, number, 0, mode); }, withdrawn);
 }
 
-int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units,
+                            HandleList128* spares)
 {
     // All checks first, then one import command with the ports' mask; the
     // single-drive units of type 12 are no import result.
@@ -88,7 +89,7 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
     };
     const ObjectHandle controller = asController(drives.handles[0]);
     const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kHeronImport, 0, mask); };
-    return importDrives(*this, drives, notify, true, units, collectPort, sendMask);
+    return importDrives(*this, drives, notify, true, units, collectPort, sendMask, spares);
 }
 
 int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
@@ -366,7 +367,10 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     clearHandleList(before);
     if (getUnitList(controller, before) != 0) return undo();
     importedSince = &before;
-    if (importUnit(candidates, 0, imported) != 0) {
+    // The import reads each new unit's type: its spares are told to no kernel.
+    HandleList128 spares;
+    clearHandleList(spares);
+    if (importUnit(candidates, 0, imported, &spares) != 0) {
         if (imported.count == 0) {
             for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
                 imports.unsure.push_back(candidates.handles[i].port());
@@ -390,7 +394,9 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             if (listed(added, port)) takeBack(port);
         });
     }
-    if (notify && announceEveryUnit(*this, controller, imported, imports.kept) != 0) return undo();
+    if (notify && announceEveryUnit(*this, controller, withoutUnits(imported, spares), imports.kept) != 0) {
+        return undo();
+    }
     HandleList128 found;
     clearHandleList(found);
     for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
