@@ -1,0 +1,265 @@
+// Machines that look like the field (tests/machines/field-*.json): a mirror
+// whose dropped half is still attached and carries it, a free drive holding
+// one member of a foreign RAID-0, an inoperable unit, spares and single-drive
+// units on every family, two-volume units, a fan and a supply that stopped
+// while requested on, both kernel forms. Every fault-free command of the tour
+// that applies to them (the machine's .lines file, which
+// tests/tools/compare-runs.sh also runs) runs on a fresh copy: a listing
+// succeeds, says nothing on standard error and changes nothing (not an
+// enclosure's element either); a change succeeds, says nothing on standard
+// error and leaves no finding of the whole-machine check that the machine
+// did not have. The fault sweeps start from these machines too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ProcessState.h"
+#include "sim/MachineJson.h"
+#include "sim/TestSupport.h"
+#include "support/FaultSweep.h"
+#include "support/OneShot.h"
+
+namespace field_machines_test {
+namespace {
+
+using nlohmann::json;
+
+const char* const kMachines[] = {"field-dropped-half", "field-foreign-inoperable"};
+
+// Read once per machine: each test starts from a copy.
+void install(const std::string& machine)
+{
+    static std::map<std::string, std::unique_ptr<sim::SimMachine>> loaded;
+    std::unique_ptr<sim::SimMachine>& m = loaded[machine];
+    if (!m) m = sim::loadMachineFile(sim::testMachinePath(machine + ".json"));
+    sim::installMachine(m->copy());
+}
+
+// The command lines of a machine's .lines file ("#" comments and blank lines
+// left out); a line may start with "NAME=value " settings of the environment.
+std::vector<std::string> commandLines(const std::string& machine)
+{
+    std::ifstream in(sim::testMachinePath(machine + ".lines"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
+OneShotResult runLine(const std::string& line)
+{
+    std::string rest = line;
+    std::vector<std::string> names;
+    for (;;) {
+        const std::size_t blank = rest.find(' '), eq = rest.find('=');
+        if (blank == std::string::npos || eq == std::string::npos || eq > blank || rest[0] == '/' ||
+            rest.substr(0, eq).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos)
+            break;
+        names.push_back(rest.substr(0, eq));
+        ::setenv(names.back().c_str(), rest.substr(eq + 1, blank - eq - 1).c_str(), 1);
+        rest = rest.substr(blank + 1);
+    }
+    const OneShotResult result = runOneShotLine(rest);
+    for (const std::string& name : names) ::unsetenv(name.c_str());
+    return result;
+}
+
+bool isListing(const std::string& line)
+{
+    return line.find("show") != std::string::npos || line.rfind("info", 0) == 0 ||
+           line.find(" info") != std::string::npos;
+}
+
+// What today's main still gets wrong on these machines; each line goes when
+// the mend named arrives.
+const char* const kRescan = "the older rescan imports attached drives that are in no unit";
+const char* const kRescanSpare =
+    "the older rescan imports attached drives that are in no unit, and tells the kernel of a spare it imports";
+const char* const kRunRequest = "a listing withdraws the run request of a fan or supply that stopped";
+const std::map<std::string, const char*> kOpen = {
+    {"field-dropped-half: /c0 rescan", kRescan},
+    {"field-dropped-half: /c0 rescan noscan", kRescan},
+    {"field-foreign-inoperable: /c0 rescan", kRescan},
+    {"field-foreign-inoperable: /c0 rescan noscan", kRescan},
+    {"field-dropped-half: /e0 show", kRunRequest},
+    {"field-dropped-half: /e0 show all", kRunRequest},
+    {"field-dropped-half: /c3/e0 show all", kRunRequest},
+    {"field-dropped-half: /e0/fan1 show", kRunRequest},
+    {"field-dropped-half: /e0/pwrs1 show", kRunRequest},
+    {"field-dropped-half: /c3/e0/fan0 show", kRunRequest},
+    {"field-dropped-half: /c3/e0/pwrs0 show", kRunRequest},
+    {"field-foreign-inoperable: /e0 show", kRunRequest},
+    {"field-foreign-inoperable: /e0 show all", kRunRequest},
+    {"field-foreign-inoperable: /c3/e0 show all", kRunRequest},
+    {"field-foreign-inoperable: /e0/fan0 show", kRunRequest},
+    {"field-foreign-inoperable: /e0/pwrs0 show", kRunRequest},
+    {"field-foreign-inoperable: /c3/e0/fan1 show", kRunRequest},
+    {"field-foreign-inoperable: /c3/e0/pwrs1 show", kRunRequest},
+};
+
+struct Case {
+    std::string machine, line;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.machine << ": " << c.line; }
+
+std::vector<Case> everyCase(bool listings)
+{
+    std::vector<Case> cases;
+    for (const char* machine : kMachines)
+        for (const std::string& line : commandLines(machine))
+            if (isListing(line) == listings) cases.push_back({machine, line});
+    return cases;
+}
+
+json enclosures()
+{
+    json all = json::array();
+    for (const sim::Controller& c : sim::simMachine().controllers) all.push_back(c.enclosures);
+    return all;
+}
+
+std::vector<std::string> findingTexts(const fault_sweep::MachineView& view)
+{
+    std::vector<std::string> texts;
+    for (const fault_sweep::Finding& f : fault_sweep::findings(view)) texts.push_back(f.text);
+    return texts;
+}
+
+bool hasUnit(const fault_sweep::MachineView& view, unsigned controller, unsigned number)
+{
+    for (const json& unit : view.controllers[controller]["units"])
+        if (unit.value("unit", 0u) == number) return true;
+    return false;
+}
+
+// A change succeeds, says nothing on standard error, and leaves no finding
+// that is not among those found.
+void runChange(const std::string& line, const std::vector<std::string>& found)
+{
+    const fault_sweep::MachineView before = fault_sweep::viewMachine();
+    resetProcessState();
+    const OneShotResult o = runLine(line);
+    EXPECT_EQ(o.status, 0) << line << "\n" << o.out << o.err;
+    EXPECT_EQ(o.err, "") << line << "\n" << o.out;
+    const fault_sweep::MachineView after = fault_sweep::viewMachine();
+    // A rescan told not to tell the kernel leaves the units it imports
+    // without their LUNs.
+    const bool noscan = line.find("noscan") != std::string::npos;
+    for (const fault_sweep::Finding& f : fault_sweep::findings(after)) {
+        if (std::find(found.begin(), found.end(), f.text) != found.end()) continue;
+        if (noscan && f.kind == 'l' && !hasUnit(before, f.controller, f.number)) continue;
+        ADD_FAILURE() << line << ": " << f.text << "\n" << fault_sweep::describe(after) << "\n" << o.out << o.err;
+    }
+}
+
+// QV_FIELD_RUN_OPEN=1 runs them too, to see which a merge has mended.
+bool runOpen() { return std::getenv("QV_FIELD_RUN_OPEN") != nullptr; }
+
+const char* openOnMain(const Case& c)
+{
+    const auto open = kOpen.find(c.machine + ": " + c.line);
+    return open == kOpen.end() || runOpen() ? nullptr : open->second;
+}
+
+TEST(FieldMachines, EachHasItsCommands)
+{
+    for (const char* machine : kMachines) EXPECT_GT(commandLines(machine).size(), 20u) << machine;
+}
+
+class FieldListing : public ::testing::TestWithParam<Case> {
+};
+
+TEST_P(FieldListing, SucceedsSilentlyAndChangesNothing)
+{
+    const Case& c = GetParam();
+    if (const char* open = openOnMain(c)) GTEST_SKIP() << "open on today's main: " << open;
+    install(c.machine);
+    const fault_sweep::MachineView before = fault_sweep::viewMachine();
+    const json enclosuresBefore = enclosures();
+    const OneShotResult o = runLine(c.line);
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+    EXPECT_EQ(o.err, "") << o.out;
+    const fault_sweep::MachineView after = fault_sweep::viewMachine();
+    EXPECT_EQ(after, before) << nlohmann::json::diff(before.controllers, after.controllers).dump();
+    const json enclosuresAfter = enclosures();
+    EXPECT_TRUE(enclosuresAfter == enclosuresBefore)
+        << "enclosure elements changed: " << nlohmann::json::diff(enclosuresBefore, enclosuresAfter).dump();
+    resetProcessState();
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldListing, ::testing::ValuesIn(everyCase(true)));
+
+class FieldChange : public ::testing::TestWithParam<Case> {
+};
+
+TEST_P(FieldChange, SucceedsSilentlyAndLeavesNothingWrong)
+{
+    const Case& c = GetParam();
+    if (const char* open = openOnMain(c)) GTEST_SKIP() << "open on today's main: " << open;
+    install(c.machine);
+    runChange(c.line, findingTexts(fault_sweep::viewMachine()));
+    resetProcessState();
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldChange, ::testing::ValuesIn(everyCase(false)));
+
+// Commands run one after another on one machine, each as a new run: a
+// spare's drive taken out and brought back, a unit of two volumes removed
+// and brought back.
+struct Sequence {
+    std::string machine;
+    std::vector<std::string> lines;
+    const char* open;  // what today's main still gets wrong here, or null
+};
+
+void PrintTo(const Sequence& s, std::ostream* os)
+{
+    *os << s.machine << ":";
+    for (const std::string& line : s.lines) *os << " " << line << ";";
+}
+
+std::vector<Sequence> everySequence()
+{
+    std::vector<Sequence> sequences;
+    for (const char* machine : kMachines) {
+        // On the older family the spare comes back as a unit of its own; the
+        // newer families delete it when its drive is taken out.
+        sequences.push_back({machine, {"/c0/p2 remove quiet", "/c0 rescan", "/c0/u1 del quiet"}, kRescanSpare});
+        for (const std::string c : {"/c1", "/c2", "/c3"})
+            sequences.push_back({machine, {c + "/p2 remove quiet", c + " rescan"}, nullptr});
+    }
+    const std::pair<const char*, const char*> twoVolumes[] = {{"field-dropped-half", "/u3"},
+                                                              {"field-foreign-inoperable", "/u4"}};
+    for (const auto& m : twoVolumes)
+        for (const std::string c : {"/c0", "/c1", "/c2", "/c3"})
+            sequences.push_back({m.first, {c + m.second + " remove quiet", c + " rescan"}, c == "/c0" ? kRescan : nullptr});
+    return sequences;
+}
+
+class FieldSequence : public ::testing::TestWithParam<Sequence> {
+};
+
+TEST_P(FieldSequence, EachStepSucceedsSilentlyAndLeavesNothingWrong)
+{
+    const Sequence& s = GetParam();
+    if (s.open && !runOpen()) GTEST_SKIP() << "open on today's main: " << s.open;
+    install(s.machine);
+    const std::vector<std::string> found = findingTexts(fault_sweep::viewMachine());
+    for (const std::string& line : s.lines) runChange(line, found);
+    resetProcessState();
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSequence, ::testing::ValuesIn(everySequence()));
+
+}  // namespace
+}  // namespace field_machines_test
