@@ -20,9 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/ProcessState.h"
@@ -30,6 +28,7 @@
 #include "sim/Device.h"
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
+#include "support/CommandLine.h"
 
 namespace {
 
@@ -100,98 +99,6 @@ nlohmann::json machineState(sim::SimMachine& m)
     return j;
 }
 
-std::vector<std::string> splitWords(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\'' || c == '"') {
-            const std::size_t end = line.find(c, i + 1);
-            word += line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-            inWord = true;
-            i = end == std::string::npos ? line.size() : end;
-        } else if (c == ' ' || c == '\t') {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
-    return words;
-}
-
-struct Run {
-    std::vector<std::pair<std::string, std::string>> env;
-    std::vector<std::string> words;
-    std::string input;
-};
-
-Run parseLine(const std::string& line)
-{
-    Run run;
-    std::string command = line;
-    const std::size_t in = line.find(" <<< ");
-    if (in != std::string::npos) {
-        command = line.substr(0, in);
-        const std::string text = line.substr(in + 5);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-                run.input += '\n';
-                ++i;
-            } else {
-                run.input += text[i];
-            }
-        }
-        run.input += '\n';
-    }
-    std::vector<std::string> words = splitWords(command);
-    std::size_t first = 0;
-    for (; first < words.size(); ++first) {
-        const std::size_t eq = words[first].find('=');
-        const std::string& w = words[first];
-        if (eq == std::string::npos || eq == 0 || w[0] == '/' || w.substr(0, eq).find_first_not_of(
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") != std::string::npos)
-            break;
-        run.env.push_back({w.substr(0, eq), w.substr(eq + 1)});
-    }
-    run.words.assign(words.begin() + static_cast<long>(first), words.end());
-    return run;
-}
-
-struct Captured {
-    int status = 0;
-    std::string out, err;
-};
-
-Captured runTool(Run run)
-{
-    for (const auto& e : run.env) setenv(e.first.c_str(), e.second.c_str(), 1);
-    run.words.insert(run.words.begin(), "qv_cli");
-    std::vector<char*> argv;
-    for (std::string& w : run.words) argv.push_back(&w[0]);
-    argv.push_back(nullptr);
-    std::istringstream in(run.input);
-    std::ostringstream out, err;
-    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
-    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    Captured c;
-    c.status = qvMain(static_cast<int>(run.words.size()), argv.data());
-    std::cin.rdbuf(oldIn);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    std::cin.clear();
-    for (const auto& e : run.env) unsetenv(e.first.c_str());
-    c.out = out.str();
-    c.err = err.str();
-    return c;
-}
-
 void printText(const std::string& title, const std::string& text)
 {
     std::cout << "--- " << title << "\n" << text;
@@ -240,7 +147,7 @@ int main(int argc, char** argv)
         sim::SimPlatform& platform = sim::installMachine(sim::machineFromJson(sim::machineToJson(*machine)));
         platform.setRecording(true);
         std::cout << "=== run " << n + 1 << ": " << lines[n] << "\n";
-        const Captured c = runTool(parseLine(lines[n]));
+        const OneShotResult c = runCommandLine(lines[n]);
         printText("stdout", c.out);
         printText("stderr", c.err);
         std::cout << "--- exit " << c.status << "\n";

@@ -19,12 +19,14 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/ProcessState.h"
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
+#include "support/CommandLine.h"
 #include "support/FaultSweep.h"
 #include "support/OneShot.h"
 
@@ -55,24 +57,6 @@ std::vector<std::string> commandLines(const std::string& machine)
     return lines;
 }
 
-OneShotResult runLine(const std::string& line)
-{
-    std::string rest = line;
-    std::vector<std::string> names;
-    for (;;) {
-        const std::size_t blank = rest.find(' '), eq = rest.find('=');
-        if (blank == std::string::npos || eq == std::string::npos || eq > blank || rest[0] == '/' ||
-            rest.substr(0, eq).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos)
-            break;
-        names.push_back(rest.substr(0, eq));
-        ::setenv(names.back().c_str(), rest.substr(eq + 1, blank - eq - 1).c_str(), 1);
-        rest = rest.substr(blank + 1);
-    }
-    const OneShotResult result = runOneShotLine(rest);
-    for (const std::string& name : names) ::unsetenv(name.c_str());
-    return result;
-}
-
 bool isListing(const std::string& line)
 {
     return line.find("show") != std::string::npos || line.rfind("info", 0) == 0 ||
@@ -84,6 +68,9 @@ bool isListing(const std::string& line)
 const char* const kRescan = "the older rescan imports attached drives that are in no unit";
 const char* const kRescanSpare =
     "the older rescan imports attached drives that are in no unit, and tells the kernel of a spare it imports";
+const char* const kRemoveWayBack =
+    "a failed remove names a rescan as the way back, which imports nothing on an older controller that holds an "
+    "inoperable unit";
 const char* const kRunRequest = "a listing withdraws the run request of a fan or supply that stopped";
 const std::map<std::string, const char*> kOpen = {
     {"field-dropped-half: /c0 rescan", kRescan},
@@ -148,7 +135,7 @@ void runChange(const std::string& line, const std::vector<std::string>& found)
 {
     const fault_sweep::MachineView before = fault_sweep::viewMachine();
     resetProcessState();
-    const OneShotResult o = runLine(line);
+    const OneShotResult o = runCommandLine(line);
     EXPECT_EQ(o.status, 0) << line << "\n" << o.out << o.err;
     EXPECT_EQ(o.err, "") << line << "\n" << o.out;
     const fault_sweep::MachineView after = fault_sweep::viewMachine();
@@ -186,7 +173,7 @@ TEST_P(FieldListing, SucceedsSilentlyAndChangesNothing)
     install(c.machine);
     const fault_sweep::MachineView before = fault_sweep::viewMachine();
     const json enclosuresBefore = enclosures();
-    const OneShotResult o = runLine(c.line);
+    const OneShotResult o = runCommandLine(c.line);
     EXPECT_EQ(o.status, 0) << o.out << o.err;
     EXPECT_EQ(o.err, "") << o.out;
     const fault_sweep::MachineView after = fault_sweep::viewMachine();
@@ -260,6 +247,68 @@ TEST_P(FieldSequence, EachStepSucceedsSilentlyAndLeavesNothingWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSequence, ::testing::ValuesIn(everySequence()));
+
+// The fault sweeps from the field machines: each request of a run to the
+// controller the command names fails in turn, once or from there on, with an
+// I/O error or the family's refusal, and every run is judged by the
+// whole-machine check (FaultSweep.h). A create, a delete, a remove, a rescan
+// and a rebuild, over the families and both kernel forms.
+struct Sweep {
+    const char* machine;
+    const char* command;
+    const char* node;  // the controller's device node
+    unsigned host;
+    bool classic;
+    const char* openForGood;  // what today's main still gets wrong under a lasting fault, or null
+    const char* open = nullptr;  // ... under any fault
+};
+
+void PrintTo(const Sweep& s, std::ostream* os) { *os << s.machine << ": " << s.command; }
+
+const Sweep kSweeps[] = {
+    {"field-dropped-half", "/c0 add type=spare disk=7", "/dev/qve15", 0, true, nullptr},
+    {"field-foreign-inoperable", "/c2 add type=single disk=6", "/dev/qva1", 2, false, nullptr},
+    {"field-dropped-half", "/c1/u1 del quiet", "/dev/qva15", 1, false, nullptr},
+    {"field-foreign-inoperable", "/c3/u4 del quiet", "/dev/qvn0", 3, false, nullptr},
+    {"field-dropped-half", "/c2/u3 remove quiet", "/dev/qva14", 2, false, nullptr},
+    {"field-foreign-inoperable", "/c0/u4 remove quiet", "/dev/qve0", 0, true, kRemoveWayBack},
+    {"field-dropped-half", "/c3 rescan", "/dev/qvn15", 3, false, nullptr},
+    {"field-foreign-inoperable", "/c1 rescan", "/dev/qva0", 1, false, nullptr},
+    {"field-dropped-half", "/c0 rescan", "/dev/qve15", 0, true, nullptr, kRescan},
+    {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true, nullptr},
+    {"field-dropped-half", "/c0/u0 start rebuild disk=7", "/dev/qve15", 0, true, nullptr},
+    {"field-dropped-half", "/c3/u0 start rebuild disk=7", "/dev/qvn15", 3, false, nullptr},
+};
+
+class FieldSweep : public ::testing::TestWithParam<std::tuple<Sweep, fault_sweep::Lasting>> {
+};
+
+TEST_P(FieldSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
+{
+    const Sweep& s = std::get<0>(GetParam());
+    const char* open = std::get<1>(GetParam()) == fault_sweep::Lasting::forGood && s.openForGood ? s.openForGood : s.open;
+    if (open && !runOpen()) GTEST_SKIP() << "open on today's main: " << open;
+    const json refusal = s.classic ? json{{"call", "controller"}, {"host", s.host}, {"status", 193}, {"flags", 4}}
+                                   : json{{"call", "controller"}, {"host", s.host}, {"error", 266}};
+    const std::vector<json> faults = {{{"call", "ioctl"}, {"path", s.node}, {"errno", 5}}, refusal};
+    const std::string machine = s.machine;
+    const auto install = [&machine] { field_machines_test::install(machine); };
+    const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, s.command);
+    ASSERT_EQ(clean.result.status, 0) << s.command << "\n" << clean.result.out << clean.result.err;
+    for (long requests : clean.requests) ASSERT_GT(requests, 0) << s.command;
+    const auto check = [&](const std::string& where, const OneShotResult& o) {
+        EXPECT_TRUE(o.status == 0 || (o.status == 1 && fault_sweep::hasError(o))) << where << "\n" << o.out << o.err;
+    };
+    const long runs = fault_sweep::failEachRequest(install, faults, clean.requests, s.command, check,
+                                                   std::get<1>(GetParam()), machine + ": ");
+    RecordProperty("runs", static_cast<int>(runs));
+    resetProcessState();
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSweep,
+                         ::testing::Combine(::testing::ValuesIn(kSweeps),
+                                            ::testing::Values(fault_sweep::Lasting::once,
+                                                              fault_sweep::Lasting::forGood)));
 
 }  // namespace
 }  // namespace field_machines_test
