@@ -251,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSequence, ::testing::ValuesIn(every
 // The fault sweeps from the field machines: each request of a run to the
 // controller the command names fails in turn, once or from there on, with an
 // I/O error or the family's refusal, and every run is judged by the
-// whole-machine check (FaultSweep.h). A create, a delete, a remove, a rescan
-// and a rebuild, over the families and both kernel forms.
+// whole-machine check (FaultSweep.h). A create, a delete, a remove (of a
+// unit, and of a spare's drive), a rescan and a rebuild, over the families
+// and both kernel forms.
 struct Sweep {
     const char* machine;
     const char* command;
@@ -272,6 +273,7 @@ const Sweep kSweeps[] = {
     {"field-foreign-inoperable", "/c3/u4 del quiet", "/dev/qvn0", 3, false, nullptr},
     {"field-dropped-half", "/c2/u3 remove quiet", "/dev/qva14", 2, false, nullptr},
     {"field-foreign-inoperable", "/c0/u4 remove quiet", "/dev/qve0", 0, true, kRemoveWayBack},
+    {"field-dropped-half", "/c2/p2 remove quiet", "/dev/qva14", 2, false, nullptr},
     {"field-dropped-half", "/c3 rescan", "/dev/qvn15", 3, false, nullptr},
     {"field-foreign-inoperable", "/c1 rescan", "/dev/qva0", 1, false, nullptr},
     {"field-dropped-half", "/c0 rescan", "/dev/qve15", 0, true, nullptr, kRescan},
