@@ -71,7 +71,7 @@ const char* const kRescanSpare =
 const char* const kRemoveWayBack =
     "a failed remove names a rescan as the way back, which imports nothing on an older controller that holds an "
     "inoperable unit";
-const char* const kRunRequest = "a listing withdraws the run request of a fan or supply that stopped";
+const char* const kRunRequest = "a listing or an identify set withdraws the run request of a fan or supply that stopped";
 const std::map<std::string, const char*> kOpen = {
     {"field-dropped-half: /c0 rescan", kRescan},
     {"field-dropped-half: /c0 rescan noscan", kRescan},
@@ -91,6 +91,12 @@ const std::map<std::string, const char*> kOpen = {
     {"field-foreign-inoperable: /e0/pwrs0 show", kRunRequest},
     {"field-foreign-inoperable: /c3/e0/fan1 show", kRunRequest},
     {"field-foreign-inoperable: /c3/e0/pwrs1 show", kRunRequest},
+    {"field-dropped-half: /e0/fan1 set identify=on", kRunRequest},
+    {"field-dropped-half: /e0/pwrs1 set identify=on", kRunRequest},
+    {"field-dropped-half: /c3/e0/pwrs0 set identify=on", kRunRequest},
+    {"field-foreign-inoperable: /e0/fan0 set identify=on", kRunRequest},
+    {"field-foreign-inoperable: /e0/pwrs0 set identify=on", kRunRequest},
+    {"field-foreign-inoperable: /c3/e0/pwrs1 set identify=on", kRunRequest},
 };
 
 struct Case {
@@ -129,11 +135,35 @@ bool hasUnit(const fault_sweep::MachineView& view, unsigned controller, unsigned
     return false;
 }
 
-// A change succeeds, says nothing on standard error, and leaves no finding
-// that is not among those found.
+// The fans and supplies (by place) whose status says "requested on" (byte 3
+// bit 5): no command of the tour asks one off.
+std::set<std::string> requestedOn()
+{
+    std::set<std::string> on;
+    const json all = enclosures();
+    for (std::size_t c = 0; c < all.size(); ++c)
+        for (std::size_t e = 0; e < all[c].size(); ++e)
+            for (std::size_t s = 0; s < all[c][e].value("subenclosures", json::array()).size(); ++s)
+                for (const json& type : all[c][e]["subenclosures"][s].value("elements", json::array())) {
+                    const int kind = type.value("type", 0);
+                    if (kind != 2 && kind != 3) continue;
+                    const json items = type.value("items", json::array());
+                    for (std::size_t i = 0; i < items.size(); ++i) {
+                        const std::string bytes = items[i].get<std::string>();
+                        if (bytes.size() >= 11 && (std::stoi(bytes.substr(9, 2), nullptr, 16) & 0x20) != 0)
+                            on.insert("c" + std::to_string(c) + " e" + std::to_string(e) + " sub" + std::to_string(s) +
+                                      " type " + std::to_string(kind) + " item " + std::to_string(i));
+                    }
+                }
+    return on;
+}
+
+// A change succeeds, says nothing on standard error, withdraws no run
+// request, and leaves no finding that is not among those found.
 void runChange(const std::string& line, const std::vector<std::string>& found)
 {
     const fault_sweep::MachineView before = fault_sweep::viewMachine();
+    const std::set<std::string> on = requestedOn();
     resetProcessState();
     const OneShotResult o = runCommandLine(line);
     EXPECT_EQ(o.status, 0) << line << "\n" << o.out << o.err;
@@ -147,6 +177,9 @@ void runChange(const std::string& line, const std::vector<std::string>& found)
         if (noscan && f.kind == 'l' && !hasUnit(before, f.controller, f.number)) continue;
         ADD_FAILURE() << line << ": " << f.text << "\n" << fault_sweep::describe(after) << "\n" << o.out << o.err;
     }
+    const std::set<std::string> stillOn = requestedOn();
+    for (const std::string& element : on)
+        EXPECT_EQ(stillOn.count(element), 1u) << line << ": the run request of " << element << " was withdrawn";
 }
 
 // QV_FIELD_RUN_OPEN=1 runs them too, to see which a merge has mended.
