@@ -286,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSequence, ::testing::ValuesIn(every
 // I/O error or the family's refusal, and every run is judged by the
 // whole-machine check (FaultSweep.h). A create, a delete, a remove (of a
 // unit, and of a spare's drive), a rescan and a rebuild, over the families
-// and both kernel forms.
+// and both kernel forms. Family 8 only rebuilds here: its discovery alone
+// sends some 160 requests to the controller, each one more run.
 struct Sweep {
     const char* machine;
     const char* command;
@@ -303,11 +304,11 @@ const Sweep kSweeps[] = {
     {"field-dropped-half", "/c0 add type=spare disk=7", "/dev/qve15", 0, true, nullptr},
     {"field-foreign-inoperable", "/c2 add type=single disk=6", "/dev/qva1", 2, false, nullptr},
     {"field-dropped-half", "/c1/u1 del quiet", "/dev/qva15", 1, false, nullptr},
-    {"field-foreign-inoperable", "/c3/u4 del quiet", "/dev/qvn0", 3, false, nullptr},
+    {"field-foreign-inoperable", "/c2/u4 del quiet", "/dev/qva1", 2, false, nullptr},
     {"field-dropped-half", "/c2/u3 remove quiet", "/dev/qva14", 2, false, nullptr},
     {"field-foreign-inoperable", "/c0/u4 remove quiet", "/dev/qve0", 0, true, kRemoveWayBack},
     {"field-dropped-half", "/c2/p2 remove quiet", "/dev/qva14", 2, false, nullptr},
-    {"field-dropped-half", "/c3 rescan", "/dev/qvn15", 3, false, nullptr},
+    {"field-dropped-half", "/c2 rescan", "/dev/qva14", 2, false, nullptr},
     {"field-foreign-inoperable", "/c1 rescan", "/dev/qva0", 1, false, nullptr},
     {"field-dropped-half", "/c0 rescan", "/dev/qve15", 0, true, nullptr, kRescan},
     {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true, nullptr},
@@ -323,6 +324,11 @@ TEST_P(FieldSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
     const Sweep& s = std::get<0>(GetParam());
     const char* open = std::get<1>(GetParam()) == fault_sweep::Lasting::forGood && s.openForGood ? s.openForGood : s.open;
     if (open && !runOpen()) GTEST_SKIP() << "open on today's main: " << open;
+#ifdef QV_SWEEP_SAMPLED
+    // The sanitized pass, which looks for memory errors, tries lasting faults
+    // only: they fail the undos as well, where most is let go of.
+    if (std::get<1>(GetParam()) == fault_sweep::Lasting::once) GTEST_SKIP() << "single faults: the plain pass";
+#endif
     const json refusal = s.classic ? json{{"call", "controller"}, {"host", s.host}, {"status", 193}, {"flags", 4}}
                                    : json{{"call", "controller"}, {"host", s.host}, {"error", 266}};
     const std::vector<json> faults = {{{"call", "ioctl"}, {"path", s.node}, {"errno", 5}}, refusal};
