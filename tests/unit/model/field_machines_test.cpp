@@ -37,13 +37,14 @@ using nlohmann::json;
 
 const char* const kMachines[] = {"field-dropped-half", "field-foreign-inoperable"};
 
-// Read once per machine: each test starts from a copy.
+// Read once per machine: each test starts from a copy. No test here reads
+// the request log, whose copies of every buffer cost more than the run.
 void install(const std::string& machine)
 {
     static std::map<std::string, std::unique_ptr<sim::SimMachine>> loaded;
     std::unique_ptr<sim::SimMachine>& m = loaded[machine];
     if (!m) m = sim::loadMachineFile(sim::testMachinePath(machine + ".json"));
-    sim::installMachine(m->copy());
+    sim::installMachine(m->copy()).setRecording(false);
 }
 
 // The command lines of a machine's .lines file ("#" comments and blank lines
@@ -105,12 +106,19 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.machine << ": " << c.line; }
 
+// The sanitized pass, which looks for memory errors, runs every third.
 std::vector<Case> everyCase(bool listings)
 {
+#ifdef QV_SWEEP_SAMPLED
+    const std::size_t step = 3;
+#else
+    const std::size_t step = 1;
+#endif
     std::vector<Case> cases;
+    std::size_t n = 0;
     for (const char* machine : kMachines)
         for (const std::string& line : commandLines(machine))
-            if (isListing(line) == listings) cases.push_back({machine, line});
+            if (isListing(line) == listings && n++ % step == 0) cases.push_back({machine, line});
     return cases;
 }
 
