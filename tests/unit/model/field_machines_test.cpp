@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -63,42 +62,6 @@ bool isListing(const std::string& line)
     return line.find("show") != std::string::npos || line.rfind("info", 0) == 0 ||
            line.find(" info") != std::string::npos;
 }
-
-// What today's main still gets wrong on these machines; each line goes when
-// the mend named arrives.
-const char* const kRescan = "the older rescan imports attached drives that are in no unit";
-const char* const kRescanSpare =
-    "the older rescan imports attached drives that are in no unit, and tells the kernel of a spare it imports";
-const char* const kRemoveWayBack =
-    "a failed remove names a rescan as the way back, which imports nothing on an older controller that holds an "
-    "inoperable unit";
-const char* const kRunRequest = "a listing or an identify set withdraws the run request of a fan or supply that stopped";
-const std::map<std::string, const char*> kOpen = {
-    {"field-dropped-half: /c0 rescan", kRescan},
-    {"field-dropped-half: /c0 rescan noscan", kRescan},
-    {"field-foreign-inoperable: /c0 rescan", kRescan},
-    {"field-foreign-inoperable: /c0 rescan noscan", kRescan},
-    {"field-dropped-half: /e0 show", kRunRequest},
-    {"field-dropped-half: /e0 show all", kRunRequest},
-    {"field-dropped-half: /c3/e0 show all", kRunRequest},
-    {"field-dropped-half: /e0/fan1 show", kRunRequest},
-    {"field-dropped-half: /e0/pwrs1 show", kRunRequest},
-    {"field-dropped-half: /c3/e0/fan0 show", kRunRequest},
-    {"field-dropped-half: /c3/e0/pwrs0 show", kRunRequest},
-    {"field-foreign-inoperable: /e0 show", kRunRequest},
-    {"field-foreign-inoperable: /e0 show all", kRunRequest},
-    {"field-foreign-inoperable: /c3/e0 show all", kRunRequest},
-    {"field-foreign-inoperable: /e0/fan0 show", kRunRequest},
-    {"field-foreign-inoperable: /e0/pwrs0 show", kRunRequest},
-    {"field-foreign-inoperable: /c3/e0/fan1 show", kRunRequest},
-    {"field-foreign-inoperable: /c3/e0/pwrs1 show", kRunRequest},
-    {"field-dropped-half: /e0/fan1 set identify=on", kRunRequest},
-    {"field-dropped-half: /e0/pwrs1 set identify=on", kRunRequest},
-    {"field-dropped-half: /c3/e0/pwrs0 set identify=on", kRunRequest},
-    {"field-foreign-inoperable: /e0/fan0 set identify=on", kRunRequest},
-    {"field-foreign-inoperable: /e0/pwrs0 set identify=on", kRunRequest},
-    {"field-foreign-inoperable: /c3/e0/pwrs1 set identify=on", kRunRequest},
-};
 
 struct Case {
     std::string machine, line;
@@ -190,15 +153,6 @@ void runChange(const std::string& line, const std::vector<std::string>& found)
         EXPECT_EQ(stillOn.count(element), 1u) << line << ": the run request of " << element << " was withdrawn";
 }
 
-// QV_FIELD_RUN_OPEN=1 runs them too, to see which a merge has mended.
-bool runOpen() { return std::getenv("QV_FIELD_RUN_OPEN") != nullptr; }
-
-const char* openOnMain(const Case& c)
-{
-    const auto open = kOpen.find(c.machine + ": " + c.line);
-    return open == kOpen.end() || runOpen() ? nullptr : open->second;
-}
-
 TEST(FieldMachines, EachHasItsCommands)
 {
     for (const char* machine : kMachines) EXPECT_GT(commandLines(machine).size(), 20u) << machine;
@@ -210,7 +164,6 @@ class FieldListing : public ::testing::TestWithParam<Case> {
 TEST_P(FieldListing, SucceedsSilentlyAndChangesNothing)
 {
     const Case& c = GetParam();
-    if (const char* open = openOnMain(c)) GTEST_SKIP() << "open on today's main: " << open;
     install(c.machine);
     const fault_sweep::MachineView before = fault_sweep::viewMachine();
     const json enclosuresBefore = enclosures();
@@ -233,7 +186,6 @@ class FieldChange : public ::testing::TestWithParam<Case> {
 TEST_P(FieldChange, SucceedsSilentlyAndLeavesNothingWrong)
 {
     const Case& c = GetParam();
-    if (const char* open = openOnMain(c)) GTEST_SKIP() << "open on today's main: " << open;
     install(c.machine);
     runChange(c.line, findingTexts(fault_sweep::viewMachine()));
     resetProcessState();
@@ -247,7 +199,6 @@ INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldChange, ::testing::ValuesIn(everyCa
 struct Sequence {
     std::string machine;
     std::vector<std::string> lines;
-    const char* open;  // what today's main still gets wrong here, or null
 };
 
 void PrintTo(const Sequence& s, std::ostream* os)
@@ -262,15 +213,15 @@ std::vector<Sequence> everySequence()
     for (const char* machine : kMachines) {
         // On the older family the spare comes back as a unit of its own; the
         // newer families delete it when its drive is taken out.
-        sequences.push_back({machine, {"/c0/p2 remove quiet", "/c0 rescan", "/c0/u1 del quiet"}, kRescanSpare});
+        sequences.push_back({machine, {"/c0/p2 remove quiet", "/c0 rescan", "/c0/u1 del quiet"}});
         for (const std::string c : {"/c1", "/c2", "/c3"})
-            sequences.push_back({machine, {c + "/p2 remove quiet", c + " rescan"}, nullptr});
+            sequences.push_back({machine, {c + "/p2 remove quiet", c + " rescan"}});
     }
     const std::pair<const char*, const char*> twoVolumes[] = {{"field-dropped-half", "/u3"},
                                                               {"field-foreign-inoperable", "/u4"}};
     for (const auto& m : twoVolumes)
         for (const std::string c : {"/c0", "/c1", "/c2", "/c3"})
-            sequences.push_back({m.first, {c + m.second + " remove quiet", c + " rescan"}, c == "/c0" ? kRescan : nullptr});
+            sequences.push_back({m.first, {c + m.second + " remove quiet", c + " rescan"}});
     return sequences;
 }
 
@@ -280,7 +231,6 @@ class FieldSequence : public ::testing::TestWithParam<Sequence> {
 TEST_P(FieldSequence, EachStepSucceedsSilentlyAndLeavesNothingWrong)
 {
     const Sequence& s = GetParam();
-    if (s.open && !runOpen()) GTEST_SKIP() << "open on today's main: " << s.open;
     install(s.machine);
     const std::vector<std::string> found = findingTexts(fault_sweep::viewMachine());
     for (const std::string& line : s.lines) runChange(line, found);
@@ -302,26 +252,24 @@ struct Sweep {
     const char* node;  // the controller's device node
     unsigned host;
     bool classic;
-    const char* openForGood;  // what today's main still gets wrong under a lasting fault, or null
-    const char* open = nullptr;  // ... under any fault
 };
 
 void PrintTo(const Sweep& s, std::ostream* os) { *os << s.machine << ": " << s.command; }
 
 const Sweep kSweeps[] = {
-    {"field-dropped-half", "/c0 add type=spare disk=7", "/dev/qve15", 0, true, nullptr},
-    {"field-foreign-inoperable", "/c2 add type=single disk=6", "/dev/qva1", 2, false, nullptr},
-    {"field-dropped-half", "/c1/u1 del quiet", "/dev/qva15", 1, false, nullptr},
-    {"field-foreign-inoperable", "/c2/u4 del quiet", "/dev/qva1", 2, false, nullptr},
-    {"field-dropped-half", "/c2/u3 remove quiet", "/dev/qva14", 2, false, nullptr},
-    {"field-foreign-inoperable", "/c0/u4 remove quiet", "/dev/qve0", 0, true, kRemoveWayBack},
-    {"field-dropped-half", "/c2/p2 remove quiet", "/dev/qva14", 2, false, nullptr},
-    {"field-dropped-half", "/c2 rescan", "/dev/qva14", 2, false, nullptr},
-    {"field-foreign-inoperable", "/c1 rescan", "/dev/qva0", 1, false, nullptr},
-    {"field-dropped-half", "/c0 rescan", "/dev/qve15", 0, true, nullptr, kRescan},
-    {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true, nullptr},
-    {"field-dropped-half", "/c0/u0 start rebuild disk=7", "/dev/qve15", 0, true, nullptr},
-    {"field-dropped-half", "/c3/u0 start rebuild disk=7", "/dev/qvn15", 3, false, nullptr},
+    {"field-dropped-half", "/c0 add type=spare disk=7", "/dev/qve15", 0, true},
+    {"field-foreign-inoperable", "/c2 add type=single disk=6", "/dev/qva1", 2, false},
+    {"field-dropped-half", "/c1/u1 del quiet", "/dev/qva15", 1, false},
+    {"field-foreign-inoperable", "/c2/u4 del quiet", "/dev/qva1", 2, false},
+    {"field-dropped-half", "/c2/u3 remove quiet", "/dev/qva14", 2, false},
+    {"field-foreign-inoperable", "/c0/u4 remove quiet", "/dev/qve0", 0, true},
+    {"field-dropped-half", "/c2/p2 remove quiet", "/dev/qva14", 2, false},
+    {"field-dropped-half", "/c2 rescan", "/dev/qva14", 2, false},
+    {"field-foreign-inoperable", "/c1 rescan", "/dev/qva0", 1, false},
+    {"field-dropped-half", "/c0 rescan", "/dev/qve15", 0, true},
+    {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true},
+    {"field-dropped-half", "/c0/u0 start rebuild disk=7", "/dev/qve15", 0, true},
+    {"field-dropped-half", "/c3/u0 start rebuild disk=7", "/dev/qvn15", 3, false},
 };
 
 class FieldSweep : public ::testing::TestWithParam<std::tuple<Sweep, fault_sweep::Lasting>> {
@@ -330,8 +278,6 @@ class FieldSweep : public ::testing::TestWithParam<std::tuple<Sweep, fault_sweep
 TEST_P(FieldSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
 {
     const Sweep& s = std::get<0>(GetParam());
-    const char* open = std::get<1>(GetParam()) == fault_sweep::Lasting::forGood && s.openForGood ? s.openForGood : s.open;
-    if (open && !runOpen()) GTEST_SKIP() << "open on today's main: " << open;
 #ifdef QV_SWEEP_SAMPLED
     // The sanitized pass, which looks for memory errors, tries lasting faults
     // only: they fail the undos as well, where most is let go of.
