@@ -195,7 +195,8 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
         std::uint32_t position = 0;
         if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
         std::size_t at = 0;
-        if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+        if (!enclosure::elementOffset(page, position, at))
+            return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
         each(i, &page[at]);
     }
     return 0;
@@ -385,7 +386,8 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
         return failWithApiError(kApiDriveSlotDoesNotExist);
     if (enclosure::receivePage(f, slot, kSesStatusPage, page) != 0) return -1;
-    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at))
+        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
     return 0;
 }
 
