@@ -506,8 +506,8 @@ void TempSensor::showRow(bool withHeader)
     const int fahrenheit = celsius * 9 / 5 + 32;
     std::uint8_t code = 0;
     std::string temperature = std::to_string(celsius) + "C(" + std::to_string(fahrenheit) + "F)";
-    if (qv_get_temp_sensor_status(handle, code) == 0 && code == 2) temperature = "-";
-    if (!read) temperature = "-";
+    const bool statusRead = qv_get_temp_sensor_status(handle, code) == 0;
+    if (!read || (statusRead && code == 2) || (!statusRead && noteUnreadable(printedName()))) temperature = "-";
     if (isSes()) {
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl

@@ -323,7 +323,7 @@ std::string Port::getUnitText()
 std::string Port::getInterfaceText(int which)
 {
     std::string text;
-    readInterfaceText(which, text);
+    if (readInterfaceText(which, text) != 0) noteUnreadable(path);
     return text;
 }
 

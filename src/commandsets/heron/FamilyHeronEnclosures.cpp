@@ -875,7 +875,8 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     enclosure::Page page;
     if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at))
+        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
     const int length = static_cast<int>(enclosure::pageEnd(page));
     enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];

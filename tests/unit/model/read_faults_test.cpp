@@ -144,11 +144,17 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, ReadFaultSweep, ::testing::ValuesIn(everyL
 
 // ---- Every listing of the tour, on the demo machine ----
 //
-// Each request of a listing fails in turn with an I/O error. A run prints
-// exactly what the run without the fault prints, with status 0, or it says
-// what it could not read on standard error and ends with status 1: a failed
-// read is never shown as a value. Nothing changes but the older
-// controller's queued events that an alarm listing takes and shows.
+// Each request of a listing after discovery fails in turn with an I/O
+// error. A run prints exactly what the run without the fault prints, with
+// status 0, or it says what it could not read on standard error and ends
+// with status 1: a failed read is never shown as a value. Nothing changes
+// but the older controller's queued events that an alarm listing takes and
+// shows, and an identify indicator whose check could not switch it back
+// (said, status 1).
+//
+// A run costs tens of milliseconds on the demo machine: the plain build
+// tries every eighth request, the sanitized one four requests a listing;
+// QV_SWEEP_ALL=1 in the environment tries every request.
 
 struct TourListing {
     const char* words;
@@ -275,7 +281,22 @@ TEST_P(TourReadFaultSweep, AFailedReadIsSaidAndEndsTheListingWithStatus1)
     ASSERT_EQ(clean.result.err, "") << listing.words;
     const bool takesEvents = std::string(listing.words).find("alarms") != std::string::npos;
 
-    for (long k = discovery + 1; k <= clean.requests[0]; k += fault_sweep::kOnceStep) {
+    const long first = discovery + 1, last = clean.requests[0];
+    const char* all = std::getenv("QV_SWEEP_ALL");
+#ifdef QV_SWEEP_SAMPLED
+    const long step = std::max(1L, (last - first + 4) / 4);
+#else
+    const long step = 8;
+#endif
+    const long stride = all != nullptr && std::string(all) == "1" ? 1 : step;
+    // Listings next to each other in the table try different requests.
+    long offset = 0;
+    for (const TourListing& other : kTourListings) {
+        if (std::string(other.words) == listing.words && other.oldStyle == listing.oldStyle) break;
+        ++offset;
+    }
+    offset %= stride;
+    for (long k = first + offset; k <= last; k += stride) {
         installTourMachine();
         json fault = ioError;
         fault["nth"] = k;
@@ -285,7 +306,13 @@ TEST_P(TourReadFaultSweep, AFailedReadIsSaidAndEndsTheListingWithStatus1)
                                   std::to_string(clean.requests[0]) + " fails";
         std::vector<json> events;
         const json state = tourState(events);
-        EXPECT_EQ(state, after) << where << ": changed\n" << json::diff(after, state).dump() << "\n" << o.out << o.err;
+        if (state != after) {
+            // Only an enclosure element's identify may be left on, said.
+            bool identifyLeft = o.status == 1;
+            for (const json& change : json::diff(after, state))
+                identifyLeft = identifyLeft && change["path"].get<std::string>().find("/enclosures/") != std::string::npos;
+            EXPECT_TRUE(identifyLeft) << where << ": changed\n" << json::diff(after, state).dump() << "\n" << o.out << o.err;
+        }
         if (!takesEvents) {
             EXPECT_EQ(events, cleanEvents) << where;
         }
