@@ -20,7 +20,7 @@ $ qv_cli_sim /c0/e0/fan0 show
 exit 1
 
 $ qv_cli_sim /c0/e0/fan0 set speed=5
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1
@@ -37,7 +37,7 @@ exit 1
 $ qv_cli_sim /c0/e0/pwrs0 set identify=on
 | Setting Power Supply Identify on /c0/e0/pwrs0 to [on] ... 
 \
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1
