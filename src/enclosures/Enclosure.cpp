@@ -7,6 +7,7 @@
 
 #include "api/EnclosureDiscovery.h"
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 #include "base/MessageSource.h"
@@ -310,6 +311,7 @@ EnclosureSummary Enclosure::getSummary()
     EnclosureSummary s;
     std::uint32_t code = 0;
     if (qv_get_enclosure_status(handle, code) != 0) {
+        noteUnreadable("/c" + std::to_string(getControllerNumber()) + getPath());
         s.status = "Error: Cannot get enclosure status from API.";
     } else {
         switch (code) {

@@ -7,6 +7,7 @@
 
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/FailedRead.h"
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/CliErrors.h"
@@ -97,7 +98,7 @@ std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint
     std::uint8_t on = 0;
     if (getter(handle, on) != 0) {
         failed = true;
-        return "";
+        return noteUnreadable(printedName()) ? "-" : "";
     }
     return on == 1 ? "On" : "Off";
 }
@@ -170,7 +171,10 @@ void Slot::setCommand(std::stringstream& words)
 std::string Slot::getStatusText() const
 {
     std::uint32_t flags = 0;
-    if (qv_get_drive_slot_status(handle, flags) != 0) return "-";
+    if (qv_get_drive_slot_status(handle, flags) != 0) {
+        noteUnreadable(printedName());
+        return "-";
+    }
     if (!(flags & 1)) return "NO-DEVICE";
     if (flags & 8) return "OK";
     if (flags & 2) return "EMPTY";
@@ -182,7 +186,10 @@ std::string Slot::getPortText() const
 {
     ObjectHandle port;
     std::uint8_t controller = 0, number = 0;
-    if (qv_get_slot_port(handle, port) != 0 || qv_parse_port_handle(port, controller, number) != 0) return "-";
+    if (qv_get_slot_port(handle, port) != 0 || qv_parse_port_handle(port, controller, number) != 0) {
+        noteUnreadable(printedName());
+        return "-";
+    }
     return "/c" + std::to_string(controller) + "/p" + std::to_string(number);
 }
 
@@ -294,7 +301,10 @@ void Fan::setCommand(std::stringstream& words)
 std::string Fan::getStatusText() const
 {
     std::uint8_t code = 0;
-    if (qv_get_fan_status(handle, code) != 0) return "-";
+    if (qv_get_fan_status(handle, code) != 0) {
+        noteUnreadable(printedName());
+        return "-";
+    }
     switch (code) {
     case 0: return "OK";
     case 1: return "FAIL";
@@ -308,21 +318,26 @@ std::string Fan::getStatusText() const
 std::string Fan::getSpeedStepText() const
 {
     std::uint8_t step = 0;
-    if (qv_get_fan_speed_step(handle, step) != 0) return "-";
+    if (qv_get_fan_speed_step(handle, step) != 0) {
+        noteUnreadable(printedName());
+        return "-";
+    }
     return step <= 7 ? std::to_string(step) : "N/A";
 }
 
+// -1: no speed reported; -2: not read (said).
 int Fan::getRpm() const
 {
     std::int32_t rpm = 0;
-    return qv_get_fan_rpm(handle, rpm) == 0 ? rpm : -1;
+    if (qv_get_fan_rpm(handle, rpm) == 0) return rpm;
+    return noteUnreadable(printedName()) ? -2 : -1;
 }
 
 std::string Fan::getIdentifyText() const
 {
     bool failed = false;
     const std::string text = identifyText(qv_get_fan_identify, failed);
-    if (!failed) return text;
+    if (!failed || text == "-") return text;
     std::cout << "Identify fan is not supported." << std::endl;
     return "-";
 }
@@ -345,7 +360,10 @@ void Fan::showRow(bool withHeader)
         const int rpm = getRpm();
         std::cout << ShellServices::padColumn(getName(), 12) << ShellServices::padColumn(status, 16)
                   << ShellServices::padColumn(state, 8) << ShellServices::padColumn(step, 7)
-                  << ShellServices::padColumn(rpm == -1 ? std::string("N/A") : std::to_string(rpm), 8)
+                  << ShellServices::padColumn(rpm == -1   ? std::string("N/A")
+                                              : rpm == -2 ? std::string("-")
+                                                          : std::to_string(rpm),
+                                              8)
                   << ShellServices::padColumn(identify, 8) << std::endl;
     } else if (enclosure.getProtocol() == "SAF-TE") {
         if (withHeader)
@@ -442,10 +460,15 @@ void TempSensor::setCommand(std::stringstream& words)
     }
 }
 
-int TempSensor::getTemperature() const
+bool TempSensor::readTemperature(int& celsius) const
 {
-    std::int32_t celsius = 0;
-    return qv_get_temperature(handle, celsius) == 0 ? celsius : 0;
+    std::int32_t value = 0;
+    celsius = 0;
+    if (qv_get_temperature(handle, value) == 0) {
+        celsius = value;
+        return true;
+    }
+    return !noteUnreadable(printedName());
 }
 
 std::string TempSensor::getStatusText() const
@@ -478,11 +501,13 @@ std::string TempSensor::getIdentifyText() const
 
 void TempSensor::showRow(bool withHeader)
 {
-    const int celsius = getTemperature();
+    int celsius = 0;
+    const bool read = readTemperature(celsius);
     const int fahrenheit = celsius * 9 / 5 + 32;
     std::uint8_t code = 0;
     std::string temperature = std::to_string(celsius) + "C(" + std::to_string(fahrenheit) + "F)";
-    if (qv_get_temp_sensor_status(handle, code) == 0 && code == 2) temperature = "-";
+    const bool statusRead = qv_get_temp_sensor_status(handle, code) == 0;
+    if (!read || (statusRead && code == 2) || (!statusRead && noteUnreadable(printedName()))) temperature = "-";
     if (isSes()) {
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl

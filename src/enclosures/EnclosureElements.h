@@ -83,7 +83,15 @@ public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
     void showRow(bool withHeader) override;
-    int getTemperature() const;
+    // 0 when it cannot be read.
+    int getTemperature() const
+    {
+        int celsius = 0;
+        readTemperature(celsius);
+        return celsius;
+    }
+    // False when the read never reached the enclosure (said); celsius 0 then.
+    bool readTemperature(int& celsius) const;
     std::string getStatusText() const;
     std::string getIdentifyText() const;
 

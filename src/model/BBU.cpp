@@ -7,6 +7,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/EscapedText.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -115,8 +116,17 @@ bool BBU::hasBattery(bool useCached)
 {
     if (useCached) return batteryPresent;
     std::int32_t present = 0;
-    batteryPresent = qv_get_battery_presence(handle(), present) == 0 && present == 1;
+    const bool read = qv_get_battery_presence(handle(), present) == 0;
+    batteryUnread = !read && isNewer() && noteUnreadable("/" + name() + "/bbu");
+    batteryPresent = read && present == 1;
     return batteryPresent;
+}
+
+// The older family has no unit to read: its reads fail by design.
+std::string BBU::unread()
+{
+    if (isNewer()) noteUnreadable("/" + name() + "/bbu");
+    return "-";
 }
 
 std::string BBU::getReadyText()
@@ -161,49 +171,51 @@ std::string BBU::getBackupCapacityText()
 std::string BBU::getInstallationDateText()
 {
     char date[16] = {};
-    if (qv_get_battery_installation_date(handle(), date) != 0) return "-";
+    if (qv_get_battery_installation_date(handle(), date) != 0) return unread();
     return textOf(date, sizeof date);
 }
 
 std::string BBU::getLastCapacityTestText()
 {
     char date[16] = {};
-    if (qv_get_last_capacity_test_date(handle(), date) != 0) return "-";
+    if (qv_get_last_capacity_test_date(handle(), date) != 0) return unread();
     return textOf(date, sizeof date);
 }
 
 std::string BBU::getSerialNumberText()
 {
     char serial[32] = {};
-    if (qv_get_bbu_serial_number(handle(), serial) != 0) return "-";
+    if (qv_get_bbu_serial_number(handle(), serial) != 0) return unread();
     return textOf(serial, sizeof serial);
 }
 
 std::string BBU::getFirmwareVersionText()
 {
     char version[32] = {};
-    if (qv_get_bbu_firmware_version(handle(), version) != 0) return "-";
+    if (qv_get_bbu_firmware_version(handle(), version) != 0) return unread();
     return textOf(version, sizeof version);
 }
 
 std::string BBU::getBootloaderVersionText()
 {
     char version[32] = {};
-    if (qv_get_bbu_bootloader_version(handle(), version) != 0) return "-";
+    if (qv_get_bbu_bootloader_version(handle(), version) != 0) return unread();
     return textOf(version, sizeof version);
 }
 
 std::string BBU::getPcbRevisionText()
 {
     std::int32_t revision = 0;
-    if (qv_get_bbu_pcb_revision(handle(), revision) != 0) return "-";
+    if (qv_get_bbu_pcb_revision(handle(), revision) != 0) return unread();
     return std::to_string(revision);
 }
 
 std::string BBU::getSummaryText()
 {
     if (!isNewer()) return "-";
-    if (getOnlineState() == "Off") return "Off";
+    const std::string state = getOnlineState();
+    if (state == "-") return unread();
+    if (state == "Off") return "Off";
     if (!isReady(false)) return "-";
     if (!hasBattery(false)) return "-";
     return getStatusText();
@@ -211,12 +223,17 @@ std::string BBU::getSummaryText()
 
 void BBU::showSummary()
 {
-    if (!isNewer() || getOnlineState() != "On" || !isReady(false)) return;
+    if (!isNewer()) return;
+    const std::string state = getOnlineState();
+    if (state == "-") unread();
+    if (state != "On" || !isReady(false)) return;
     std::cout << "\n"
               << "Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest\n"
               << std::string(75, '-') << "\n";
     std::string row = ShellServices::padColumn(std::string("bbu"), 6);
-    row += ShellServices::padColumn(getOnlineState(), 13);
+    const std::string again = getOnlineState();
+    if (again == "-") unread();
+    row += ShellServices::padColumn(again, 13);
     row += ShellServices::padColumn(getReadyText(), 10);
     // Without a pack nothing about the battery itself is asked.
     if (hasBattery(false)) {
@@ -226,7 +243,7 @@ void BBU::showSummary()
         row += ShellServices::padColumn(getBackupCapacityText(), 7);
         row += ShellServices::padColumn(getLastCapacityTestText(), 13);
     } else {
-        row += ShellServices::padColumn(std::string("NoBattery"), 10);
+        row += ShellServices::padColumn(std::string(batteryUnread ? "-" : "NoBattery"), 10);
         row += ShellServices::padColumn(std::string("-"), 9);
         row += ShellServices::padColumn(std::string("-"), 9);
         row += ShellServices::padColumn(std::string("-"), 7);
@@ -300,9 +317,10 @@ void BBU::showAttribute(const std::string& word)
     } else if (word == "module") {
         label = "/bbu Online State              = ";
         value = getOnlineState();
+        if (value == "-") unread();
     } else if (word == "battery") {
         label = "/bbu Battery Pack              = ";
-        value = hasBattery(false) ? "Present" : "Not Present";
+        value = hasBattery(false) ? "Present" : batteryUnread ? "-" : "Not Present";
     } else if (word == "batinst") {
         label = "/bbu Battery Installation Date = ";
         value = getInstallationDateText();

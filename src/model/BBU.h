@@ -74,4 +74,8 @@ private:
     // construction; empty when they were.
     std::string presenceError;
     bool batteryPresent = false;
+    // The last battery presence read failed: the pack is not known absent.
+    bool batteryUnread = false;
+    // A listing's read of the unit failed: said, and "-" shown.
+    std::string unread();
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/EscapedText.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
@@ -12,9 +13,11 @@
 
 namespace {
 
-// The error of an identity read goes to standard output; the listing goes on.
-void printLastError(std::ostream& out)
+// The error of an identity read goes to standard output; the listing goes on
+// and ends as failed.
+void printLastError(std::ostream& out, const std::string& name)
 {
+    noteUnreadable("/" + name);
     try {
         Controller::throwLastError();
     } catch (const QV_Exception& e) {
@@ -34,7 +37,7 @@ std::string Controller::cachedText(std::string& field, int (*read)(ObjectHandle,
         buffer[size] = '\0';
         field = escapeControlBytes(buffer.data());
     } else {
-        printLastError(std::cout);
+        printLastError(std::cout, name);
     }
     return field;
 }
@@ -62,7 +65,7 @@ int Controller::getNumPorts()
     if (result == 0)
         numPorts = count;
     else
-        printLastError(std::cout);
+        printLastError(std::cout, name);
     return numPorts;
 }
 
@@ -130,6 +133,7 @@ std::string Controller::getAvailableMemoryText()
         try {
             getAvailableMemory();
         } catch (const QV_Exception& e) {
+            noteUnreadable("/" + name);
             std::cerr << e.getMessage() << std::endl;
             return "";
         }
@@ -158,7 +162,10 @@ std::string Controller::getAutoCarvePolicyText(const std::string& mode)
         autoCarvePolicy = policy == 1 ? "on" : policy == 0 ? "off" : "";
         return autoCarvePolicy;
     } catch (const QV_Exception& e) {
-        if (mode == "showmessage") std::cerr << e.getMessage() << std::endl;
+        if (mode == "showmessage") {
+            noteUnreadable("/" + name);
+            std::cerr << e.getMessage() << std::endl;
+        }
         return "";
     }
 }
@@ -190,7 +197,7 @@ std::string Controller::getStaggerPolicy()
     std::int32_t time = 0;
     if (qv_get_stagger_time(handle, time) != 0) throwLastError();
     std::int32_t spinups = 0;
-    qv_get_number_spinups_allowed(handle, spinups);
+    if (qv_get_number_spinups_allowed(handle, spinups) != 0) noteUnreadable("/" + name);
     if (time == 0 && spinups == 255) return "N/A";
     return std::to_string(time);
 }

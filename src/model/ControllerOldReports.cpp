@@ -8,6 +8,7 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/EscapedText.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
@@ -259,7 +260,10 @@ void Controller::showDiagReport()
               << std::string(74, '-') << std::endl
               << std::endl
               << log << std::endl;
-    if (familyCode > 3 && bbu && bbu->getOnlineState() == "On") {
+    if (familyCode <= 3 || !bbu) return;
+    const std::string state = bbu->getOnlineState();
+    if (state == "-") noteUnreadable("/" + name + "/bbu");
+    if (state == "On") {
         std::uint32_t word = 0;
         if (qv_get_bbu_status_word(handle, word) != 0) throwLastError();
         std::cout << "BBU status word : 0x" << std::hex << word << std::dec << std::endl;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/LittleEndian.h"
 #include "model/Controller.h"
 #include "model/Port.h"
@@ -46,12 +47,14 @@ int Controller::showPerfMonitorConfig()
     std::cout << "Performance Monitor: ";
     std::uint8_t state = 0;
     if (qv_get_perf_monitor_state(handle, state) != 0) {
+        noteUnreadable("/" + name);
         std::cout << "...API pmstat enable state interface failed." << std::endl;
         return -1;
     }
     std::cout << (state != 0 ? "ON" : "OFF") << std::endl;
     std::uint8_t config[kPerfConfigSize] = {};
     if (qv_get_perf_monitor_config(handle, config) != 0) {
+        noteUnreadable("/" + name);
         std::cout << "API pmstat config interface failed." << std::endl;
         return -1;
     }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 
@@ -29,13 +30,17 @@ std::uint8_t readPolicy(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle h
     return value;
 }
 
-// A read whose failure leaves the value empty and the show going on.
-std::string quietly(const std::string& mode, const std::function<std::string()>& read)
+// A read whose failure leaves the value empty and the show going on; a
+// show ends as failed.
+std::string quietly(const std::string& mode, const std::string& path, const std::function<std::string()>& read)
 {
     try {
         return read();
     } catch (const QV_Exception& e) {
-        if (mode == "showmessage") std::cerr << e.getMessage() << "\n" << std::endl;
+        if (mode == "showmessage") {
+            noteUnreadable(path);
+            std::cerr << e.getMessage() << "\n" << std::endl;
+        }
         return "";
     }
 }
@@ -73,7 +78,7 @@ std::string ControllerSolvane::getLbaReordering()
 std::string ControllerSolvane::getAutoRebuild(const std::string& mode)
 {
     if (familyCode < 6) return "Not Supported.";
-    return quietly(mode, [this] {
+    return quietly(mode, "/" + getName(), [this] {
         std::uint8_t policy = 0;
         if (qv_get_auto_rebuild(getHandle(), policy) != 0) throwLastError();
         return std::string(policy == 0 ? "off" : "on");
@@ -83,7 +88,7 @@ std::string ControllerSolvane::getAutoRebuild(const std::string& mode)
 // The controller keeps the size in sectors less one.
 std::string ControllerSolvane::getCarveSize(const std::string& mode)
 {
-    return quietly(mode, [this] {
+    return quietly(mode, "/" + getName(), [this] {
         std::uint64_t size = 0;
         if (qv_get_lun_size(getHandle(), size) != 0) throwLastError();
         return std::to_string((size + 1) >> 21) + " GB";

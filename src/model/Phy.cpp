@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -104,7 +105,9 @@ void Phy::showRow(bool noHeader)
     std::cout << ShellServices::padColumn(name, 8);
     std::uint8_t address[8] = {};
     std::string addressText = "-";
-    if (qv_get_phy_sas_address(handle, address) == 0 && address[0] != 0) {
+    const bool addressRead = qv_get_phy_sas_address(handle, address) == 0;
+    if (!addressRead) noteUnreadable(path);
+    if (addressRead && address[0] != 0) {
         addressText.clear();
         char hex[3];
         for (std::uint8_t b : address) {
@@ -129,7 +132,10 @@ void Phy::showRow(bool noHeader)
 std::string Phy::getDeviceTypeText()
 {
     std::uint8_t code = 0;
-    if (qv_get_phy_device_type(handle, code) != 0) return "-";
+    if (qv_get_phy_device_type(handle, code) != 0) {
+        noteUnreadable(path);
+        return "-";
+    }
     switch (code) {
     case 1: return "SATA";
     case 2: return "SAS";
@@ -142,7 +148,10 @@ std::string Phy::getDeviceTypeText()
 std::string Phy::getSupportedLinkSpeedText()
 {
     std::uint8_t code = 0;
-    if (qv_get_phy_supported_link_speed(handle, code) != 0) return "Unknown";
+    if (qv_get_phy_supported_link_speed(handle, code) != 0) {
+        noteUnreadable(path);
+        return "Unknown";
+    }
     switch (code) {
     case 1: return "1.5";
     case 2: return "3.0";
@@ -169,6 +178,9 @@ std::string Phy::getAttachedPortText()
 {
     ObjectHandle port;
     std::uint8_t c = 0, number = 0;
-    if (qv_get_phy_port(handle, port) != 0 || qv_parse_port_handle(port, c, number) != 0) return "-";
+    if (qv_get_phy_port(handle, port) != 0 || qv_parse_port_handle(port, c, number) != 0) {
+        noteUnreadable(path);
+        return "-";
+    }
     return std::to_string(number);
 }

@@ -6,6 +6,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/FailedRead.h"
 #include "base/EscapedText.h"
 
 #include "base/UnitCodes.h"
@@ -147,12 +148,16 @@ bool isNoUnitError()
 }
 
 // A text read into a buffer one byte larger than the access interface
-// fills, so a text without its terminator still ends; a failed read shows "-".
+// fills, so a text without its terminator still ends; a failed read shows
+// "-" and is said.
 template <std::size_t N>
-std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive)
+std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const std::string& path)
 {
     char text[N + 1] = {};
-    if (read(drive, text) != 0) return "-";
+    if (read(drive, text) != 0) {
+        noteUnreadable(path);
+        return "-";
+    }
     text[N] = '\0';
     return escapeControlBytes(text);
 }
@@ -196,12 +201,14 @@ bool Port::showRow(bool withHeader)
     }
     const std::string unitText = getRowUnitText(family);
     std::string statusText = Controller::getDriveStatusText(status);
-    if (status == 0xFF && unitText.size() > 1 && unitText != "u?") statusText = Controller::getUnitStatusText(unitStatus);
+    if (status == 0xFF && unitText.size() > 1 && unitText != "u?") statusText = unitStatusText;
+    // Whether the drive is in a unit is not known: so is the unit's status.
+    if (status == 0xFF && unitStatusText == kUnknownMembership) statusText = kUnknownMembership;
     std::uint64_t sectors = 0;
-    if (qv_get_drive_capacity(handle, sectors) != 0) sectors = 0;
+    const bool sized = qv_get_drive_capacity(handle, sectors) == 0 || !noteUnreadable(path);
     std::cout << ShellServices::padColumn(name, vport ? 6 : 7) << ShellServices::padColumn(statusText, vport ? 15 : 17);
     if (vport) {
-        const std::string model = readDriveText<64>(qv_get_drive_model, handle);
+        const std::string model = readDriveText<64>(qv_get_drive_model, handle, path);
         std::string interface;
         // Without the interface the phy lookup may find none for a drive in
         // an enclosure: that is no drive without a phy.
@@ -209,9 +216,11 @@ bool Port::showRow(bool withHeader)
         const std::string interfaceError = interfaceRead ? "" : lastErrorText();
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
+        std::string driveType;
+        if (readInterfaceText(0, driveType) != 0) noteUnreadable(path);
         std::cout << ShellServices::padColumn(unitText, 5)
-                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 10)
-                  << ShellServices::padColumn(getInterfaceText(0), 6);
+                  << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 10)
+                  << ShellServices::padColumn(driveType, 6);
         if (enclosure)
             std::cout << ShellServices::padColumn("-", 4);
         else if (!interfaceRead)
@@ -220,10 +229,11 @@ bool Port::showRow(bool withHeader)
             std::cout << ShellServices::padColumn(getPhyNumber(), 4);
         std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;
     } else {
-        const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle);
+        const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle, path);
         std::cout << ShellServices::padColumn(unitText, 7)
-                  << ShellServices::padColumn(Controller::getCapacityText(sectors), 12)
-                  << ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
+                  << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 12)
+                  << (sized ? ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)
+                            : ShellServices::padColumn("-", 14))
                   << ShellServices::padColumn(serial, 20) << std::endl;
     }
     return true;
@@ -233,13 +243,18 @@ bool Port::showRow(bool withHeader)
 // of a unit that is not present; also reads that unit's status.
 std::string Port::getRowUnitText(int family)
 {
-    unitStatus = 0;
+    unitStatusText.clear();
     ObjectHandle unitHandle;
     unitHandle.clear();
     std::uint8_t unitNumber = 0xFF;
-    if (qv_get_drive_unit(handle, unitHandle) == 0) {
-        std::uint8_t c = 0, third = 0, first = 0, second = 0;
-        if (qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0) unitNumber = 0xFF;
+    std::uint8_t c = 0, third = 0, first = 0, second = 0;
+    if (qv_get_drive_unit(handle, unitHandle) != 0 ||
+        qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0) {
+        if (noteUnreadable(path)) {
+            unitStatusText = kUnknownMembership;
+            return "-";
+        }
+        unitNumber = 0xFF;
     }
     bool inUnit = false;
     std::uint8_t flags = 0;
@@ -259,14 +274,22 @@ std::string Port::getRowUnitText(int family)
     }
     if (flags & 1) return "u?";
     if (!inUnit) return "-";
-    if (qv_get_unit_status(unitHandle, unitStatus) != 0) unitStatus = 0;
-    return "u" + std::to_string(unitNumber);
+    const std::string unitText = "u" + std::to_string(unitNumber);
+    std::uint8_t unitStatus = 0;
+    if (qv_get_unit_status(unitHandle, unitStatus) == 0) {
+        unitStatusText = Controller::getUnitStatusText(unitStatus);
+    } else {
+        unitStatusText = noteUnreadable("/" + controller.getName() + "/" + unitText)
+                             ? kUnknownMembership
+                             : Controller::getUnitStatusText(0);
+    }
+    return unitText;
 }
 
 int Port::getUnitMembership(std::string& unitText, std::string& statusText)
 {
     unitText = "-";
-    statusText = "Unknown";
+    statusText = kUnknownMembership;
     ObjectHandle unitHandle;
     unitHandle.clear();
     std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
@@ -282,7 +305,10 @@ int Port::getUnitMembership(std::string& unitText, std::string& statusText)
     if (type == kTypeDrive) return 0;
     unitText = "u" + std::to_string(unitNumber);
     std::uint8_t status = 0;
-    if (qv_get_unit_status(unitHandle, status) == 0) statusText = Controller::getUnitStatusText(status);
+    if (qv_get_unit_status(unitHandle, status) == 0)
+        statusText = Controller::getUnitStatusText(status);
+    else
+        noteUnreadable("/" + controller.getName() + "/" + unitText);
     return 0;
 }
 
@@ -297,7 +323,7 @@ std::string Port::getUnitText()
 std::string Port::getInterfaceText(int which)
 {
     std::string text;
-    readInterfaceText(which, text);
+    if (readInterfaceText(which, text) != 0) noteUnreadable(path);
     return text;
 }
 
@@ -331,12 +357,17 @@ int Port::findSlot()
     return index != 0xFF ? 1 : 0;
 }
 
-// Every read preset, so a failing one shows "-" rather than stale numbers.
+// Every read preset, so a failing one shows "-" rather than stale numbers;
+// it is said.
 std::string Port::getEnclosureSlotText()
 {
+    const auto unread = [this] {
+        noteUnreadable(path);
+        return std::string("-");
+    };
     ObjectHandle slot;
     slot.clear();
-    if (qv_get_port_slot(handle, slot) != 0) return "-";
+    if (qv_get_port_slot(handle, slot) != 0) return unread();
     std::uint8_t enclosure = 0xFF, index = 0xFF;
     if (controller.getFamilyCode() == 8) {
         ObjectHandle enclosureHandle;
@@ -344,10 +375,10 @@ std::string Port::getEnclosureSlotText()
         if (qv_element_to_enclosure_handle(slot, enclosureHandle) != 0 ||
             qv_get_enclosure_location(enclosureHandle, c, e) != 0 ||
             qv_get_drive_slot_location(slot, enclosure, index) != 0)
-            return "-";
+            return unread();
         return "/c" + std::to_string(c) + "/e" + std::to_string(e) + "/slt" + std::to_string(index);
     }
-    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return "-";
+    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return unread();
     return "/e" + std::to_string(enclosure) + "/slt" + std::to_string(index);
 }
 
@@ -379,10 +410,11 @@ void Port::showIostatRow(std::uint16_t pending)
     std::uint8_t status = 0;
     if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
     if (status >= 0x80) {
-        std::string unitText, unitStatusText;
-        getUnitMembership(unitText, unitStatusText);
-        const std::string statusText = status == 0xFF && unitText.size() > 1 ? unitStatusText
-                                                                              : Controller::getDriveStatusText(status);
+        std::string unitText, membershipText;
+        const bool unread = getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path);
+        const std::string statusText = status == 0xFF && (unread || unitText.size() > 1)
+                                           ? membershipText
+                                           : Controller::getDriveStatusText(status);
         std::cout << ShellServices::padColumn(path, 8) << ShellServices::padColumn(statusText, 17)
                   << ShellServices::padColumn(unitText, 7)
                   << ShellServices::padColumn(static_cast<unsigned>(pending), 8) << std::endl;

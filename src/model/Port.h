@@ -11,6 +11,9 @@ class Controller;
 
 class Port : public Object {
 public:
+    // The status text of a unit membership that could not be read.
+    static constexpr const char* kUnknownMembership = "Unknown";
+
     // handle: the drive handle of the port.
     Port(Controller& controller, const std::string& name, int number, ObjectHandle handle);
     Port(Controller& controller, const std::string& name, int number);
@@ -116,5 +119,7 @@ private:
     ObjectHandle handle;
     std::string path;
     // The status of the drive's unit, read with the row's unit text.
-    std::uint8_t unitStatus = 0;
+    // The status text of the unit the row's drive is in; kUnknownMembership
+    // when the unit or its status could not be read.
+    std::string unitStatusText;
 };

@@ -6,6 +6,7 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
@@ -181,6 +182,7 @@ void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&
     std::cout << path << label;
     std::int32_t value = 0;
     if (read(handle, value) != 0) {
+        noteUnreadable(path);
         std::cout << "...Error! " << std::endl;
         // Power-on hours end the list; the others report and go on.
         if (kind == 1) Controller::throwLastError();
@@ -208,6 +210,7 @@ void Port::showIdentify()
     }
     std::uint8_t on = 0;
     if (slot < 0 || qv_get_port_identify(handle, on) != 0) {
+        noteUnreadable(path);
         std::cout << "Error! " << std::endl << lastErrorText() << std::endl << std::endl;
         return;
     }
@@ -220,19 +223,23 @@ void Port::showNcq()
     guardPresent();
     const bool eight = controller.getFamilyCode() == 8;
     std::uint8_t value = 0;
-    if (qv_get_drive_queuing_supported(handle, value) == 0)
+    if (qv_get_drive_queuing_supported(handle, value) == 0) {
         std::cout << path << (eight ? " Queuing Supported = " : " NCQ Supported = ") << (value ? "Yes" : "No")
                   << std::endl;
-    else
+    } else {
+        noteUnreadable(path);
         std::cout << path << (eight ? " Queuing Supported = Error" : " NCQ Supported = ") << lastErrorText()
                   << std::endl << std::endl;
+    }
     value = 0;
-    if (qv_get_drive_queuing_enabled(handle, value) == 0)
+    if (qv_get_drive_queuing_enabled(handle, value) == 0) {
         std::cout << path << (eight ? " Queuing Enabled = " : " NCQ Enabled = ") << (value ? "Yes" : "No")
                   << std::endl;
-    else
+    } else {
+        noteUnreadable(path);
         std::cout << path << (eight ? " Queuing Enabled = Error" : " NCQ Enabled = Error") << lastErrorText()
                   << std::endl << std::endl;
+    }
 }
 
 void Port::showLinkSpeed()
@@ -241,14 +248,20 @@ void Port::showLinkSpeed()
     guardPresent();
     // Preset to a value of no meaning: a byte the read leaves unwritten
     // shows "unknown".
+    // The reads keep the preset when the controller's answer does not come;
+    // the last error then tells a read that never arrived.
     std::uint8_t speeds = 0;
     std::cout << path << " Link Speed Supported = " << std::flush;
+    clearLastError();
     if (qv_get_drive_link_speed_supported(handle, speeds) != 0) Controller::throwLastError();
+    noteUnreadable(path);
     std::cout << (speeds == 1 ? "1.5 Gbps" : speeds == 2 ? "3.0 Gbps" : speeds == 3 ? "1.5 Gbps and 3.0 Gbps" : "unknown")
               << std::endl;
     std::uint8_t speed = 0;
     std::cout << path << " Link Speed = " << std::flush;
+    clearLastError();
     if (qv_get_drive_link_speed(handle, speed) != 0) Controller::throwLastError();
+    noteUnreadable(path);
     std::cout << (speed == 1 ? "1.5 Gbps" : speed == 2 ? "3.0 Gbps" : "unknown") << std::endl;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/LittleEndian.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -162,12 +163,12 @@ bool Port::showStatsPrefix(bool withStatus)
                   << ShellServices::padColumn("-", 7);
         return false;
     }
-    std::string unitText, unitStatusText;
-    getUnitMembership(unitText, unitStatusText);
+    std::string unitText, membershipText;
+    const bool unread = getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path);
     std::cout << ShellServices::padColumn(name, 7);
     if (!withStatus) return true;
-    const bool showUnitStatus = status == 0xFF && unitText.size() > 1 && unitText != "u?";
-    std::cout << ShellServices::padColumn(showUnitStatus ? unitStatusText : Controller::getDriveStatusText(status), 17)
+    const bool showUnitStatus = status == 0xFF && (unread || (unitText.size() > 1 && unitText != "u?"));
+    std::cout << ShellServices::padColumn(showUnitStatus ? membershipText : Controller::getDriveStatusText(status), 17)
               << ShellServices::padColumn(unitText, 7);
     return unitText != "-";
 }

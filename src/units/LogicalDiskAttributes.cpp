@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/EscapedText.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -44,16 +45,17 @@ std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle
 }
 
 // The label goes out before the value is read; a failed read is reported on
-// standard error and the listing goes on.
+// standard error, the listing goes on and ends as failed.
 template <class Read>
-void labelledLine(const std::string& label, Read read)
+void labelledLine(const std::string& path, const std::string& label, Read read)
 {
-    std::cout << label << std::flush;
+    std::cout << path << label << std::flush;
     std::string value;
     try {
         value = read();
     } catch (const QV_Exception& e) {
         std::cerr << e.getMessage() << "\n" << std::flush;
+        noteUnreadable(path);
         return;
     }
     std::cout << value << std::endl;
@@ -85,8 +87,9 @@ int LogicalDisk::showCommand(std::stringstream& words)
     if (family >= 6 && typeCode != 13) {
         list.insert(list.end(), {"holdfast", "qpolicy"});
         std::int32_t supported = 0;
-        if (isFastmendType() && qv_is_fastmend_supported(controller.getHandle(), supported) == 0 &&
-            supported == 1)
+        if (isFastmendType() && qv_is_fastmend_supported(controller.getHandle(), supported) != 0)
+            noteUnreadable("/" + controller.getName());
+        else if (isFastmendType() && supported == 1)
             list.push_back("fastmend");
         if (typeCode == 7) list.push_back("parity");
     }
@@ -188,7 +191,7 @@ void LogicalDisk::showInitializeStatus()
 void LogicalDisk::showVolumeCount()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowVolumeCommand);
-    labelledLine(getPath() + " volume(s) = ", [&] {
+    labelledLine(getPath(), " volume(s) = ", [&] {
         std::int32_t count = 0;
         if (qv_get_volume_count(handle, count) != 0) Controller::throwLastError();
         return std::to_string(count);
@@ -198,21 +201,21 @@ void LogicalDisk::showVolumeCount()
 void LogicalDisk::showName()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
-    labelledLine(getPath() + " name = ",
+    labelledLine(getPath(), " name = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_name, handle), 21); });
 }
 
 void LogicalDisk::showSerialNumber()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
-    labelledLine(getPath() + " serial number = ",
+    labelledLine(getPath(), " serial number = ",
                  [&] { return ShellServices::padColumn(readNameRecord(qv_get_unit_serial_number, handle), 21); });
 }
 
 void LogicalDisk::showQueuingPolicy()
 {
     if (controller.getFamilyCode() < 6) throw QV_Exception(kCliInvalidUnitShowQueuingPolicyCommand);
-    labelledLine(getPath() + " Command Queuing Policy = ", [&] {
+    labelledLine(getPath(), " Command Queuing Policy = ", [&] {
         if (typeCode == 13) return ShellServices::padColumn("N/A", 10);
         return ShellServices::padColumn(onOffText(readByte(qv_get_unit_queuing, handle)), 10);
     });
@@ -222,7 +225,7 @@ void LogicalDisk::showHoldfastPolicy()
 {
     if (typeCode == 13) throw QV_Exception(kCliInvalidOperationForUnit);
     const bool supported = controller.getFamilyCode() >= 6;
-    labelledLine(getPath() + " Holdfast Policy = ", [&] {
+    labelledLine(getPath(), " Holdfast Policy = ", [&] {
         if (!supported) throw QV_Exception(kCliInvalidUnitShowHoldfastPolicyCommand);
         return ShellServices::padColumn(getHoldfastPolicyText(), 12);
     });
@@ -244,16 +247,18 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// A controller that refuses the query reads as off.
+// A controller that refuses the query reads as off; one the query never
+// reached is not read.
 std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
-    return qv_get_unit_identify(handle, on) == 0 && on == 1 ? "on" : "off";
+    if (qv_get_unit_identify(handle, on) == 0) return on == 1 ? "on" : "off";
+    return noteUnreadable(getPath()) ? "-" : "off";
 }
 
 void LogicalDisk::showParityNumber()
 {
-    labelledLine(getPath() + " Parity Number = ", [&] {
+    labelledLine(getPath(), " Parity Number = ", [&] {
         if (typeCode != 7) return std::string("Not Supported");
         return ShellServices::padColumn(getParityNumber(), 10);
     });
@@ -262,20 +267,20 @@ void LogicalDisk::showParityNumber()
 void LogicalDisk::showIgnoreEccPolicy()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
-    labelledLine(getPath() + " Ignore ECC policy = ",
+    labelledLine(getPath(), " Ignore ECC policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_ignore_ecc_policy, handle)), 10); });
 }
 
 void LogicalDisk::showAutoVerifyPolicy()
 {
     if (controller.getFamilyCode() == 3) throw QV_Exception(kCliInvalidUnitShowNameCommand);
-    labelledLine(getPath() + " Auto Verify Policy = ",
+    labelledLine(getPath(), " Auto Verify Policy = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_auto_verify_policy, handle)), 10); });
 }
 
 void LogicalDisk::showCacheState()
 {
-    labelledLine(getPath() + " Cache State = ",
+    labelledLine(getPath(), " Cache State = ",
                  [&] { return ShellServices::padColumn(onOffText(readByte(qv_get_write_cache, handle)), 10); });
 }
 

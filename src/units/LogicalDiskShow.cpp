@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -56,14 +57,17 @@ std::string raidTypeText(int type)
     return name;
 }
 
-// The first drive's port of a list whose reads may fail; "-" then.
-std::string oldPortText(ObjectHandle unit, int (*read)(ObjectHandle, HandleList128&))
+// The first drive's port of a list whose reads may fail; "-" then, said as
+// a failed read of the unit.
+std::string oldPortText(ObjectHandle unit, int (*read)(ObjectHandle, HandleList128&), const std::string& path)
 {
     HandleList128 drives;
     clearHandleList(drives);
-    if (read(unit, drives) != 0) return "-";
     std::uint8_t controller = 0, port = 0;
-    if (qv_parse_drive_handle(drives.handles[0], controller, port) != 0) return "-";
+    if (read(unit, drives) != 0 || qv_parse_drive_handle(drives.handles[0], controller, port) != 0) {
+        noteUnreadable(path);
+        return "-";
+    }
     return port == kNoPort ? "N/A" : std::to_string(port);
 }
 
@@ -134,7 +138,10 @@ bool LogicalDisk::isStatusMarked()
 {
     if (controller.getFamilyCode() == 3) return false;
     std::uint8_t flags = 0;
-    if (qv_get_unit_flags(handle, flags) != 0) return false;
+    if (qv_get_unit_flags(handle, flags) != 0) {
+        noteUnreadable(getPath());
+        return false;
+    }
     return (flags & kFlagOsAware) == 0;
 }
 
@@ -268,7 +275,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         std::cout << "\tSubunit " << i << ":    " << raidTypeText(subType) << ": " << statusName(subStatus)
                   << percentSuffix(subunit, subStatus) << "\n";
         if (subType == kTypeSingle || subType == kTypeDrive || subType == 14) {
-            std::cout << "\tPhysical Port: " << oldPortText(subunit, qv_get_unit_drive_list) << "\n";
+            std::cout << "\tPhysical Port: " << oldPortText(subunit, qv_get_unit_drive_list, getPath()) << "\n";
             std::cout << "\tLogical  Port: " << i << "\n";
         } else if (subType == 1 || subType == 2 || subType == 5 || subType == 7) {
             HandleList128 members;
@@ -277,7 +284,7 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
             if (qv_get_subunit_list(subunit, members) != 0) Controller::throwLastError();
             for (std::uint32_t j = 0; j < usedCount(members); ++j) {
                 const ObjectHandle member = members.handles[j];
-                const std::string port = oldPortText(member, qv_get_unit_drive_list);
+                const std::string port = oldPortText(member, qv_get_unit_drive_list, getPath());
                 std::cout << "\n";
                 const int memberType = getTypeCodeOf(member);
                 const std::uint8_t memberStatus = readStatusCode(member);

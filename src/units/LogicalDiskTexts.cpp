@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "base/UnitCodes.h"
 #include "model/Controller.h"
 #include "units/LogicalDisk.h"
@@ -84,7 +85,11 @@ bool LogicalDisk::isTaskActiveOf(ObjectHandle unit)
 std::string LogicalDisk::getRaid6StatusText()
 {
     HandleList128 members = emptyList();
-    if (qv_get_parity_list(handle, members) != 0 || members.count == 0) return "-";
+    if (qv_get_parity_list(handle, members) != 0) {
+        noteUnreadable(getPath());
+        return "-";
+    }
+    if (members.count == 0) return "-";
     bool v = false, i = false, r = false, m = false, d = false, x = false;
     for (std::uint32_t n = 0; n < usedCount(members); ++n) {
         switch (readStatus(members.handles[n])) {
@@ -123,7 +128,11 @@ void LogicalDisk::getPercentTexts(std::string& rebuild, std::string& other)
     if (typeCode == 7) return getRaid6PercentTexts(rebuild, other);
     if (!isSingleDrive()) {
         HandleList128 subunits = emptyList();
-        if (qv_get_subunit_list(handle, subunits) != 0 || subunits.count == 0) return;
+        if (qv_get_subunit_list(handle, subunits) != 0) {
+            noteUnreadable(getPath());
+            return;
+        }
+        if (subunits.count == 0) return;
     }
     const std::uint8_t status = readStatus(handle);
     if (!isBusyStatus(status)) return;
@@ -137,7 +146,11 @@ void LogicalDisk::getPercentTexts(std::string& rebuild, std::string& other)
 void LogicalDisk::getRaid6PercentTexts(std::string& rebuild, std::string& other)
 {
     HandleList128 members = emptyList();
-    if (qv_get_parity_list(handle, members) != 0 || members.count == 0) return;
+    if (qv_get_parity_list(handle, members) != 0) {
+        noteUnreadable(getPath());
+        return;
+    }
+    if (members.count == 0) return;
     struct Side {
         std::uint64_t sum = 0;
         std::uint32_t count = 0;
@@ -165,7 +178,10 @@ std::string LogicalDisk::getPercentTextOf(ObjectHandle unit)
 {
     if (!isSingleDrive()) {
         HandleList128 subunits = emptyList();
-        if (qv_get_subunit_list(unit, subunits) != 0) return "-";
+        if (qv_get_subunit_list(unit, subunits) != 0) {
+            noteUnreadable(getPath());
+            return "-";
+        }
         if (subunits.count == 0 && typeCode != 7) return "-";
     }
     const std::uint8_t status = readStatus(unit);

@@ -63,9 +63,14 @@ int receivePage(FamilyHeron& f, const ObjectHandle& h, std::uint8_t code, Page& 
 int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page& page, int length,
                     std::size_t needed);
 
-// Whether the bytes below end of a page or buffer arrived; false with API
-// error 127 when they did not.
+// Whether the bytes below end of a page or buffer arrived; false with an I/O
+// error when they did not: the answer was cut short.
 bool arrived(const Page& buffer, std::size_t end);
+// The failure of a page whose bytes before end are wanted but missing: an
+// answer that stopped before the length it gives did not arrive whole and
+// fails as its transfer does (an I/O error); past that length the element
+// is not there. -1.
+int failMissing(const Page& page, std::size_t end);
 
 // The count and first-position fields of a type; false for a type the
 // cache does not keep.

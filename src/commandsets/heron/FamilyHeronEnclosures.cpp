@@ -1,6 +1,7 @@
 // Enclosure transport, discovery and cache, and the operations on a whole
 // enclosure.
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -105,18 +106,28 @@ int readSafteBuffer(FamilyHeron& f, const ObjectHandle& h, std::uint8_t id, Page
     return f.readBuffer(h, id, page.data(), length, &page.received, needed);
 }
 
+// What a buffer lacks of the bytes it was asked for was cut short.
 bool arrived(const Page& buffer, std::size_t end)
 {
     if (end <= buffer.received) return true;
-    failWithApiError(kApiEnclosureElementDoesNotExist);
+    recordOsError(EIO);
     return false;
+}
+
+int failMissing(const Page& page, std::size_t end)
+{
+    if (end > page.received && end <= pageEnd(page)) {
+        recordOsError(EIO);
+        return -1;
+    }
+    return failWithApiError(kApiEnclosureElementDoesNotExist);
 }
 
 int decodeSesConfiguration(const Page& page, SubenclosureRecord& record)
 {
     const std::size_t end = receivedEnd(page);
     // The first enclosure descriptor: its fixed fields must have arrived.
-    if (end < 8 + 40) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (end < 8 + 40) return failMissing(page, 8 + 40);
     const std::uint8_t* d = &page[8];
     copyBytes(record.logicalId, d + 4, 8);
     copyBytes(record.vendor, d + 12, 8);
@@ -127,7 +138,7 @@ int decodeSesConfiguration(const Page& page, SubenclosureRecord& record)
     std::size_t at = 8 + 4 + static_cast<std::size_t>(d[3]);
     std::uint32_t position = 0;
     for (unsigned i = 0; i < headers; ++i, at += 4) {
-        if (at + 4 > end) return failWithApiError(kApiEnclosureElementDoesNotExist);
+        if (at + 4 > end) return failMissing(page, at + 4);
         const std::uint8_t type = page[at];
         const std::uint8_t elements = page[at + 1];
         std::uint8_t SubenclosureRecord::*count = nullptr;
@@ -428,7 +439,7 @@ int FamilyHeron::probeEnclosureTarget(ObjectHandle controller, std::uint8_t targ
     // own end, was cut short: the probe fails as if the INQUIRY had.
     auto cutShort = [&](std::size_t needed) {
         if (inquiryArrived(data.data(), got, needed)) return false;
-        failWithApiError(kApiEnclosureElementDoesNotExist);
+        recordOsError(EIO);
         return true;
     };
     auto ask = [&](std::uint8_t lun, std::size_t needed) {
@@ -693,7 +704,7 @@ int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::
     enclosure::Page page;
     if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at)) return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -870,7 +881,8 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     enclosure::Page page;
     if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::elementOffset(page, position, at))
+        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
     const int length = static_cast<int>(enclosure::pageEnd(page));
     enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];

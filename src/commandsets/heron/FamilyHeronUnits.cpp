@@ -557,7 +557,13 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
         for (std::uint32_t i = 0; i < subs.count && !any; ++i) {
             std::uint8_t s = 0, one = 0;
             if (getUnitStatus(subs.handles[i], s) != 0) return -1;
-            if (hasRunningTask(s) && getUnitTaskActive(subs.handles[i], one) == 0 && one) any = 1;
+            if (!hasRunningTask(s)) continue;
+            // A sub-unit whose task state never arrived is no paused one.
+            if (getUnitTaskActive(subs.handles[i], one) != 0) {
+                if (lastErrorFailedOnTheWay()) return -1;
+                continue;
+            }
+            if (one) any = 1;
         }
         active = any;
         return 0;

@@ -1,5 +1,5 @@
 # Answers cut short while the enclosures are probed are told as failed
-# probes, naming the controller and the target (or the sub-enclosure): an
+# probes with an I/O error (never as a missing element), naming the controller and the target (or the sub-enclosure): an
 # SES INQUIRY that arrives empty, and a SAF-TE INQUIRY cut before its
 # SAF-TE mark. The enclosures and sub-enclosures the next probe finds whole
 # are listed. A help text whose list of pages or whose text arrives cut
@@ -19,13 +19,13 @@ $ qv_cli_sim show
 | e1            1      1       0     0        0        
 |
 ! Error: Cannot probe the enclosure at target 0 of /c0.
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 ! Error: Cannot probe sub-enclosure 1 of the enclosure at target 1 of /c0.
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 ! Error: Cannot probe the enclosure at target 2 of /c1.
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 exit 0
 

@@ -1,8 +1,9 @@
 # A SAF-TE enclosure whose status buffers arrive cut: the second sensor's
 # byte, the third slot's word and every slot's identify byte never arrive.
-# They are shown as values that cannot be read (a sensor's 0 degrees, the
-# slot's "-"), and the third slot's identify is not written from a status
-# that did not arrive. Once the buffers arrive whole, its indicator is
+# They are shown as values that cannot be read ("-"), each element said on
+# standard error as one that could not be read (status 1), and the third
+# slot's identify is not written from a status that did not arrive: an
+# answer cut short is an I/O error, not a missing element. Once the buffers arrive whole, its indicator is
 # still off.
 machine: short-safte-buffers.json
 
@@ -20,7 +21,7 @@ $ qv_cli_sim /e1 show
 | TempSensor       Temperature 
 | ------------------------------
 | temp0            34C(93F)   
-| temp1            0C(32F)    
+| temp1            -          
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
@@ -28,12 +29,24 @@ $ qv_cli_sim /e1 show
 | slot1     OK              /c0/p1        -             
 | slot2     -               /c0/p2        -             
 |
-exit 0
+! Error: Cannot read /c0/e1/slot2.
+! (0x09:0x0005): Input/output error
+!
+! Error: Cannot read /c0/e1/temp1.
+! (0x09:0x0005): Input/output error
+!
+! Error: Cannot read /c0/e1/slot0.
+! (0x09:0x0005): Input/output error
+!
+! Error: Cannot read /c0/e1/slot1.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim /e1/slot2 set identify=on
 | Setting Slot Identify on /c0/e1/slot2 to [on] ... 
 \
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1

@@ -1,7 +1,8 @@
 # An SES enclosure whose status page arrives cut short of its own length:
 # the fan, the supply and half the sensor never arrive. They are shown as
-# values that cannot be read (the fan's placeholders, the supply's and the
-# sensor's error), and nothing is written to them: neither the identify
+# values that cannot be read (the fan's "-", said on standard error with
+# status 1; the supply's and the sensor's error, an I/O error rather than a
+# missing element), and nothing is written to them: neither the identify
 # checks of the rows nor the settings asked for. Once the page arrives
 # whole, the fan still runs at speed code 3 and the supply is still off.
 machine: short-status-page.json
@@ -11,13 +12,15 @@ $ qv_cli_sim /c0/e0/fan0 show
 |                                     ---Speed--- 
 | Fan         Status          State   Step   RPM     Identify
 | ------------------------------------------------------------
-| Identify fan is not supported.
-| fan0        -               -       -      N/A     -       
+| fan0        -               -       -      -       -       
 |
-exit 0
+! Error: Cannot read /c0/e0/fan0.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim /c0/e0/fan0 set speed=5
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1
@@ -26,7 +29,7 @@ $ qv_cli_sim /c0/e0/pwrs0 show
 |
 | PowerSupply  Status         State  Voltage        Current        Identify
 | ---------------------------------------------------------------------------
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1
@@ -34,7 +37,7 @@ exit 1
 $ qv_cli_sim /c0/e0/pwrs0 set identify=on
 | Setting Power Supply Identify on /c0/e0/pwrs0 to [on] ... 
 \
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
 !
 exit 1
@@ -48,15 +51,20 @@ $ qv_cli_sim /c0/e0 show
 |                                     ---Speed--- 
 | Fan         Status          State   Step   RPM     Identify
 | ------------------------------------------------------------
-| Identify fan is not supported.
-| fan0        -               -       -      N/A     -       
+| fan0        -               -       -      -       -       
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
 | temp0         
 \
-! (0x0B:0x007F): Enclosure element does not exist
+! (0x09:0x0005): Input/output error
 !
+!
+! Error: Cannot read /c0/e0/fan0.
+! (0x09:0x0005): Input/output error
+!
+! Error: Cannot read /c0/e0/temp0.
+! (0x09:0x0005): Input/output error
 !
 exit 1
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -54,6 +55,8 @@ protected:
         return list;
     }
     static std::uint32_t apiCode() { return lastErrorRecord().apiCode; }
+    // An answer that did not arrive whole fails as its transfer does.
+    static bool cutShort() { return lastErrorRecord().apiCode == 0 && lastErrorRecord().osCode == EIO; }
     void TearDown() override { EXPECT_EQ(sim::simPlatform().openCount(), 0u); }
 
     ObjectHandle controller{};
@@ -477,7 +480,7 @@ TEST_F(EnclosureOps, ElementsPastWhatTheStatusPageDeliveredAreNeitherReadNorWrit
         };
         for (const auto& c : calls) {
             EXPECT_EQ(c.call(), -1) << c.what << ", cut at " << cut;
-            EXPECT_EQ(apiCode(), 127u) << c.what << ", cut at " << cut;
+            EXPECT_TRUE(cutShort()) << c.what << ", cut at " << cut;
         }
         EXPECT_EQ(sentScsi(0x1D), 0u) << cut;
         ASSERT_EQ(qv_get_enclosure_status(e, u), 0) << cut;
@@ -518,9 +521,9 @@ TEST_F(EnclosureOps, SafteBytesPastWhatABufferDeliveredAreNeitherReadNorWritten)
     // Global flags cut after their second byte.
     ObjectHandle e = safte(5, 2);
     EXPECT_EQ(heron.setAlarmSound(element(qv_make_alarm_handle, e, 0), 1), -1);
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
     EXPECT_EQ(heron.setDoorLock(element(qv_make_door_lock_handle, e, 0), 1), -1);
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
 
     // Slot status cut after the first slot's word.
     e = safte(4, 4);
@@ -528,10 +531,10 @@ TEST_F(EnclosureOps, SafteBytesPastWhatABufferDeliveredAreNeitherReadNorWritten)
     EXPECT_EQ(u, 9u);
     EXPECT_EQ(qv_get_drive_slot_status(element(qv_make_drive_slot_handle, e, 1), u), -1);
     EXPECT_EQ(qv_set_drive_slot_identify(element(qv_make_drive_slot_handle, e, 1), 1), -1);
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
     EXPECT_EQ(qv_get_drive_slot_identify(element(qv_make_drive_slot_handle, e, 0), b), -1);
     EXPECT_EQ(qv_get_port_slot(port, slot), -1);  // the slot that did not arrive may hold it
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
     EXPECT_EQ(sentScsi(0x3B), 0u);
 
     // Enclosure status cut after the slots' ports.
@@ -541,12 +544,12 @@ TEST_F(EnclosureOps, SafteBytesPastWhatABufferDeliveredAreNeitherReadNorWritten)
     EXPECT_EQ(qv_get_door_lock_status(element(qv_make_door_lock_handle, e, 0), i), -1);
     EXPECT_EQ(qv_get_alarm_status(element(qv_make_alarm_handle, e, 0), i), -1);
     EXPECT_EQ(qv_get_temperature(element(qv_make_temperature_sensor_handle, e, 0), i), -1);
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
 
     // A configuration without its counts counts nothing.
     e = safte(0, 6);
     EXPECT_EQ(qv_get_fan_count(e, i), -1);
-    EXPECT_EQ(apiCode(), 127u);
+    EXPECT_TRUE(cutShort());
 }
 
 // Every answer cut short at every length, the cut lasting (so the second
@@ -731,7 +734,7 @@ TEST_F(EnclosureOps, AnInquiryCutShortAtEveryLengthFailsTheProbeItEnds)
             if (static_cast<std::size_t>(cut) < c.needed) {
                 EXPECT_EQ(list.count, 0u) << c.what << ", cut at " << cut;
                 EXPECT_TRUE(told) << c.what << ", cut at " << cut;
-                EXPECT_EQ(failures.probes[0].error.apiCode, 127u) << c.what << ", cut at " << cut;
+                EXPECT_EQ(failures.probes[0].error.osCode, static_cast<std::uint32_t>(EIO)) << c.what << ", cut at " << cut;
                 continue;
             }
             ASSERT_EQ(list.count, 1u) << c.what << ", cut at " << cut;
