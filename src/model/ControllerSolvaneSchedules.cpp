@@ -10,6 +10,7 @@
 #include <string>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
@@ -146,7 +147,11 @@ void ControllerSolvane::showVerifySchedule()
     if (qv_get_schedule_table(getHandle(), table) != 0) throwLastError();
     const bool basic = isBasicVerifySupported();
     if (basic && state == kBasicVerifyState) {
-        if (qv_get_basic_verify_preferred_start(getHandle(), preferred) != 0) preferred = kDefaultPreferredStart;
+        // The line keeps the default start, and the read that failed is said.
+        if (qv_get_basic_verify_preferred_start(getHandle(), preferred) != 0) {
+            preferred = kDefaultPreferredStart;
+            noteUnreadable("/c" + std::to_string(getNumber()));
+        }
         // A day the week does not have gets no name.
         const int day = preferred / 1440;
         std::cout << "/c" << getNumber() << " basic verify weekly preferred start: "
