@@ -135,7 +135,7 @@ void eachFault(const Machine& machine, const Action& action, const long (&reques
     const std::string label = std::string(machine.name) + ": " + action.what;
     for (std::size_t f = 0; f < 2; ++f) {
         ASSERT_GT(requests[f], 0) << label;
-        for (long k = 1; k <= requests[f]; ++k) {
+        for (long k = 1; k <= requests[f]; k += fault_sweep::kOnceStep) {
             machine.install();
             json fault = sweepFault(machine, f);
             fault["nth"] = k;

@@ -123,7 +123,7 @@ void sweep(const Machine& machine, const std::string& line, const std::vector<st
 
     for (std::size_t f = 0; f < 2; ++f) {
         ASSERT_GT(requests[f], 0) << label;
-        for (long k = 1; k <= requests[f]; ++k) {
+        for (long k = 1; k <= requests[f]; k += fault_sweep::kOnceStep) {
             machine.install();
             json fault = faults[f];
             fault["nth"] = k;
@@ -202,7 +202,7 @@ TEST(IdentifyFaultSweep, ASlotIsNeverReadAsNone)
             ASSERT_EQ(call(set, port), -2) << label;
             const long requests = sim::simMachine().faults.list[0].seen;
             ASSERT_GT(requests, 0) << label;
-            for (long k = 1; k <= requests; ++k) {
+            for (long k = 1; k <= requests; k += fault_sweep::kOnceStep) {
                 for (json fault : {json{{"call", "ioctl"}, {"errno", 5}},
                                    json{{"call", "controller"}, {"host", c.machine.host}, {"error", 0x010D}}}) {
                     fault["nth"] = k;

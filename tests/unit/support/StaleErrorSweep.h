@@ -74,7 +74,7 @@ inline long ioErrorAfterRefusal(const std::function<void()>& install, unsigned h
     install();
     const std::vector<Finding> found = findings(viewMachine());
     long runs = 0;
-    for (long k = 1; k <= limit; ++k) {
+    for (long k = 1; k <= limit; k += kOnceStep) {
         const Passed* before = nullptr;
         for (const Passed& p : passed)
             if (p.at < k && k <= p.requests && (!before || p.at > before->at)) before = &p;
