@@ -118,7 +118,7 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
             const LastErrorRecord importError = lastErrorRecord();
             const std::vector<std::uint8_t> left = takeOutCarriers(family, controller, drives, takenOut);
             std::vector<std::string> wayBack;
-            for (const std::uint8_t port : left) wayBack.push_back(objectPath(c, 'p', port) + " remove quiet");
+            for (const std::uint8_t port : left) wayBack.push_back(objectPath(c, 'p', port) + " remove");
             wayBack.push_back(rescan);
             lastErrorRecord() = importError;
             if (left.empty()) {
@@ -148,7 +148,7 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
             noteFailedUndo(controller, 'u', number,
                            "is back on the controller without a device in the operating system: it could not be told "
                            "of it again",
-                           {}, {objectPath(c, 'u', number) + " remove quiet", rescan});
+                           {}, {objectPath(c, 'u', number) + " remove", rescan});
         }
     }
     lastErrorRecord() = reason;

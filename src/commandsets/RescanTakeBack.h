@@ -32,7 +32,7 @@ void takeBackScannedDrive(Family& family, ObjectHandle controller, ObjectHandle 
     noteFailedUndo(controller, 'p', drive.port(),
                    "was scanned in and could not be taken back out: it is attached in no unit, and any unit it "
                    "carries is not imported",
-                   {}, {objectPath(c, 'p', drive.port()) + " remove quiet", controllerPath(c) + " rescan"});
+                   {}, {objectPath(c, 'p', drive.port()) + " remove", controllerPath(c) + " rescan"});
 }
 
 // Whether a unit's drive list lacks a member (a port of 0xFF).
@@ -68,7 +68,7 @@ void takeBackIncompleteUnits(Family& family, ObjectHandle controller, HandleList
             noteFailedUndo(controller, 'u', unit.unit(),
                            "was imported without a drive, which may be one passed over, and could not be exported "
                            "again: the operating system is told of it",
-                           {}, {objectPath(c, 'u', unit.unit()) + " remove quiet", controllerPath(c) + " rescan"});
+                           {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
             appendHandle(kept, unit);
             continue;
         }
@@ -127,6 +127,6 @@ void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
         noteFailedUndo(controller, 'u', unit.unit(),
                        "is left on the controller without a device in the operating system: it could not be "
                        "exported again",
-                       {}, {objectPath(c, 'u', unit.unit()) + " remove quiet", controllerPath(c) + " rescan"});
+                       {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
     }
 }

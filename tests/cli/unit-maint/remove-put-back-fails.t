@@ -13,7 +13,7 @@ $ qv_cli_sim /c0/u0 remove quiet
 ! (0x09:0x0005): Input/output error
 !
 !
-! Error: /c0/u0 was exported and could not be imported again, and it has no device in the operating system. The drives /c0/p1 still carry it. To put it right: /c0/p1 remove quiet, then /c0 rescan.
+! Error: /c0/u0 was exported and could not be imported again, and it has no device in the operating system. The drives /c0/p1 still carry it. To put it right: /c0/p1 remove, then /c0 rescan.
 ! (0x09:0x0005): Input/output error
 !
 exit 1
@@ -31,7 +31,7 @@ $ qv_cli_sim /c2/u0 remove quiet
 ! (0x03:0x010E): Invalid operation for specified port 
 !
 !
-! Error: /c2/u0 is back on the controller without a device in the operating system: it could not be told of it again. To put it right: /c2/u0 remove quiet, then /c2 rescan.
+! Error: /c2/u0 is back on the controller without a device in the operating system: it could not be told of it again. To put it right: /c2/u0 remove, then /c2 rescan.
 ! (0x0B:0x0015): Failed to notify OS of unit change
 !
 exit 1

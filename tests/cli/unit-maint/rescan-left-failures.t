@@ -58,7 +58,7 @@ $ qv_cli_sim /c2 rescan
 !
 ! Error: Cannot import the unit that /c2/p1 carries: it came without a drive, which may be one passed over; a rescan that passes over nothing imports it.
 !
-! Error: /c2/p1 was scanned in and could not be taken back out: it is attached in no unit, and any unit it carries is not imported. To put it right: /c2/p1 remove quiet, then /c2 rescan.
+! Error: /c2/p1 was scanned in and could not be taken back out: it is attached in no unit, and any unit it carries is not imported. To put it right: /c2/p1 remove, then /c2 rescan.
 ! (0x03:0x010D): Invalid field in CDB 
 !
 exit 1
@@ -77,7 +77,7 @@ $ qv_cli_sim /c3 rescan
 ! (0x0B:0x0046): Failed to add device node for new unit
 !
 !
-! Error: /c3/u1 is left on the controller without a device in the operating system: it could not be exported again. To put it right: /c3/u1 remove quiet, then /c3 rescan.
+! Error: /c3/u1 is left on the controller without a device in the operating system: it could not be exported again. To put it right: /c3/u1 remove, then /c3 rescan.
 ! (0x0E:0x00C1): Lark controller message not found
 !
 exit 1
