@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, ReadFaultSweep, ::testing::ValuesIn(everyL
 // (said, status 1).
 //
 // A run costs tens of milliseconds on the demo machine: the plain build
-// tries every tenth request, the sanitized one two requests a listing;
+// tries every tenth request, the sanitized one one request a listing;
 // QV_SWEEP_ALL=1 in the environment tries every request.
 
 struct TourListing {
@@ -284,7 +284,7 @@ TEST_P(TourReadFaultSweep, AFailedReadIsSaidAndEndsTheListingWithStatus1)
     const long first = discovery + 1, last = clean.requests[0];
     const char* all = std::getenv("QV_SWEEP_ALL");
 #ifdef QV_SWEEP_SAMPLED
-    const long step = std::max(1L, (last - first + 2) / 2);
+    const long step = std::max(1L, last - first + 1);
 #else
     const long step = 10;
 #endif

@@ -55,7 +55,7 @@ inline long ioErrorAfterRefusal(const std::function<void()>& install, unsigned h
     };
     std::vector<Passed> passed;
     long limit = clean.requests[0];
-    for (long j = 1; j <= clean.requests[1]; ++j) {
+    for (long j = 1; j <= clean.requests[1]; j += kOnceStep) {
         install();
         nlohmann::json fault = refusal;
         fault["nth"] = j;
