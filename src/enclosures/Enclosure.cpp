@@ -7,9 +7,9 @@
 
 #include "api/EnclosureDiscovery.h"
 #include "api/qv_api.h"
-#include "base/FailedRead.h"
 #include "base/ApiErrors.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 #include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/CliErrors.h"

@@ -7,8 +7,8 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
-#include "base/FailedRead.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"

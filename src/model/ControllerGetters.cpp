@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "api/qv_api.h"
-#include "base/FailedRead.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"

@@ -6,8 +6,8 @@
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
-#include "base/FailedRead.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "api/qv_api.h"
-#include "base/FailedRead.h"
 #include "base/EscapedText.h"
+#include "base/FailedRead.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"

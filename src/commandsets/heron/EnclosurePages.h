@@ -118,6 +118,14 @@ inline bool elementOffset(const Page& page, std::uint32_t position, std::size_t&
     return true;
 }
 
+// The offset of the element at position in a status page, 0; -1 when the
+// page lacks it, with why (failMissing).
+inline int elementAt(const Page& page, std::uint32_t position, std::size_t& at)
+{
+    if (elementOffset(page, position, at)) return 0;
+    return failMissing(page, 8 + 4 * std::size_t{position} + 4);
+}
+
 // Turns an element's status bytes, copied into its control, into a control
 // that changes nothing the caller does not ask for: a fan or a power supply
 // keeps its run request (asked off only when it is off and was not

@@ -195,8 +195,7 @@ int forEachElement(FamilyHeron& f, const HandleList<N>& list, const Kind& kind, 
         std::uint32_t position = 0;
         if (enclosure::findElement(f, h, kind.type, position) != 0) return -1;
         std::size_t at = 0;
-        if (!enclosure::elementOffset(page, position, at))
-            return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+        if (enclosure::elementAt(page, position, at) != 0) return -1;
         each(i, &page[at]);
     }
     return 0;
@@ -263,8 +262,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     enclosure::Page page;
     if (enclosure::receivePage(f, h, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at))
-        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+    if (enclosure::elementAt(page, position, at) != 0) return -1;
     if (statusCode(&page[at]) == 5) return failWithApiError(kind.missing);
     const int length = static_cast<int>(enclosure::pageEnd(page));
     std::uint8_t c[4];
@@ -294,8 +292,7 @@ int maskedControl(FamilyHeron& f, const ObjectHandle& h, const Kind& kind, int m
     page[0] = 2;
     if (f.sendDiagnosticPage(h, page.data(), length) != 0) return -1;
     if (enclosure::receivePage(f, h, kSesStatusPage, page) != 0) return -1;
-    if (!enclosure::elementOffset(page, position, at))
-        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+    if (enclosure::elementAt(page, position, at) != 0) return -1;
     const std::uint8_t* e = &page[at];
     if ((mask & 1) && (e[1] & 0x80) != (request[1] & 0x80)) return failWithApiError(kApiFeatureNotSupported);
     if (mask & 2) {
@@ -389,8 +386,7 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
         return failWithApiError(kApiDriveSlotDoesNotExist);
     if (enclosure::receivePage(f, slot, kSesStatusPage, page) != 0) return -1;
-    if (!enclosure::elementOffset(page, position, at))
-        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+    if (enclosure::elementAt(page, position, at) != 0) return -1;
     return 0;
 }
 

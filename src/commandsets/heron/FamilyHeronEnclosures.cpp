@@ -1,8 +1,8 @@
 // Enclosure transport, discovery and cache, and the operations on a whole
 // enclosure.
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -704,7 +704,7 @@ int FamilyHeron::readElementStatus(ObjectHandle handle, std::uint8_t type, std::
     enclosure::Page page;
     if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at)) return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+    if (enclosure::elementAt(page, position, at) != 0) return -1;
     copyBytes(status, &page[at], 4);
     return 0;
 }
@@ -881,8 +881,7 @@ int FamilyHeron::setElementIdentify(ObjectHandle handle, std::uint8_t type, std:
     enclosure::Page page;
     if (enclosure::receivePage(*this, handle, kSesStatusPage, page) != 0) return -1;
     std::size_t at = 0;
-    if (!enclosure::elementOffset(page, position, at))
-        return enclosure::failMissing(page, 8 + 4 * std::size_t{position} + 4);
+    if (enclosure::elementAt(page, position, at) != 0) return -1;
     const int length = static_cast<int>(enclosure::pageEnd(page));
     enclosure::clearSelects(page);
     std::uint8_t* e = &page[at];
