@@ -1,16 +1,34 @@
 #pragma once
-// A listing's read that never reached the controller (the system or the
-// driver failed it) is said as a failed read of the object, and true is
-// returned: the listing shows the field as unread. A refusal is the
-// controller's answer, which the listing renders as before.
+// A listing's read that failed is said as a failed read of the object, and
+// the listing shows the field as unread. A refusal is an answer only where
+// its code means that answer at the read (an empty port, a drive in no unit,
+// no enclosure at a target, a table or parameter the firmware does not have
+// for a capability); any other refusal, like a failure on the way (the
+// system or the driver), is a failed read.
 #include <string>
 
 #include "base/CommandRecord.h"
 #include "base/LastError.h"
 
-inline bool noteUnreadable(const std::string& object)
+// What a refusal may mean where a read is made.
+enum class RefusalMeans : unsigned {
+    Failure,       // no refusal is an answer here
+    NoDrive,       // the port is empty
+    NoUnit,        // the unit does not exist, or the drive is in none
+    NoEnclosure,   // no enclosure answers at the target
+    NotSupported,  // the firmware lacks the table, parameter or command
+    Unclassified,  // transitional: every refusal is an answer; to go
+};
+
+// True when the last failure is a refusal whose code means `meaning`; false
+// for every other refusal and every failure on the way.
+bool lastErrorMeans(RefusalMeans meaning);
+
+// After a failed read: says it as a failed read of the object and returns
+// true, unless the refusal is the answer `meaning` (false: render the answer).
+inline bool noteUnreadable(const std::string& object, RefusalMeans meaning = RefusalMeans::Unclassified)
 {
-    if (!lastErrorFailedOnTheWay()) return false;
+    if (lastErrorMeans(meaning)) return false;
     noteFailedRead(object, lastErrorRecord());
     return true;
 }
