@@ -403,6 +403,9 @@ void Enclosure::showHelpText()
         const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | kApiUserBufferTooSmall;
         const bool sized = qv_get_error_message_id(record) == bufferTooSmall && length > 0;
         if (!sized) {
+            // Only a help text the enclosure does not offer is none; any
+            // other failure is also said as a failed read.
+            noteUnreadable(readName(), RefusalMeans::NotSupported);
             std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                       << std::endl;
             return;
@@ -411,6 +414,7 @@ void Enclosure::showHelpText()
     if (length <= 0) return;
     std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
     if (qv_get_enclosure_help_text(handle, text.data(), length) != 0) {
+        noteUnreadable(readName(), RefusalMeans::NotSupported);
         std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                   << std::endl;
         return;

@@ -40,7 +40,7 @@ $ qv_cli_sim show
 | e0            2      1       2     1        1        
 | e1            2      1       2     1        1        
 |
-! Error: Cannot read /c2/e2/slot0.
+! Error: Cannot read /c2/e2/slot1.
 ! (0x03:0x0114): Out of memory 
 !
 exit 1
