@@ -22,6 +22,12 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoUnit, Part::Api, kApiNoUnit43},
     {RefusalMeans::NoUnit, Part::Api, kApiNoUnit63},
     {RefusalMeans::NoUnit, Part::HeronController, 0x010A},  // unit not present
+    {RefusalMeans::NoEnclosure, Part::HeronController, 0x010A},  // nothing at the target
+    {RefusalMeans::NoReading, Part::Api, kApiFeatureNotSupported},  // a stopped fan with a speed code
+    {RefusalMeans::NoReading, Part::Api, kApiFanDoesNotExist},
+    {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorDoesNotExist},
+    {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorInvalidValue},
+    {RefusalMeans::NoReading, Part::Api, kApiPortNotConnectedToDriveSlot},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty30},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty39},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty46},

@@ -17,6 +17,8 @@ enum class RefusalMeans : unsigned {
     NoUnit,        // the unit does not exist, or the drive is in none
     NoEnclosure,   // no enclosure answers at the target
     NotSupported,  // the firmware lacks the table, parameter or command
+    NoReading,     // the enclosure element has no such value: not installed,
+                   // at no port, or a reading it marks invalid
     Unclassified,  // transitional: every refusal is an answer; to go
 };
 

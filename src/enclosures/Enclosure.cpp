@@ -51,7 +51,8 @@ HandleList<N> blankList()
 // A failure keeps its error: an element it may have hidden is not said not
 // to exist.
 template <class T, std::size_t N>
-bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::string& failure, const char* prefix,
+bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::string& failure,
+                  LastErrorRecord& error, const char* prefix,
                   int (*list)(ObjectHandle, HandleList<N>&),
                   int (*location)(ObjectHandle, std::uint8_t&, std::uint8_t&), const char* listFailure,
                   const char* numberFailure)
@@ -59,6 +60,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::s
     HandleList<N> handles = blankList<N>();
     if (list(enclosure.getHandle(), handles) != 0) {
         failure = Controller::lastErrorText();
+        error = lastErrorRecord();
         std::cout << listFailure << std::endl;
         return false;
     }
@@ -69,6 +71,7 @@ bool discoverKind(Enclosure& enclosure, Enclosure::Registry<T>& registry, std::s
             std::uint8_t e = 0, element = 0;
             if (location(handles.handles[i], e, element) != 0) {
                 failure = Controller::lastErrorText();
+                error = lastErrorRecord();
                 std::cout << numberFailure << std::endl;
                 return false;
             }
@@ -107,6 +110,11 @@ std::unique_ptr<Enclosure> Enclosure::failed(const std::string& name, int number
     std::string text = error;
     while (!text.empty() && text.back() == '\n') text.pop_back();
     enclosure->failure = text;
+    // What ended the build, said as the enclosure's failed read.
+    std::memset(&enclosure->failureError, 0, sizeof enclosure->failureError);
+    const std::size_t n = std::min(text.size(), kMaxErrorText);
+    std::memcpy(enclosure->failureError.text, text.data(), n);
+    enclosure->failureError.textLength = static_cast<std::uint32_t>(n);
     return enclosure;
 }
 
@@ -170,16 +178,16 @@ std::string Enclosure::readProtocol() const
 void Enclosure::discover()
 {
     int failed = 0;
-    if (!discoverKind(*this, fans, failures.fans, "fan", qv_get_fan_list, qv_get_fan_location,
+    if (!discoverKind(*this, fans, failures.fans, errors.fans, "fan", qv_get_fan_list, qv_get_fan_location,
                       "Error: Cannot get fan ID list from API", "Error: Cannot get fan number from API"))
         ++failed;
-    if (!discoverKind(*this, slots, failures.slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
+    if (!discoverKind(*this, slots, failures.slots, errors.slots, "slot", qv_get_drive_slot_list, qv_get_drive_slot_location,
                       "Error: Cannot get slot ID list from API", "Error: Cannot get slot number from API"))
         ++failed;
-    if (!discoverKind(*this, powerSupplies, failures.powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
+    if (!discoverKind(*this, powerSupplies, failures.powerSupplies, errors.powerSupplies, "pwrs", qv_get_power_supply_list, nullptr,
                       "Error: Cannot get power supply ID list from API", ""))
         ++failed;
-    if (!discoverKind(*this, tempSensors, failures.tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
+    if (!discoverKind(*this, tempSensors, failures.tempSensors, errors.tempSensors, "temp", qv_get_temp_sensor_list, nullptr,
                       "Error: Cannot get temp sensor ID list from API", ""))
         ++failed;
     discoveryFailed = failed == 4;
@@ -301,17 +309,37 @@ void Enclosure::showAll()
     showSlots();
 }
 
-void Enclosure::showSlots() { showTable(slots, "slot"); }
-void Enclosure::showFans() { showTable(fans, "fan"); }
-void Enclosure::showTempSensors() { showTable(tempSensors, "temp"); }
-void Enclosure::showPowerSupplies() { showTable(powerSupplies, "pwrs"); }
+// A kind whose discovery failed lists only what it found, and says so.
+void Enclosure::showSlots()
+{
+    showTable(slots, "slot");
+    noteUnreadKind(failures.slots, errors.slots);
+}
+
+void Enclosure::showFans()
+{
+    showTable(fans, "fan");
+    noteUnreadKind(failures.fans, errors.fans);
+}
+
+void Enclosure::showTempSensors()
+{
+    showTable(tempSensors, "temp");
+    noteUnreadKind(failures.tempSensors, errors.tempSensors);
+}
+
+void Enclosure::showPowerSupplies()
+{
+    showTable(powerSupplies, "pwrs");
+    noteUnreadKind(failures.powerSupplies, errors.powerSupplies);
+}
 
 EnclosureSummary Enclosure::getSummary()
 {
     EnclosureSummary s;
     std::uint32_t code = 0;
     if (qv_get_enclosure_status(handle, code) != 0) {
-        noteUnreadable("/c" + std::to_string(getControllerNumber()) + getPath());
+        noteUnreadable(readName(), RefusalMeans::Failure);
         s.status = "Error: Cannot get enclosure status from API.";
     } else {
         switch (code) {
@@ -324,12 +352,33 @@ EnclosureSummary Enclosure::getSummary()
         }
     }
     s.slots = static_cast<unsigned>(slots.size());
-    for (auto& entry : slots)
-        if (entry.second->getStatusText() != "NO-DEVICE") ++s.drives;
+    // A slot whose status was not read holds a drive or not: the count is
+    // unread, as are the counts of kinds not discovered in full.
+    for (auto& entry : slots) {
+        const std::string status = entry.second->getStatusText();
+        if (status == "-") s.drivesRead = false;
+        if (status != "NO-DEVICE") ++s.drives;
+    }
     s.fans = static_cast<unsigned>(fans.size());
     s.tempSensors = static_cast<unsigned>(tempSensors.size());
     s.powerSupplies = static_cast<unsigned>(powerSupplies.size());
+    s.slotsRead = failures.slots.empty();
+    s.drivesRead = s.drivesRead && s.slotsRead;
+    s.fansRead = failures.fans.empty();
+    s.tempSensorsRead = failures.tempSensors.empty();
+    s.powerSuppliesRead = failures.powerSupplies.empty();
     return s;
+}
+
+std::string Enclosure::readName() const
+{
+    if (!name.empty() && name[0] == '/') return name;
+    return "/c" + std::to_string(controllerNumber) + path;
+}
+
+void Enclosure::noteUnreadKind(const std::string& kindFailure, const LastErrorRecord& error) const
+{
+    if (!kindFailure.empty()) noteFailedRead(readName(), error);
 }
 
 void Enclosure::showStatusTable()
@@ -354,6 +403,9 @@ void Enclosure::showHelpText()
         const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | kApiUserBufferTooSmall;
         const bool sized = qv_get_error_message_id(record) == bufferTooSmall && length > 0;
         if (!sized) {
+            // Only a help text the enclosure does not offer is none; any
+            // other failure is also said as a failed read.
+            noteUnreadable(readName(), RefusalMeans::NotSupported);
             std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                       << std::endl;
             return;
@@ -362,6 +414,7 @@ void Enclosure::showHelpText()
     if (length <= 0) return;
     std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
     if (qv_get_enclosure_help_text(handle, text.data(), length) != 0) {
+        noteUnreadable(readName(), RefusalMeans::NotSupported);
         std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                   << std::endl;
         return;
@@ -386,17 +439,28 @@ void Enclosure::printListingRow(bool withHeader, const char* firstWord, bool mar
                   << std::string(53, '-') << std::endl;
         std::cout.flush();
     }
+    auto count = [](bool read, unsigned value, int width) {
+        return read ? ShellServices::padColumn(value, width)
+                    : ShellServices::padColumn(std::string("-"), static_cast<unsigned>(width));
+    };
     if (!failure.empty()) {
-        std::cout << ShellServices::padColumn(name, 14) << failure << std::endl;
+        // An enclosure not built shows none of its counts, and says why.
+        noteFailedRead(readName(), failureError);
+        std::cout << ShellServices::padColumn(name, 14) << count(false, 0, 7) << count(false, 0, 8)
+                  << count(false, 0, 6) << count(false, 0, 9) << count(false, 0, 9) << std::endl;
         return;
     }
+    noteUnreadKind(failures.fans, errors.fans);
+    noteUnreadKind(failures.slots, errors.slots);
+    noteUnreadKind(failures.powerSupplies, errors.powerSupplies);
+    noteUnreadKind(failures.tempSensors, errors.tempSensors);
     if (markFailure && discoveryFailed) {
         std::cout << "Error: Enclosure elements discovery fail." << "\n";
         return;
     }
-    std::cout << ShellServices::padColumn(name, 14) << ShellServices::padColumn(s.slots, 7)
-              << ShellServices::padColumn(s.drives, 8) << ShellServices::padColumn(s.fans, 6)
-              << ShellServices::padColumn(s.tempSensors, 9) << ShellServices::padColumn(s.powerSupplies, 9)
+    std::cout << ShellServices::padColumn(name, 14) << count(s.slotsRead, s.slots, 7)
+              << count(s.drivesRead, s.drives, 8) << count(s.fansRead, s.fans, 6)
+              << count(s.tempSensorsRead, s.tempSensors, 9) << count(s.powerSuppliesRead, s.powerSupplies, 9)
               << std::endl;
     std::cout.flush();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
 
@@ -17,7 +18,8 @@ class PowerSupply;
 class Slot;
 class TempSensor;
 
-// One enclosure's status and element counts, built afresh for each row.
+// One enclosure's status and element counts, built afresh for each row. A
+// count whose list, or a status it counts, could not be read is unread.
 struct EnclosureSummary {
     std::string status;
     unsigned slots = 0;
@@ -25,6 +27,7 @@ struct EnclosureSummary {
     unsigned fans = 0;
     unsigned tempSensors = 0;
     unsigned powerSupplies = 0;
+    bool slotsRead = true, drivesRead = true, fansRead = true, tempSensorsRead = true, powerSuppliesRead = true;
 };
 
 class Enclosure : public Object {
@@ -94,6 +97,8 @@ public:
     virtual void printSummary(bool withHeader);
 
     EnclosureSummary getSummary();
+    // The name the enclosure's reads are said under: "/cN/eM".
+    std::string readName() const;
     // The access interface's last-error text, thrown.
     [[noreturn]] static void throwLastError();
     // "SAF-TE", "SES" or "Unknown" from the protocol query; throws on failure.
@@ -114,6 +119,8 @@ private:
     std::string longPrefix() const;
     void discover();
     const std::string& unread(const std::string& kindFailure) const;
+    // Says a kind whose discovery failed as a failed read of the enclosure.
+    void noteUnreadKind(const std::string& kindFailure, const LastErrorRecord& error) const;
 
     std::string protocol = "Unknown";
     int controllerNumber = 0;
@@ -132,6 +139,11 @@ private:
     struct KindFailures {
         std::string fans, slots, tempSensors, powerSupplies;
     } failures;
+    // The failed reads themselves, to say them where a listing shows them.
+    struct KindErrors {
+        LastErrorRecord fans{}, slots{}, tempSensors{}, powerSupplies{};
+    } errors;
+    LastErrorRecord failureError{};
 };
 
 // An enclosure attached to a family-8 controller, reached as /cN/eM.

@@ -79,7 +79,7 @@ bool EnclosureElement::isSes() const
 
 std::string EnclosureElement::printedName() const
 {
-    return "/c" + std::to_string(enclosure.getControllerNumber()) + path;
+    return enclosure.readName() + "/" + name;
 }
 
 bool EnclosureElement::hasCapability() const
@@ -98,7 +98,7 @@ std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint
     std::uint8_t on = 0;
     if (getter(handle, on) != 0) {
         failed = true;
-        return noteUnreadable(printedName()) ? "-" : "";
+        return noteUnreadable(printedName(), RefusalMeans::NotSupported) ? "-" : "";
     }
     return on == 1 ? "On" : "Off";
 }
@@ -172,7 +172,7 @@ std::string Slot::getStatusText() const
 {
     std::uint32_t flags = 0;
     if (qv_get_drive_slot_status(handle, flags) != 0) {
-        noteUnreadable(printedName());
+        noteUnreadable(printedName(), RefusalMeans::Failure);
         return "-";
     }
     if (!(flags & 1)) return "NO-DEVICE";
@@ -187,7 +187,7 @@ std::string Slot::getPortText() const
     ObjectHandle port;
     std::uint8_t controller = 0, number = 0;
     if (qv_get_slot_port(handle, port) != 0 || qv_parse_port_handle(port, controller, number) != 0) {
-        noteUnreadable(printedName());
+        noteUnreadable(printedName(), RefusalMeans::NoReading);
         return "-";
     }
     return "/c" + std::to_string(controller) + "/p" + std::to_string(number);
@@ -302,7 +302,7 @@ std::string Fan::getStatusText() const
 {
     std::uint8_t code = 0;
     if (qv_get_fan_status(handle, code) != 0) {
-        noteUnreadable(printedName());
+        noteUnreadable(printedName(), RefusalMeans::Failure);
         return "-";
     }
     switch (code) {
@@ -319,7 +319,7 @@ std::string Fan::getSpeedStepText() const
 {
     std::uint8_t step = 0;
     if (qv_get_fan_speed_step(handle, step) != 0) {
-        noteUnreadable(printedName());
+        noteUnreadable(printedName(), RefusalMeans::NoReading);
         return "-";
     }
     return step <= 7 ? std::to_string(step) : "N/A";
@@ -330,7 +330,7 @@ int Fan::getRpm() const
 {
     std::int32_t rpm = 0;
     if (qv_get_fan_rpm(handle, rpm) == 0) return rpm;
-    return noteUnreadable(printedName()) ? -2 : -1;
+    return noteUnreadable(printedName(), RefusalMeans::NoReading) ? -2 : -1;
 }
 
 std::string Fan::getIdentifyText() const
@@ -468,7 +468,7 @@ bool TempSensor::readTemperature(int& celsius) const
         celsius = value;
         return true;
     }
-    return !noteUnreadable(printedName());
+    return !noteUnreadable(printedName(), RefusalMeans::NoReading);
 }
 
 std::string TempSensor::getStatusText() const
@@ -507,7 +507,8 @@ void TempSensor::showRow(bool withHeader)
     std::uint8_t code = 0;
     std::string temperature = std::to_string(celsius) + "C(" + std::to_string(fahrenheit) + "F)";
     const bool statusRead = qv_get_temp_sensor_status(handle, code) == 0;
-    if (!read || (statusRead && code == 2) || (!statusRead && noteUnreadable(printedName()))) temperature = "-";
+    if (!read || (statusRead && code == 2) || (!statusRead && noteUnreadable(printedName(), RefusalMeans::Failure)))
+        temperature = "-";
     if (isSes()) {
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl

@@ -82,6 +82,8 @@ void ControllerMgr::discover()
         } catch (const QV_Exception& e) {
             std::cerr << e.getMessage() << std::endl << std::endl;
             ++lostControllers;
+            std::uint8_t number = 0;
+            if (qv_parse_controller_handle(list.handles[i], number) == 0) lostReasons[number] = e.getMessage();
         }
     }
     discoverEnclosures(list, count);
@@ -123,7 +125,11 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
                     addStandaloneEnclosure(
                         std::make_unique<EnclosureHeronC>(*this, key, number, controller, enclosures.handles[k]));
                 } catch (const QV_Exception& e) {
-                    addStandaloneEnclosure(Enclosure::failed(key, number, controller, e.getMessage()));
+                    // Through a controller that was lost, the read that lost
+                    // it is what the enclosure cannot be read for.
+                    const auto lost = lostReasons.find(controller);
+                    addStandaloneEnclosure(Enclosure::failed(key, number, controller,
+                                                             lost != lostReasons.end() ? lost->second : e.getMessage()));
                 }
             }
         }

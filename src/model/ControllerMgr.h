@@ -91,6 +91,9 @@ private:
     Registry<Enclosure> standaloneEnclosures;
     // Controllers discovery found but could not build (each reported then).
     std::size_t lostControllers = 0;
+    // Why each of them was lost, by controller number: the reason its
+    // stand-alone enclosures cannot be read either.
+    std::map<unsigned, std::string> lostReasons;
     // Why a stand-alone enclosure list could not be read; empty when all were.
     std::string standaloneListFailure;
     // What discovery could not read, not yet told.

@@ -10,6 +10,7 @@
 #include "api/qv_api.h"
 #include "base/Bytes.h"
 #include "base/EnclosureProtocols.h"
+#include "base/FailedRead.h"
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "commandsets/CommandSetSupport.h"
@@ -375,7 +376,15 @@ int FamilyHeron::receiveDiagnosticPage(ObjectHandle handle, std::uint8_t page, s
                    SIZE_MAX, received) != 0)
         return -1;
     // An empty buffer holds no page code, so it cannot hold the page asked for.
-    if (length == 0 || data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
+    if (length == 0) return failWithApiError(kApiNotRequestedPageCode);
+    // An answer that stopped inside its header was cut short like any
+    // other: what is missing reads as zeros, which are neither its code nor
+    // its length.
+    if (received && *received < std::min<std::size_t>(4, static_cast<std::size_t>(length))) {
+        recordOsError(EIO);
+        return -1;
+    }
+    if (data[0] != page) return failWithApiError(kApiNotRequestedPageCode);
     return 0;
 }
 
@@ -582,9 +591,7 @@ int FamilyHeron::fillEnclosureCacheRecord(ObjectHandle enclosure, int lunCount)
 
 bool FamilyHeron::lastErrorIsAbsentTarget()
 {
-    const LastErrorRecord& error = lastErrorRecord();
-    const std::uint32_t refused = kErrorPartController | kErrorFamilyHeron;
-    return (error.flags & refused) == refused && error.controllerCode == 0x010A;
+    return lastErrorMeans(RefusalMeans::NoEnclosure);
 }
 
 int FamilyHeron::listEnclosures(ObjectHandle controller, HandleList16& enclosures, EnclosureDiscoveryFailures& found)

@@ -6,7 +6,8 @@
 # revision's four bytes end inside U+009F) is escaped. A model cut to its
 # column ends before a character that does not fit whole. A refusal whose
 # texts have no terminator is read to the end of the packet's status area,
-# never into the command behind it.
+# never into the command behind it. The listing says its enclosure's
+# refused status as a failed read.
 machine: c1-controls.json
 
 # The model QV-OS8008iA€: the euro sign's three bytes do not fit the column.
@@ -20,7 +21,10 @@ $ qv_cli_sim show
 | -----------------------------------------------------
 | /c0/e0        0      0       0     0        1        
 |
-exit 0
+! Error: Cannot read /c0/e0.
+! Refused\xC2\x90 by firmware – ok page\xC2\x9B1m2
+!
+exit 1
 
 $ qv_cli_sim /c0/e0 show vendor prodid prodrev
 | /c0/e0 Vendor = QU\xC2\x9BVEX 

@@ -3,7 +3,8 @@
 # \r, \t by name, the others as \x and two hexadecimal digits. A help text
 # keeps its line ends and tabs. A text cut to its column is cut between
 # whole escapes, never inside one. Every page-2 read of the enclosure is
-# refused, in the controller's own words.
+# refused, in the controller's own words: the listing says its enclosure's
+# status as a failed read.
 machine: control-texts.json
 
 # The model QV-OS8008iA and a 0x01 byte: its escape does not fit the column.
@@ -17,7 +18,10 @@ $ qv_cli_sim show
 | -----------------------------------------------------
 | /c0/e0        0      0       0     0        1        
 |
-exit 0
+! Error: Cannot read /c0/e0.
+! Refused\x07 by\x1B]0;x\x07 firmware page\x1B[1m2
+!
+exit 1
 
 $ qv_cli_sim /c0/e0 show vendor prodid prodrev
 | /c0/e0 Vendor = QU\x1BVEX  

@@ -2,6 +2,10 @@
 # listed but none of its elements can be found (each of its two objects, the
 # controller's and the listing's, says so); e2 cannot send its status page,
 # so its rows show placeholders until a sensor's status ends the command.
+# The firmware's refusal (0x010A) answers none of these reads: each is said
+# on standard error as a failed read (status 1), a slot whose status was
+# refused leaves the drive count unread, and a fan's refused speed and
+# identify are not "not supported".
 machine: failing.json
 
 $ qv_cli_sim show
@@ -21,9 +25,18 @@ $ qv_cli_sim show
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
 | Error: Enclosure elements discovery fail.
-| /c0/e2        1      1       1     1        0        
+| /c0/e2        1      -       1     1        0        
 |
-exit 0
+! Error: Cannot read /c0/e0.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c0/e2.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c0/e2/slot0.
+! (0x03:0x010A): Logical unit not present 
+!
+exit 1
 
 $ qv_cli_sim /c0/e2 show
 | Error: Cannot get fan ID list from API
@@ -42,8 +55,7 @@ $ qv_cli_sim /c0/e2 show
 |                                     ---Speed--- 
 | Fan         Status          State   Step   RPM     Identify
 | ------------------------------------------------------------
-| Identify fan is not supported.
-| fan0        -               -       -      N/A     -       
+| fan0        -               -       -      -       -       
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
@@ -51,6 +63,18 @@ $ qv_cli_sim /c0/e2 show
 \
 ! (0x03:0x010A): Logical unit not present 
 !
+!
+! Error: Cannot read /c0/e2.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c0/e2/slot0.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c0/e2/fan0.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c0/e2/temp0.
+! (0x03:0x010A): Logical unit not present 
 !
 exit 1
 
@@ -68,7 +92,10 @@ $ qv_cli_sim /c0/e2/slot0 show
 | --------------------------------------------------
 | slot0     -               -             -             
 |
-exit 0
+! Error: Cannot read /c0/e2/slot0.
+! (0x03:0x010A): Logical unit not present 
+!
+exit 1
 
 # A fan setting that fails is an error like any other; only a setting the
 # enclosure refuses (speed 0 on SES) is "not supported".
@@ -131,6 +158,9 @@ $ qv_cli_sim /c0/e2/temp0 show
 \
 ! (0x03:0x010A): Logical unit not present 
 !
+!
+! Error: Cannot read /c0/e2/temp0.
+! (0x03:0x010A): Logical unit not present 
 !
 exit 1
 

@@ -2,7 +2,7 @@
 # gives its revision from INQUIRY bytes 37 to 40, as every AMI enclosure
 # does; its help text page claims 2000 bytes but carries one line, a text
 # cut short, which is not shown as the whole text but as one that cannot be
-# read. A SAF-TE slot holding a drive but naming port 0xFF has no port to
+# read, said on standard error as a failed read (status 1). A SAF-TE slot holding a drive but naming port 0xFF has no port to
 # show.
 machine: odd-pages.json
 
@@ -16,7 +16,10 @@ exit 0
 $ qv_cli_sim /c0/e0 show diag
 | There is no enclosure help text for /e0 or the help text is not available.
 |
-exit 0
+! Error: Cannot read /c0/e0.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim /e1 show slots
 |

@@ -1,6 +1,6 @@
 # An enclosure whose protocol cannot be read while it is built is listed
-# with its error where its counts would stand, and a command on it ends
-# with that error; its controller, the controller's units and drives, and
+# with its counts unread and its error said on standard error as a failed
+# read (status 1), and a command on it ends with that error; its controller, the controller's units and drives, and
 # every other enclosure still answer. The machine's faults fire in the
 # first run for the listing objects of /c0/e0 and e0, in the second and
 # third for c0's own /c0/e0.
@@ -15,11 +15,17 @@ $ qv_cli_sim show
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| /c0/e0        (0x03:0x010A): Logical unit not present 
+| /c0/e0        -      -       -     -        -        
 | /c0/e2        1      1       1     0        0        
-| e0            (0x03:0x010A): Logical unit not present 
+| e0            -      -       -     -        -        
 |
-exit 0
+! Error: Cannot read /c0/e0.
+! (0x03:0x010A): Logical unit not present 
+!
+! Error: Cannot read /c1/e0.
+! (0x03:0x010A): Logical unit not present 
+!
+exit 1
 
 $ qv_cli_sim /c0/e0 show
 ! (0x03:0x010A): Logical unit not present 

@@ -3,8 +3,8 @@
 # SES INQUIRY that arrives empty, and a SAF-TE INQUIRY cut before its
 # SAF-TE mark. The enclosures and sub-enclosures the next probe finds whole
 # are listed. A help text whose list of pages or whose text arrives cut
-# short is not shown as whole: it is one that cannot be read, until it
-# arrives whole.
+# short is not shown as whole: it is one that cannot be read, said on
+# standard error as a failed read (status 1), until it arrives whole.
 machine: short-inquiry.json
 
 $ qv_cli_sim show
@@ -47,12 +47,18 @@ exit 0
 $ qv_cli_sim /e1 show diag
 | There is no enclosure help text for /e1 or the help text is not available.
 |
-exit 0
+! Error: Cannot read /c0/e1.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim /e1 show diag
 | There is no enclosure help text for /e1 or the help text is not available.
 |
-exit 0
+! Error: Cannot read /c0/e1.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim /e1 show diag
 | /e1 Diagnostic Help Text = 

@@ -376,9 +376,20 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
                 addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", k},
                           {"error", 266}});
                 const Outcome o = runOneShotLine(line);
-                EXPECT_EQ(o.status, 0) << where << ": " << line << "\n" << o.err;
-                if (o.err == listFailure) ++told;
-                else EXPECT_EQ(o.err, "") << where << ": " << line;
+                const bool hostListing = std::string(line) == "show";
+                if (o.err == listFailure) {
+                    ++told;
+                    EXPECT_EQ(o.status, 0) << where << ": " << line;
+                } else if (hostListing && !o.err.empty()) {
+                    // The host listing shows the enclosure not built with
+                    // its counts unread and says why.
+                    EXPECT_EQ(o.status, 1) << where;
+                    EXPECT_EQ(o.err.rfind("Error: Cannot read /c", 0), 0u) << where << "\n" << o.err;
+                    EXPECT_NE(o.err.find("(0x03:0x010A): Logical unit not present"), std::string::npos) << where;
+                } else {
+                    EXPECT_EQ(o.status, 0) << where << ": " << line << "\n" << o.err;
+                    EXPECT_EQ(o.err, "") << where << ": " << line;
+                }
                 if (std::string(line) == "show") {
                     EXPECT_NE(o.out.find("\nc0 "), std::string::npos) << where;
                     EXPECT_NE(o.out.find("\nc1 "), std::string::npos) << where;
@@ -398,8 +409,9 @@ TEST(EnclosureDiscoveryFaults, TheFailingEnclosureShowsItsError)
     installWithoutFaults("enclosure-protocol-fails.json");
     addFault({{"call", "controller"}, {"host", 0}, {"table", 8}, {"param", 2}, {"nth", 9}, {"error", 266}});
     Outcome o = runOneShotLine("show");
-    EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.out.find("/c0/e0        " + error), std::string::npos) << o.out;
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("/c0/e0        -      -       -     -        -"), std::string::npos) << o.out;
+    EXPECT_EQ(o.err, "Error: Cannot read /c0/e0.\n" + error + " \n\n");
     EXPECT_NE(o.out.find("/c0/e2        1      1       1"), std::string::npos) << o.out;
 
     installWithoutFaults("enclosure-protocol-fails.json");
