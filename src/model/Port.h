@@ -45,6 +45,7 @@ public:
     std::string getEnclosureSlotText();
     // Unless quiet, asks first (PortRemoval.cpp).
     void removeDrive(bool quiet);
+    bool inMigratingUnit();
     // 1 when the port sits in an enclosure drive slot, 0 when it sits in
     // none, -1 when the lookup failed (the last error says why).
     int findSlot();
