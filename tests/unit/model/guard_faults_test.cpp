@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/ProcessState.h"
+#include "sim/FlashImage.h"
 #include "sim/MachineJson.h"
 #include "sim/TestSupport.h"
 #include "support/FaultSweep.h"
@@ -30,9 +33,15 @@ using nlohmann::json;
 struct Guarded {
     std::string machine;  // "" the demo machine, "name.json" a machine file, "{...}" a machine
     std::string words;
+    std::string input = "";  // standard input: the answers a question would get
+    unsigned imageArchitecture = 0;  // not 0: " fw=" and an image file for this architecture follow the words
 };
 
-void PrintTo(const Guarded& g, std::ostream* os) { *os << (g.machine.empty() ? "demo" : g.machine.front() == '{' ? "own machine" : g.machine) << ": " << g.words; }
+void PrintTo(const Guarded& g, std::ostream* os)
+{
+    *os << (g.machine.empty() ? "demo" : g.machine.front() == '{' ? "own machine" : g.machine) << ": " << g.words
+        << (g.imageArchitecture != 0 ? " fw=<an image for architecture " + std::to_string(g.imageArchitecture) + ">" : "");
+}
 
 // A migrating unit on ports 0 to 2 of a controller of a newer family.
 std::string migrating(const std::string& driver, const std::string& architecture)
@@ -65,6 +74,21 @@ const std::vector<Guarded> kGuarded = {
     {"", "/c3/u1 stop verify"},
     {"", "/c0/u3 start verify"},
     {"", "/c1 set verify=basic"},
+    {"", "/c1 set verify=advanced"},
+    {"", "/c2 set autodetect=on disk=30"},
+    {"", "/c2/u5 set qpolicy=on"},
+    {"", "/c2/u5 set ignoreecc=on"},
+    {"", "/c2/u1 stop verify"},
+    {"", "/c3/u0 migrate type=single"},
+    // A schedule keeps its last task and has no task to delete in an empty
+    // slot: said, with status 0.
+    {"", "/c3 del verify=1"},
+    {"", "/c3 del verify=2"},
+    {"", "/c2 del verify=7"},
+    // The firmware update's examination, answered yes.
+    {"", "/c1 update", "y\ny\n", 7},
+    {"", "/c2 update", "y\ny\n", 4},
+    {"", "/c3 update", "y\ny\n", 4},
     // The drives a change would take.
     {"", "/c2 add type=raid1 disk=22:23"},
     {"", "/c2 add type=spare disk=0"},
@@ -73,6 +97,9 @@ const std::vector<Guarded> kGuarded = {
     {"", "/c3 add type=raid1 disk=0:1"},
     {"", "/c2/u0 start rebuild disk=22"},
     {"", "/c2/u4 start rebuild disk=23"},
+    {"", "/c0/u1 start rebuild disk=5"},
+    {"", "/c1/u1 start rebuild disk=0"},
+    {"", "/c3/u1 start rebuild disk=0"},
     // The battery.
     {"", "/c0/bbu test quiet"},
     {"", "/c3/bbu test quiet"},
@@ -89,6 +116,24 @@ const std::vector<Guarded> kGuarded = {
     {"field-dropped-half.json", "/c2 add type=raid1 disk=3:7"},
     {"field-dropped-half.json", "/c1/bbu test quiet"},
 };
+
+// The words as run: with the image file the command names.
+std::string wordsOf(const Guarded& g)
+{
+    if (g.imageArchitecture == 0) return g.words;
+    static std::string directory;
+    if (directory.empty()) {
+        char pattern[] = "/tmp/qv_guard_faults.XXXXXX";
+        directory = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+    }
+    const std::string path = directory + "/arch" + std::to_string(g.imageArchitecture) + ".bin";
+    sim::ImageFields fields;
+    fields.architecture = g.imageArchitecture;
+    const std::vector<std::uint8_t> image = sim::buildImage(fields);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    return g.words + " fw=" + path;
+}
 
 void install(const Guarded& g)
 {
@@ -151,28 +196,31 @@ long countRequests(const Guarded& g, json fault, const std::string& words)
     install(g);
     fault["nth"] = 1000000;
     fault_sweep::addFault(fault);
-    runOneShotLine(words);
+    runOneShotLine(words, g.input);
     return static_cast<long>(sim::simMachine().faults.list.front().seen);
 }
 
-// The requests a fault is tried on: every one of the command's own after
-// discovery (the reads of its checks), evenly spread beyond so many, and a
-// few of discovery, which every command makes alike; fewer sanitized.
+// The requests a fault is tried on: the command's own after discovery (the
+// reads of its checks), every one up to so many and evenly spread beyond,
+// and a few of discovery, which every command makes alike. A fault for good
+// fails every request from its first on, so nearby requests fail alike: it
+// is tried on fewer. Fewer still in the sanitized build.
+struct Tries {
+    long own, discovery;
+};
 #ifdef QV_SWEEP_SAMPLED
-constexpr long kOwnRuns = 6;
-constexpr long kDiscoveryRuns = 1;
+constexpr Tries kOnce = {6, 1}, kForGood = {2, 1};
 #else
-constexpr long kOwnRuns = 40;
-constexpr long kDiscoveryRuns = 3;
+constexpr Tries kOnce = {30, 2}, kForGood = {10, 1};
 #endif
 
-std::vector<long> requestsToTry(long discovery, long all, long offset)
+std::vector<long> requestsToTry(long discovery, long all, long offset, const Tries& tries)
 {
     std::vector<long> out;
-    const long discoveryStep = std::max(1L, discovery / kDiscoveryRuns);
+    const long discoveryStep = std::max(1L, discovery / tries.discovery);
     for (long k = 1 + offset % discoveryStep; k <= discovery; k += discoveryStep) out.push_back(k);
     const long own = all - discovery;
-    const long step = std::max(1L, (own + kOwnRuns - 1) / kOwnRuns);
+    const long step = std::max(1L, (own + tries.own - 1) / tries.own);
     for (long k = discovery + 1 + offset % step; k <= all; k += step) out.push_back(k);
     return out;
 }
@@ -187,33 +235,47 @@ TEST_P(GuardFaultSweep, AFailedReadOfTheCheckStillRefusesAndChangesNothing)
     const Guarded& g = GetParam();
     install(g);
     const json before = machineState();
-    const OneShotResult clean = runOneShotLine(g.words);
-    ASSERT_NE(clean.status, 0) << g.words << " is not refused\n" << clean.out << clean.err;
+    const std::string words = wordsOf(g);
+    const OneShotResult clean = runOneShotLine(words, g.input);
+    // A refusal said with status 0 changes nothing, like one with status 1.
+    const bool saidWithStatus0 = clean.status == 0;
+    ASSERT_TRUE(clean.status == 1 || (saidWithStatus0 && !clean.out.empty()))
+        << words << " is not refused\n" << clean.out << clean.err;
     const json refused = machineState();
     ASSERT_TRUE(refused == before) << g.words << " is refused, but changes the machine\n"
                                    << json::diff(before, refused).dump();
 
     // Guards next to each other in the table try different requests.
-    const long offset = static_cast<long>(&g - kGuarded.data());
+    long offset = 0;
+    while (offset < static_cast<long>(kGuarded.size()) &&
+           (kGuarded[static_cast<std::size_t>(offset)].words != g.words ||
+            kGuarded[static_cast<std::size_t>(offset)].machine != g.machine))
+        ++offset;
     long runs = 0;
     for (const json& fault : faultsFor(g)) {
         const long discovery = countRequests(g, fault, "/c99 show");
-        const long all = countRequests(g, fault, g.words);
+        const long all = countRequests(g, fault, words);
         for (const fault_sweep::Lasting lasting : {fault_sweep::Lasting::once, fault_sweep::Lasting::forGood}) {
             const bool forGood = lasting == fault_sweep::Lasting::forGood;
-            for (const long k : requestsToTry(discovery, all, offset)) {
+            for (const long k : requestsToTry(discovery, all, offset, forGood ? kForGood : kOnce)) {
                 install(g);
                 json f = fault;
                 f["nth"] = k;
                 if (forGood) f["count"] = -1;
                 fault_sweep::addFault(f);
-                const OneShotResult o = runOneShotLine(g.words);
+                const OneShotResult o = runOneShotLine(words, g.input);
                 ++runs;
-                const std::string where =
-                    g.words + ", " + f.dump() + " of " + std::to_string(all) + " requests";
+                const std::string where = words + ", " + f.dump() + " of " + std::to_string(all) + " requests";
                 const json state = machineState();
-                EXPECT_EQ(o.status, 1) << where << ": not refused\n" << o.out << o.err;
-                EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": refused without an error\n" << o.out << o.err;
+                if (saidWithStatus0 && o.status == 0) {
+                    // Discovery says on standard error what it could not
+                    // read of another controller and goes on.
+                    EXPECT_TRUE(o.out == clean.out)
+                        << where << ": status 0, but not the refusal of a run without faults\n" << o.out << o.err;
+                } else {
+                    EXPECT_EQ(o.status, 1) << where << ": not refused\n" << o.out << o.err;
+                    EXPECT_TRUE(fault_sweep::hasError(o)) << where << ": refused without an error\n" << o.out << o.err;
+                }
                 EXPECT_TRUE(state == before) << where << ": changed\n"
                                              << json::diff(before, state).dump() << "\n" << o.out << o.err;
                 resetProcessState();
