@@ -11,13 +11,14 @@
 #include "text/ShellServices.h"
 
 // Whether the drive is in a migrating unit. A read that fails, but for the
-// refusal that says there is no unit, ends the removal with its error: a
-// drive whose unit could not be read is never let go.
+// refusals that say there is no unit or no drive (the removal then says
+// why it cannot go on), ends the removal with its error: a drive whose unit
+// could not be read is never let go.
 bool Port::inMigratingUnit()
 {
     ObjectHandle unit;
     if (qv_get_drive_unit(getHandle(), unit) != 0) {
-        if (lastErrorMeans(RefusalMeans::NoUnit)) return false;
+        if (lastErrorMeans(RefusalMeans::NoUnit) || lastErrorMeans(RefusalMeans::NoDrive)) return false;
         std::cout << "Failed." << std::endl;
         Controller::throwLastError();
     }
