@@ -3,7 +3,8 @@
 // whose code means a failure (the newer "Out of memory", the older "Out of
 // heap memory"), once and for good. A read of a check that fails never lets
 // the change through: every run is still refused, with status 1 and an
-// error said, and the machine is as it was.
+// error said (or, for a refusal said with status 0, as a run without faults
+// says it), and the machine is as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -246,11 +247,9 @@ TEST_P(GuardFaultSweep, AFailedReadOfTheCheckStillRefusesAndChangesNothing)
                                    << json::diff(before, refused).dump();
 
     // Guards next to each other in the table try different requests.
-    long offset = 0;
-    while (offset < static_cast<long>(kGuarded.size()) &&
-           (kGuarded[static_cast<std::size_t>(offset)].words != g.words ||
-            kGuarded[static_cast<std::size_t>(offset)].machine != g.machine))
-        ++offset;
+    const long offset = std::find_if(kGuarded.begin(), kGuarded.end(), [&](const Guarded& other) {
+                            return other.words == g.words && other.machine == g.machine;
+                        }) - kGuarded.begin();
     long runs = 0;
     for (const json& fault : faultsFor(g)) {
         const long discovery = countRequests(g, fault, "/c99 show");
