@@ -45,7 +45,6 @@ public:
     std::string getEnclosureSlotText();
     // Unless quiet, asks first (PortRemoval.cpp).
     void removeDrive(bool quiet);
-    bool inMigratingUnit();
     // 1 when the port sits in an enclosure drive slot, 0 when it sits in
     // none, -1 when the lookup failed (the last error says why).
     int findSlot();
@@ -75,6 +74,8 @@ public:
     void showExtendedStats(bool withHeader);
 
 private:
+    // The removal's check; a failed read ends the removal (PortRemoval.cpp).
+    bool inMigratingUnit();
     void showCommand(std::stringstream& words);
     void setCommand(std::stringstream& words);
     void setIdentify(const std::string& value);
