@@ -74,6 +74,8 @@ public:
     void showExtendedStats(bool withHeader);
 
 private:
+    // The removal's check; a failed read ends the removal (PortRemoval.cpp).
+    bool inMigratingUnit();
     void showCommand(std::stringstream& words);
     void setCommand(std::stringstream& words);
     void setIdentify(const std::string& value);

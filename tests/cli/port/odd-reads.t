@@ -1,8 +1,7 @@
 # Behaviour kept on purpose although it looks odd: a failing phy read ends the VPort
-# table at that row; the removal's migrating-unit check fails open, so a drive
-# whose unit cannot be read goes to the access layer, whose own read of the
-# unit position fails with the controller's reason; a drive whose unit reads
-# as migrating is refused first.
+# table at that row; a removal whose migrating-unit check cannot read the
+# drive's unit ends with the controller's reason; a drive whose unit reads
+# as migrating is refused.
 machine: odd-reads.json
 
 $ qv_cli_sim /c0 show drivestatus
