@@ -9,6 +9,7 @@
 
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/WayBack.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
@@ -32,7 +33,7 @@ void takeBackScannedDrive(Family& family, ObjectHandle controller, ObjectHandle 
     noteFailedUndo(controller, 'p', drive.port(),
                    "was scanned in and could not be taken back out: it is attached in no unit, and any unit it "
                    "carries is not imported",
-                   {}, {objectPath(c, 'p', drive.port()) + " remove", controllerPath(c) + " rescan"});
+                   {}, wayBack::driveOutThenRescan(c, drive.port()));
 }
 
 // Whether a unit's drive list lacks a member (a port of 0xFF).
@@ -68,7 +69,7 @@ void takeBackIncompleteUnits(Family& family, ObjectHandle controller, HandleList
             noteFailedUndo(controller, 'u', unit.unit(),
                            "was imported without a drive, which may be one passed over, and could not be exported "
                            "again: the operating system is told of it",
-                           {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
+                           {}, wayBack::unitOutThenRescan(c, unit.unit()));
             appendHandle(kept, unit);
             continue;
         }
@@ -127,6 +128,6 @@ void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
         noteFailedUndo(controller, 'u', unit.unit(),
                        "is left on the controller without a device in the operating system: it could not be "
                        "exported again",
-                       {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
+                       {}, wayBack::unitOutThenRescan(c, unit.unit()));
     }
 }

@@ -14,6 +14,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ExportedUnit.h"
 #include "commandsets/ReplacementDrive.h"
@@ -212,7 +213,7 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     const LastErrorRecord reason = lastErrorRecord();
     if (sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80) != 0) {
         noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again",
-                       {}, {objectPath(unit.controller(), 'u', unit.unit()) + " stop verify"});
+                       {}, {wayBack::stopVerify(unit.controller(), unit.unit())});
     }
     lastErrorRecord() = reason;
     return -1;
