@@ -71,7 +71,8 @@ void remakeOwnUnit(Family& family, std::uint8_t number, std::int32_t type, Objec
         }
     } else if (unread) {
         noteFailedUndo(controller, 'u', number,
-                       "(spare) was deleted, and whether it could be made again on " + port + " could not be read");
+                       "(spare) was deleted, and whether it could be made again on " + port + " could not be read",
+                       {}, {wayBack::addSpare(c, drive.port())});
     } else if (owner.unit() == kNoId) {
         noteFailedUndo(controller, 'u', number,
                        "(spare) was deleted and could not be made again: " + port + " is a free drive", {},
