@@ -77,13 +77,13 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
     const unsigned c = controller.controller();
     // Known to be in no unit: this rescan's imports are gone again, and the
     // drive was in no unit before it was scanned in.
-    std::vector<std::uint8_t> free = left.attached;
-    if (!left.unitsMayHold) free.insert(free.end(), left.unread.begin(), left.unread.end());
-    if (!free.empty()) {
+    std::vector<std::uint8_t> inNoUnit = left.attached;
+    if (!left.unitsMayHold) inNoUnit.insert(inNoUnit.end(), left.unread.begin(), left.unread.end());
+    if (!inNoUnit.empty()) {
         std::vector<std::string> wayBack;
-        for (const std::uint8_t port : free) wayBack.push_back(wayBack::removeDrive(c, port));
+        for (const std::uint8_t port : inNoUnit) wayBack.push_back(wayBack::removeDrive(c, port));
         wayBack.push_back(wayBack::rescan(c));
-        noteDrives(c, free,
+        noteDrives(c, inNoUnit,
                    "was scanned in and could not be taken back out: it is attached in no unit, and any unit it "
                    "carries is not imported",
                    "were scanned in and could not be taken back out: they are attached in no unit, and any unit "
