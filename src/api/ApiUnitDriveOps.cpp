@@ -3,6 +3,7 @@
 #include "api/ApiDispatcher.h"
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
+#include "base/WayBack.h"
 #include "commandsets/UndoRecord.h"
 
 namespace {
@@ -32,7 +33,7 @@ int ApiDispatcher::enableAvMode(ObjectHandle controller)
         // AV mode is the pair: when reordering stays on, the mode goes back.
         if (family.setAvMode(controller, &old) != 0) {
             noteFailedUndo(controller, 'c', 0, "is left in AV mode with LBA reordering on: it could not be set back",
-                           {}, {controllerPath(controller.controller()) + (old == 0 ? " set avmode=off" : " set avmode=on")});
+                           {}, {wayBack::setController(controller.controller(), old == 0 ? "avmode=off" : "avmode=on")});
         }
         lastErrorRecord() = record;
         return -1;

@@ -5,6 +5,7 @@
 #include "api/ApiRouting.h"
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/WayBack.h"
 #include "commandsets/UndoRecord.h"
 
 namespace {
@@ -51,7 +52,7 @@ int writePattern(ObjectHandle unit, const HoldfastPattern& p)
                 if (was.first == old[0] && was.second == old[1] && was.third == old[2]) mode = kModeWords[was.mode];
             }
             noteFailedUndo(unit, 'u', unit.unit(), "is left with a holdfast policy of two modes: it could not be set back",
-                           {}, {objectPath(unit.controller(), 'u', unit.unit()) + " set holdfast=" + mode});
+                           {}, {wayBack::setUnit(unit.controller(), unit.unit(), std::string("holdfast=") + mode)});
         }
         lastErrorRecord() = reason;
         return -1;

@@ -10,6 +10,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UndoRecord.h"
 
@@ -25,17 +26,16 @@ template <class Family>
 void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool withDevice = false)
 {
     const ObjectHandle controller = asController(unit);
-    const std::string here = controllerPath(controller.controller());
     if (type == kTypeDrive) {
         std::vector<std::string> wayBack;
         if (!std::is_same<Family, FamilyClassic>::value) {
-            wayBack = {objectPath(controller.controller(), 'p', drive.port()) + " remove", here + " rescan"};
+            wayBack = wayBack::driveOutThenRescan(controller.controller(), drive.port());
         }
         noteFailedUndo(controller, 'p', drive.port(),
                        "is left in a single-drive unit of its own: it could not be made free again", {}, wayBack);
         return;
     }
-    const std::vector<std::string> wayBack = {objectPath(controller.controller(), 'u', unit.unit()) + " del"};
+    const std::vector<std::string> wayBack = {wayBack::deleteUnit(controller.controller(), unit.unit())};
     if (withDevice) {
         noteFailedUndo(controller, 'u', unit.unit(),
                        "is left on the controller with its device in the operating system: the operating system "

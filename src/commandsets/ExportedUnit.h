@@ -13,6 +13,7 @@
 #include "base/ApiErrors.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UndoRecord.h"
 
@@ -95,7 +96,6 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
     const LastErrorRecord reason = lastErrorRecord();
     const ObjectHandle controller = asController(unit);
     const unsigned c = controller.controller();
-    const std::string rescan = controllerPath(c) + " rescan";
     const std::string noDevice = withdrawn != 0 ? ", and it has no device in the operating system" : "";
     std::uint8_t number = kNoId;
     bool attempted = false;
@@ -118,8 +118,8 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
             const LastErrorRecord importError = lastErrorRecord();
             const std::vector<std::uint8_t> left = takeOutCarriers(family, controller, drives, takenOut);
             std::vector<std::string> wayBack;
-            for (const std::uint8_t port : left) wayBack.push_back(objectPath(c, 'p', port) + " remove");
-            wayBack.push_back(rescan);
+            for (const std::uint8_t port : left) wayBack.push_back(wayBack::removeDrive(c, port));
+            wayBack.push_back(wayBack::rescan(c));
             lastErrorRecord() = importError;
             if (left.empty()) {
                 std::string ports;
@@ -148,7 +148,7 @@ void putBackExported(Family& family, ObjectHandle unit, const std::vector<Object
             noteFailedUndo(controller, 'u', number,
                            "is back on the controller without a device in the operating system: it could not be told "
                            "of it again",
-                           {}, {objectPath(c, 'u', number) + " remove", rescan});
+                           {}, wayBack::unitOutThenRescan(c, number));
         }
     }
     lastErrorRecord() = reason;

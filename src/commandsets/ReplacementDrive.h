@@ -9,6 +9,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/UndoRecord.h"
@@ -70,11 +71,12 @@ void remakeOwnUnit(Family& family, std::uint8_t number, std::int32_t type, Objec
         }
     } else if (unread) {
         noteFailedUndo(controller, 'u', number,
-                       "(spare) was deleted, and whether it could be made again on " + port + " could not be read");
+                       "(spare) was deleted, and whether it could be made again on " + port + " could not be read",
+                       {}, {wayBack::addSpare(c, drive.port())});
     } else if (owner.unit() == kNoId) {
         noteFailedUndo(controller, 'u', number,
                        "(spare) was deleted and could not be made again: " + port + " is a free drive", {},
-                       {controllerPath(c) + " add type=spare disk=" + std::to_string(drive.port())});
+                       {wayBack::addSpare(c, drive.port())});
     }
     lastErrorRecord() = reason;
 }
@@ -94,11 +96,11 @@ void takeBackReplacement(Family& family, ObjectHandle unit, ObjectHandle drive, 
     const unsigned c = unit.controller();
     const std::string path = objectPath(c, 'u', unit.unit());
     const std::string was = spare == kNoId ? "" : "; it was the spare " + objectPath(c, 'u', spare);
-    std::vector<std::string> wayBack = {controllerPath(c) + " rescan"};
-    if (spare != kNoId) wayBack.push_back(controllerPath(c) + " add type=spare disk=" + std::to_string(drive.port()));
+    std::vector<std::string> wayBack = {wayBack::rescan(c)};
+    if (spare != kNoId) wayBack.push_back(wayBack::addSpare(c, drive.port()));
     ObjectHandle added;
     if (family.removeDrive(drive) != 0) {
-        wayBack.insert(wayBack.begin(), objectPath(c, 'p', drive.port()) + " remove");
+        wayBack.insert(wayBack.begin(), wayBack::removeDrive(c, drive.port()));
         noteFailedUndo(controller, 'p', drive.port(),
                        "is left in " + path +
                            " with the operating system's devices unchanged: it could not be taken out again" + was,

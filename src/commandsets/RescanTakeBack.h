@@ -5,34 +5,107 @@
 // rescan finds them again. A rescan that fails deletes again the units it
 // imported. What cannot be taken back is recorded, never silent.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/WayBack.h"
 #include "commandsets/RescanRecord.h"
 #include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 
+// What a rescan's take-backs left, said once at its end, so that one way
+// back names every drive: the removals of all first, then the one rescan
+// that brings their units in whole (a rescan between two removals would
+// import a unit the second removal then takes a drive from).
+struct DrivesLeftIn {
+    std::vector<std::uint8_t> attached;  // there in no unit: its removal failed
+    std::vector<std::uint8_t> unread;    // seen there after its scan; whether it is in a unit could not be read
+    std::vector<std::uint8_t> unseen;    // whether a drive is there at all could not be read
+    std::vector<std::uint8_t> takenOut;  // taken back out by a rescan that failed, to be scanned in again
+    // A unit this rescan imported may still be on the controller, so a
+    // drive whose unit could not be read may be in it.
+    bool unitsMayHold = false;
+};
+
 // Takes the drive back out of its port when it is there in no unit; a
-// drive a unit holds stays with it. A take-back that fails, its reads
-// included, goes into the failed-undo record; a drive known to be there in
-// no unit with the commands that take it out and scan it in again.
+// drive a unit holds stays with it. A drive it cannot take out, or whose
+// reads fail, goes into left; seen: the drive's status after its scan was
+// read. failing: a rescan that failed takes it out, to be named with the way back.
 template <class Family>
-void takeBackScannedDrive(Family& family, ObjectHandle controller, ObjectHandle drive)
+void takeBackScannedDrive(Family& family, ObjectHandle controller, ObjectHandle drive, DrivesLeftIn& left,
+                          bool seen = true, bool failing = false)
 {
     bool present = false;
     ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
     if (family.readDrivePresent(controller, drive.port(), present) != 0 || (present && family.getDriveUnit(drive, owner) != 0)) {
-        noteFailedUndo(controller, 'p', drive.port(),
-                       "was scanned in and could not be taken back out: whether it is in a unit could not be read");
+        (seen ? left.unread : left.unseen).push_back(drive.port());
         return;
     }
-    if (!present || owner.unit() != kNoId || family.removeDrive(drive) == 0) return;
+    if (!present || owner.unit() != kNoId) return;
+    if (family.removeDrive(drive) != 0) {
+        left.attached.push_back(drive.port());
+    } else if (failing) {
+        left.takenOut.push_back(drive.port());
+    }
+}
+
+namespace rescan_take_back {
+
+// "/c0/p1 was ...", "/c0/p1 and /c0/p2 were ...", "/c0/p1, /c0/p2 and /c0/p3 were ...", with the
+// failed undo's error (withError); a take-back that worked has none of its own.
+inline void noteDrives(unsigned c, const std::vector<std::uint8_t>& ports, const std::string& one,
+                       const std::string& several, std::vector<std::string> wayBack, bool withError = true)
+{
+    CommandNote note;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        note.sentence += (i == 0 ? "" : i + 1 == ports.size() ? " and " : ", ") + objectPath(c, 'p', ports[i]);
+    }
+    note.sentence += " " + (ports.size() == 1 ? one : several);
+    note.wayBack = std::move(wayBack);
+    if (withError) note.error = lastErrorRecord();
+    noteInCommandRecord(std::move(note));
+}
+
+}  // namespace rescan_take_back
+
+// Says what the take-backs left, with the way back, and forgets it.
+inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
+{
+    using rescan_take_back::noteDrives;
     const unsigned c = controller.controller();
-    noteFailedUndo(controller, 'p', drive.port(),
+    // Known to be in no unit: this rescan's imports are gone again, and the
+    // drive was in no unit before it was scanned in.
+    std::vector<std::uint8_t> inNoUnit = left.attached;
+    if (!left.unitsMayHold) inNoUnit.insert(inNoUnit.end(), left.unread.begin(), left.unread.end());
+    if (!inNoUnit.empty()) {
+        std::vector<std::string> wayBack;
+        for (const std::uint8_t port : inNoUnit) wayBack.push_back(wayBack::removeDrive(c, port));
+        wayBack.push_back(wayBack::rescan(c));
+        noteDrives(c, inNoUnit,
                    "was scanned in and could not be taken back out: it is attached in no unit, and any unit it "
                    "carries is not imported",
-                   {}, {objectPath(c, 'p', drive.port()) + " remove", controllerPath(c) + " rescan"});
+                   "were scanned in and could not be taken back out: they are attached in no unit, and any unit "
+                   "they carry is not imported",
+                   wayBack);
+    }
+    if (left.unitsMayHold) {
+        for (const std::uint8_t port : left.unread) {
+            noteFailedUndo(controller, 'p', port,
+                           "was scanned in and could not be taken back out: whether it is in a unit could not be read");
+        }
+    }
+    for (const std::uint8_t port : left.unseen) {
+        noteFailedUndo(controller, 'p', port,
+                       "was scanned, and whether a drive is there could not be read");
+    }
+    if (!left.takenOut.empty()) {
+        noteDrives(c, left.takenOut, "was scanned in and taken back out: any unit it carries is not imported",
+                   "were scanned in and taken back out: any units they carry are not imported", {wayBack::rescan(c)},
+                   false);
+    }
+    left = DrivesLeftIn{};
 }
 
 // Whether a unit's drive list lacks a member (a port of 0xFF).
@@ -68,7 +141,7 @@ void takeBackIncompleteUnits(Family& family, ObjectHandle controller, HandleList
             noteFailedUndo(controller, 'u', unit.unit(),
                            "was imported without a drive, which may be one passed over, and could not be exported "
                            "again: the operating system is told of it",
-                           {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
+                           {}, wayBack::unitOutThenRescan(c, unit.unit()));
             appendHandle(kept, unit);
             continue;
         }
@@ -101,14 +174,17 @@ struct RescanImports {
 // are not in before, but those the kernel kept devices of. When the list
 // cannot be read, the units the rescan knows it made go instead, and the
 // drives of an import that made it know nothing are named. A unit that
-// stays on the controller is named.
+// stays on the controller is named. True when a unit it imported may still
+// be there.
 template <class Family>
-void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
+bool deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
                               const RescanImports& imports, std::uint8_t mode)
 {
     HandleList128 imported;
+    bool mayHold = false;
     if (unitsNotIn(family, controller, before, imported) != 0) {
         imported = imports.known;
+        mayHold = !imports.unsure.empty();
         for (const std::uint8_t port : imports.unsure) {
             noteFailedUndo(controller, 'p', port,
                            "may be in a unit the operating system was not told of: the units could not be read");
@@ -120,13 +196,16 @@ void deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
         for (std::uint32_t k = 0; k < usedCount(imports.kept); ++k) {
             stays = stays || imports.kept.handles[k].unit() == unit.unit();
         }
-        if (stays || family.deleteUnit(unit, 0, mode) == 0) continue;
+        if (!stays && family.deleteUnit(unit, 0, mode) == 0) continue;
+        mayHold = true;
+        if (stays) continue;
         // Its devices come last, so it has none: its remove and a rescan
         // bring it back with them.
         const unsigned c = controller.controller();
         noteFailedUndo(controller, 'u', unit.unit(),
                        "is left on the controller without a device in the operating system: it could not be "
                        "exported again",
-                       {}, {objectPath(c, 'u', unit.unit()) + " remove", controllerPath(c) + " rescan"});
+                       {}, wayBack::unitOutThenRescan(c, unit.unit()));
     }
+    return mayHold;
 }

@@ -6,6 +6,7 @@
 #include "api/os/OsInterface.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/UndoRecord.h"
 
@@ -31,8 +32,7 @@ int withdrawUnit(ObjectHandle unit, bool announced, Request request, LunSet* wit
             noteFailedUndo(controller, 'u', unit.unit(),
                            "is left on the controller without its device in the operating system: it could not be told "
                            "of it again",
-                           {}, {objectPath(controller.controller(), 'u', unit.unit()) + " remove",
-                                controllerPath(controller.controller()) + " rescan"});
+                           {}, wayBack::unitOutThenRescan(controller.controller(), unit.unit()));
         }
         lastErrorRecord() = reason;
     }

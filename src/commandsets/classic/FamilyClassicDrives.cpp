@@ -8,6 +8,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/AtaPassThrough.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ParameterTables.h"
@@ -189,7 +190,7 @@ int FamilyClassic::setTaskRate(ObjectHandle controller, const std::uint32_t* lev
             if (kRateParam3[i] == oldP3) was = i + 1;
         }
         noteFailedUndo(controller, 'c', 0, "is left at a task rate of two levels: it could not be set back", {},
-                       {"set rebuild " + controllerPath(controller.controller()).substr(1) + " " + std::to_string(was)});
+                       {wayBack::oldStyleSetRebuild(controller.controller(), was)});
     }
     lastErrorRecord() = reason;
     return -1;

@@ -14,6 +14,7 @@
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/ExportedUnit.h"
 #include "commandsets/ReplacementDrive.h"
@@ -212,7 +213,7 @@ int FamilyClassic::verifyUnit(ObjectHandle unit, std::uint8_t stop)
     const LastErrorRecord reason = lastErrorRecord();
     if (sendUnitOpcode(*this, unit, kVerifyOpcode, 0x80) != 0) {
         noteFailedUndo(asController(unit), 'u', unit.unit(), "is left verifying: the verify could not be stopped again",
-                       {}, {objectPath(unit.controller(), 'u', unit.unit()) + " stop verify"});
+                       {}, {wayBack::stopVerify(unit.controller(), unit.unit())});
     }
     lastErrorRecord() = reason;
     return -1;
@@ -319,9 +320,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     bool importing = false;
     std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
     bool unreadNoted = false;
+    DrivesLeftIn left;
+    bool failing = false;
     // A drive taken back is no longer the undo's to take back.
-    const auto takeBack = [&](const ObjectHandle& drive) {
-        takeBackScannedDrive(*this, controller, drive);
+    const auto takeBack = [&](const ObjectHandle& drive, bool seen = true) {
+        takeBackScannedDrive(*this, controller, drive, left, seen, failing);
         added.erase(std::remove_if(added.begin(), added.end(),
                                    [&drive](const ObjectHandle& d) { return d.port() == drive.port(); }),
                     added.end());
@@ -333,9 +336,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         if (!unreadNoted) {
             for (const auto& [drive, error] : unread) notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
         }
-        if (importing) deleteUnitsImportedSince(*this, controller, before, imports, 0);
-        const std::vector<ObjectHandle> left = added;
-        for (const ObjectHandle& drive : left) takeBack(drive);
+        failing = true;
+        left.unitsMayHold = importing && deleteUnitsImportedSince(*this, controller, before, imports, 0);
+        const std::vector<ObjectHandle> scanned = added;
+        for (const ObjectHandle& drive : scanned) takeBack(drive);
+        noteDrivesLeftIn(controller, left);
         lastErrorRecord() = reason;
         return -1;
     };
@@ -358,14 +363,17 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             // A drive whose status is unknown is not listed: it goes
             // back out, for the next rescan to find.
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
-            takeBack(drive);
+            takeBack(drive, false);
             continue;
         }
         if (status == 0xFF) found.push_back(drive);
         // A scan that found no drive left nothing to take back.
         if (status == 0 || status == 1) added.pop_back();
     }
-    if (found.empty()) return 0;
+    if (found.empty()) {
+        noteDrivesLeftIn(controller, left);
+        return 0;
+    }
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;
     for (const ObjectHandle& drive : found) {
@@ -436,5 +444,6 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     }
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) units.handles[units.count++] = imported.handles[i];
     drives = list;
+    noteDrivesLeftIn(controller, left);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "base/HeronPackets.h"
 #include "base/LastError.h"
 #include "base/UnitCodes.h"
+#include "base/WayBack.h"
 #include "commandsets/CommandSetSupport.h"
 #include "commandsets/CreatedUnit.h"
 #include "commandsets/UndoRecord.h"
@@ -97,7 +98,7 @@ int announceSplitUnits(FamilyHeron& heron, ObjectHandle unit, const HandleList12
         } else {
             noteFailedUndo(controller, 'u', made.unit(),
                            "was split off and has no device in the operating system: it could not be told of it",
-                           {}, {path + " remove", controllerPath(controller.controller()) + " rescan"});
+                           {}, wayBack::unitOutThenRescan(controller.controller(), made.unit()));
         }
     }
     units = found;

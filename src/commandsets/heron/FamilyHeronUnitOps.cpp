@@ -299,16 +299,21 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     const HandleList128* importedSince = nullptr;
     RescanImports imports;
     HandleList128& imported = imports.known;
+    DrivesLeftIn left;
+    bool failing = false;
     // A drive taken back is no longer the undo's to take back.
-    const auto takeBack = [&](std::uint8_t port) {
-        takeBackScannedDrive(*this, controller, driveHandle(controller.controller(), port));
+    const auto takeBack = [&](std::uint8_t port, bool seen = true) {
+        takeBackScannedDrive(*this, controller, driveHandle(controller.controller(), port), left, seen, failing);
         added.erase(std::remove(added.begin(), added.end(), port), added.end());
     };
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
-        if (importedSince != nullptr) deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
-        const std::vector<std::uint8_t> left = added;
-        for (const std::uint8_t port : left) takeBack(port);
+        failing = true;
+        left.unitsMayHold =
+            importedSince != nullptr && deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
+        const std::vector<std::uint8_t> scanned = added;
+        for (const std::uint8_t port : scanned) takeBack(port);
+        noteDrivesLeftIn(controller, left);
         lastErrorRecord() = reason;
         return -1;
     };
@@ -350,7 +355,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
                 // A drive whose status is unknown is not listed: it goes
                 // back out, for the next rescan to find.
                 passOver(PassedOverStep::ReadPort);
-                takeBack(port);
+                takeBack(port, false);
                 continue;
             }
             if ((status & 0x80) == 0) {
@@ -361,7 +366,10 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
             appendHandle(candidates, drive);
         }
     }
-    if (candidates.count == 0) return 0;
+    if (candidates.count == 0) {
+        noteDrivesLeftIn(controller, left);
+        return 0;
+    }
 
     HandleList128 before;
     clearHandleList(before);
@@ -404,5 +412,6 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     }
     units = imported;
     drives = found;
+    noteDrivesLeftIn(controller, left);
     return 0;
 }

@@ -89,7 +89,7 @@ $ qv_cli_sim /c2/p0 remove quiet
 ! (0x0E:0x42C4): Drive detected but was busy
 !
 !
-! Error: /c2/u0 was exported and could not be imported again. The drives /c2/p0 still carry it. To put it right: /c2/p0 remove, then /c2 rescan.
+! Error: /c2/u0 was exported and could not be imported again. The drive /c2/p0 still carries it. To put it right: /c2/p0 remove, then /c2 rescan.
 ! (0x0E:0x42C4): Drive detected but was busy
 !
 exit 1

@@ -13,7 +13,7 @@ $ qv_cli_sim /c0/u0 remove quiet
 ! (0x09:0x0005): Input/output error
 !
 !
-! Error: /c0/u0 was exported and could not be imported again, and it has no device in the operating system. The drives /c0/p1 still carry it. To put it right: /c0/p1 remove, then /c0 rescan.
+! Error: /c0/u0 was exported and could not be imported again, and it has no device in the operating system. The drive /c0/p1 still carries it. To put it right: /c0/p1 remove, then /c0 rescan.
 ! (0x09:0x0005): Input/output error
 !
 exit 1

@@ -12,6 +12,8 @@ $ qv_cli_sim /c0 rescan
 ! Error: /c0/u1 is left on the controller with its device: the operating system could not be told to let go of it.
 ! (0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?
 !
+! Error: /c0/p4 and /c0/p5 were scanned in and taken back out: any units they carry are not imported. To put it right: /c0 rescan.
+!
 exit 1
 $ qv_cli_sim /c1 rescan
 | Rescanning controller /c1 for units and drives ...Failed.
@@ -20,6 +22,8 @@ $ qv_cli_sim /c1 rescan
 !
 ! Error: /c1/u1 is left on the controller with its device: the operating system could not be told to let go of it.
 ! (0x0B:0x0045): Failed to remove device node; Are all filesystems unmounted?
+!
+! Error: /c1/p4 and /c1/p5 were scanned in and taken back out: any units they carry are not imported. To put it right: /c1 rescan.
 !
 exit 1
 $ qv_cli_sim show

@@ -20,6 +20,8 @@ $ qv_cli_sim /c0 rescan
 ! Error: Cannot read /c0/p2.
 ! (0x0E:0x00C1): Lark controller message not found
 !
+! Error: /c0/p2 and /c0/p3 were scanned in and taken back out: any units they carry are not imported. To put it right: /c0 rescan.
+!
 exit 1
 
 $ qv_cli_sim /c0 show drivestatus
@@ -45,6 +47,8 @@ env: QV_CLI_INPUT_STYLE=old
 !
 ! Error: Cannot read /c1/p2.
 ! (0x0E:0x00C1): Lark controller message not found
+!
+! Error: /c1/p2 and /c1/p3 were scanned in and taken back out: any units they carry are not imported. To put it right: /c1 rescan.
 !
 exit 1
 

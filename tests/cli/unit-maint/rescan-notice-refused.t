@@ -10,11 +10,15 @@ $ qv_cli_sim /c0 rescan
 ! (0x0B:0x0046): Failed to add device node for new unit
 !
 !
+! Error: /c0/p2 and /c0/p3 were scanned in and taken back out: any units they carry are not imported. To put it right: /c0 rescan.
+!
 exit 1
 $ qv_cli_sim /c1 rescan
 | Rescanning controller /c1 for units and drives ...Failed.
 ! (0x0B:0x0046): Failed to add device node for new unit
 !
+!
+! Error: /c1/p2, /c1/p3, /c1/p4 and /c1/p5 were scanned in and taken back out: any units they carry are not imported. To put it right: /c1 rescan.
 !
 exit 1
 $ qv_cli_sim show

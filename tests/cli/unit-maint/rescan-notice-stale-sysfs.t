@@ -13,6 +13,8 @@ $ qv_cli_sim /c0 rescan
 ! (0x0B:0x0046): Failed to add device node for new unit
 !
 !
+! Error: /c0/p2, /c0/p3, /c0/p4 and /c0/p5 were scanned in and taken back out: any units they carry are not imported. To put it right: /c0 rescan.
+!
 exit 1
 $ qv_cli_sim --sim-cat /sys/bus/scsi/devices
 | 0:0:0:0

@@ -13,6 +13,8 @@ $ qv_cli_sim /c0 rescan
 ! Error: /c0/p3 was scanned in and could not be taken back out: it is attached in no unit, and any unit it carries is not imported. To put it right: /c0/p3 remove, then /c0 rescan.
 ! (0x0E:0x00C1): Lark controller message not found
 !
+! Error: /c0/p2 was scanned in and taken back out: any unit it carries is not imported. To put it right: /c0 rescan.
+!
 exit 1
 
 $ qv_cli_sim /c0/p3 remove quiet

@@ -241,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(FieldMachines, FieldSequence, ::testing::ValuesIn(every
 
 // The fault sweeps from the field machines: each request of a run to the
 // controller the command names fails in turn, once or from there on, with an
-// I/O error or the family's refusal, and every run is judged by the
-// whole-machine check (FaultSweep.h). A create, a delete, a remove (of a
+// I/O error or the family's refusal (a rescan also with "Out of memory"),
+// and every run is judged by the whole-machine check (FaultSweep.h). A
+// create, a delete, a remove (of a
 // unit, and of a spare's drive), a rescan and a rebuild, over the families
 // and both kernel forms. Family 8 only rebuilds here: its discovery alone
 // sends some 160 requests to the controller, each one more run.
@@ -285,7 +286,13 @@ TEST_P(FieldSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
 #endif
     const json refusal = s.classic ? json{{"call", "controller"}, {"host", s.host}, {"status", 193}, {"flags", 4}}
                                    : json{{"call", "controller"}, {"host", s.host}, {"error", 266}};
-    const std::vector<json> faults = {{{"call", "ioctl"}, {"path", s.node}, {"errno", 5}}, refusal};
+    std::vector<json> faults = {{{"call", "ioctl"}, {"path", s.node}, {"errno", 5}}, refusal};
+    // A rescan also meets a controller short of memory: "Out of memory",
+    // 0x05C8 on the older family, 0x0114 on the newer ones, on any command.
+    if (std::string(s.command).find("rescan") != std::string::npos) {
+        faults.push_back(s.classic ? json{{"call", "controller"}, {"host", s.host}, {"status", 0xC8}, {"flags", 5}}
+                                   : json{{"call", "controller"}, {"host", s.host}, {"error", 0x0114}});
+    }
     const std::string machine = s.machine;
     const auto install = [&machine] { field_machines_test::install(machine); };
     const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, s.command);

@@ -1,6 +1,7 @@
-// A rescan after a unit was removed, on hardware that fails: each request
-// of the rescan fails in turn with an ioctl error, each firmware command is
-// refused in turn, and each write to the kernel's device list fails in turn.
+// A rescan after a unit was removed, or with an exported mirror newly
+// inserted, on hardware that fails: each request of the rescan fails in turn
+// with an ioctl error, each firmware command is refused in turn (also as
+// "Out of memory"), and each write to the kernel's device list fails in turn.
 // The rescan ends with status 1, an error, and the state as it was before
 // it, or with status 0 and lists that are true: the units it printed are
 // exactly the units that are new, the drives exactly the newly found drives
@@ -219,10 +220,11 @@ void expectDrivesNamed(const std::string& where, const json& before, const std::
 struct Case {
     const char* name;
     std::string machine;              // a machine's text; empty: rescan-after-remove.json
-    std::vector<const char*> remove;  // run first, without faults
+    std::vector<const char*> remove;  // run first, without faults: the removes, or a listing
     const char* rescan;
     unsigned host;
     const char* form;
+    bool classic;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -240,9 +242,15 @@ void sweep(const Case& c, fault_sweep::Lasting lasting)
     const std::string notice = std::string(c.form) == "procfs"
                                    ? "/proc/scsi/scsi"
                                    : "/sys/class/scsi_host/host" + std::to_string(c.host) + "/scan";
+    // The refusals: one the firmware gives a command it cannot carry out,
+    // and its "Out of memory" (0x0114 on the newer families, 0x05C8 on the
+    // older ones), which a controller short of memory gives any command.
+    const json outOfMemory = c.classic ? json{{"call", "controller"}, {"host", c.host}, {"status", 0xC8}, {"flags", 5}}
+                                       : json{{"call", "controller"}, {"host", c.host}, {"error", 0x0114}};
     const std::vector<json> faults = {
         {{"call", "ioctl"}, {"errno", 5}},
         {{"call", "controller"}, {"host", c.host}, {"error", 0x010D}},
+        outOfMemory,
         {{"call", "write"}, {"path", notice}, {"errno", 5}},
     };
     const bool once = lasting == fault_sweep::Lasting::once;
@@ -315,24 +323,46 @@ std::string machineOf(const char* driver, unsigned arch, const char* form)
       "scsiDevices": [{"host": 0, "id": 0, "lun": 0}, {"host": 0, "id": 1, "lun": 0}]})";
 }
 
+// One controller of a family: u0 a mirror known to the kernel, and, newly
+// inserted on p2 and p3, the two drives of a mirror exported from another
+// controller; p4 empty.
+std::string insertedMirror(const char* driver, unsigned arch, const char* form)
+{
+    const std::string params =
+        arch == 0 ? "" : R"("params": {"architectureId": )" + std::to_string(arch) + R"(, "portCount": 5},)";
+    const std::string carried = R"("flags": 1, "config": {"unit": 1, "type": "raid1", "drives": [2, 3]})";
+    return R"({"kernel": {"form": ")" + std::string(form) + R"("}, "controllers": [
+        {"driver": ")" + std::string(driver) + R"(", "host": 0, "firmware": {)" + params + R"(
+            "drives": [{"port": 0}, {"port": 1}, {"port": 2, "inserted": true, )" + carried + R"(},
+                       {"port": 3, "inserted": true, )" + carried + R"(}],
+            "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}]}}],
+      "scsiDevices": [{"host": 0, "id": 0, "lun": 0}]})";
+}
+
 std::vector<Case> everyCase()
 {
     std::vector<Case> cases = {
         {"newer family beside an older one", "", {"/c1/u0 remove quiet", "/c1/u2 remove quiet"}, "/c1 rescan", 1,
-         "procfs"},
+         "procfs", false},
         {"older family beside a newer one", "", {"/c0/u1 remove quiet", "/c0/u2 remove quiet"}, "/c0 rescan", 0,
-         "procfs"},
+         "procfs", true},
     };
     const std::vector<const char*> remove = {"/c0/u0 remove quiet", "/c0/u1 remove quiet"};
-    cases.push_back({"family 3, sysfs", machineOf("qv-classic", 0, "sysfs"), remove, "/c0 rescan", 0, "sysfs"});
+    cases.push_back({"family 3, sysfs", machineOf("qv-classic", 0, "sysfs"), remove, "/c0 rescan", 0, "sysfs", true});
+    // An exported mirror from another controller newly inserted, no remove:
+    // a listing first, so that the machine is as the simulator keeps it.
+    cases.push_back({"family 3, exported mirror inserted", insertedMirror("qv-classic", 0, "procfs"), {"/c0 show"},
+                     "/c0 rescan", 0, "procfs", true});
+    cases.push_back({"family 6, exported mirror inserted", insertedMirror("qv-heron", 7, "sysfs"), {"/c0 show"},
+                     "/c0 rescan", 0, "sysfs", false});
     for (const char* form : {"procfs", "sysfs"}) {
         const bool sysfs = std::string(form) == "sysfs";
         cases.push_back({sysfs ? "family 4, sysfs" : "family 4, procfs", machineOf("qv-heron", 4, form), remove,
-                         "/c0 rescan", 0, form});
+                         "/c0 rescan", 0, form, false});
         cases.push_back({sysfs ? "family 8, sysfs" : "family 8, procfs", machineOf("qv-nv", 8, form), remove,
-                         "/c0 rescan", 0, form});
+                         "/c0 rescan", 0, form, false});
     }
-    cases.push_back({"family 6, sysfs", machineOf("qv-heron", 7, "sysfs"), remove, "/c0 rescan", 0, "sysfs"});
+    cases.push_back({"family 6, sysfs", machineOf("qv-heron", 7, "sysfs"), remove, "/c0 rescan", 0, "sysfs", false});
     return cases;
 }
 

@@ -289,16 +289,27 @@ inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = fal
             if (std::sscanf(line.c_str(), "Error: /c%u %n", &c, &used) != 1 || used == 0) continue;
             object = 'c';
         }
-        const std::string rest = line.substr(static_cast<std::size_t>(used));
+        std::string rest = line.substr(static_cast<std::size_t>(used));
         std::vector<std::string> commands = wayBackOf(rest);
         if (withoutWayBackOnly && !commands.empty()) continue;
         said.any = true;
         if (object == 'u') said.units.insert({c, number});
         if (object == 'p') said.ports.insert({c, number});
+        // "/c0/p1, /c0/p2 and /c0/p3 were ...": every drive named first.
+        if (object == 'p' && rest.rfind("were ", 0) != 0) {
+            const std::size_t were = line.find(" were ");
+            std::istringstream list(were == std::string::npos ? "" : line.substr(7, were - 7));
+            for (std::string word; list >> word;) {
+                unsigned dc = 0, port = 0;
+                if (std::sscanf(word.c_str(), "/c%u/p%u", &dc, &port) == 2) said.ports.insert({dc, port});
+            }
+            if (were != std::string::npos) rest = line.substr(were + 1);
+        }
         if (object == 'p' && rest.find("in a unit") != std::string::npos) said.inUnit.insert({c, number});
         said.wayBack.insert(said.wayBack.end(), commands.begin(), commands.end());
-        const std::string head = " The drives ";
-        const std::size_t drives = rest.find(head);
+        std::string head = " The drives ";
+        std::size_t drives = rest.find(head);
+        if (drives == std::string::npos) drives = rest.find(head = " The drive ");
         if (drives == std::string::npos) continue;
         std::istringstream list(rest.substr(drives + head.size()));
         for (std::string word; list >> word;) {
@@ -422,11 +433,10 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
         return;  // made, and it cannot be made twice
     sim::simMachine().faults.list.clear();
     resetProcessState();
-    if (said.any) {
+    if (said.any) ++m.undosSaid;
+    if (!said.wayBack.empty()) {
         // What the run left, the way back it names puts right: run as an
         // administrator would (answering yes), the machine is whole again.
-        ++m.undosSaid;
-        if (said.wayBack.empty()) return;
         std::string ran;
         for (const std::string& command : said.wayBack) {
             resetProcessState();
@@ -443,6 +453,19 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
     // faults leaves it, is one the run without faults already followed.
     if (view == m.before || (m.rescan && o.status == 0 && view == m.after)) return;
     if (!m.retry) return;
+    if (said.any) {
+        // Where no way back is named, the same command without the fault
+        // succeeds and leaves nothing wrong but what the run said it could
+        // not tell (a unit it may have imported, a drive it could not read).
+        ++m.retried;
+        const OneShotResult again = runOneShotLine(m.command);
+        EXPECT_EQ(again.status, 0) << where << ": named no way back, and the same command again fails\n"
+                                   << o.err << "-- again:\n" << again.out << again.err;
+        for (const std::string& f : newFindings(m, viewMachine(), again, saidUndos(o.err, true)))
+            ADD_FAILURE() << where << ": named no way back, and after the same command again: " << f << "\n"
+                          << o.err << "-- again:\n" << again.out << again.err;
+        return;
+    }
     ++m.retried;
     const OneShotResult again = runOneShotLine(m.command);
     const MachineView now = viewMachine();

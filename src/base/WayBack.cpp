@@ -1,0 +1,47 @@
+#include "base/WayBack.h"
+
+#include "base/CommandRecord.h"
+
+namespace wayBack {
+
+std::string rescan(unsigned controller) { return controllerPath(controller) + " rescan"; }
+
+std::string removeDrive(unsigned controller, unsigned port) { return objectPath(controller, 'p', port) + " remove"; }
+
+std::string removeUnit(unsigned controller, unsigned unit) { return objectPath(controller, 'u', unit) + " remove"; }
+
+std::string deleteUnit(unsigned controller, unsigned unit) { return objectPath(controller, 'u', unit) + " del"; }
+
+std::string addSpare(unsigned controller, unsigned port)
+{
+    return controllerPath(controller) + " add type=spare disk=" + std::to_string(port);
+}
+
+std::string stopVerify(unsigned controller, unsigned unit) { return objectPath(controller, 'u', unit) + " stop verify"; }
+
+std::string setController(unsigned controller, const std::string& setting)
+{
+    return controllerPath(controller) + " set " + setting;
+}
+
+std::string setUnit(unsigned controller, unsigned unit, const std::string& setting)
+{
+    return objectPath(controller, 'u', unit) + " set " + setting;
+}
+
+std::string oldStyleSetRebuild(unsigned controller, unsigned level)
+{
+    return "set rebuild c" + std::to_string(controller) + " " + std::to_string(level);
+}
+
+std::vector<std::string> driveOutThenRescan(unsigned controller, unsigned port)
+{
+    return {removeDrive(controller, port), rescan(controller)};
+}
+
+std::vector<std::string> unitOutThenRescan(unsigned controller, unsigned unit)
+{
+    return {removeUnit(controller, unit), rescan(controller)};
+}
+
+}  // namespace wayBack

@@ -1,0 +1,33 @@
+#pragma once
+// The commands a failure note names as its way back, in the tool's own words
+// and as a user types them, built here only so that every note of both
+// command sets and the layers above says the same command the same way.
+#include <string>
+#include <vector>
+
+namespace wayBack {
+
+// "/c0 rescan": scans in and imports what the controller holds.
+std::string rescan(unsigned controller);
+// "/c0/p2 remove": takes a drive out of the controller's view.
+std::string removeDrive(unsigned controller, unsigned port);
+// "/c0/u1 remove": takes a unit out, keeping it on its drives.
+std::string removeUnit(unsigned controller, unsigned unit);
+// "/c0/u1 del": deletes a unit.
+std::string deleteUnit(unsigned controller, unsigned unit);
+// "/c0 add type=spare disk=7": makes a spare of a drive.
+std::string addSpare(unsigned controller, unsigned port);
+// "/c0/u1 stop verify".
+std::string stopVerify(unsigned controller, unsigned unit);
+// "/c0 set <setting>", "/c0/u1 set <setting>".
+std::string setController(unsigned controller, const std::string& setting);
+std::string setUnit(unsigned controller, unsigned unit, const std::string& setting);
+// The older command set's "set rebuild c0 <level>".
+std::string oldStyleSetRebuild(unsigned controller, unsigned level);
+
+// Out, then scanned in again: what puts a drive or a unit the kernel or the
+// controller was left half-told of right.
+std::vector<std::string> driveOutThenRescan(unsigned controller, unsigned port);
+std::vector<std::string> unitOutThenRescan(unsigned controller, unsigned unit);
+
+}  // namespace wayBack
