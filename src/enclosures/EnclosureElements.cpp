@@ -7,7 +7,9 @@
 
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/CommandRecord.h"
 #include "base/FailedRead.h"
+#include "base/LastError.h"
 #include "base/MessageSource.h"
 #include "enclosures/Enclosure.h"
 #include "errors/CliErrors.h"
@@ -86,8 +88,18 @@ bool EnclosureElement::hasCapability() const
 {
     std::int32_t capable = 0;
     if (qv_get_identify_capability(handle, capable) == 0) return capable != 0;
-    // A check that may have left the indicator on is an error, never a state.
-    if (capable == kIdentifyLeftChanged) Enclosure::throwLastError();
+    // A check that left the indicator on is an error, never a state, and
+    // says what puts it right.
+    if (capable == kIdentifyLeftChanged) {
+        CommandNote note;
+        note.sentence = printedName() + " is left with its identify on: the identify check could not switch it off again";
+        // A stand-alone enclosure is typed without its controller.
+        const bool standAlone = dynamic_cast<const EnclosureHeronC*>(&enclosure) != nullptr;
+        note.wayBack = {(standAlone ? getPath() : printedName()) + " set identify=off"};
+        note.error = lastErrorRecord();
+        noteInCommandRecord(std::move(note));
+        Enclosure::throwLastError();
+    }
     return true;
 }
 
