@@ -16,7 +16,8 @@ int qv_send_enclosure_scsi_command(ObjectHandle enclosure, const std::uint8_t* c
 // Second entry of the protocol query; the enclosure objects print it.
 int qv_get_enclosure_type(ObjectHandle handle, std::uint8_t& protocol);
 // On -1, capable is kIdentifyLeftChanged (base/ApiErrors.h) when the check
-// could not put the identify indicator back; otherwise it is not written.
+// could not put back the identify indicator it switched on (it was off);
+// otherwise it is not written.
 int qv_get_identify_capability(ObjectHandle object, std::int32_t& capable);
 
 // Element lists: API error 122 when a required buffer is null or shorter than

@@ -17,16 +17,23 @@ std::string addSpare(unsigned controller, unsigned port)
     return controllerPath(controller) + " add type=spare disk=" + std::to_string(port);
 }
 
+std::string startRebuild(unsigned controller, unsigned unit, unsigned port, bool ignoreEcc)
+{
+    return objectPath(controller, 'u', unit) + " start rebuild disk=" + std::to_string(port) + (ignoreEcc ? " ignoreECC" : "");
+}
+
 std::string stopVerify(unsigned controller, unsigned unit) { return objectPath(controller, 'u', unit) + " stop verify"; }
+
+std::string setObject(const std::string& path, const std::string& setting) { return path + " set " + setting; }
 
 std::string setController(unsigned controller, const std::string& setting)
 {
-    return controllerPath(controller) + " set " + setting;
+    return setObject(controllerPath(controller), setting);
 }
 
 std::string setUnit(unsigned controller, unsigned unit, const std::string& setting)
 {
-    return objectPath(controller, 'u', unit) + " set " + setting;
+    return setObject(objectPath(controller, 'u', unit), setting);
 }
 
 std::string oldStyleSetRebuild(unsigned controller, unsigned level)

@@ -17,11 +17,16 @@ std::string removeUnit(unsigned controller, unsigned unit);
 std::string deleteUnit(unsigned controller, unsigned unit);
 // "/c0 add type=spare disk=7": makes a spare of a drive.
 std::string addSpare(unsigned controller, unsigned port);
+// "/c0/u1 start rebuild disk=7[ ignoreECC]".
+std::string startRebuild(unsigned controller, unsigned unit, unsigned port, bool ignoreEcc);
 // "/c0/u1 stop verify".
 std::string stopVerify(unsigned controller, unsigned unit);
 // "/c0 set <setting>", "/c0/u1 set <setting>".
 std::string setController(unsigned controller, const std::string& setting);
 std::string setUnit(unsigned controller, unsigned unit, const std::string& setting);
+// "<path> set <setting>" for an object typed by its path, an enclosure
+// element's among them.
+std::string setObject(const std::string& path, const std::string& setting);
 // The older command set's "set rebuild c0 <level>".
 std::string oldStyleSetRebuild(unsigned controller, unsigned level);
 

@@ -16,12 +16,23 @@
 
 class FamilyClassic;
 
+// The rebuild under way on the older family, as typed ("/c0/u1 start
+// rebuild disk=7"), while it runs: only a rebuild makes a single-drive unit
+// of type 12 there.
+inline std::string& rebuildUnderWay()
+{
+    static std::string command;
+    return command;
+}
+
 // A unit this command made and could not delete again is named, with what
 // the kernel holds of it and the commands that delete it. A single-drive
 // unit of type 12 shows in no listing and never has a device, so its drive
 // is named; on the newer families the drive's removal deletes such a unit
 // and a rescan brings the drive back free. On the older family a rescan
-// brings the unit back with the drive, so no command of the tool frees it.
+// brings the unit back with the drive, so no command of the tool frees it;
+// but the same rebuild takes the drive in that unit (as a spare add or a
+// create would), and that is its way back.
 template <class Family>
 void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool withDevice = false)
 {
@@ -30,6 +41,8 @@ void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool
         std::vector<std::string> wayBack;
         if (!std::is_same<Family, FamilyClassic>::value) {
             wayBack = wayBack::driveOutThenRescan(controller.controller(), drive.port());
+        } else if (!rebuildUnderWay().empty()) {
+            wayBack = {rebuildUnderWay()};
         }
         noteFailedUndo(controller, 'p', drive.port(),
                        "is left in a single-drive unit of its own: it could not be made free again", {}, wayBack);

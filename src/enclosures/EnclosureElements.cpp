@@ -7,8 +7,11 @@
 
 #include "api/qv_api.h"
 #include "base/ApiErrors.h"
+#include "base/CommandRecord.h"
 #include "base/FailedRead.h"
+#include "base/LastError.h"
 #include "base/MessageSource.h"
+#include "base/WayBack.h"
 #include "enclosures/Enclosure.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
@@ -86,9 +89,27 @@ bool EnclosureElement::hasCapability() const
 {
     std::int32_t capable = 0;
     if (qv_get_identify_capability(handle, capable) == 0) return capable != 0;
-    // A check that may have left the indicator on is an error, never a state.
-    if (capable == kIdentifyLeftChanged) Enclosure::throwLastError();
+    // A check that left the indicator on is an error, never a state.
+    if (capable == kIdentifyLeftChanged) failLeftOn();
     return true;
+}
+
+void EnclosureElement::failLeftOn() const
+{
+    // A stand-alone enclosure is typed without its controller.
+    const bool standAlone = dynamic_cast<const EnclosureHeronC*>(&enclosure) != nullptr;
+    CommandNote note;
+    note.sentence = printedName() + " is left with its identify on: the identify check could not switch it off again";
+    note.wayBack = {wayBack::setObject(standAlone ? getPath() : printedName(), "identify=off")};
+    note.error = lastErrorRecord();
+    noteInCommandRecord(std::move(note));
+    Enclosure::throwLastError();
+}
+
+void EnclosureElement::failSetting() const
+{
+    std::cout << "Failed." << std::endl;
+    Enclosure::throwLastError();
 }
 
 std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const
@@ -220,14 +241,14 @@ void Slot::setIdentify(const std::string& value)
             return;
         }
     } else if (capable == kIdentifyLeftChanged) {
-        Enclosure::throwLastError();
+        failLeftOn();
     } else {
         std::cout << "Set Identify check is not supported by API." << std::endl;
     }
     const int on = onOffValue(value);
     if (on < 0) throw QV_Exception(kCliInvalidSlotCommandSyntax);
     printSettingLine("Slot", value);
-    if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    if (qv_set_drive_slot_identify(handle, static_cast<std::uint8_t>(on)) != 0) failSetting();
     std::cout << "Done.\n" << std::endl;
 }
 
@@ -386,7 +407,7 @@ void Fan::setIdentify(const std::string& value)
     printSettingLine("Fan", value);
     if (qv_set_fan_identify(handle, static_cast<std::uint8_t>(on)) != 0) {
         // Only a refusal is "not supported"; any other failure is an error.
-        if (!lastApiErrorIn({kApiFeatureNotSupported})) Enclosure::throwLastError();
+        if (!lastApiErrorIn({kApiFeatureNotSupported})) failSetting();
         std::cout << "Identify fan is not supported in API" << std::endl;
         return;
     }
@@ -533,7 +554,7 @@ void TempSensor::setIdentify(const std::string& value)
         return;
     }
     printSettingLine("Temp Sensor", value);
-    if (qv_set_temp_sensor_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    if (qv_set_temp_sensor_identify(handle, static_cast<std::uint8_t>(on)) != 0) failSetting();
     std::cout << "Done.\n" << std::endl;
 }
 
@@ -637,6 +658,6 @@ void PowerSupply::setIdentify(const std::string& value)
         return;
     }
     printSettingLine("Power Supply", value);
-    if (qv_set_power_supply_identify(handle, static_cast<std::uint8_t>(on)) != 0) Enclosure::throwLastError();
+    if (qv_set_power_supply_identify(handle, static_cast<std::uint8_t>(on)) != 0) failSetting();
     std::cout << "Done.\n" << std::endl;
 }

@@ -33,6 +33,11 @@ protected:
     void printIdentifyLine(const std::string& text) const;
     // 0 for the capability missing, 1 to go on.
     bool hasCapability() const;
+    // An identify check that left the indicator on: said with the set that
+    // switches it off, and thrown.
+    [[noreturn]] void failLeftOn() const;
+    // The setting line ends in "Failed." and the last error is thrown.
+    [[noreturn]] void failSetting() const;
     void printSettingLine(const char* word, const std::string& value) const;
 
     Enclosure& enclosure;

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "api/qv_api.h"
+#include "base/CommandRecord.h"
 #include "base/FailedRead.h"
+#include "base/WayBack.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/CommandSteps.h"
@@ -527,11 +529,28 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
     refuseExtraWord(words, kCliInvalidSchedArgument);
 
     if (controllerLog().disableVerifySchedule(getHandle()) != 0) throwLastError();
-    std::cout << "Setting /c" << getNumber() << " basic verify preferred" << " time to [" << std::flush;
-    if (qv_set_basic_verify_preferred_start(getHandle(), start) != 0) throwLastError();
     std::string shown = "12:00AM";
     if (!byDefault) shown = hour12(start, "AM", "PM");
-    std::cout << kDayNames[day] << ", " << shown << "] ... Done.\n" << std::flush;
+    std::cout << "Setting /c" << getNumber() << " basic verify preferred" << " time to [" << kDayNames[day] << ", "
+              << shown << "] ... " << std::flush;
+    if (qv_set_basic_verify_preferred_start(getHandle(), start) != 0) {
+        std::cout << "Failed." << std::endl;
+        // Basic verify is on now, whatever it was before: the same setting
+        // again finishes it.
+        std::string setting = "verify=basic";
+        if (!byDefault) {
+            std::string dayWord = kDayNames[day];
+            toLowerCase(dayWord);
+            setting += " pref=" + dayWord + ":" + (hour < 10 ? "0" : "") + std::to_string(hour);
+        }
+        CommandNote note;
+        note.sentence = "/c" + std::to_string(getNumber()) +
+                        " is left in basic verify with the preferred time it had: the new one could not be set";
+        note.wayBack = {wayBack::setController(getNumber(), setting)};
+        noteInCommandRecord(std::move(note));
+        throwLastError();
+    }
+    std::cout << "Done.\n" << std::flush;
     return 0;
 }
 

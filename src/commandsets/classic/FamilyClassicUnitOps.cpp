@@ -163,6 +163,11 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         return failWithApiError(kApiReplacementDriveTooSmall);
     }
     std::uint8_t replacementUnit = owner.unit();
+    // Named while the replacement may be left in a unit of its own.
+    struct UnderWay {
+        ~UnderWay() { rebuildUnderWay().clear(); }
+    } underWay;
+    rebuildUnderWay() = wayBack::startRebuild(unit.controller(), unit.unit(), replacement.port(), ignoreEcc);
     if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
     const std::uint8_t spareUnit = ownerType == kTypeSpare ? replacementUnit : kNoId;
     if (spare != nullptr) *spare = spareUnit;

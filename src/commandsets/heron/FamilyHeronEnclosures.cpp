@@ -865,12 +865,14 @@ int FamilyHeron::getIdentifyCapability(ObjectHandle handle, std::int32_t& capabl
     if (getElementIdentify(handle, type, before) != 0) return -1;
     if (setElementIdentify(handle, type, 1) != 0) return -1;
     // The indicator is on now: the first reading goes back whatever fails
-    // after this point, and a failure to put it back is said apart from any
-    // other, since only then may the indicator be left on.
+    // after this point, tried again when the first try fails (its page read
+    // as much as its write), and a failure to put it back is said apart
+    // from any other, since only then may the indicator be left on; an
+    // indicator that was on before is left as it was.
     const bool readBack = getElementIdentify(handle, type, after) == 0;
     const LastErrorRecord readBackError = lastErrorRecord();
-    if (setElementIdentify(handle, type, before) != 0) {
-        capable = kIdentifyLeftChanged;
+    if (setElementIdentify(handle, type, before) != 0 && setElementIdentify(handle, type, before) != 0) {
+        if (before != 1) capable = kIdentifyLeftChanged;
         return -1;
     }
     if (!readBack) {

@@ -122,8 +122,7 @@ $ qv_cli_sim /c0/e2/fan0 set identify=on
 | Error: Cannot get slot ID list from API
 | Error: Cannot get power supply ID list from API
 | Error: Cannot get temp sensor ID list from API
-| Setting Fan Identify on /c0/e2/fan0 to [on] ... 
-\
+| Setting Fan Identify on /c0/e2/fan0 to [on] ... Failed.
 ! (0x03:0x010A): Logical unit not present 
 !
 !

@@ -1,14 +1,20 @@
 # The identify check (read the indicator, switch it on, read it back, put
-# the first reading back) under refusals. When the write that puts the first
-# reading back is refused, the indicator may be left on: the command fails
-# with the refusal and shows no state. When the read-back is refused, the
-# first reading still goes back and the indicator shows as it was.
+# the first reading back, tried twice) under refusals. When both writes that
+# put the first reading back are refused, the indicator is left on: the
+# command fails with the refusal, shows no state, and names the indicator
+# left on with the command that switches it off. When the read-back is
+# refused, the first reading still goes back and the indicator shows as it
+# was.
 machine: identify-check-fails.json
 
-# The second SEND DIAGNOSTIC, the restoring write, is refused.
+# The second and third SEND DIAGNOSTIC, the restoring write and its second
+# try, are refused.
 $ qv_cli_sim /c0/e0/fan0 show identify
 ! (0x03:0x010A): Logical unit not present 
 !
+!
+! Error: /c0/e0/fan0 is left with its identify on: the identify check could not switch it off again. To put it right: /c0/e0/fan0 set identify=off.
+! (0x03:0x010A): Logical unit not present 
 !
 exit 1
 
@@ -18,13 +24,14 @@ $ qv_cli_sim /c0/e0/fan0 show identify
 |
 exit 0
 
+# The way back the note names switches it off.
 $ qv_cli_sim /c0/e0/fan0 set identify=off
 | Setting Fan Identify on /c0/e0/fan0 to [off] ... Done.
 |
 |
 exit 0
 
-# The 17th status-page read, this check's read-back, is refused.
+# The 18th status-page read, this check's read-back, is refused.
 $ qv_cli_sim /c0/e0/pwrs0 show identify
 | /c0/e0/pwrs0 Identify status = Off
 |

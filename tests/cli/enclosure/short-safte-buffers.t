@@ -44,8 +44,7 @@ $ qv_cli_sim /e1 show
 exit 1
 
 $ qv_cli_sim /e1/slot2 set identify=on
-| Setting Slot Identify on /c0/e1/slot2 to [on] ... 
-\
+| Setting Slot Identify on /c0/e1/slot2 to [on] ... Failed.
 ! (0x09:0x0005): Input/output error
 !
 !

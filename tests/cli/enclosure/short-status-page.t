@@ -35,8 +35,7 @@ $ qv_cli_sim /c0/e0/pwrs0 show
 exit 1
 
 $ qv_cli_sim /c0/e0/pwrs0 set identify=on
-| Setting Power Supply Identify on /c0/e0/pwrs0 to [on] ... 
-\
+| Setting Power Supply Identify on /c0/e0/pwrs0 to [on] ... Failed.
 ! (0x09:0x0005): Input/output error
 !
 !

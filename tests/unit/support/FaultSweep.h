@@ -172,7 +172,8 @@ inline std::set<Lun> unitLuns(const nlohmann::json& controller, const nlohmann::
 
 // One thing wrong with a machine. kind: 'l' a unit's LUN the kernel lacks,
 // 'k' a kernel device of no unit, 'd' a drive outside every unit that
-// carries a unit's configuration, 't' two units of one configuration.
+// carries a unit's configuration, 't' two units of one configuration, 'c' a
+// drive in a single-drive unit of its own (type 12), which no listing shows.
 struct Finding {
     char kind;
     unsigned controller, number;  // the unit ('l'), the port ('d')
@@ -210,6 +211,10 @@ inline std::vector<Finding> findings(const MachineView& v)
                                name + "/u" + std::to_string(other->second) + " and " + name + "/u" +
                                    std::to_string(number) + " are one configuration (serial " + serial + ")"});
             serials[serial] = number;
+            if (unit.value("type", nlohmann::json()) == "cbod")
+                for (unsigned port : ports)
+                    out.push_back({'c', c, port, name + "/p" + std::to_string(port) + " is in a single-drive unit, u" +
+                                                     std::to_string(number) + ", that no listing shows"});
         }
         for (const nlohmann::json& drive : controller["drives"]) {
             const unsigned port = drive.value("port", 0u);
@@ -397,7 +402,7 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
                 return said.inUnit.count({f.controller, port}) != 0;
             }))
             continue;
-        if (f.kind == 'd' && said.ports.count({f.controller, f.number}) != 0) continue;
+        if ((f.kind == 'd' || f.kind == 'c') && said.ports.count({f.controller, f.number}) != 0) continue;
         if (f.kind == 'l' && f.controller == 0 && made.count(f.number) != 0) {
             if (m.split && o.status == 1) continue;
             const unsigned host = m.after.controllers[0]["host"].get<unsigned>();

@@ -229,26 +229,34 @@ TEST_F(EnclosureOps, ACapabilityProbeThatCannotRestoreSaysSo)
 {
     // The read-back fails: the first reading goes back and the answer is
     // left unwritten. The restoring write (the second SEND DIAGNOSTIC) is
-    // refused, alone or after a failed read-back: the probe fails with the
-    // refusal and says the indicator may be left on.
+    // tried again when it is refused: refused once, the second try puts the
+    // indicator back; refused twice, alone or after a failed read-back, the
+    // probe fails with the refusal and says the indicator is left on.
     const char* kReadBack = R"({"call": "controller", "opcode": 16, "scsi": 28, "page": 2, "nth": 3, "error": 266})";
     const char* kRestore = R"({"call": "controller", "opcode": 16, "scsi": 29, "nth": 2, "error": 266})";
+    const char* kRestoreTwice =
+        R"({"call": "controller", "opcode": 16, "scsi": 29, "nth": 2, "count": 2, "error": 266})";
     const struct {
         std::string faults;
+        int result;
         std::int32_t capable;
         std::uint8_t on;
     } cases[] = {
-        {std::string("[") + kReadBack + "]", 7, 0},
-        {std::string("[") + kRestore + "]", kIdentifyLeftChanged, 1},
-        {std::string("[") + kReadBack + "," + kRestore + "]", kIdentifyLeftChanged, 1},
+        {std::string("[") + kReadBack + "]", -1, 7, 0},
+        {std::string("[") + kRestore + "]", 0, 1, 0},
+        {std::string("[") + kReadBack + "," + kRestore + "]", -1, 7, 0},
+        {std::string("[") + kRestoreTwice + "]", -1, kIdentifyLeftChanged, 1},
+        {std::string("[") + kReadBack + "," + kRestoreTwice + "]", -1, kIdentifyLeftChanged, 1},
     };
     for (const auto& c : cases) {
         install(sesEnclosure(0, kFans), c.faults);
         HandleList16 f = fans(enclosures().handles[0]);
         std::int32_t capable = 7;
-        EXPECT_EQ(qv_get_identify_capability(f.handles[0], capable), -1) << c.faults;
+        EXPECT_EQ(qv_get_identify_capability(f.handles[0], capable), c.result) << c.faults;
         EXPECT_EQ(capable, c.capable) << c.faults;
-        EXPECT_EQ(lastErrorRecord().controllerCode, 266u) << c.faults;
+        if (c.result != 0) {
+            EXPECT_EQ(lastErrorRecord().controllerCode, 266u) << c.faults;
+        }
         std::uint8_t on = 9;
         ASSERT_EQ(qv_get_fan_identify(f.handles[0], on), 0);
         EXPECT_EQ(on, c.on) << c.faults;
