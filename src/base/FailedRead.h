@@ -17,6 +17,7 @@ enum class RefusalMeans : unsigned {
     NoUnit,        // the unit does not exist, or the drive is in none
     NoEnclosure,   // no enclosure answers at the target
     NotSupported,  // the firmware lacks the table, parameter or command
+    NoBattery,     // the battery backup unit holds no battery
     Unclassified,  // transitional: every refusal is an answer; to go
 };
 

@@ -44,18 +44,24 @@ std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle
     return escapeControlBytes(record);
 }
 
-// The label goes out before the value is read; a failed read is reported on
-// standard error, the listing goes on and ends as failed.
+// The label goes out before the value is read. A failed read shows the value
+// unread and is said, the listing goes on and ends as failed; a refusal for
+// a setting the firmware lacks, and a word the family has not, are reported
+// on standard error after the label.
 template <class Read>
 void labelledLine(const std::string& path, const std::string& label, Read read)
 {
     std::cout << path << label << std::flush;
     std::string value;
+    clearLastError();
     try {
         value = read();
     } catch (const QV_Exception& e) {
+        if (lastErrorRecord().flags != 0 && noteUnreadable(path, RefusalMeans::NotSupported)) {
+            std::cout << "-" << std::endl;
+            return;
+        }
         std::cerr << e.getMessage() << "\n" << std::flush;
-        noteUnreadable(path);
         return;
     }
     std::cout << value << std::endl;
@@ -87,10 +93,10 @@ int LogicalDisk::showCommand(std::stringstream& words)
     if (family >= 6 && typeCode != 13) {
         list.insert(list.end(), {"holdfast", "qpolicy"});
         std::int32_t supported = 0;
+        // Support that could not be read keeps the line, its value unread.
         if (isFastmendType() && qv_is_fastmend_supported(controller.getHandle(), supported) != 0)
-            noteUnreadable("/" + controller.getName());
-        else if (isFastmendType() && supported == 1)
-            list.push_back("fastmend");
+            supported = noteUnreadable("/" + controller.getName(), RefusalMeans::NotSupported) ? 1 : 0;
+        if (isFastmendType() && supported == 1) list.push_back("fastmend");
         if (typeCode == 7) list.push_back("parity");
     }
     for (const std::string& word : list) showAttribute(word);
@@ -152,7 +158,7 @@ std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
     if (unit.getTypeCode() == 7) {
         const std::string compound = unit.getRaid6StatusText();
         if (!containsText(compound, w.longWord) && !containsText(compound, w.shortWord))
-            return w.idle + unit.getStatusText();
+            return w.idle + (compound == "-" ? compound : unit.getStatusText());
         std::string rebuild = "-", other = "-";
         unit.getRaid6PercentTexts(rebuild, other);
         return w.busy + (rebuildSide ? rebuild : other);
@@ -253,7 +259,7 @@ std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
     if (qv_get_unit_identify(handle, on) == 0) return on == 1 ? "on" : "off";
-    return noteUnreadable(getPath()) ? "-" : "off";
+    return noteUnreadable(getPath(), RefusalMeans::NotSupported) ? "-" : "off";
 }
 
 void LogicalDisk::showParityNumber()
