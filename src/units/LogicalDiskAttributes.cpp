@@ -292,31 +292,26 @@ void LogicalDisk::showCacheState()
 
 namespace {
 
-// A support query that fails raises its own error.
-bool isSupported(int (*query)(ObjectHandle, std::int32_t&), ObjectHandle controller)
-{
-    std::int32_t supported = 0;
-    if (query(controller, supported) != 0) Controller::throwLastError();
-    return supported != 0;
-}
-
-}  // namespace
-
-namespace {
-
 // A setting only some controllers have: the line "<path><label><name of the
-// value>", or the refusal alone.
+// value>", or the refusal alone. A read that failed keeps the line, its value
+// unread, and is said.
 void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
                           int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
                           int (*read)(ObjectHandle, std::uint8_t&), const char* label,
                           std::string (*name)(std::uint8_t))
 {
-    if (!isSupported(supported, controller)) {
+    std::int32_t has = 0;
+    if (supported(controller, has) != 0) {
+        if (!noteUnreadable(path, RefusalMeans::NotSupported)) has = 0;
+        else has = -1;
+    }
+    if (has == 0) {
         std::cout << refusal << std::endl;
         return;
     }
-    const std::string value = name(readByte(read, unit));
-    std::cout << path << label << value << std::endl;
+    std::uint8_t value = 0;
+    const bool unread = has < 0 || (read(unit, value) != 0 && noteUnreadable(path, RefusalMeans::Failure));
+    std::cout << path << label << (unread ? std::string("-") : name(value)) << std::endl;
 }
 
 std::string writeDpoName(std::uint8_t value)
