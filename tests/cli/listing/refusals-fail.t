@@ -4,7 +4,8 @@
 # value an empty or absent answer would give (a free drive, INOPERABLE,
 # 0.00 MB, 0 ports, "Performance Monitor not supported."), no line is left
 # out or run into the next, and the listing says the object it could not
-# read on standard error and ends with status 1.
+# read on standard error and ends with status 1. The last two runs fail the
+# monitor's state and configuration reads with an I/O error instead.
 machine: refusals-fail.json
 
 $ qv_cli_sim /c0 show
@@ -230,5 +231,44 @@ $ qv_cli_sim /c2 show all
 |
 ! Error: Cannot read /c2.
 ! (0x03:0x0114): Out of memory 
+!
+exit 1
+
+$ qv_cli_sim /c2 show dpmstat
+| Drive Performance Monitor Configuration for /c2 ...
+| Performance Monitor: -
+| Version: 1
+| Max commands for averaging: 16
+| Max latency commands to save: 8
+| Requested data: Instantaneous Drive Statistics
+|
+|                                Queue           Xfer         Resp
+| Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
+| ------------------------------------------------------------------------
+| p0     OK               u0     0       0       0.000        0         
+| p1     OK               u0     0       0       0.000        0         
+|
+! Error: Cannot read /c2.
+! (0x09:0x0005): Input/output error
+!
+exit 1
+
+$ qv_cli_sim /c2 show dpmstat
+| Drive Performance Monitor Configuration for /c2 ...
+| Performance Monitor: OFF
+| Version: -
+| Capability: -
+| Max commands for averaging: -
+| Max latency commands to save: -
+| Requested data: Instantaneous Drive Statistics
+|
+|                                Queue           Xfer         Resp
+| Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
+| ------------------------------------------------------------------------
+| p0     OK               u0     0       0       0.000        0         
+| p1     OK               u0     0       0       0.000        0         
+|
+! Error: Cannot read /c2.
+! (0x09:0x0005): Input/output error
 !
 exit 1
