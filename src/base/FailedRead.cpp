@@ -32,7 +32,11 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty39},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty46},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty62},
+    {RefusalMeans::NoDrive, Part::Api, kApiPortNotConnectedToDriveSlot},  // a phy or slot no drive is connected to
+    {RefusalMeans::NoBattery, Part::Api, kApiBatteryBackupUnitHasNoBattery},
     {RefusalMeans::NotSupported, Part::Api, kApiFeatureNotSupported},
+    {RefusalMeans::NotSupported, Part::Api, kApiWriteCacheNotSupported},
+    {RefusalMeans::NotSupported, Part::Api, kApiInvalidConfigurationForEccPolicy},
     {RefusalMeans::NotSupported, Part::HeronController, 0x0101},  // invalid opcode
     {RefusalMeans::NotSupported, Part::HeronController, 0x010B},  // no such table
     {RefusalMeans::NotSupported, Part::HeronController, 0x010C},  // no such parameter

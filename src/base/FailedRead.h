@@ -19,6 +19,7 @@ enum class RefusalMeans : unsigned {
     NotSupported,  // the firmware lacks the table, parameter or command
     NoReading,     // the enclosure element has no such value: not installed,
                    // at no port, or a reading it marks invalid
+    NoBattery,     // the battery backup unit holds no battery
     Unclassified,  // transitional: every refusal is an answer; to go
 };
 

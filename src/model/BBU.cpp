@@ -117,7 +117,7 @@ bool BBU::hasBattery(bool useCached)
     if (useCached) return batteryPresent;
     std::int32_t present = 0;
     const bool read = qv_get_battery_presence(handle(), present) == 0;
-    batteryUnread = !read && isNewer() && noteUnreadable("/" + name() + "/bbu");
+    batteryUnread = !read && isNewer() && noteUnreadable("/" + name() + "/bbu", RefusalMeans::NoBattery);
     batteryPresent = read && present == 1;
     return batteryPresent;
 }
@@ -125,7 +125,7 @@ bool BBU::hasBattery(bool useCached)
 // The older family has no unit to read: its reads fail by design.
 std::string BBU::unread()
 {
-    if (isNewer()) noteUnreadable("/" + name() + "/bbu");
+    if (isNewer()) noteUnreadable("/" + name() + "/bbu", RefusalMeans::NoBattery);
     return "-";
 }
 

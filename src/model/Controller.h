@@ -92,8 +92,12 @@ public:
     // The 28-byte monitor descriptor; -1 below family 4 (nothing read), a
     // failed read throws the last-error text.
     int getPerfMonitorConfig(std::uint8_t* config);
-    // -1 when the monitor's state or descriptor cannot be read.
+    // -1 when the firmware has no monitor (a refusal that means so); a
+    // read that failed otherwise is said and its fields shown unread.
     int showPerfMonitorConfig();
+    // Whether the firmware keeps extended drive statistics; a failed read
+    // other than a refusal that means no support throws.
+    bool extendedStatsSupported() const;
     void showInstantStats();
     void showRunningAverageStats();
     void showExtendedStats();

@@ -13,16 +13,12 @@
 
 namespace {
 
-// The error of an identity read goes to standard output; the listing goes on
-// and ends as failed.
-void printLastError(std::ostream& out, const std::string& name)
+// A failed identity read is said on standard error, never inside the
+// listing's line; the value shows unread.
+std::string unreadField(const std::string& name)
 {
-    noteUnreadable("/" + name);
-    try {
-        Controller::throwLastError();
-    } catch (const QV_Exception& e) {
-        out << e.getMessage() << std::endl;
-    }
+    noteUnreadable("/" + name, RefusalMeans::Failure);
+    return "-";
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ std::string Controller::cachedText(std::string& field, int (*read)(ObjectHandle,
         buffer[size] = '\0';
         field = escapeControlBytes(buffer.data());
     } else {
-        printLastError(std::cout, name);
+        return unreadField(name);
     }
     return field;
 }
@@ -62,10 +58,11 @@ int Controller::getNumPorts()
     std::int32_t count = 0;
     const int result =
         familyCode == 8 ? qv_get_connection_count(handle, count) : qv_get_port_count(handle, count);
-    if (result == 0)
-        numPorts = count;
-    else
-        printLastError(std::cout, name);
+    if (result != 0) {
+        unreadField(name);
+        return -1;
+    }
+    numPorts = count;
     return numPorts;
 }
 
@@ -132,10 +129,8 @@ std::string Controller::getAvailableMemoryText()
     if (memorySize == 0) {
         try {
             getAvailableMemory();
-        } catch (const QV_Exception& e) {
-            noteUnreadable("/" + name);
-            std::cerr << e.getMessage() << std::endl;
-            return "";
+        } catch (const QV_Exception&) {
+            return unreadField(name);
         }
     }
     const std::uint32_t kb = memorySize;
@@ -162,11 +157,13 @@ std::string Controller::getAutoCarvePolicyText(const std::string& mode)
         autoCarvePolicy = policy == 1 ? "on" : policy == 0 ? "off" : "";
         return autoCarvePolicy;
     } catch (const QV_Exception& e) {
-        if (mode == "showmessage") {
-            noteUnreadable("/" + name);
+        if (mode != "showmessage") return "";
+        // Firmware without the policy shows it empty, its message said.
+        if (lastErrorMeans(RefusalMeans::NotSupported)) {
             std::cerr << e.getMessage() << std::endl;
+            return "";
         }
-        return "";
+        return unreadField(name);
     }
 }
 
@@ -197,7 +194,7 @@ std::string Controller::getStaggerPolicy()
     std::int32_t time = 0;
     if (qv_get_stagger_time(handle, time) != 0) throwLastError();
     std::int32_t spinups = 0;
-    if (qv_get_number_spinups_allowed(handle, spinups) != 0) noteUnreadable("/" + name);
+    if (qv_get_number_spinups_allowed(handle, spinups) != 0) noteUnreadable("/" + name, RefusalMeans::Failure);
     if (time == 0 && spinups == 255) return "N/A";
     return std::to_string(time);
 }

@@ -17,8 +17,7 @@ constexpr int kPerfConfigSize = 28;
 void Controller::showPerfStats(const std::string& type)
 {
     if (type == "ext") {
-        std::int32_t supported = 0;
-        if (qv_is_extended_drive_statistics_supported(handle, supported) == 0 && supported != 0)
+        if (extendedStatsSupported())
             showExtendedStats();
         else
             std::cout << "Extended drive statistics is not supported for this controller model/type.\n";
@@ -46,15 +45,23 @@ int Controller::showPerfMonitorConfig()
 {
     std::cout << "Performance Monitor: ";
     std::uint8_t state = 0;
-    if (qv_get_perf_monitor_state(handle, state) != 0) {
-        noteUnreadable("/" + name);
+    if (qv_get_perf_monitor_state(handle, state) == 0) {
+        std::cout << (state != 0 ? "ON" : "OFF") << std::endl;
+    } else if (noteUnreadable("/" + name, RefusalMeans::NotSupported)) {
+        std::cout << "-" << std::endl;
+    } else {
         std::cout << "...API pmstat enable state interface failed." << std::endl;
         return -1;
     }
-    std::cout << (state != 0 ? "ON" : "OFF") << std::endl;
     std::uint8_t config[kPerfConfigSize] = {};
     if (qv_get_perf_monitor_config(handle, config) != 0) {
-        noteUnreadable("/" + name);
+        if (noteUnreadable("/" + name, RefusalMeans::NotSupported)) {
+            std::cout << "Version: -" << std::endl
+                      << "Capability: -" << std::endl
+                      << "Max commands for averaging: -" << std::endl
+                      << "Max latency commands to save: -" << std::endl;
+            return 0;
+        }
         std::cout << "API pmstat config interface failed." << std::endl;
         return -1;
     }
@@ -63,6 +70,14 @@ int Controller::showPerfMonitorConfig()
     std::cout << "Max commands for averaging: " << getU16(config + 12) << std::endl
               << "Max latency commands to save: " << getU16(config + 14) << std::endl;
     return 0;
+}
+
+bool Controller::extendedStatsSupported() const
+{
+    std::int32_t supported = 0;
+    if (qv_is_extended_drive_statistics_supported(handle, supported) == 0) return supported != 0;
+    if (lastErrorMeans(RefusalMeans::NotSupported)) return false;
+    throwLastError();
 }
 
 namespace {

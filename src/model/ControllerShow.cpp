@@ -213,7 +213,8 @@ void Controller::showBatterySummary()
 
 std::string Controller::portCountText()
 {
-    return std::to_string(getNumPorts());
+    const int count = getNumPorts();
+    return count < 0 ? "-" : std::to_string(count);
 }
 
 void Controller::showAll()

@@ -30,18 +30,20 @@ std::uint8_t readPolicy(int (*read)(ObjectHandle, std::uint8_t&), ObjectHandle h
     return value;
 }
 
-// A read whose failure leaves the value empty and the show going on; a
-// show ends as failed.
+// A read whose failure leaves the show going on; a show ends as failed.
 std::string quietly(const std::string& mode, const std::string& path, const std::function<std::string()>& read)
 {
     try {
         return read();
     } catch (const QV_Exception& e) {
-        if (mode == "showmessage") {
-            noteUnreadable(path);
+        if (mode != "showmessage") return "";
+        // Firmware without the setting shows it empty, its message said.
+        if (lastErrorMeans(RefusalMeans::NotSupported)) {
             std::cerr << e.getMessage() << "\n" << std::endl;
+            return "";
         }
-        return "";
+        noteUnreadable(path, RefusalMeans::Failure);
+        return "-";
     }
 }
 

@@ -149,15 +149,16 @@ void ControllerSolvane::showVerifySchedule()
     if (qv_get_schedule_table(getHandle(), table) != 0) throwLastError();
     const bool basic = isBasicVerifySupported();
     if (basic && state == kBasicVerifyState) {
-        // The line keeps the default start, and the read that failed is said.
+        std::cout << "/c" << getNumber() << " basic verify weekly preferred start: ";
+        // A start that could not be read shows unread, and the read is said.
         if (qv_get_basic_verify_preferred_start(getHandle(), preferred) != 0) {
-            preferred = kDefaultPreferredStart;
-            noteUnreadable("/c" + std::to_string(getNumber()));
+            noteUnreadable("/c" + std::to_string(getNumber()), RefusalMeans::Failure);
+            std::cout << "-\n" << std::flush;
+            return;
         }
         // A day the week does not have gets no name.
         const int day = preferred / 1440;
-        std::cout << "/c" << getNumber() << " basic verify weekly preferred start: "
-                  << (day < 7 ? kFullDayNames[day] : "-") << ", " << hour12(preferred, "AM", "PM") << "\n"
+        std::cout << (day < 7 ? kFullDayNames[day] : "-") << ", " << hour12(preferred, "AM", "PM") << "\n"
                   << std::flush;
         return;
     }

@@ -106,7 +106,7 @@ void Phy::showRow(bool noHeader)
     std::uint8_t address[8] = {};
     std::string addressText = "-";
     const bool addressRead = qv_get_phy_sas_address(handle, address) == 0;
-    if (!addressRead) noteUnreadable(path);
+    if (!addressRead) noteUnreadable(path, RefusalMeans::Failure);
     if (addressRead && address[0] != 0) {
         addressText.clear();
         char hex[3];
@@ -133,7 +133,7 @@ std::string Phy::getDeviceTypeText()
 {
     std::uint8_t code = 0;
     if (qv_get_phy_device_type(handle, code) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         return "-";
     }
     switch (code) {
@@ -149,7 +149,7 @@ std::string Phy::getSupportedLinkSpeedText()
 {
     std::uint8_t code = 0;
     if (qv_get_phy_supported_link_speed(handle, code) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         return "Unknown";
     }
     switch (code) {
@@ -179,7 +179,7 @@ std::string Phy::getAttachedPortText()
     ObjectHandle port;
     std::uint8_t c = 0, number = 0;
     if (qv_get_phy_port(handle, port) != 0 || qv_parse_port_handle(port, c, number) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::NoDrive);
         return "-";
     }
     return std::to_string(number);

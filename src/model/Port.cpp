@@ -138,15 +138,6 @@ void Port::removeCommand(std::stringstream& words)
 
 namespace {
 
-// Access-interface error codes of a unit type read that mean "no such unit".
-bool isNoUnitError()
-{
-    LastErrorRecord record;
-    std::memset(&record, 0, sizeof record);
-    qv_get_last_error(record);
-    return record.apiCode == kApiInvalidUnitId || record.apiCode == kApiNoUnit63;
-}
-
 // A text read into a buffer one byte larger than the access interface
 // fills, so a text without its terminator still ends; a failed read shows
 // "-" and is said.
@@ -155,7 +146,7 @@ std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive, 
 {
     char text[N + 1] = {};
     if (read(drive, text) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         return "-";
     }
     text[N] = '\0';
@@ -205,7 +196,7 @@ bool Port::showRow(bool withHeader)
     // Whether the drive is in a unit is not known: so is the unit's status.
     if (status == 0xFF && unitStatusText == kUnknownMembership) statusText = kUnknownMembership;
     std::uint64_t sectors = 0;
-    const bool sized = qv_get_drive_capacity(handle, sectors) == 0 || !noteUnreadable(path);
+    const bool sized = qv_get_drive_capacity(handle, sectors) == 0 || !noteUnreadable(path, RefusalMeans::Failure);
     std::cout << ShellServices::padColumn(name, vport ? 6 : 7) << ShellServices::padColumn(statusText, vport ? 15 : 17);
     if (vport) {
         const std::string model = readDriveText<64>(qv_get_drive_model, handle, path);
@@ -217,7 +208,7 @@ bool Port::showRow(bool withHeader)
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
         std::string driveType;
-        if (readInterfaceText(0, driveType) != 0) noteUnreadable(path);
+        if (readInterfaceText(0, driveType) != 0) noteUnreadable(path, RefusalMeans::Failure);
         std::cout << ShellServices::padColumn(unitText, 5)
                   << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 10)
                   << ShellServices::padColumn(driveType, 6);
@@ -250,7 +241,7 @@ std::string Port::getRowUnitText(int family)
     std::uint8_t c = 0, third = 0, first = 0, second = 0;
     if (qv_get_drive_unit(handle, unitHandle) != 0 ||
         qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0) {
-        if (noteUnreadable(path)) {
+        if (noteUnreadable(path, RefusalMeans::NoUnit)) {
             unitStatusText = kUnknownMembership;
             return "-";
         }
@@ -267,7 +258,7 @@ std::string Port::getRowUnitText(int family)
             Controller::throwLastError();
         std::int32_t type = -1;
         if (qv_get_unit_type(unit, type) != 0) {
-            if (!isNoUnitError()) Controller::throwLastError();
+            if (!lastErrorMeans(RefusalMeans::NoUnit)) Controller::throwLastError();
         } else {
             inUnit = type != kTypeDrive;
         }
@@ -279,9 +270,8 @@ std::string Port::getRowUnitText(int family)
     if (qv_get_unit_status(unitHandle, unitStatus) == 0) {
         unitStatusText = Controller::getUnitStatusText(unitStatus);
     } else {
-        unitStatusText = noteUnreadable("/" + controller.getName() + "/" + unitText)
-                             ? kUnknownMembership
-                             : Controller::getUnitStatusText(0);
+        noteUnreadable("/" + controller.getName() + "/" + unitText, RefusalMeans::Failure);
+        unitStatusText = kUnknownMembership;
     }
     return unitText;
 }
@@ -293,22 +283,24 @@ int Port::getUnitMembership(std::string& unitText, std::string& statusText)
     ObjectHandle unitHandle;
     unitHandle.clear();
     std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
+    // A drive whose unit is gone (on the older family, a member of an
+    // inoperable unit) is in no unit.
     if (qv_get_drive_unit(handle, unitHandle) != 0 ||
         qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0)
-        return -1;
+        return lastErrorMeans(RefusalMeans::NoUnit) || lastErrorMeans(RefusalMeans::NoDrive) ? 0 : -1;
     if (unitNumber == 0xFF) return 0;
     ObjectHandle unit;
     if (qv_make_unit_handle(static_cast<std::uint8_t>(controller.getNumber()), 0xFF, unitNumber, 0xFF, 0xFF, unit) != 0)
         return -1;
     std::int32_t type = -1;
-    if (qv_get_unit_type(unit, type) != 0) return isNoUnitError() ? 0 : -1;
+    if (qv_get_unit_type(unit, type) != 0) return lastErrorMeans(RefusalMeans::NoUnit) ? 0 : -1;
     if (type == kTypeDrive) return 0;
     unitText = "u" + std::to_string(unitNumber);
     std::uint8_t status = 0;
     if (qv_get_unit_status(unitHandle, status) == 0)
         statusText = Controller::getUnitStatusText(status);
     else
-        noteUnreadable("/" + controller.getName() + "/" + unitText);
+        noteUnreadable("/" + controller.getName() + "/" + unitText, RefusalMeans::Failure);
     return 0;
 }
 
@@ -323,7 +315,7 @@ std::string Port::getUnitText()
 std::string Port::getInterfaceText(int which)
 {
     std::string text;
-    if (readInterfaceText(which, text) != 0) noteUnreadable(path);
+    if (readInterfaceText(which, text) != 0) noteUnreadable(path, RefusalMeans::Failure);
     return text;
 }
 
@@ -362,12 +354,16 @@ int Port::findSlot()
 std::string Port::getEnclosureSlotText()
 {
     const auto unread = [this] {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         return std::string("-");
     };
     ObjectHandle slot;
     slot.clear();
-    if (qv_get_port_slot(handle, slot) != 0) return unread();
+    // A drive that no slot holds shows no slot.
+    if (qv_get_port_slot(handle, slot) != 0) {
+        noteUnreadable(path, RefusalMeans::NoDrive);
+        return "-";
+    }
     std::uint8_t enclosure = 0xFF, index = 0xFF;
     if (controller.getFamilyCode() == 8) {
         ObjectHandle enclosureHandle;
@@ -411,7 +407,8 @@ void Port::showIostatRow(std::uint16_t pending)
     if (qv_get_drive_status(handle, status) != 0) Controller::throwLastError();
     if (status >= 0x80) {
         std::string unitText, membershipText;
-        const bool unread = getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path);
+        const bool unread =
+            getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path, RefusalMeans::Failure);
         const std::string statusText = status == 0xFF && (unread || unitText.size() > 1)
                                            ? membershipText
                                            : Controller::getDriveStatusText(status);

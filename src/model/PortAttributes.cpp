@@ -182,7 +182,7 @@ void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&
     std::cout << path << label;
     std::int32_t value = 0;
     if (read(handle, value) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         std::cout << "...Error! " << std::endl;
         // Power-on hours end the list; the others report and go on.
         if (kind == 1) Controller::throwLastError();
@@ -210,7 +210,7 @@ void Port::showIdentify()
     }
     std::uint8_t on = 0;
     if (slot < 0 || qv_get_port_identify(handle, on) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         std::cout << "Error! " << std::endl << lastErrorText() << std::endl << std::endl;
         return;
     }
@@ -227,7 +227,7 @@ void Port::showNcq()
         std::cout << path << (eight ? " Queuing Supported = " : " NCQ Supported = ") << (value ? "Yes" : "No")
                   << std::endl;
     } else {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         std::cout << path << (eight ? " Queuing Supported = Error" : " NCQ Supported = ") << lastErrorText()
                   << std::endl << std::endl;
     }
@@ -236,7 +236,7 @@ void Port::showNcq()
         std::cout << path << (eight ? " Queuing Enabled = " : " NCQ Enabled = ") << (value ? "Yes" : "No")
                   << std::endl;
     } else {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         std::cout << path << (eight ? " Queuing Enabled = Error" : " NCQ Enabled = Error") << lastErrorText()
                   << std::endl << std::endl;
     }
@@ -250,18 +250,21 @@ void Port::showLinkSpeed()
     // shows "unknown".
     // The reads keep the preset when the controller's answer does not come;
     // the last error then tells a read that never arrived.
+    const auto noteAnswerNotCome = [this] {
+        if (lastErrorRecord().flags != 0) noteUnreadable(path, RefusalMeans::Failure);
+    };
     std::uint8_t speeds = 0;
     std::cout << path << " Link Speed Supported = " << std::flush;
     clearLastError();
     if (qv_get_drive_link_speed_supported(handle, speeds) != 0) Controller::throwLastError();
-    noteUnreadable(path);
+    noteAnswerNotCome();
     std::cout << (speeds == 1 ? "1.5 Gbps" : speeds == 2 ? "3.0 Gbps" : speeds == 3 ? "1.5 Gbps and 3.0 Gbps" : "unknown")
               << std::endl;
     std::uint8_t speed = 0;
     std::cout << path << " Link Speed = " << std::flush;
     clearLastError();
     if (qv_get_drive_link_speed(handle, speed) != 0) Controller::throwLastError();
-    noteUnreadable(path);
+    noteAnswerNotCome();
     std::cout << (speed == 1 ? "1.5 Gbps" : speed == 2 ? "3.0 Gbps" : "unknown") << std::endl;
 }
 

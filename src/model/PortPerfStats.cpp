@@ -58,12 +58,6 @@ std::string responseText(std::uint32_t start, std::uint32_t end)
     return text;
 }
 
-bool extendedSupported(ObjectHandle controller)
-{
-    std::int32_t supported = 0;
-    return qv_is_extended_drive_statistics_supported(controller, supported) == 0 && supported != 0;
-}
-
 }  // namespace
 
 void Port::showStatsCommand(std::stringstream& words)
@@ -164,7 +158,8 @@ bool Port::showStatsPrefix(bool withStatus)
         return false;
     }
     std::string unitText, membershipText;
-    const bool unread = getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path);
+    const bool unread =
+        getUnitMembership(unitText, membershipText) != 0 && noteUnreadable(path, RefusalMeans::Failure);
     std::cout << ShellServices::padColumn(name, 7);
     if (!withStatus) return true;
     const bool showUnitStatus = status == 0xFF && (unread || (unitText.size() > 1 && unitText != "u?"));
@@ -298,15 +293,15 @@ void Port::showLongCommandTimes(int copy, bool withHeader)
 
 void Port::showExtendedStats(bool withHeader)
 {
-    if (!extendedSupported(controller.getHandle())) {
+    if (!controller.extendedStatsSupported()) {
         std::cout << "Extended drive statistics is not supported for this controller type/model.\n";
         return;
     }
     std::uint8_t status = 0;
-    if (qv_get_drive_status(handle, status) != 0) status = 0;
+    const bool statusRead = qv_get_drive_status(handle, status) == 0 || !noteUnreadable(path, RefusalMeans::NoDrive);
     if (withHeader)
         showExtendedStatsHeader();
-    else if (controller.getFamilyCode() == 8 && status < 0x80)
+    else if (controller.getFamilyCode() == 8 && statusRead && status < 0x80)
         return;
     showStatsPrefix(false);
     std::uint32_t stats[7] = {};

@@ -44,18 +44,24 @@ std::string readNameRecord(int (*read)(ObjectHandle, char*), ObjectHandle handle
     return escapeControlBytes(record);
 }
 
-// The label goes out before the value is read; a failed read is reported on
-// standard error, the listing goes on and ends as failed.
+// The label goes out before the value is read. A failed read shows the value
+// unread and is said, the listing goes on and ends as failed; a refusal for
+// a setting the firmware lacks, and a word the family has not, are reported
+// on standard error after the label.
 template <class Read>
 void labelledLine(const std::string& path, const std::string& label, Read read)
 {
     std::cout << path << label << std::flush;
     std::string value;
+    clearLastError();
     try {
         value = read();
     } catch (const QV_Exception& e) {
+        if (lastErrorRecord().flags != 0 && noteUnreadable(path, RefusalMeans::NotSupported)) {
+            std::cout << "-" << std::endl;
+            return;
+        }
         std::cerr << e.getMessage() << "\n" << std::flush;
-        noteUnreadable(path);
         return;
     }
     std::cout << value << std::endl;
@@ -87,10 +93,10 @@ int LogicalDisk::showCommand(std::stringstream& words)
     if (family >= 6 && typeCode != 13) {
         list.insert(list.end(), {"holdfast", "qpolicy"});
         std::int32_t supported = 0;
+        // Support that could not be read keeps the line, its value unread.
         if (isFastmendType() && qv_is_fastmend_supported(controller.getHandle(), supported) != 0)
-            noteUnreadable("/" + controller.getName());
-        else if (isFastmendType() && supported == 1)
-            list.push_back("fastmend");
+            supported = noteUnreadable("/" + controller.getName(), RefusalMeans::NotSupported) ? 1 : 0;
+        if (isFastmendType() && supported == 1) list.push_back("fastmend");
         if (typeCode == 7) list.push_back("parity");
     }
     for (const std::string& word : list) showAttribute(word);
@@ -152,7 +158,7 @@ std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
     if (unit.getTypeCode() == 7) {
         const std::string compound = unit.getRaid6StatusText();
         if (!containsText(compound, w.longWord) && !containsText(compound, w.shortWord))
-            return w.idle + unit.getStatusText();
+            return w.idle + (compound == "-" ? compound : unit.getStatusText());
         std::string rebuild = "-", other = "-";
         unit.getRaid6PercentTexts(rebuild, other);
         return w.busy + (rebuildSide ? rebuild : other);
@@ -253,7 +259,7 @@ std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
     if (qv_get_unit_identify(handle, on) == 0) return on == 1 ? "on" : "off";
-    return noteUnreadable(getPath()) ? "-" : "off";
+    return noteUnreadable(getPath(), RefusalMeans::NotSupported) ? "-" : "off";
 }
 
 void LogicalDisk::showParityNumber()
@@ -286,31 +292,26 @@ void LogicalDisk::showCacheState()
 
 namespace {
 
-// A support query that fails raises its own error.
-bool isSupported(int (*query)(ObjectHandle, std::int32_t&), ObjectHandle controller)
-{
-    std::int32_t supported = 0;
-    if (query(controller, supported) != 0) Controller::throwLastError();
-    return supported != 0;
-}
-
-}  // namespace
-
-namespace {
-
 // A setting only some controllers have: the line "<path><label><name of the
-// value>", or the refusal alone.
+// value>", or the refusal alone. A read that failed keeps the line, its value
+// unread, and is said.
 void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
                           int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
                           int (*read)(ObjectHandle, std::uint8_t&), const char* label,
                           std::string (*name)(std::uint8_t))
 {
-    if (!isSupported(supported, controller)) {
+    std::int32_t has = 0;
+    if (supported(controller, has) != 0) {
+        if (!noteUnreadable(path, RefusalMeans::NotSupported)) has = 0;
+        else has = -1;
+    }
+    if (has == 0) {
         std::cout << refusal << std::endl;
         return;
     }
-    const std::string value = name(readByte(read, unit));
-    std::cout << path << label << value << std::endl;
+    std::uint8_t value = 0;
+    const bool unread = has < 0 || (read(unit, value) != 0 && noteUnreadable(path, RefusalMeans::Failure));
+    std::cout << path << label << (unread ? std::string("-") : name(value)) << std::endl;
 }
 
 std::string writeDpoName(std::uint8_t value)

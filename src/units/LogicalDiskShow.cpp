@@ -65,7 +65,7 @@ std::string oldPortText(ObjectHandle unit, int (*read)(ObjectHandle, HandleList1
     clearHandleList(drives);
     std::uint8_t controller = 0, port = 0;
     if (read(unit, drives) != 0 || qv_parse_drive_handle(drives.handles[0], controller, port) != 0) {
-        noteUnreadable(path);
+        noteUnreadable(path, RefusalMeans::Failure);
         return "-";
     }
     return port == kNoPort ? "N/A" : std::to_string(port);
@@ -139,7 +139,7 @@ bool LogicalDisk::isStatusMarked()
     if (controller.getFamilyCode() == 3) return false;
     std::uint8_t flags = 0;
     if (qv_get_unit_flags(handle, flags) != 0) {
-        noteUnreadable(getPath());
+        noteUnreadable(getPath(), RefusalMeans::Failure);
         return false;
     }
     return (flags & kFlagOsAware) == 0;

@@ -86,7 +86,7 @@ std::string LogicalDisk::getRaid6StatusText()
 {
     HandleList128 members = emptyList();
     if (qv_get_parity_list(handle, members) != 0) {
-        noteUnreadable(getPath());
+        noteUnreadable(getPath(), RefusalMeans::Failure);
         return "-";
     }
     if (members.count == 0) return "-";
@@ -129,7 +129,7 @@ void LogicalDisk::getPercentTexts(std::string& rebuild, std::string& other)
     if (!isSingleDrive()) {
         HandleList128 subunits = emptyList();
         if (qv_get_subunit_list(handle, subunits) != 0) {
-            noteUnreadable(getPath());
+            noteUnreadable(getPath(), RefusalMeans::Failure);
             return;
         }
         if (subunits.count == 0) return;
@@ -147,7 +147,7 @@ void LogicalDisk::getRaid6PercentTexts(std::string& rebuild, std::string& other)
 {
     HandleList128 members = emptyList();
     if (qv_get_parity_list(handle, members) != 0) {
-        noteUnreadable(getPath());
+        noteUnreadable(getPath(), RefusalMeans::Failure);
         return;
     }
     if (members.count == 0) return;
@@ -179,7 +179,7 @@ std::string LogicalDisk::getPercentTextOf(ObjectHandle unit)
     if (!isSingleDrive()) {
         HandleList128 subunits = emptyList();
         if (qv_get_subunit_list(unit, subunits) != 0) {
-            noteUnreadable(getPath());
+            noteUnreadable(getPath(), RefusalMeans::Failure);
             return "-";
         }
         if (subunits.count == 0 && typeCode != 7) return "-";

@@ -3,7 +3,7 @@
 # cannot be read), never the value the read looked for, and the listing says
 # the object it could not read on standard error and ends with status 1. A
 # member of u0 is no free drive (c0, c1), a verify has its percent (c1), a
-# unit's listing has its Fastmend line when the controller has it (c1/u0), a
+# unit's listing keeps its Fastmend line when its support cannot be read (c1/u0), a
 # drive has its size and sits in its enclosure slot (c2), a fan has its
 # status (c2/e0).
 machine: read-fails.json
@@ -90,6 +90,7 @@ $ qv_cli_sim /c1/u0 show all
 | /c1/u0 Auto Verify Policy = off       
 | /c1/u0 Holdfast Policy = balance     
 | /c1/u0 Command Queuing Policy = on        
+| /c1/u0 Fastmend setting = all
 |
 | Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)
 | ------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 # Phys whose values cannot all be read: a SAS address beginning with 0, a SATA
-# drive whose port lookup fails (the Device column shows "-"), a phy with
+# drive whose port lookup fails (the Device column shows "-", the read said), a phy with
 # nothing attached, an enclosure, and a phy whose link-speed control read fails
 # (it ends the table); the controller's counts, limits and enclosure link
 # limits (code 3 shows N/A), and a limit whose read fails.
@@ -17,6 +17,9 @@ $ qv_cli_sim /c0 show phy
 ! (0x03:0x0204): Drive timeout 
 !
 !
+! Error: Cannot read /c0/phy1.
+! (0x03:0x0204): Drive timeout 
+!
 exit 1
 
 $ qv_cli_sim /c0/phy1 show
@@ -26,7 +29,10 @@ $ qv_cli_sim /c0/phy1 show
 | -----------------------------------------------------------------------------
 | phy1    50010e2000000001     SATA     -        1.5-3.0    3.0      Auto   
 |
-exit 0
+! Error: Cannot read /c0/phy1.
+! (0x03:0x0204): Drive timeout 
+!
+exit 1
 
 $ qv_cli_sim /c0/phy2 show
 |

@@ -163,7 +163,10 @@ $ qv_cli_sim /c0/p4 show temperature ncq ports connections
 |
 | /c0/p4 Drive Connections = 1
 |
-exit 0
+! Error: Cannot read /c0/p4.
+! (0x03:0x0204): Drive timeout 
+!
+exit 1
 
 $ qv_cli_sim /c0/p3 show status
 ! Error: (CLI:020) Invalid operation for the current state of the specified port.
