@@ -278,18 +278,23 @@ std::vector<std::string> tokensOf(const std::string& line)
 
 bool isUnreadMark(const std::string& token) { return token == "-" || token == "Unknown"; }
 
-bool isSeparator(const std::string& token) { return token.size() == 1 && std::strchr("()[],=", token[0]) != nullptr; }
+// What parts one field from the next: an unread mark never stands for it.
+bool partsFields(const std::string& token) { return token == "=" || token == ","; }
 
-// Whether printed[j..] is clean[i..] with runs of words (never a separator)
-// each shown as one unread mark.
+// Whether printed[j..] is clean[i..] with runs of tokens of one field (a
+// value such as "25C(77F)" or "465.76 GB") each shown as one unread mark.
 bool sameButUnread(const std::vector<std::string>& clean, std::size_t i, const std::vector<std::string>& printed,
                    std::size_t j)
 {
     if (j == printed.size()) return i == clean.size();
     if (i < clean.size() && clean[i] == printed[j] && sameButUnread(clean, i + 1, printed, j + 1)) return true;
     if (!isUnreadMark(printed[j])) return false;
-    for (std::size_t end = i; end < clean.size() && !isSeparator(clean[end]); ++end)
-        if (sameButUnread(clean, end + 1, printed, j + 1)) return true;
+    int open = 0;  // brackets stay in pairs: a mark stands for none of a pair alone
+    for (std::size_t end = i; end < clean.size() && !partsFields(clean[end]); ++end) {
+        open += (clean[end] == "(" || clean[end] == "[") - (clean[end] == ")" || clean[end] == "]");
+        if (open < 0) return false;
+        if (open == 0 && sameButUnread(clean, end + 1, printed, j + 1)) return true;
+    }
     return false;
 }
 
@@ -319,6 +324,7 @@ TEST(UnreadFieldsOnly, TellsAFieldShownUnreadFromALineLeftOutOrBroken)
                               "\tPort 1: QV-ATA SA01 (2097152 blocks): OK(unit 0)\n/c0 Model = QV-LK\nlast\n";
     EXPECT_EQ(unreadFieldsOnly(clean, clean), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     -       -           QD01\n"), "");
+    EXPECT_EQ(unreadFieldsOnly("temp0   OK   25C(77F)   Off\n", "temp0   OK   -          Off\n"), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     OK      465.76 GB   QD01\n"
                                       "\tPort 1: QV-ATA SA01 (2097152 blocks): OK(-)\n/c0 Model = -\n"),
               "");
@@ -334,6 +340,7 @@ TEST(UnreadFieldsOnly, TellsAFieldShownUnreadFromALineLeftOutOrBroken)
     EXPECT_NE(unreadFieldsOnly(clean, clean + "Error: more\n"), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\nFailed.\n"), "");
     EXPECT_NE(unreadFieldsOnly(clean, "Failed.\np0     OK      465.76 GB   QD01\n"), "");
+    EXPECT_NE(unreadFieldsOnly("/c0 Model = QV-LK\n", "- QV-LK\n"), "");
 }
 
 // ---- The faults ----
