@@ -171,20 +171,29 @@ void Controller::showOldPortList()
         if (qv_get_drive_capacity(drive, sectors) != 0) throwLastError();
         ObjectHandle unit;
         unit.clear();
-        // A drive whose unit cannot be read is left out.
-        if (qv_get_drive_unit(drive, unit) != 0) continue;
+        const std::string line = "\tPort " + std::to_string(p) + ": " + model + " " + serial + " " +
+                                 capacityText(sectors) + " " + "(" + std::to_string(sectors) + " blocks): " + statusText;
+        // A drive whose unit cannot be read keeps its line, the unit shown
+        // unread; a refusal meaning no unit is that answer.
+        if (qv_get_drive_unit(drive, unit) != 0) {
+            const bool unread = noteUnreadable("/" + name + "/p" + std::to_string(p), RefusalMeans::NoUnit);
+            std::cout << line << (unread ? "(-)" : "(NO UNIT)") << std::endl;
+            continue;
+        }
         const std::uint8_t unitNumber = unitNumberOf(unit);
-        std::cout << "\tPort " << p << ": " << model << " " << serial << " " << capacityText(sectors) << " "
-                  << "(" << sectors << " blocks): " << statusText << std::flush;
         ObjectHandle made;
         if (qv_make_unit_handle(static_cast<std::uint8_t>(number), 0xFF, unitNumber, 0xFF, 0xFF, made) != 0)
             throwLastError();
+        // A unit whose type cannot be read may be a CBOD, which is no unit.
         std::int32_t type = -1;
-        const bool cbod = qv_get_unit_type(made, type) == 0 && type == kTypeDrive;
-        if (unitNumber == 0xFF || cbod)
-            std::cout << "(NO UNIT)" << std::endl;
+        const bool typeRead = qv_get_unit_type(made, type) == 0 || unitNumber == 0xFF ||
+                              !noteUnreadable("/" + name + "/u" + std::to_string(unitNumber), RefusalMeans::NoUnit);
+        if (!typeRead)
+            std::cout << line << "(-)" << std::endl;
+        else if (unitNumber == 0xFF || type == kTypeDrive)
+            std::cout << line << "(NO UNIT)" << std::endl;
         else
-            std::cout << "(unit " << static_cast<int>(unitNumber) << ")" << std::endl;
+            std::cout << line << "(unit " << static_cast<int>(unitNumber) << ")" << std::endl;
     }
 }
 

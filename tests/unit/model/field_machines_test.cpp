@@ -46,22 +46,12 @@ void install(const std::string& machine)
     sim::installMachine(m->copy()).setRecording(false);
 }
 
-// The command lines of a machine's .lines file ("#" comments and blank lines
-// left out); a line may start with "NAME=value " settings of the environment.
 std::vector<std::string> commandLines(const std::string& machine)
 {
-    std::ifstream in(sim::testMachinePath(machine + ".lines"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    return lines;
+    return readCommandLines(sim::testMachinePath(machine + ".lines"));
 }
 
-bool isListing(const std::string& line)
-{
-    return line.find("show") != std::string::npos || line.rfind("info", 0) == 0 ||
-           line.find(" info") != std::string::npos;
-}
+bool isListing(const std::string& line) { return isListingLine(line); }
 
 struct Case {
     std::string machine, line;

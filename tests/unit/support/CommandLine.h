@@ -5,6 +5,7 @@
 // and " <<< TEXT" after them for standard input ("\n" in TEXT ends a line; a
 // line end is added).
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,4 +95,21 @@ inline OneShotResult runCommandLine(const std::string& line)
     }
     for (const auto& e : run.env) ::unsetenv(e.first.c_str());
     return result;
+}
+
+// The command lines of a file of them ("#" comments and blank lines left
+// out), as a machine's .lines file holds them.
+inline std::vector<std::string> readCommandLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
+inline bool isListingLine(const std::string& line)
+{
+    return line.find("show") != std::string::npos || line.rfind("info", 0) == 0 ||
+           line.find(" info") != std::string::npos;
 }
