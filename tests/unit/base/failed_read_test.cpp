@@ -17,86 +17,58 @@
 namespace {
 
 struct Case {
-  const char *what;
-  std::function<void()> record;
-  std::vector<RefusalMeans>
-      answers; // the meanings it is an answer for; none: a failure
+    const char* what;
+    std::function<void()> record;
+    std::vector<RefusalMeans> answers; // the meanings it is an answer for; none: a failure
 };
 
-void classicWithApi(std::uint32_t api, std::uint32_t controller) {
-  setLastError(kErrorPartApi | kErrorPartController | kErrorFamilyClassic, api,
-               0, 0, controller, nullptr, nullptr);
+void classicWithApi(std::uint32_t api, std::uint32_t controller)
+{
+    setLastError(kErrorPartApi | kErrorPartController | kErrorFamilyClassic, api, 0, 0, controller, nullptr, nullptr);
 }
 
 const Case kCases[] = {
-    {"API invalid unit ID",
-     [] { recordApiError(kApiInvalidUnitId); },
-     {RefusalMeans::NoUnit}},
-    {"API no unit 63",
-     [] { recordApiError(kApiNoUnit63); },
-     {RefusalMeans::NoUnit}},
-    {"API port empty 62",
-     [] { recordApiError(kApiPortEmpty62); },
-     {RefusalMeans::NoDrive}},
+    {"API invalid unit ID", [] { recordApiError(kApiInvalidUnitId); }, {RefusalMeans::NoUnit}},
+    {"API no unit 63", [] { recordApiError(kApiNoUnit63); }, {RefusalMeans::NoUnit}},
+    {"API port empty 62", [] { recordApiError(kApiPortEmpty62); }, {RefusalMeans::NoDrive}},
     {"API not connected to a slot",
      [] { recordApiError(kApiPortNotConnectedToDriveSlot); },
      {RefusalMeans::NoDrive, RefusalMeans::NoReading}},
-    {"API no battery",
-     [] { recordApiError(kApiBatteryBackupUnitHasNoBattery); },
-     {RefusalMeans::NoBattery}},
-    {"API write cache not supported",
-     [] { recordApiError(kApiWriteCacheNotSupported); },
-     {RefusalMeans::NotSupported}},
-    {"API no ECC policy",
-     [] { recordApiError(kApiInvalidConfigurationForEccPolicy); },
-     {RefusalMeans::NotSupported}},
-    {"API memory allocation failed",
-     [] { recordApiError(kApiMemoryAllocationFailed); },
-     {}},
-    {"older out of heap memory",
-     [] { recordClassicControllerError(0x05C8); },
-     {}},
-    {"older no such table",
-     [] { recordClassicControllerError(0x15C1); },
-     {RefusalMeans::NotSupported}},
-    {"newer out of memory",
-     [] { recordHeronControllerError(0x0114, "", "Out of memory"); },
-     {}},
+    {"API no battery", [] { recordApiError(kApiBatteryBackupUnitHasNoBattery); }, {RefusalMeans::NoBattery}},
+    {"API write cache not supported", [] { recordApiError(kApiWriteCacheNotSupported); }, {RefusalMeans::NotSupported}},
+    {"API no ECC policy", [] { recordApiError(kApiInvalidConfigurationForEccPolicy); }, {RefusalMeans::NotSupported}},
+    {"API memory allocation failed", [] { recordApiError(kApiMemoryAllocationFailed); }, {}},
+    {"older out of heap memory", [] { recordClassicControllerError(0x05C8); }, {}},
+    {"older no such table", [] { recordClassicControllerError(0x15C1); }, {RefusalMeans::NotSupported}},
+    {"newer out of memory", [] { recordHeronControllerError(0x0114, "", "Out of memory"); }, {}},
     // Nothing at the target, whether a unit or an enclosure is looked for.
     {"newer unit not present",
      [] { recordHeronControllerError(0x010A, "", ""); },
      {RefusalMeans::NoUnit, RefusalMeans::NoEnclosure}},
-    {"newer drive timeout",
-     [] { recordHeronControllerError(0x0204, "", ""); },
-     {}},
+    {"newer drive timeout", [] { recordHeronControllerError(0x0204, "", ""); }, {}},
     {"I/O error", [] { recordOsError(5); }, {}},
     {"driver status", [] { recordHeronDriverError(0x1004); }, {}},
     // The access interface's own error over the controller's refusal.
-    {"invalid unit ID over out of heap memory",
-     [] { classicWithApi(kApiInvalidUnitId, 0x05C8); },
-     {}},
+    {"invalid unit ID over out of heap memory", [] { classicWithApi(kApiInvalidUnitId, 0x05C8); }, {}},
     {"feature not supported over no such table",
      [] { classicWithApi(kApiFeatureNotSupported, 0x15C1); },
      {RefusalMeans::NotSupported}},
 };
 
-const RefusalMeans kMeanings[] = {
-    RefusalMeans::Failure,      RefusalMeans::NoDrive,
-    RefusalMeans::NoUnit,       RefusalMeans::NoEnclosure,
-    RefusalMeans::NotSupported, RefusalMeans::NoBattery,
-    RefusalMeans::NoReading};
+const RefusalMeans kMeanings[] = {RefusalMeans::Failure,     RefusalMeans::NoDrive,      RefusalMeans::NoUnit,
+                                  RefusalMeans::NoEnclosure, RefusalMeans::NotSupported, RefusalMeans::NoBattery,
+                                  RefusalMeans::NoReading};
 
-TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning) {
-  for (const Case &c : kCases) {
-    for (RefusalMeans meaning : kMeanings) {
-      resetProcessState();
-      c.record();
-      const bool answer = std::find(c.answers.begin(), c.answers.end(),
-                                    meaning) != c.answers.end();
-      EXPECT_EQ(lastErrorMeans(meaning), answer)
-          << c.what << ", meaning " << static_cast<unsigned>(meaning);
+TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning)
+{
+    for (const Case& c : kCases) {
+        for (RefusalMeans meaning : kMeanings) {
+            resetProcessState();
+            c.record();
+            const bool answer = std::find(c.answers.begin(), c.answers.end(), meaning) != c.answers.end();
+            EXPECT_EQ(lastErrorMeans(meaning), answer) << c.what << ", meaning " << static_cast<unsigned>(meaning);
+        }
     }
-  }
 }
 
 } // namespace
