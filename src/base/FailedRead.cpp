@@ -52,7 +52,6 @@ bool lastErrorMeans(RefusalMeans meaning)
 {
     const LastErrorRecord& r = lastErrorRecord();
     if (meaning == RefusalMeans::Failure || lastErrorFailedOnTheWay()) return false;
-    if (meaning == RefusalMeans::Unclassified) return true;
     Part part = Part::Api;
     std::uint32_t code = r.apiCode;
     if ((r.flags & kErrorPartController) != 0) {

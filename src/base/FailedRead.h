@@ -20,7 +20,6 @@ enum class RefusalMeans : unsigned {
     NoReading,     // the enclosure element has no such value: not installed,
                    // at no port, or a reading it marks invalid
     NoBattery,     // the battery backup unit holds no battery
-    Unclassified,  // transitional: every refusal is an answer; to go
 };
 
 // True when the last failure is a refusal whose code means `meaning`; false
@@ -29,7 +28,7 @@ bool lastErrorMeans(RefusalMeans meaning);
 
 // After a failed read: says it as a failed read of the object and returns
 // true, unless the refusal is the answer `meaning` (false: render the answer).
-inline bool noteUnreadable(const std::string& object, RefusalMeans meaning = RefusalMeans::Unclassified)
+inline bool noteUnreadable(const std::string& object, RefusalMeans meaning)
 {
     if (lastErrorMeans(meaning)) return false;
     noteFailedRead(object, lastErrorRecord());

@@ -271,7 +271,9 @@ void Controller::showDiagReport()
               << log << std::endl;
     if (familyCode <= 3 || !bbu) return;
     const std::string state = bbu->getOnlineState();
-    if (state == "-") noteUnreadable("/" + name + "/bbu");
+    // A state not read leaves the word unknown, not absent.
+    if (state == "-" && noteUnreadable("/" + name + "/bbu", RefusalMeans::Failure))
+        std::cout << "BBU status word : -" << std::endl;
     if (state == "On") {
         std::uint32_t word = 0;
         if (qv_get_bbu_status_word(handle, word) != 0) throwLastError();

@@ -289,6 +289,9 @@ bool sameButUnread(const std::vector<std::string>& clean, std::size_t i, const s
     if (j == printed.size()) return i == clean.size();
     if (i < clean.size() && clean[i] == printed[j] && sameButUnread(clean, i + 1, printed, j + 1)) return true;
     if (!isUnreadMark(printed[j])) return false;
+    // The value of a "label: value" line, shown unread at its end, stands
+    // for the whole value, commas and all.
+    if (j + 1 == printed.size() && i > 0 && i < clean.size() && clean[i - 1].back() == ':') return true;
     int open = 0;  // brackets stay in pairs: a mark stands for none of a pair alone
     for (std::size_t end = i; end < clean.size() && !partsFields(clean[end]); ++end) {
         open += (clean[end] == "(" || clean[end] == "[") - (clean[end] == ")" || clean[end] == "]");
@@ -325,6 +328,8 @@ TEST(UnreadFieldsOnly, TellsAFieldShownUnreadFromALineLeftOutOrBroken)
     EXPECT_EQ(unreadFieldsOnly(clean, clean), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     -       -           QD01\n"), "");
     EXPECT_EQ(unreadFieldsOnly("temp0   OK   25C(77F)   Off\n", "temp0   OK   -          Off\n"), "");
+    EXPECT_EQ(unreadFieldsOnly("/c2 preferred start: Friday, 12:00AM\n", "/c2 preferred start: -\n"), "");
+    EXPECT_NE(unreadFieldsOnly("/c2 preferred start: Friday, 12:00AM\n", "/c2 preferred start: Monday, -\n"), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     OK      465.76 GB   QD01\n"
                                       "\tPort 1: QV-ATA SA01 (2097152 blocks): OK(-)\n/c0 Model = -\n"),
               "");
@@ -503,6 +508,12 @@ TEST_P(ListingReadFaultSweep, AFailedReadIsSaidAndEveryLinePrintedIsTheLineWitho
                 wrong = "exit " + std::to_string(o.status);
             } else if (o.err.find_first_not_of(" \n") == std::string::npos) {
                 wrong = "exit 1 without an error";
+            } else if (takesEvents) {
+                // An event a failed fetch passed over is not shown: every line
+                // shown is one of the run without faults.
+                const std::vector<std::string> all = linesOf(clean.out);
+                for (const std::string& shown : linesOf(o.out))
+                    if (std::find(all.begin(), all.end(), shown) == all.end()) wrong = "exit 1, a line not of the run without faults:\n+ " + shown;
             } else {
                 const std::string lines = unreadFieldsOnly(clean.out, o.out);
                 if (!lines.empty()) wrong = "exit 1, " + lines;
