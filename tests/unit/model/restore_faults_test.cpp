@@ -24,6 +24,7 @@
 #include "sim/SesEnclosure.h"
 #include "sim/TestSupport.h"
 #include "support/FaultSweep.h"
+#include "support/EnclosureMachines.h"
 #include "support/OneShot.h"
 
 namespace restore_faults_test {
@@ -34,36 +35,8 @@ using nlohmann::json;
 const json kNewerRefusal = {{"call", "controller"}, {"error", 276}};
 const json kOlderRefusal = {{"call", "controller"}, {"status", 200}, {"flags", 5}};
 
-// One controller of the demo machine, alone, with its units and enclosures.
-std::string demoController(unsigned host)
-{
-    static std::map<unsigned, std::string> machines;
-    std::string& text = machines[host];
-    if (text.empty()) {
-        sim::installDemoMachine();
-        json m = sim::machineToJson(sim::simMachine());
-        json kept = json::array();
-        for (json& c : m["controllers"]) {
-            if (c["host"] != host) continue;
-            c.erase("minor");
-            kept.push_back(c);
-        }
-        m["controllers"] = kept;
-        m.erase("kernel");
-        m.erase("nodes");
-        m.erase("scsiDevices");
-        text = m.dump();
-    }
-    return text;
-}
-
-const char* kSafteMachine = R"({"controllers": [{"driver": "qv-heron", "host": 0,
-    "enclosures": [{"target": 1, "protocol": "saf-te", "product": "QV-ST4",
-        "fans": [{"status": 0, "speed": 2}], "supplies": [0],
-        "slots": [{"port": 0}, {"port": 1}, {"port": 2}, {}], "doorLock": 0, "alarm": 0, "temperatures": [104]}],
-    "firmware": {"params": {"architectureId": 7, "portCount": 4},
-                 "drives": [{"port": 0}, {"port": 1}, {"port": 2}, {"port": 3}],
-                 "units": [{"unit": 0, "type": "raid1", "drives": [0, 1]}]}}]})";
+using enclosure_machines::demoController;
+using enclosure_machines::kSafteMachine;
 
 // What the commands here change: every enclosure's elements and every
 // controller's own parameters.
