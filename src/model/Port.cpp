@@ -204,7 +204,7 @@ bool Port::showRow(bool withHeader)
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
         std::string driveType;
-        if (readInterfaceText(0, driveType) != 0) noteUnreadable(path, RefusalMeans::Failure);
+        if (readInterfaceText(0, driveType) != 0 && noteUnreadable(path, RefusalMeans::Failure)) driveType = "-";
         std::cout << ShellServices::padColumn(unitText, 5)
                   << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 10)
                   << ShellServices::padColumn(driveType, 6);
