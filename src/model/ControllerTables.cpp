@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "api/qv_api.h"
+#include "base/FailedRead.h"
 #include "errors/QV_Exception.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
@@ -45,16 +46,27 @@ bool pause()
 
 void Controller::showSummaryRow()
 {
-    std::cout << ShellServices::padColumn(name, 6);
-    const std::string modelText = getModel();
-    std::cout << ShellServices::padColumn(modelText, 13);
-    std::cout << ShellServices::padColumn(portCountText(), 10);
-    std::cout << ShellServices::padColumn(getNumDrives(), 9);
-    std::cout << ShellServices::padColumn(getNumUnits(), 8);
-    std::cout << ShellServices::padColumn(getNumNotOptimalUnits(), 8);
-    std::cout << ShellServices::padColumn(getRebuildRate(), 8);
-    std::cout << ShellServices::padColumn(getVerifyRate(), 7);
-    std::cout << ShellServices::padColumn(bbu->getSummaryText(), 9) << std::endl;
+    // A value that cannot be read shows unread, said once for its object;
+    // the row and the rows after it go on.
+    const auto column = [](auto read, unsigned width, const std::string& object) {
+        try {
+            return ShellServices::padColumn(read(), static_cast<int>(width));
+        } catch (const QV_Exception&) {
+            noteUnreadable(object, RefusalMeans::Failure);
+            return ShellServices::padColumn(std::string("-"), width);
+        }
+    };
+    const std::string object = "/" + name;
+    std::string row = ShellServices::padColumn(name, 6);
+    row += ShellServices::padColumn(getModel(), 13);
+    row += ShellServices::padColumn(portCountText(), 10);
+    row += column([this] { return getNumDrives(); }, 9, object);
+    row += column([this] { return getNumUnits(); }, 8, object);
+    row += column([this] { return getNumNotOptimalUnits(); }, 8, object);
+    row += column([this] { return getRebuildRate(); }, 8, object);
+    row += column([this] { return getVerifyRate(); }, 7, object);
+    row += column([this] { return bbu->getSummaryText(); }, 9, object + "/bbu");
+    std::cout << row << std::endl;
 }
 
 void Controller::showUnitTable()

@@ -163,14 +163,20 @@ std::string Phy::getSupportedLinkSpeedText()
 std::string Phy::getEnabledLinkSpeedText()
 {
     std::uint8_t code = 0;
-    if (qv_get_phy_enabled_link_speed(handle, code) != 0) Controller::throwLastError();
+    if (qv_get_phy_enabled_link_speed(handle, code) != 0) {
+        noteUnreadable(path, RefusalMeans::Failure);
+        return "-";
+    }
     return code == 1 ? "1.5" : code == 2 ? "3.0" : "-";
 }
 
 std::string Phy::getLinkSpeedControlText()
 {
     std::uint8_t code = 0;
-    if (qv_get_phy_link_speed_control(handle, code) != 0) Controller::throwLastError();
+    if (qv_get_phy_link_speed_control(handle, code) != 0) {
+        noteUnreadable(path, RefusalMeans::Failure);
+        return "-";
+    }
     return code == 0 ? "Auto" : code == 1 ? "1.5" : code == 2 ? "3.0" : "-";
 }
 

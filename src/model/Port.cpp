@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
@@ -136,24 +137,20 @@ void Port::removeCommand(std::stringstream& words)
     removeDrive(quiet);
 }
 
-namespace {
-
-// A text read into a buffer one byte larger than the access interface
-// fills, so a text without its terminator still ends; a failed read shows
-// "-" and is said.
-template <std::size_t N>
-std::string readDriveText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const std::string& path)
+// A text of the drive, read into a buffer one byte larger than the access
+// interface fills, preset with what a value the read leaves unwritten
+// shows; control bytes escaped. A failed read shows "-" and is said.
+std::string Port::readDriveText(int (*read)(ObjectHandle, char*), std::size_t size, const char* preset)
 {
-    char text[N + 1] = {};
-    if (read(drive, text) != 0) {
+    std::vector<char> text(size + 1, '\0');
+    std::strncpy(text.data(), preset, size);
+    if (read(handle, text.data()) != 0) {
         noteUnreadable(path, RefusalMeans::Failure);
         return "-";
     }
-    text[N] = '\0';
-    return escapeControlBytes(text);
+    text[size] = '\0';
+    return escapeControlBytes(text.data());
 }
-
-}  // namespace
 
 bool Port::showRow(bool withHeader)
 {
@@ -199,28 +196,32 @@ bool Port::showRow(bool withHeader)
     const bool sized = qv_get_drive_capacity(handle, sectors) == 0 || !noteUnreadable(path, RefusalMeans::Failure);
     std::cout << ShellServices::padColumn(name, vport ? 6 : 7) << ShellServices::padColumn(statusText, vport ? 15 : 17);
     if (vport) {
-        const std::string model = readDriveText<64>(qv_get_drive_model, handle, path);
+        const std::string model = readDriveText(qv_get_drive_model, 64, "");
         std::string interface;
         // Without the interface the phy lookup may find none for a drive in
         // an enclosure: that is no drive without a phy.
-        const bool interfaceRead = readInterfaceText(1, interface) == 0;
-        const std::string interfaceError = interfaceRead ? "" : lastErrorText();
+        const bool interfaceRead = readInterfaceText(1, interface) == 0 || !noteUnreadable(path, RefusalMeans::Failure);
         const bool enclosure = interface == "Enclosure";
         const std::string slot = enclosure ? getEnclosureSlotText() : "-";
         std::string driveType;
-        if (readInterfaceText(0, driveType) != 0) noteUnreadable(path, RefusalMeans::Failure);
+        if (readInterfaceText(0, driveType) != 0 && noteUnreadable(path, RefusalMeans::Failure)) driveType = "-";
         std::cout << ShellServices::padColumn(unitText, 5)
                   << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 10)
                   << ShellServices::padColumn(driveType, 6);
-        if (enclosure)
-            std::cout << ShellServices::padColumn("-", 4);
-        else if (!interfaceRead)
-            throw QV_Exception(interfaceError);
-        else
-            std::cout << ShellServices::padColumn(getPhyNumber(), 4);
+        // A phy that cannot be read, or looked for without the interface,
+        // shows unread.
+        std::string phy = "-";
+        if (!enclosure && interfaceRead) {
+            try {
+                phy = std::to_string(getPhyNumber());
+            } catch (const QV_Exception&) {
+                noteUnreadable(path, RefusalMeans::Failure);
+            }
+        }
+        std::cout << ShellServices::padColumn(phy, 4);
         std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;
     } else {
-        const std::string serial = readDriveText<32>(qv_get_drive_serial_number, handle, path);
+        const std::string serial = readDriveText(qv_get_drive_serial_number, 32, "");
         std::cout << ShellServices::padColumn(unitText, 7)
                   << ShellServices::padColumn(sized ? Controller::getCapacityText(sectors) : "-", 12)
                   << (sized ? ShellServices::padColumn(static_cast<unsigned long>(sectors), 14)

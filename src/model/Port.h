@@ -82,6 +82,7 @@ private:
     void removeCommand(std::stringstream& words);
     void showIostat();
     std::string getRowUnitText(int family);
+    std::string readDriveText(int (*read)(ObjectHandle, char*), std::size_t size, const char* preset);
 
     // The leading columns of a statistics row; true when the drive is in a unit
     // (always true without the status columns).

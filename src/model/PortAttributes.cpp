@@ -15,23 +15,6 @@
 #include "model/Port.h"
 #include "text/ShellServices.h"
 
-namespace {
-
-// A text of the drive, read into a buffer one byte larger than the access
-// interface fills, preset with what an unread value shows; control bytes
-// escaped.
-template <std::size_t N>
-std::string readAttributeText(int (*read)(ObjectHandle, char*), ObjectHandle drive, const char* preset)
-{
-    char text[N + 1] = {};
-    std::strncpy(text, preset, N);
-    if (read(drive, text) != 0) Controller::throwLastError();
-    text[N] = '\0';
-    return escapeControlBytes(text);
-}
-
-}  // namespace
-
 void Port::requireFamily(int lowest, bool onlyEight)
 {
     const int family = controller.getFamilyCode();
@@ -112,20 +95,22 @@ void Port::showStatus()
 void Port::showModel()
 {
     guardPresent();
-    std::cout << path << " Model = " << readAttributeText<64>(qv_get_drive_model, handle, "N/A") << std::endl;
+    const std::string model = readDriveText(qv_get_drive_model, 64, "N/A");
+    std::cout << path << " Model = " << model << std::endl;
 }
 
 void Port::showSerial()
 {
     guardPresent();
-    std::cout << path << " Serial = " << readAttributeText<32>(qv_get_drive_serial_number, handle, "N/A") << std::endl;
+    const std::string serial = readDriveText(qv_get_drive_serial_number, 32, "N/A");
+    std::cout << path << " Serial = " << serial << std::endl;
 }
 
 void Port::showFirmware()
 {
     guardPresent();
-    std::cout << path << " Firmware Version = " << readAttributeText<32>(qv_get_drive_firmware_version, handle, "")
-              << std::endl;
+    const std::string version = readDriveText(qv_get_drive_firmware_version, 32, "");
+    std::cout << path << " Firmware Version = " << version << std::endl;
 }
 
 void Port::showCapacity()
@@ -140,15 +125,19 @@ void Port::showCapacity()
 
 void Port::showSmart()
 {
-    std::cout << std::endl << path << " Drive Smart Data:";
-    guardPresent();
+    // An empty port's refusal follows the heading; a data read that fails
+    // leaves no heading cut off: the listing ends before it.
+    if (readStatus() == 0) {
+        std::cout << std::endl << path << " Drive Smart Data:";
+        throw QV_Exception(kCliInvalidOperationForPortState);
+    }
     std::uint8_t data[512] = {};
     if (controllerLog().getDriveSmartData(handle, data) != 0) {
         std::string text = lastErrorText();
         if (text.empty()) text = "(0x03:0x0208): Drive not ready";
         throw QV_Exception(text);
     }
-    std::cout << std::endl;
+    std::cout << std::endl << path << " Drive Smart Data:" << std::endl;
     for (std::size_t i = 0; i < sizeof data; ++i) {
         char hex[4];
         std::snprintf(hex, sizeof hex, "%02X ", data[i]);
@@ -175,46 +164,42 @@ void Port::showDriveInterface()
 }
 
 // kind: 0 the number, 1 power-on hours, 2 temperature, 3 spindle speed.
+// A value that cannot be read shows unread, said once for the port.
 void Port::showNumber(const char* label, int (*read)(ObjectHandle, std::int32_t&), int kind)
 {
     requireFamily(6);
     guardPresent();
-    std::cout << path << label;
     std::int32_t value = 0;
+    std::string text;
     if (read(handle, value) != 0) {
         noteUnreadable(path, RefusalMeans::Failure);
-        std::cout << "...Error! " << std::endl;
-        // Power-on hours end the list; the others report and go on.
-        if (kind == 1) Controller::throwLastError();
-        std::cout << lastErrorText() << std::endl << std::endl;
-        return;
+        text = "-";
+    } else if (kind == 1 && value == 65535) {
+        text = "N/A";
+    } else if (kind == 2 && value == -1) {
+        text = "Not available";
+    } else {
+        text = std::to_string(value) + (kind == 2 ? " deg C" : kind == 3 ? " RPM" : "");
     }
-    if (kind == 1 && value == 65535)
-        std::cout << "N/A";
-    else if (kind == 2 && value == -1)
-        std::cout << "Not available";
-    else
-        std::cout << value << (kind == 2 ? " deg C" : kind == 3 ? " RPM" : "");
-    std::cout << std::endl;
+    std::cout << path << label << text << std::endl;
 }
 
 void Port::showIdentify()
 {
     requireFamily(6);
     guardPresent();
-    std::cout << path << " Identify Status = " << std::flush;
     const int slot = findSlot();
-    if (slot == 0) {
-        std::cout << "N/A" << std::endl;
-        return;
-    }
     std::uint8_t on = 0;
-    if (slot < 0 || qv_get_port_identify(handle, on) != 0) {
-        noteUnreadable(path, RefusalMeans::Failure);
-        std::cout << "Error! " << std::endl << lastErrorText() << std::endl << std::endl;
-        return;
+    std::string text = "N/A";
+    if (slot != 0) {
+        if (slot > 0 && qv_get_port_identify(handle, on) == 0) {
+            text = on == 1 ? "on" : "off";
+        } else {
+            noteUnreadable(path, RefusalMeans::Failure);
+            text = "-";
+        }
     }
-    std::cout << (on == 1 ? "on" : "off") << std::endl;
+    std::cout << path << " Identify Status = " << text << std::endl;
 }
 
 void Port::showNcq()
@@ -222,24 +207,17 @@ void Port::showNcq()
     requireFamily(6);
     guardPresent();
     const bool eight = controller.getFamilyCode() == 8;
-    std::uint8_t value = 0;
-    if (qv_get_drive_queuing_supported(handle, value) == 0) {
-        std::cout << path << (eight ? " Queuing Supported = " : " NCQ Supported = ") << (value ? "Yes" : "No")
-                  << std::endl;
-    } else {
-        noteUnreadable(path, RefusalMeans::Failure);
-        std::cout << path << (eight ? " Queuing Supported = Error" : " NCQ Supported = ") << lastErrorText()
-                  << std::endl << std::endl;
-    }
-    value = 0;
-    if (qv_get_drive_queuing_enabled(handle, value) == 0) {
-        std::cout << path << (eight ? " Queuing Enabled = " : " NCQ Enabled = ") << (value ? "Yes" : "No")
-                  << std::endl;
-    } else {
-        noteUnreadable(path, RefusalMeans::Failure);
-        std::cout << path << (eight ? " Queuing Enabled = Error" : " NCQ Enabled = Error") << lastErrorText()
-                  << std::endl << std::endl;
-    }
+    const auto line = [this](const char* label, int (*read)(ObjectHandle, std::uint8_t&)) {
+        std::uint8_t value = 0;
+        std::string text = "-";
+        if (read(handle, value) == 0)
+            text = value ? "Yes" : "No";
+        else
+            noteUnreadable(path, RefusalMeans::Failure);
+        std::cout << path << label << text << std::endl;
+    };
+    line(eight ? " Queuing Supported = " : " NCQ Supported = ", qv_get_drive_queuing_supported);
+    line(eight ? " Queuing Enabled = " : " NCQ Enabled = ", qv_get_drive_queuing_enabled);
 }
 
 void Port::showLinkSpeed()

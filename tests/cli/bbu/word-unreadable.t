@@ -40,16 +40,16 @@ $ qv_cli_sim /c1/bbu test quiet
 !
 exit 1
 
-# The summary row stops at the battery column.
+# The summary row shows the battery unread, said as a failed read.
 $ qv_cli_sim show
 |
 | Ctl   Model        (V)Ports  Drives   Units   NotOpt  RRate   VRate  BBU
 | ------------------------------------------------------------------------
 | c0    QV-HR4008    8         0        0       0       3       2      OK       
-| c1    QV-HR4008    8         0        0       0       3       2      
-\
+| c1    QV-HR4008    8         0        0       0       3       2      -        
+|
+! Error: Cannot read /c1/bbu.
 ! (0x03:0x0302): The BBU resource needed is in use; retry command after a delay 
-!
 !
 exit 1
 

@@ -1,7 +1,7 @@
 # Phys whose values cannot all be read: a SAS address beginning with 0, a SATA
 # drive whose port lookup fails (the Device column shows "-", the read said), a phy with
 # nothing attached, an enclosure, and a phy whose link-speed control read fails
-# (it ends the table); the controller's counts, limits and enclosure link
+# (shown unread, the read said); the controller's counts, limits and enclosure link
 # limits (code 3 shows N/A), and a limit whose read fails.
 machine: odd-phys.json
 
@@ -12,12 +12,13 @@ $ qv_cli_sim /c0 show phy
 | -----------------------------------------------------------------------------
 | phy0    -                    SAS      0        1.5-3.0    3.0      Auto   
 | phy1    50010e2000000001     SATA     -        1.5-3.0    3.0      Auto   
-| phy2    -                    -        -        1.5-3.0    -        
-\
+| phy2    -                    -        -        1.5-3.0    -        -      
+| phy3    50010e20ee000002     ENCL     N/A      1.5-3.0    3.0      Auto   
+|
+! Error: Cannot read /c0/phy1.
 ! (0x03:0x0204): Drive timeout 
 !
-!
-! Error: Cannot read /c0/phy1.
+! Error: Cannot read /c0/phy2.
 ! (0x03:0x0204): Drive timeout 
 !
 exit 1
@@ -39,10 +40,10 @@ $ qv_cli_sim /c0/phy2 show
 |                              Device            --- Link Speed (Gbps) ---
 | Phy     SAS Address          Type     Device   Supported  Enabled  Control
 | -----------------------------------------------------------------------------
-| phy2    -                    -        -        1.5-3.0    -        
-\
+| phy2    -                    -        -        1.5-3.0    -        -      
+|
+! Error: Cannot read /c0/phy2.
 ! (0x03:0x0204): Drive timeout 
-!
 !
 exit 1
 

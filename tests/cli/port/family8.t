@@ -152,15 +152,10 @@ $ qv_cli_sim /c0/p2 show drvintf
 exit 0
 
 $ qv_cli_sim /c0/p4 show temperature ncq ports connections
-| /c0/p4 Temperature = ...Error! 
-| (0x03:0x0204): Drive timeout 
-|
+| /c0/p4 Temperature = -
 | /c0/p4 Queuing Supported = Yes
-| /c0/p4 Queuing Enabled = Error(0x03:0x0204): Drive timeout 
-|
-| /c0/p4 Drive Ports = ...Error! 
-| (0x03:0x0204): Drive timeout 
-|
+| /c0/p4 Queuing Enabled = -
+| /c0/p4 Drive Ports = -
 | /c0/p4 Drive Connections = 1
 |
 ! Error: Cannot read /c0/p4.

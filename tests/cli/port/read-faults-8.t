@@ -40,10 +40,10 @@ $ qv_cli_sim /c0/p0 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   465.76 GB SAS   
-\
+| p0    OK             u0   465.76 GB SAS   -   -            QV-SATA2 500GB      
+|
+! Error: Cannot read /c0/p0.
 ! (0x09:0x0005): Input/output error
-!
 !
 exit 1
 
@@ -55,10 +55,12 @@ $ qv_cli_sim /c0 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p0    OK             u0   465.76 GB SAS   
-\
+| p0    OK             u0   465.76 GB SAS   -   -            QV-SATA2 500GB      
+| p1    OK             u0   465.76 GB SATA  1   -            QV-SATA2 500GB      
+| p2    OK             -    465.76 GB SAS   -   -            QV-SATA2 500GB      
+|
+! Error: Cannot read /c0/p0.
 ! (0x09:0x0005): Input/output error
-!
 !
 exit 1
 
@@ -66,10 +68,10 @@ $ qv_cli_sim /c0/p2 show
 |
 | VPort Status         Unit Size      Type  Phy Encl-Slot    Model
 | ------------------------------------------------------------------------------
-| p2    OK             -    465.76 GB SAS   
-\
+| p2    OK             -    465.76 GB SAS   -   -            QV-SATA2 500GB      
+|
+! Error: Cannot read /c0/p2.
 ! (0x09:0x0005): Input/output error
-!
 !
 exit 1
 
