@@ -316,7 +316,7 @@ std::string Port::getUnitText()
 std::string Port::getInterfaceText(int which)
 {
     std::string text;
-    if (readInterfaceText(which, text) != 0) noteUnreadable(path, RefusalMeans::Failure);
+    if (readInterfaceText(which, text) != 0 && noteUnreadable(path, RefusalMeans::Failure)) return "-";
     return text;
 }
 

@@ -224,26 +224,28 @@ void Port::showLinkSpeed()
 {
     requireFamily(6);
     guardPresent();
-    // Preset to a value of no meaning: a byte the read leaves unwritten
-    // shows "unknown".
-    // The reads keep the preset when the controller's answer does not come;
-    // the last error then tells a read that never arrived.
-    const auto noteAnswerNotCome = [this] {
-        if (lastErrorRecord().flags != 0) noteUnreadable(path, RefusalMeans::Failure);
+    // The reads keep their preset when the controller's answer does not
+    // come; the last error then tells a read that never arrived, shown
+    // unread. Each value is read before its label goes out, so a read that
+    // ends the listing leaves no line cut.
+    const auto answerNotCome = [this] {
+        return lastErrorRecord().flags != 0 && noteUnreadable(path, RefusalMeans::Failure);
     };
     std::uint8_t speeds = 0;
-    std::cout << path << " Link Speed Supported = " << std::flush;
     clearLastError();
     if (qv_get_drive_link_speed_supported(handle, speeds) != 0) Controller::throwLastError();
-    noteAnswerNotCome();
-    std::cout << (speeds == 1 ? "1.5 Gbps" : speeds == 2 ? "3.0 Gbps" : speeds == 3 ? "1.5 Gbps and 3.0 Gbps" : "unknown")
-              << std::endl;
+    const char* supported = speeds == 1   ? "1.5 Gbps"
+                            : speeds == 2 ? "3.0 Gbps"
+                            : speeds == 3 ? "1.5 Gbps and 3.0 Gbps"
+                                          : "unknown";
+    if (answerNotCome()) supported = "-";
+    std::cout << path << " Link Speed Supported = " << supported << std::endl;
     std::uint8_t speed = 0;
-    std::cout << path << " Link Speed = " << std::flush;
     clearLastError();
     if (qv_get_drive_link_speed(handle, speed) != 0) Controller::throwLastError();
-    noteAnswerNotCome();
-    std::cout << (speed == 1 ? "1.5 Gbps" : speed == 2 ? "3.0 Gbps" : "unknown") << std::endl;
+    const char* current = speed == 1 ? "1.5 Gbps" : speed == 2 ? "3.0 Gbps" : "unknown";
+    if (answerNotCome()) current = "-";
+    std::cout << path << " Link Speed = " << current << std::endl;
 }
 
 void Port::showWwn()

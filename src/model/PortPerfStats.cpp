@@ -14,6 +14,7 @@
 #include "model/Controller.h"
 #include "model/Port.h"
 #include "text/ShellServices.h"
+#include "text/WholeLine.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ void Port::showRunningAverage(int copy, bool withHeader) { showSampleStats(copy,
 void Port::showSampleStats(int copy, bool withHeader)
 {
     if (withHeader) showStatsHeader();
+    const WholeLine row;
     if (controller.getFamilyCode() == 8 && !withHeader) {
         // The newest family's listing leaves out ports without a drive.
         std::uint8_t status = 0;
@@ -303,6 +305,7 @@ void Port::showExtendedStats(bool withHeader)
         showExtendedStatsHeader();
     else if (controller.getFamilyCode() == 8 && statusRead && status < 0x80)
         return;
+    const WholeLine row;
     showStatsPrefix(false);
     std::uint32_t stats[7] = {};
     if (qv_get_drive_extended_stats(handle, stats) != 0) Controller::throwLastError();

@@ -9,8 +9,6 @@ $ qv_cli_sim /c0/p0 show dpmstat
 |                                Queue           Xfer         Resp
 | Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
 | ---------------------------------------------------------------------
-| p0     OK               u0     
-\
 ! (0x03:0x010F): Parameter item size mismatch 
 !
 !

@@ -238,15 +238,13 @@ $ qv_cli_sim /c1/p0 show dpmstat type=ext
 |
 exit 0
 
-# The older family has no monitor: a drive in a unit starts its row, and
-# the read fails with the access interface's error.
+# The older family has no monitor: the read fails with the access
+# interface's error, and the row it could not fill is not printed.
 $ qv_cli_sim /c0/p0 show dpmstat
 |
 |                                Queue           Xfer         Resp
 | Port   Status           Unit   Depth   IOPs    Rate(MB/s)   Time(ms)
 | ---------------------------------------------------------------------
-| p0     OK               u0     
-\
 ! (0x0B:0x0002): Feature not supported
 !
 !

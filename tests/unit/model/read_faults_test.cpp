@@ -190,7 +190,7 @@ const char* const kTourListings[] = {
     "/e0/fan0 show", "/e0/temp0 show", "/e0/pwrs0 show", "/e0/slot3 show identify", "/e0/fan1 show identify",
     "/e0/pwrs0 show identify", "/c3/e0/slot1 show", "/c3/e0/slot1 show identify", "info c1", "info c1 u1",
     "info c1 p4", "info c2 u4", "/c2 show dpmstat type=ra", "/c2/p0 show dpmstat type=lct", "/c2 show dpmstat",
-    "/c2 show capture",
+    "/c2 show capture", "/c2/p0 show lspeed", "/c2 show dpmstat type=ext",
     // The older output style, where it has forms of its own.
     "QV_CLI_STYLE=old show", "QV_CLI_STYLE=old info c0", "QV_CLI_STYLE=old info c1", "QV_CLI_STYLE=old info c2",
     "QV_CLI_STYLE=old /c0 show all", "QV_CLI_STYLE=old /c2 show all", "QV_CLI_STYLE=old /c3 show all",
