@@ -534,8 +534,8 @@ void TempSensor::showRow(bool withHeader)
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
                       << std::string(56, '-') << std::endl;
-        std::cout << ShellServices::padColumn(getName(), 14);
         const std::string status = getStatusText();
+        std::cout << ShellServices::padColumn(getName(), 14);
         std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16)
                   << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
     } else {
