@@ -23,6 +23,8 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoUnit, Part::Api, kApiNoUnit63},
     {RefusalMeans::NoUnit, Part::HeronController, 0x010A},  // unit not present
     {RefusalMeans::NoEnclosure, Part::HeronController, 0x010A},  // nothing at the target
+    {RefusalMeans::NoTask, Part::Api, kApiFailedToGetTaskInfo},
+    {RefusalMeans::NoTask, Part::Api, kApiInvalidConfigurationForTaskInfo},
     {RefusalMeans::NoReading, Part::Api, kApiFeatureNotSupported},  // a stopped fan with a speed code
     {RefusalMeans::NoReading, Part::Api, kApiFanDoesNotExist},
     {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorDoesNotExist},

@@ -16,6 +16,7 @@ enum class RefusalMeans : unsigned {
     NoDrive,       // the port is empty
     NoUnit,        // the unit does not exist, or the drive is in none
     NoEnclosure,   // no enclosure answers at the target
+    NoTask,        // the unit holds no task state of its own
     NotSupported,  // the firmware lacks the table, parameter or command
     NoReading,     // the enclosure element has no such value: not installed,
                    // at no port, or a reading it marks invalid

@@ -269,8 +269,8 @@ void Enclosure::showAttribute(const std::string& word)
         return;
     }
     if (word == "protocol") {
-        std::cout << (ses ? longPrefix() : path) << " Protocol = ";
-        std::cout << readProtocol() << std::endl;
+        const std::string protocol = readProtocol();
+        std::cout << (ses ? longPrefix() : path) << " Protocol = " << protocol << std::endl;
         return;
     }
     if (ses) {

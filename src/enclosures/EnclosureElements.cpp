@@ -17,6 +17,7 @@
 #include "errors/QV_Exception.h"
 #include "text/CommandWords.h"
 #include "text/ShellServices.h"
+#include "text/WholeLine.h"
 
 namespace {
 
@@ -534,8 +535,10 @@ void TempSensor::showRow(bool withHeader)
         if (withHeader)
             std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
                       << std::string(56, '-') << std::endl;
-        std::cout << ShellServices::padColumn(getName(), 14);
+        // The status and identify reads interleave with the printing.
+        WholeLine line;
         const std::string status = getStatusText();
+        std::cout << ShellServices::padColumn(getName(), 14);
         std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16)
                   << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
     } else {

@@ -272,8 +272,9 @@ void LogicalDisk::showOldStyleReport(ObjectHandle, ObjectHandle unit)
         std::cout << "\n";
         const int subType = getTypeCodeOf(subunit);
         const std::uint8_t subStatus = readStatusCode(subunit);
+        const std::string subProgress = percentSuffix(subunit, subStatus);
         std::cout << "\tSubunit " << i << ":    " << raidTypeText(subType) << ": " << statusName(subStatus)
-                  << percentSuffix(subunit, subStatus) << "\n";
+                  << subProgress << "\n";
         if (subType == kTypeSingle || subType == kTypeDrive || subType == 14) {
             std::cout << "\tPhysical Port: " << oldPortText(subunit, qv_get_unit_drive_list, getPath()) << "\n";
             std::cout << "\tLogical  Port: " << i << "\n";

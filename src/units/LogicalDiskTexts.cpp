@@ -7,6 +7,7 @@
 #include "base/FailedRead.h"
 #include "base/UnitCodes.h"
 #include "model/Controller.h"
+#include "text/WholeLine.h"
 #include "units/LogicalDisk.h"
 
 namespace {
@@ -229,6 +230,8 @@ std::string LogicalDisk::getAutoVerifyText()
 
 void LogicalDisk::showRow()
 {
+    // The status, percent and field reads interleave with the printing.
+    WholeLine line;
     std::string rebuild;
     std::string other;
     getPercentTexts(rebuild, other);

@@ -2,6 +2,7 @@
 // each unit, the walk that finds a handle's record, and the queries on it.
 #include "base/ApiErrors.h"
 #include "base/Bytes.h"
+#include "base/FailedRead.h"
 #include "base/LastError.h"
 #include "base/ObjectHandle.h"
 #include "base/UnitCodes.h"
@@ -560,7 +561,7 @@ int FamilyHeron::getUnitTaskActive(ObjectHandle unit, std::uint8_t& active)
             if (!hasRunningTask(s)) continue;
             // A sub-unit whose task state never arrived is no paused one.
             if (getUnitTaskActive(subs.handles[i], one) != 0) {
-                if (lastErrorFailedOnTheWay()) return -1;
+                if (!lastErrorMeans(RefusalMeans::NoTask)) return -1;
                 continue;
             }
             if (one) any = 1;

@@ -59,8 +59,6 @@ $ qv_cli_sim /c0/e2 show
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
-| temp0         
-\
 ! (0x03:0x010A): Logical unit not present 
 !
 !
@@ -153,8 +151,6 @@ $ qv_cli_sim /c0/e2/temp0 show
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
-| temp0         
-\
 ! (0x03:0x010A): Logical unit not present 
 !
 !

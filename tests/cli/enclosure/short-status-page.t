@@ -54,8 +54,6 @@ $ qv_cli_sim /c0/e0 show
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
-| temp0         
-\
 ! (0x09:0x0005): Input/output error
 !
 !

@@ -37,6 +37,12 @@ const Case kCases[] = {
     {"API no battery", [] { recordApiError(kApiBatteryBackupUnitHasNoBattery); }, {RefusalMeans::NoBattery}},
     {"API write cache not supported", [] { recordApiError(kApiWriteCacheNotSupported); }, {RefusalMeans::NotSupported}},
     {"API no ECC policy", [] { recordApiError(kApiInvalidConfigurationForEccPolicy); }, {RefusalMeans::NotSupported}},
+    // The unit's own "no task" answer, not the controller's refusal under it.
+    {"API no task information", [] { recordApiError(kApiFailedToGetTaskInfo); }, {RefusalMeans::NoTask}},
+    {"no task information over out of memory",
+     [] { setLastError(kErrorPartApi | kErrorPartController | kErrorFamilyHeron, kApiFailedToGetTaskInfo, 0, 0, 0x0114,
+                       nullptr, nullptr); },
+     {}},
     {"API memory allocation failed", [] { recordApiError(kApiMemoryAllocationFailed); }, {}},
     {"older out of heap memory", [] { recordClassicControllerError(0x05C8); }, {}},
     {"older no such table", [] { recordClassicControllerError(0x15C1); }, {RefusalMeans::NotSupported}},
@@ -57,7 +63,7 @@ const Case kCases[] = {
 
 const RefusalMeans kMeanings[] = {RefusalMeans::Failure,     RefusalMeans::NoDrive,      RefusalMeans::NoUnit,
                                   RefusalMeans::NoEnclosure, RefusalMeans::NotSupported, RefusalMeans::NoBattery,
-                                  RefusalMeans::NoReading};
+                                  RefusalMeans::NoReading,   RefusalMeans::NoTask};
 
 TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning)
 {
