@@ -339,8 +339,9 @@ EnclosureSummary Enclosure::getSummary()
     EnclosureSummary s;
     std::uint32_t code = 0;
     if (qv_get_enclosure_status(handle, code) != 0) {
+        // Said with its error; the column shows it unread.
         noteUnreadable(readName(), RefusalMeans::Failure);
-        s.status = "Error: Cannot get enclosure status from API.";
+        s.status = "-";
     } else {
         switch (code) {
         case 1: s.status = "OK"; break;

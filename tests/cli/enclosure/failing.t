@@ -50,7 +50,7 @@ $ qv_cli_sim /c0/e2 show
 |
 | Encl        Status      
 | ---------------------------
-| /c0/e2      Error: Cann 
+| /c0/e2      -           
 |
 |                                     ---Speed--- 
 | Fan         Status          State   Step   RPM     Identify
