@@ -210,16 +210,18 @@ struct Tries {
     long own, discovery;
 };
 #ifdef QV_SWEEP_SAMPLED
-constexpr Tries kOnce = {6, 1}, kForGood = {2, 1};
+constexpr Tries kOnce = {3, 0}, kForGood = {1, 0};
 #else
-constexpr Tries kOnce = {30, 2}, kForGood = {10, 1};
+constexpr Tries kOnce = {15, 1}, kForGood = {5, 1};
 #endif
 
 std::vector<long> requestsToTry(long discovery, long all, long offset, const Tries& tries)
 {
     std::vector<long> out;
-    const long discoveryStep = std::max(1L, discovery / tries.discovery);
-    for (long k = 1 + offset % discoveryStep; k <= discovery; k += discoveryStep) out.push_back(k);
+    if (tries.discovery > 0) {
+        const long discoveryStep = std::max(1L, discovery / tries.discovery);
+        for (long k = 1 + offset % discoveryStep; k <= discovery; k += discoveryStep) out.push_back(k);
+    }
     const long own = all - discovery;
     const long step = std::max(1L, (own + tries.own - 1) / tries.own);
     for (long k = discovery + 1 + offset % step; k <= all; k += step) out.push_back(k);

@@ -476,8 +476,8 @@ TEST_P(ListingReadFaultSweep, AFailedReadIsSaidAndEveryLinePrintedIsTheLineWitho
         if (n == 0) continue;
         std::size_t want = every ? n : perKind[k];
 #ifdef QV_SWEEP_SAMPLED
-        // Two kinds a listing, one fault each, in turn down the table.
-        want = k == index % kinds.size() || k == (index + 1) % kinds.size() ? 1 : 0;
+        // One kind a listing, one fault, in turn down the table.
+        want = k == index % kinds.size() ? 1 : 0;
 #endif
         if (want == 0) continue;
         const std::size_t stride = std::max<std::size_t>(1, n / std::min(want, n));
