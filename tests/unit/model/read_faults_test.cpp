@@ -292,6 +292,8 @@ bool sameButUnread(const std::vector<std::string>& clean, std::size_t i, const s
     // The value of a "label: value" line, shown unread at its end, stands
     // for the whole value, commas and all.
     if (j + 1 == printed.size() && i > 0 && i < clean.size() && clean[i - 1].back() == ':') return true;
+    // A value read empty ("name = ") shown unread at the line's end.
+    if (j + 1 == printed.size() && i == clean.size() && i > 0 && clean[i - 1] == "=") return true;
     int open = 0;  // brackets stay in pairs: a mark stands for none of a pair alone
     for (std::size_t end = i; end < clean.size() && !partsFields(clean[end]); ++end) {
         open += (clean[end] == "(" || clean[end] == "[") - (clean[end] == ")" || clean[end] == "]");
@@ -329,6 +331,7 @@ TEST(UnreadFieldsOnly, TellsAFieldShownUnreadFromALineLeftOutOrBroken)
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     -       -           QD01\n"), "");
     EXPECT_EQ(unreadFieldsOnly("temp0   OK   25C(77F)   Off\n", "temp0   OK   -          Off\n"), "");
     EXPECT_EQ(unreadFieldsOnly("/c2 preferred start: Friday, 12:00AM\n", "/c2 preferred start: -\n"), "");
+    EXPECT_EQ(unreadFieldsOnly("/c1/u4 name = \n", "/c1/u4 name = -\n"), "");
     EXPECT_NE(unreadFieldsOnly("/c2 preferred start: Friday, 12:00AM\n", "/c2 preferred start: Monday, -\n"), "");
     EXPECT_EQ(unreadFieldsOnly(clean, "Port   Status  Size        Serial\np0     OK      465.76 GB   QD01\n"
                                       "\tPort 1: QV-ATA SA01 (2097152 blocks): OK(-)\n/c0 Model = -\n"),
