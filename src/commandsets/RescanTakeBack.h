@@ -15,6 +15,11 @@
 #include "commandsets/UndoRecord.h"
 #include "commandsets/UnitImport.h"
 
+// What a rescan's own imports may have left on the controller: none; only
+// units it named, each whole with its device or with its way back; or units
+// it could not read.
+enum class UnitsLeft { None, Named, Unknown };
+
 // What a rescan's take-backs left, said once at its end, so that one way
 // back names every drive: the removals of all first, then the one rescan
 // that brings their units in whole (a rescan between two removals would
@@ -26,7 +31,7 @@ struct DrivesLeftIn {
     std::vector<std::uint8_t> takenOut;  // taken back out by a rescan that failed, to be scanned in again
     // A unit this rescan imported may still be on the controller, so a
     // drive whose unit could not be read may be in it.
-    bool unitsMayHold = false;
+    UnitsLeft unitsLeft = UnitsLeft::None;
 };
 
 // Takes the drive back out of its port when it is there in no unit; a
@@ -78,7 +83,7 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
     // Known to be in no unit: this rescan's imports are gone again, and the
     // drive was in no unit before it was scanned in.
     std::vector<std::uint8_t> inNoUnit = left.attached;
-    if (!left.unitsMayHold) inNoUnit.insert(inNoUnit.end(), left.unread.begin(), left.unread.end());
+    if (left.unitsLeft == UnitsLeft::None) inNoUnit.insert(inNoUnit.end(), left.unread.begin(), left.unread.end());
     if (!inNoUnit.empty()) {
         std::vector<std::string> wayBack;
         for (const std::uint8_t port : inNoUnit) wayBack.push_back(wayBack::removeDrive(c, port));
@@ -90,7 +95,17 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
                    "they carry is not imported",
                    wayBack);
     }
-    if (left.unitsMayHold) {
+    if (left.unitsLeft == UnitsLeft::Named && !left.unread.empty()) {
+        // In a unit said above, which its own way back brings in whole, or
+        // attached in no unit, which a rescan imports.
+        noteDrives(c, left.unread,
+                   "was scanned in and could not be taken back out: whether it is in a unit named above could not be "
+                   "read",
+                   "were scanned in and could not be taken back out: whether they are in a unit named above could not "
+                   "be read",
+                   {wayBack::rescan(c)});
+    }
+    if (left.unitsLeft == UnitsLeft::Unknown) {
         for (const std::uint8_t port : left.unread) {
             noteFailedUndo(controller, 'p', port,
                            "was scanned in and could not be taken back out: whether it is in a unit could not be read");
@@ -174,17 +189,17 @@ struct RescanImports {
 // are not in before, but those the kernel kept devices of. When the list
 // cannot be read, the units the rescan knows it made go instead, and the
 // drives of an import that made it know nothing are named. A unit that
-// stays on the controller is named. True when a unit it imported may still
-// be there.
+// stays on the controller is named. Says what the rescan's imports may have
+// left there.
 template <class Family>
-bool deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
-                              const RescanImports& imports, std::uint8_t mode)
+UnitsLeft deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
+                                   const RescanImports& imports, std::uint8_t mode)
 {
     HandleList128 imported;
-    bool mayHold = false;
+    UnitsLeft left = UnitsLeft::None;
     if (unitsNotIn(family, controller, before, imported) != 0) {
         imported = imports.known;
-        mayHold = !imports.unsure.empty();
+        if (!imports.unsure.empty()) left = UnitsLeft::Unknown;
         for (const std::uint8_t port : imports.unsure) {
             noteFailedUndo(controller, 'p', port,
                            "may be in a unit the operating system was not told of: the units could not be read");
@@ -197,7 +212,7 @@ bool deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
             stays = stays || imports.kept.handles[k].unit() == unit.unit();
         }
         if (!stays && family.deleteUnit(unit, 0, mode) == 0) continue;
-        mayHold = true;
+        if (left == UnitsLeft::None) left = UnitsLeft::Named;
         if (stays) continue;
         // Its devices come last, so it has none: its remove and a rescan
         // bring it back with them.
@@ -207,5 +222,5 @@ bool deleteUnitsImportedSince(Family& family, ObjectHandle controller, const Han
                        "exported again",
                        {}, wayBack::unitOutThenRescan(c, unit.unit()));
     }
-    return mayHold;
+    return left;
 }

@@ -140,11 +140,20 @@ int collectNewUnits(Family& family, ObjectHandle controller, const HandleList128
 
 // Checks each drive in list order and hands its port to importPort (which
 // imports it at once or collects it; non-zero ends the import), then calls
-// finish() and reports the units that appeared.
+// finish() and reports the units that appeared. A failure that may have
+// left units the caller is not told of sets unseen: an import command that
+// failed on the way (the controller may have carried it out), or the units
+// that could not be read after it. A refusal, or a failure before any
+// import command, leaves it as it was: nothing was imported then.
 template <class Family, class ImportPort, class Finish>
 int importDrives(Family& family, const HandleList128& drives, std::uint8_t notify, bool skipReplacementUnits,
-                 HandleList128& units, ImportPort importPort, Finish finish, HandleList128* spares = nullptr)
+                 HandleList128& units, ImportPort importPort, Finish finish, HandleList128* spares = nullptr,
+                 bool* unseen = nullptr)
 {
+    const auto mayHaveImported = [unseen] {
+        if (unseen != nullptr && lastErrorFailedOnTheWay()) *unseen = true;
+        return -1;
+    };
     const std::uint32_t count = usedCount(drives);
     if (count == 0) return failWithApiError(kApiNoDrivesSpecified);
     const ObjectHandle controller = asController(drives.handles[0]);
@@ -165,8 +174,10 @@ int importDrives(Family& family, const HandleList128& drives, std::uint8_t notif
         ObjectHandle owner = blankHandle(HandleKind::Unit, kNoId);
         if (family.getDriveUnit(drive, owner) != 0) return -1;
         if (owner.unit() != kNoId) return failWithApiError(kApiDriveInUse);
-        if (importPort(port) != 0) return -1;
+        if (importPort(port) != 0) return mayHaveImported();
     }
-    if (finish() != 0) return -1;
-    return collectNewUnits(family, controller, before, notify, skipReplacementUnits, units, spares);
+    if (finish() != 0) return mayHaveImported();
+    if (collectNewUnits(family, controller, before, notify, skipReplacementUnits, units, spares) == 0) return 0;
+    if (unseen != nullptr && usedCount(units) == 0) *unseen = true;
+    return -1;
 }

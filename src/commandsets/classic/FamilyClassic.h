@@ -108,7 +108,9 @@ public:
     // mode: 128 delete, 0 export. withdrawn: the kernel's LUNs the notice
     // took away, for a caller that may have to give them back.
     int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, std::uint64_t* withdrawn = nullptr);
-    int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units);
+    // unseen, when given, is set by a failure that may have left units not
+    // in units.
+    int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units, bool* unseen = nullptr);
     // The first drive of the list replaces the failed member.
     // spare (when given) gets the number of the spare unit the replacement
     // was, or 0xFF.

@@ -62,7 +62,7 @@ int FamilyClassic::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8
     return withdrawUnit(unit, announced, [&] { return sendDeleteUnitCommand(unit, mode); }, withdrawn);
 }
 
-int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units)
+int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units, bool* unseen)
 {
     // One import command a drive, right after its checks: an error on a
     // later drive leaves the earlier ones imported; every new unit counts.
@@ -71,7 +71,7 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
         if (port >= 32) return failWithApiError(kApiPortEmpty39);
         return sendImportDrivesCommand(controller, 1u << port);
     };
-    return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; });
+    return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; }, nullptr, unseen);
 }
 
 int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
@@ -342,7 +342,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             for (const auto& [drive, error] : unread) notePassedOver(PassedOverStep::ReadPort, drive.port(), error);
         }
         failing = true;
-        left.unitsMayHold = importing && deleteUnitsImportedSince(*this, controller, before, imports, 0);
+        // This rescan imports only what it scans in: no rescan brings in a
+        // drive left attached beside a unit named, so none is named for it.
+        if (importing && deleteUnitsImportedSince(*this, controller, before, imports, 0) != UnitsLeft::None) {
+            left.unitsLeft = UnitsLeft::Unknown;
+        }
         const std::vector<ObjectHandle> scanned = added;
         for (const ObjectHandle& drive : scanned) takeBack(drive);
         noteDrivesLeftIn(controller, left);
@@ -395,12 +399,13 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         clearHandleList(one);
         clearHandleList(made);
         appendHandle(one, drive);
-        if (importUnit(one, 0, made) != 0) {
+        bool unseen = false;
+        if (importUnit(one, 0, made, &unseen) != 0) {
             // What the failed import made is the undo's too.
             for (std::uint32_t m = 0; m < usedCount(made) && imported.count < HandleList128::kCapacity; ++m) {
                 appendHandle(imported, made.handles[m]);
             }
-            if (made.count == 0) imports.unsure.push_back(drive.port());
+            if (unseen) imports.unsure.push_back(drive.port());
             return undo();
         }
         if (made.count > 0 && imported.count < HandleList128::kCapacity) appendHandle(imported, made.handles[0]);

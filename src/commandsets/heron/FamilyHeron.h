@@ -274,9 +274,10 @@ public:
     // kernel's LUNs the notice took away, for a caller that may have to give
     // them back.
     int deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t mode, std::uint64_t* withdrawn = nullptr);
-    // spares, when given, receives the spares among the units.
+    // spares, when given, receives the spares among the units; unseen, when
+    // given, is set by a failure that may have left units not in units.
     int importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units,
-                   HandleList128* spares = nullptr);
+                   HandleList128* spares = nullptr, bool* unseen = nullptr);
     // FamilyHeronCreate.cpp. group: drives per RAID-50 subunit as asked;
     // volumes: the sizes of the LUNs to carve, in KiB (the records carry
     // sectors); none gives one of the whole unit.

@@ -77,7 +77,7 @@ int FamilyHeron::deleteUnit(ObjectHandle unit, std::uint8_t notify, std::uint8_t
 }
 
 int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, HandleList128& units,
-                            HandleList128* spares)
+                            HandleList128* spares, bool* unseen)
 {
     // All checks first, then one import command with the ports' mask; the
     // single-drive units of type 12 are no import result.
@@ -89,7 +89,7 @@ int FamilyHeron::importUnit(const HandleList128& drives, std::uint8_t notify, Ha
     };
     const ObjectHandle controller = asController(drives.handles[0]);
     const auto sendMask = [&] { return sendPortMaskCommand(*this, controller, kHeronImport, 0, mask); };
-    return importDrives(*this, drives, notify, true, units, collectPort, sendMask, spares);
+    return importDrives(*this, drives, notify, true, units, collectPort, sendMask, spares, unseen);
 }
 
 int FamilyHeron::verifyUnit(ObjectHandle unit, std::uint8_t stop)
@@ -309,8 +309,9 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     const auto undo = [&] {
         const LastErrorRecord reason = lastErrorRecord();
         failing = true;
-        left.unitsMayHold =
-            importedSince != nullptr && deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
+        if (importedSince != nullptr) {
+            left.unitsLeft = deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
+        }
         const std::vector<std::uint8_t> scanned = added;
         for (const std::uint8_t port : scanned) takeBack(port);
         noteDrivesLeftIn(controller, left);
@@ -378,8 +379,9 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     // The import reads each new unit's type: its spares are told to no kernel.
     HandleList128 spares;
     clearHandleList(spares);
-    if (importUnit(candidates, 0, imported, &spares) != 0) {
-        if (imported.count == 0) {
+    bool unseen = false;
+    if (importUnit(candidates, 0, imported, &spares, &unseen) != 0) {
+        if (unseen) {
             for (std::uint32_t i = 0; i < usedCount(candidates); ++i) {
                 imports.unsure.push_back(candidates.handles[i].port());
             }
