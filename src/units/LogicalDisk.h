@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/FailedRead.h"
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
+#include "errors/QV_Exception.h"
 
 class Controller;
 
@@ -209,6 +211,18 @@ public:
     const std::vector<std::uint32_t>& getSourcePorts() const { return sourcePorts; }
 
 protected:
+    // A row's plain field (stripe, size, cache, auto-verify) whose read
+    // failed shows unread, said once for the unit, and the row goes on.
+    template <class Read>
+    std::string fieldOrUnread(Read read);
+    std::string stripeField()
+    {
+        return fieldOrUnread([this] { return getStripeText(); });
+    }
+    std::string sizeField()
+    {
+        return fieldOrUnread([this] { return getSizeText(); });
+    }
     // Discovery: the class gives the type, name and redundancy; no access call.
     LogicalDisk(Controller& controller, const std::string& id, int number, ObjectHandle handle, int typeCode,
                 const std::string& typeName, bool redundant);
@@ -282,3 +296,14 @@ private:
     int number;
     ObjectHandle handle;
 };
+
+template <class Read>
+std::string LogicalDisk::fieldOrUnread(Read read)
+{
+    try {
+        return read();
+    } catch (const QV_Exception&) {
+        noteUnreadable(getPath(), RefusalMeans::Failure);
+        return "-";
+    }
+}

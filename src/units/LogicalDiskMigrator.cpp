@@ -80,7 +80,7 @@ void LogicalDiskMigrator::showDetail(bool withHeader)
     std::string rebuild, other;
     getPercentTexts(rebuild, other);
     const std::string row = padRight(getId(), 9) + padRight("Migrator", 10) + padRight(getStatusText(), 15) +
-                            padRight(rebuild, 8) + padRight(other, 8) + padRight("-", 6) + padRight(getStripeText(), 8) +
+                            padRight(rebuild, 8) + padRight(other, 8) + padRight("-", 6) + padRight(stripeField(), 8) +
                             padRight("-", 10);
     std::cout << row << std::endl;
     // The subunits would follow.

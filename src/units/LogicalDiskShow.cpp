@@ -105,8 +105,8 @@ void LogicalDisk::showDetail(bool withHeader)
     const std::uint32_t port = firstDrivePort(handle);
     std::string rebuild, other;
     getPercentTexts(rebuild, other);
-    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "p" + std::to_string(port), getStripeText(),
-                    getSizeText()});
+    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "p" + std::to_string(port), stripeField(),
+                    sizeField()});
 }
 
 void LogicalDisk::showDetailHeader()
@@ -177,7 +177,8 @@ void LogicalDisk::showMemberLine(const std::string& name, ObjectHandle member)
         if (driveStatus != kDriveOk) status = "WARNING";
     }
     const std::string portText = port == kNoPort ? "-" : "p" + std::to_string(port);
-    showDetailLine({name, type, status, getPercentTextOf(member), "-", portText, "-", getSizeTextOf(member)});
+    showDetailLine({name, type, status, getPercentTextOf(member), "-", portText, "-",
+                    fieldOrUnread([&] { return getSizeTextOf(member); })});
 }
 
 void LogicalDisk::showFlatDetail(bool withHeader)
@@ -185,7 +186,7 @@ void LogicalDisk::showFlatDetail(bool withHeader)
     if (withHeader) showDetailHeader();
     std::string rebuild, other;
     getPercentTexts(rebuild, other);
-    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", getStripeText(), getSizeText()});
+    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", stripeField(), sizeField()});
     const HandleList128 subunits = readList(qv_get_subunit_list, handle);
     for (std::uint32_t i = 0; i < usedCount(subunits); ++i)
         showMemberLine(id + "-" + std::to_string(i), subunits.handles[i]);
@@ -198,15 +199,14 @@ void LogicalDisk::showNestedDetail(bool withHeader)
     if (withHeader) showDetailHeader();
     std::string rebuild, other;
     getPercentTexts(rebuild, other);
-    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", raid50 ? "-" : getStripeText(),
-                    getSizeText()});
+    showDetailLine({id, typeName, unitLineStatus(), rebuild, other, "-", raid50 ? "-" : stripeField(), sizeField()});
     const HandleList128 subunits = readList(qv_get_subunit_list, handle);
     for (std::uint32_t i = 0; i < usedCount(subunits); ++i) {
         const ObjectHandle subunit = subunits.handles[i];
         const std::string name = id + "-" + std::to_string(i);
         const std::string type = Controller::getUnitTypeName(getTypeCodeOf(subunit));
         showDetailLine({name, type, getStatusTextOf(subunit), getPercentTextOf(subunit), "-", "-",
-                        raid50 ? getStripeTextOf(subunit) : "-", "-"});
+                        raid50 ? fieldOrUnread([&] { return getStripeTextOf(subunit); }) : "-", "-"});
         const HandleList128 members = readList(qv_get_subunit_list, subunit);
         for (std::uint32_t j = 0; j < usedCount(members); ++j)
             showMemberLine(name + "-" + std::to_string(j), members.handles[j]);

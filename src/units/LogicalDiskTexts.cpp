@@ -238,10 +238,10 @@ void LogicalDisk::showRow()
     std::cout << padRight(id, 6) << padRight(typeName, 10);
     std::cout << padRight(getStatusText(), 15);
     std::cout << padRight(rebuild, 8) << padRight(other, 8);
-    std::cout << padRight(getStripeText(), 8);
-    std::cout << padRight(getSizeText(), 10);
-    std::cout << padRight(getWriteCacheText(), 7);
-    std::cout << padRight(getAutoVerifyText(), 7) << std::endl;
+    std::cout << padRight(fieldOrUnread([this] { return getStripeText(); }), 8);
+    std::cout << padRight(fieldOrUnread([this] { return getSizeText(); }), 10);
+    std::cout << padRight(fieldOrUnread([this] { return getWriteCacheText(); }), 7);
+    std::cout << padRight(fieldOrUnread([this] { return getAutoVerifyText(); }), 7) << std::endl;
 }
 
 std::vector<std::uint32_t> LogicalDisk::getPorts(bool cached)
