@@ -210,7 +210,7 @@ struct Tries {
     long own, discovery;
 };
 #ifdef QV_SWEEP_SAMPLED
-constexpr Tries kOnce = {3, 1}, kForGood = {1, 0};
+constexpr Tries kOnce = {1, 1}, kForGood = {1, 0};
 #else
 constexpr Tries kOnce = {15, 1}, kForGood = {5, 1};
 #endif

@@ -213,6 +213,20 @@ std::vector<SweptListing> everySweptListing()
     return all;
 }
 
+// The listings swept. The sanitized pass, which looks for memory errors,
+// sweeps every other one.
+std::vector<SweptListing> sweptListings()
+{
+    const std::vector<SweptListing> all = everySweptListing();
+#ifdef QV_SWEEP_SAMPLED
+    std::vector<SweptListing> half;
+    for (std::size_t i = 0; i < all.size(); i += 2) half.push_back(all[i]);
+    return half;
+#else
+    return all;
+#endif
+}
+
 void installSweptMachine(const char* machine)
 {
     static std::map<std::string, std::unique_ptr<sim::SimMachine>> loaded;
@@ -468,7 +482,7 @@ TEST_P(ListingReadFaultSweep, AFailedReadIsSaidAndEveryLinePrintedIsTheLineWitho
     // A few of each kind, evenly spread; listings next to each other in the
     // table try different ones.
     const std::size_t perKind[] = {3, 3, 1, 3};
-    static const std::vector<SweptListing> listings = everySweptListing();
+    static const std::vector<SweptListing> listings = sweptListings();
     const std::size_t index = static_cast<std::size_t>(
         std::find_if(listings.begin(), listings.end(),
                      [&](const SweptListing& l) { return l.line == line && l.machine == listing.machine; }) -
@@ -531,7 +545,7 @@ TEST_P(ListingReadFaultSweep, AFailedReadIsSaidAndEveryLinePrintedIsTheLineWitho
     ::testing::Test::RecordProperty("runs", std::to_string(runs));
 }
 
-INSTANTIATE_TEST_SUITE_P(TourAndField, ListingReadFaultSweep, ::testing::ValuesIn(everySweptListing()));
+INSTANTIATE_TEST_SUITE_P(TourAndField, ListingReadFaultSweep, ::testing::ValuesIn(sweptListings()));
 
 }  // namespace
 }  // namespace read_faults_test

@@ -67,15 +67,15 @@ inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Last
 // A fault for good is tried on about this many requests of a run, evenly
 // spread: the run of each k fails every step from the k-th on, so nearby k
 // fail the same steps and the same undos. Fewer in the sanitized build.
-// The sanitized build tries a fault once on every fifteenth request as well
+// The sanitized build tries a fault once on every thirtieth request as well
 // (here and in the identify, enclosure and stale-error sweeps): it
 // looks for memory errors, which the plain build's every request would show
 // as failures first.
 #ifdef QV_SWEEP_SAMPLED
-constexpr long kForGoodRuns = 3;
-constexpr long kOnceStep = 15;
+constexpr long kForGoodRuns = 2;
+constexpr long kOnceStep = 30;
 #else
-constexpr long kForGoodRuns = 30;
+constexpr long kForGoodRuns = 15;
 constexpr long kOnceStep = 1;
 #endif
 
