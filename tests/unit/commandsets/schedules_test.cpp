@@ -19,7 +19,7 @@ const char* kSchedulesMachine = R"({"controllers": [
     {"driver": "qv-classic", "host": 2},
     {"driver": "qv-nv", "host": 3, "firmware": {"params": {"capabilityLevel": 35}}}]%s})";
 
-ObjectHandle controller(std::uint8_t index)
+ObjectHandle scheduleController(std::uint8_t index)
 {
     ObjectHandle h;
     EXPECT_EQ(qv_make_controller_handle(index, h), 0);
@@ -58,7 +58,7 @@ bool same(const ScheduleTable& a, const ScheduleTable& b) { return std::memcmp(&
 TEST(Schedules, SlotTasksAndTableReadBack)
 {
     install();
-    const ObjectHandle c = controller(1);
+    const ObjectHandle c = scheduleController(1);
     ASSERT_EQ(qv_set_rebuild_task(c, 3, 1560, 180), 0);
     ASSERT_EQ(qv_set_verify_task(c, 6, 10020, 1440), 0);
     ASSERT_EQ(qv_set_selftest_task(c, 2, 0xFFFF), 0);
@@ -79,7 +79,7 @@ TEST(Schedules, SlotTasksAndTableReadBack)
 TEST(Schedules, SlotBeyondTheWeekSendsNothing)
 {
     install();
-    const ObjectHandle c = controller(1);
+    const ObjectHandle c = scheduleController(1);
     std::uint16_t start = 7, duration = 9;
     EXPECT_EQ(qv_set_rebuild_task(c, 7, 60, 60), -1);
     EXPECT_EQ(apiCode(), 122u);
@@ -98,14 +98,14 @@ TEST(Schedules, FailedReadLeavesTheCallersTable)
                              "error": 268, "count": -1}])");
     ScheduleTable t = tableOf(100);
     const ScheduleTable before = t;
-    EXPECT_EQ(qv_get_schedule_table(controller(1), t), -1);
+    EXPECT_EQ(qv_get_schedule_table(scheduleController(1), t), -1);
     EXPECT_TRUE(same(t, before));
 }
 
 TEST(Schedules, WholeTableWriteHoldsTheLock)
 {
     install();
-    const ObjectHandle c = controller(1);
+    const ObjectHandle c = scheduleController(1);
     const ScheduleTable wanted = tableOf(1000);
     ASSERT_EQ(qv_set_schedule_table(c, wanted), 0);
     std::vector<unsigned long> expected{0x106};
@@ -122,7 +122,7 @@ TEST(Schedules, WholeTableWriteStopsAtTheFirstFailure)
     // Slot 2's rebuild task cannot be written.
     install(R"(, "faults": [{"call": "controller", "host": 1, "opcode": 83, "table": 33810, "param": 3,
                              "error": 268, "count": -1}])");
-    const ObjectHandle c = controller(1);
+    const ObjectHandle c = scheduleController(1);
     ScheduleTable t;
     ASSERT_EQ(qv_get_schedule_table(c, t), 0);
     const ScheduleTable before = t;
@@ -155,7 +155,7 @@ TEST(Schedules, FailedUnlockDoesNotHideTheWriteError)
     install(R"(, "faults": [{"call": "controller", "host": 1, "opcode": 83, "table": 33808, "param": 2,
                              "error": 268, "count": -1},
                             {"call": "driver", "host": 1, "code": 263, "status": 4097, "count": -1}])");
-    EXPECT_EQ(qv_set_schedule_table(controller(1), tableOf(10)), -1);
+    EXPECT_EQ(qv_set_schedule_table(scheduleController(1), tableOf(10)), -1);
     LastErrorRecord r;
     qv_get_last_error(r);
     EXPECT_NE(std::string(r.text).find("0x010C"), std::string::npos) << r.text;
@@ -169,7 +169,7 @@ TEST(Schedules, NoLockNoWrite)
         "firmware": {"params": {"architectureId": 7}, "driver": {"locked": true}}}]})");
     ControllerList list;
     ASSERT_EQ(qv_get_controller_list(list), 0);
-    const ObjectHandle c = controller(0);
+    const ObjectHandle c = scheduleController(0);
     ScheduleTable before;
     ASSERT_EQ(qv_get_schedule_table(c, before), 0);
     sim::simPlatform().clearRequests();
@@ -183,7 +183,7 @@ TEST(Schedules, NoLockNoWrite)
 TEST(Schedules, SwitchesFlagsAndPreferredStart)
 {
     install();
-    const ObjectHandle c = controller(3);
+    const ObjectHandle c = scheduleController(3);
     std::uint8_t state = 0;
     ASSERT_EQ(qv_disable_verify_schedule(c), 0);
     ASSERT_EQ(qv_get_verify_schedule_state(c, state), 0);
@@ -205,12 +205,12 @@ TEST(Schedules, SwitchesFlagsAndPreferredStart)
     ASSERT_EQ(qv_get_background_task_param8(c, got), 0);
 
     // Family 4 has no preferred start; family 3 no schedules at all.
-    EXPECT_EQ(qv_get_basic_verify_preferred_start(controller(0), got), -1);
+    EXPECT_EQ(qv_get_basic_verify_preferred_start(scheduleController(0), got), -1);
     EXPECT_EQ(apiCode(), 2u);
-    EXPECT_EQ(qv_enable_rebuild_schedule(controller(2)), -1);
+    EXPECT_EQ(qv_enable_rebuild_schedule(scheduleController(2)), -1);
     EXPECT_EQ(apiCode(), 2u);
     ScheduleTable t;
-    EXPECT_EQ(qv_get_schedule_table(controller(2), t), -1);
+    EXPECT_EQ(qv_get_schedule_table(scheduleController(2), t), -1);
     EXPECT_EQ(apiCode(), 2u);
 }
 
@@ -227,7 +227,7 @@ TEST(Schedules, BasicVerifySupport)
     for (const auto& k : cases) {
         sim::simPlatform().clearRequests();
         std::int32_t supported = 7;
-        ASSERT_EQ(qv_get_basic_verify_support(controller(k.index), supported), 0);
+        ASSERT_EQ(qv_get_basic_verify_support(scheduleController(k.index), supported), 0);
         EXPECT_EQ(supported, k.supported) << int(k.index);
         EXPECT_EQ(!sim::ioctlRequests().empty(), k.asks) << int(k.index);
     }

@@ -8,7 +8,7 @@ using namespace unit_test;
 using Classic = UnitScript;
 
 // A RAID-10 descriptor: sub-units of ports 0, 1 and 2, 3 with raw statuses s0 and s1.
-Bytes raid10(std::uint8_t s0, std::uint8_t s1, std::uint8_t subunits = 2)
+Bytes classicRaid10(std::uint8_t s0, std::uint8_t s1, std::uint8_t subunits = 2)
 {
     Bytes d(24 + 36 * 2, 0);
     d[0] = subunits;
@@ -46,7 +46,7 @@ Bytes raid5(std::uint8_t members, std::uint16_t faults = 0)
 
 TEST_F(Classic, UnitTreeOfARaid10)
 {
-    classicUnit(0, 0xFF, raid10(0xFF, 0xDC));
+    classicUnit(0, 0xFF, classicRaid10(0xFF, 0xDC));
     script.parameters[1][{2, 3}][2] = 0xFF;
     script.set(1, 0x202, 11, Bytes{0});
     Bytes progress(16, 0);
@@ -75,15 +75,15 @@ TEST_F(Classic, UnitTreeOfARaid10)
     ASSERT_EQ(qv_get_unit_percent_complete(classicUnitHandle(0), percent), 0);
     EXPECT_EQ(percent, 75);  // (100 + 50) / 2
 
-    classicUnit(0, 0xFF, raid10(0xFF, 0xFF));
+    classicUnit(0, 0xFF, classicRaid10(0xFF, 0xFF));
     ASSERT_EQ(qv_get_unit_percent_complete(classicUnitHandle(0), percent), 0);
     EXPECT_EQ(percent, 0);
     // Without sub-units nothing is divided.
-    classicUnit(0, 0xFF, raid10(0xFF, 0xFF, 0));
+    classicUnit(0, 0xFF, classicRaid10(0xFF, 0xFF, 0));
     ASSERT_EQ(qv_get_unit_percent_complete(classicUnitHandle(0), percent), 0);
     EXPECT_EQ(percent, 0);
 
-    classicUnit(0, 0xFF, raid10(0xFF, 0xFF));
+    classicUnit(0, 0xFF, classicRaid10(0xFF, 0xFF));
     ObjectHandle where;
     ASSERT_EQ(qv_get_drive_unit(drive(1, 2), where), 0);
     EXPECT_EQ(where, classicUnitHandle(0, 1, 0));
@@ -133,7 +133,7 @@ TEST_F(Classic, DescriptorLengthsAndCountsAreBounded)
     std::uint8_t status = 0;
     EXPECT_EQ(qv_get_unit_status(classicUnitHandle(0, 20), status), -1);
     EXPECT_EQ(apiCode(), 13u);
-    classicUnit(0, 0xFF, raid10(0xFF, 0xFF, 30));
+    classicUnit(0, 0xFF, classicRaid10(0xFF, 0xFF, 30));
     EXPECT_EQ(qv_get_unit_drive_list(classicUnitHandle(0), list), -1);
     EXPECT_EQ(apiCode(), 13u);
     EXPECT_EQ(qv_get_unit_status(classicUnitHandle(0, 12), status), -1);

@@ -9,7 +9,7 @@ using namespace unit_test;
 using Heron = UnitScript;
 
 // A RAID-10 unit: two RAID-1 subunits on ports 0, 1 and 2, 3.
-std::vector<Rec> raid10(std::uint8_t s0, std::uint8_t s1, std::uint16_t p0 = 0, std::uint16_t p1 = 0)
+std::vector<Rec> heronRaid10(std::uint8_t s0, std::uint8_t s1, std::uint16_t p0 = 0, std::uint16_t p1 = 0)
 {
     return {{2, 0, 7, 0, 255, 0, 4000},
             {2, 2, 0, 0, s0, p0, 2000}, {0, 12, 0, 0, 255}, {0, 12, 0, 1, 255},
@@ -18,7 +18,7 @@ std::vector<Rec> raid10(std::uint8_t s0, std::uint8_t s1, std::uint16_t p0 = 0, 
 
 TEST_F(Heron, UnitTreeOfARaid10)
 {
-    heronUnit(3, raid10(255, 255));
+    heronUnit(3, heronRaid10(255, 255));
     for (std::uint8_t p = 0; p < 4; ++p) heronDrive(p, 0x81, 3);
 
     HandleList128 units;
@@ -88,7 +88,7 @@ TEST_F(Heron, StatusMergeOverSubunits)
     } cases[] = {{255, 223, 223}, {239, 223, 239}, {223, 0, 0}, {255, 17, 239}, {255, 100, 17},
                  {100, 255, 255}, {251, 247, 251}, {175, 255, 175}, {191, 0, 191}, {255, 255, 255}};
     for (const Case& c : cases) {
-        heronUnit(0, raid10(c.s0, c.s1));
+        heronUnit(0, heronRaid10(c.s0, c.s1));
         std::uint8_t status = 1;
         ASSERT_EQ(qv_get_unit_status(heronUnitHandle(0), status), 0);
         EXPECT_EQ(status, c.merged) << int(c.s0) << " " << int(c.s1);
@@ -114,7 +114,7 @@ TEST_F(Heron, PercentCompleteOfRecordsAndSubunits)
         }
     }
     // RAID-50: subunits at 40 percent (rebuilding) and OK.
-    std::vector<Rec> raid50 = raid10(223, 255, 410, 0);
+    std::vector<Rec> raid50 = heronRaid10(223, 255, 410, 0);
     raid50[1].type = 5;
     raid50[4].type = 5;
     raid50[1].stripe = 6;
