@@ -301,7 +301,8 @@ void sweep(const Case& c, fault_sweep::Lasting lasting)
                                      },
                                      lasting, std::string(c.name) + ": ");
         const bool refusedNotice = faults[f]["call"] == "write";
-        if (once) {
+        // Trying every request, some run passes over a drive.
+        if (once && fault_sweep::kOnceStep == 1) {
             EXPECT_EQ(passedOver > 0, !refusedNotice) << c.rescan << ", " << faults[f].dump() << ": " << passedOver
                                                       << " runs found less than a run without faults";
         }

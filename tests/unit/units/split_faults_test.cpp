@@ -55,8 +55,10 @@ TEST(SplitFaultSweep, FailedOnlyWhileTheMirrorIsWhole)
             << o.out << o.err;
     };
     fault_sweep::failEachRequest(install, faults, clean.requests, kCommand, check);
-    // The sweep reaches the reads after the split.
-    EXPECT_GT(splitThenFailed, 0);
+    // Trying every request, the sweep reaches the reads after the split.
+    if (fault_sweep::kOnceStep == 1) {
+        EXPECT_GT(splitThenFailed, 0);
+    }
     resetProcessState();
 }
 
