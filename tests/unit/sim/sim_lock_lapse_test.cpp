@@ -36,6 +36,10 @@ long long millisSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
+// The simulator's lock counts whole milliseconds of the real clock, so a
+// lock may lapse up to one before its time-out has run in full.
+constexpr long long kLapseSlack = 1;
+
 // Calls attempt every 20 ms until it is true or 10 s have passed; whether it
 // became true.
 template <class Attempt>
@@ -63,7 +67,7 @@ TEST(SimLockLapse, AHeldLockIsRefusedUntilItsTimeOutHasRunAlsoInTheNextRun)
     EXPECT_EQ(lockStatus(0x106, 1000), 0x1002u);
 
     ASSERT_TRUE(pollFor([] { return lockStatus(0x106, 60000) == 0; }));
-    EXPECT_GE(millisSince(taken), 1000);
+    EXPECT_GE(millisSince(taken), 1000 - kLapseSlack);
     // The release of a lapsed lock finds none.
     EXPECT_EQ(lockStatus(0x106, 60000), 0x1002u);
     EXPECT_EQ(lockStatus(0x107), 0u);
@@ -131,7 +135,7 @@ TEST(SimLockLapse, AFailedReleaseHoldsTheControllerOnlyForTheLocksTimeOut)
 
     OneShotResult granted;
     EXPECT_TRUE(pollFor([&] { return (granted = runOneShot({"/c0/u0", "set", "cache=off"})).status == 0; }));
-    EXPECT_GE(millisSince(start), 1000);
+    EXPECT_GE(millisSince(start), 1000 - kLapseSlack);
     EXPECT_EQ(granted.out, "Setting Write Cache Policy on /c0/u0 to [off] ... Done.\n\n");
     EXPECT_EQ(granted.err, "");
 }
