@@ -6,6 +6,7 @@
 #include "api/qv_api.h"
 #include "base/FailedRead.h"
 #include "errors/QV_Exception.h"
+#include "errors/UnreadValue.h"
 #include "model/BBU.h"
 #include "model/Controller.h"
 #include "model/Port.h"
@@ -49,12 +50,8 @@ void Controller::showSummaryRow()
     // A value that cannot be read shows unread, said once for its object;
     // the row and the rows after it go on.
     const auto column = [](auto read, unsigned width, const std::string& object) {
-        try {
-            return ShellServices::padColumn(read(), static_cast<int>(width));
-        } catch (const QV_Exception&) {
-            noteUnreadable(object, RefusalMeans::Failure);
-            return ShellServices::padColumn(std::string("-"), width);
-        }
+        return readOrUnread(object, [&] { return ShellServices::padColumn(read(), static_cast<int>(width)); },
+                            ShellServices::padColumn(std::string("-"), width));
     };
     const std::string object = "/" + name;
     std::string row = ShellServices::padColumn(name, 6);

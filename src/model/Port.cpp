@@ -13,6 +13,7 @@
 #include "base/UnitCodes.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
+#include "errors/UnreadValue.h"
 #include "model/Controller.h"
 #include "model/CommandSteps.h"
 #include "model/ControllerLog.h"
@@ -212,11 +213,7 @@ bool Port::showRow(bool withHeader)
         // shows unread.
         std::string phy = "-";
         if (!enclosure && interfaceRead) {
-            try {
-                phy = std::to_string(getPhyNumber());
-            } catch (const QV_Exception&) {
-                noteUnreadable(path, RefusalMeans::Failure);
-            }
+            phy = readOrUnread(path, [this] { return std::to_string(getPhyNumber()); }, phy);
         }
         std::cout << ShellServices::padColumn(phy, 4);
         std::cout << ShellServices::padColumn(slot, 13) << ShellServices::padColumn(model, 20) << std::endl;

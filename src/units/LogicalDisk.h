@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "base/FailedRead.h"
 #include "base/ObjectHandle.h"
 #include "errors/Object.h"
-#include "errors/QV_Exception.h"
+#include "errors/UnreadValue.h"
 
 class Controller;
 
@@ -300,10 +299,5 @@ private:
 template <class Read>
 std::string LogicalDisk::fieldOrUnread(Read read)
 {
-    try {
-        return read();
-    } catch (const QV_Exception&) {
-        noteUnreadable(getPath(), RefusalMeans::Failure);
-        return "-";
-    }
+    return readOrUnread(getPath(), read, std::string("-"));
 }
