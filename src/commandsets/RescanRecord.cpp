@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/CommandRecord.h"
+#include "base/LastError.h"
+#include "base/WayBack.h"
 #include "base/ProcessState.h"
 
 namespace {
@@ -68,6 +70,24 @@ void noteIncompleteUnit(const std::vector<std::uint8_t>& ports)
                     ": it came without a drive, which may be one passed over; a rescan that passes over nothing "
                     "imports it";
     noteInCommandRecord(std::move(note));
+}
+
+int failRescanOfNoPort(ObjectHandle controller)
+{
+    const RescanRecordState& state = rescanRecordState();
+    for (auto entry = state.entries.rbegin(); entry != state.entries.rend(); ++entry) {
+        if (entry->step == PassedOverStep::ReadPort || entry->step == PassedOverStep::ScanPort) {
+            lastErrorRecord() = entry->error;
+            break;
+        }
+    }
+    const unsigned c = controller.controller();
+    CommandNote note;
+    note.sentence = "None of the ports of " + controllerPath(c) +
+                    " could be read or scanned: no unit or drive waiting in them is found";
+    note.wayBack = {wayBack::rescan(c)};
+    noteInCommandRecord(std::move(note));
+    return -1;
 }
 
 std::vector<PassedOver> rescanRecord(ObjectHandle controller)

@@ -127,7 +127,8 @@ public:
     int stopMediaScan(ObjectHandle controller);
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);
-    // Always 0.
+    // -1 when what it found cannot be told true: no port read, or a list
+    // or an import that failed.
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
     // ---- Unit creation (FamilyClassicCreate.cpp) ----
 

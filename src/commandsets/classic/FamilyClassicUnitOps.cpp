@@ -302,14 +302,15 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
                                     HandleList128& drives)
 {
     // A port that cannot be scanned is passed over, so that one drive never
-    // keeps the others from their units. What makes the lists untrue ends the
-    // rescan instead (the port list, the unit list before the import, an
-    // import, an imported unit's drives, a notice) and undoes what it did
-    // (exported units keep their configuration), so that it run again finds
-    // the same; the operating system hears of the units last. What it
-    // passes over goes into the rescan record with the failing step's error;
-    // a unit that then comes without a drive is taken back. Only the drives
-    // it scanned in are imported: one attached before stays as it is.
+    // keeps the others from their units, unless every port is. What makes
+    // the lists untrue ends the rescan instead (the port list, the unit
+    // list before the import, an import, an imported unit's drives, a
+    // notice) and undoes what it did (exported units keep their
+    // configuration), so that it run again finds the same; the operating
+    // system hears of the units last. What it passes over goes into the
+    // rescan record with the failing step's error; a unit that then comes
+    // without a drive is taken back. Only the drives it scanned in are
+    // imported: one attached before stays as it is.
     startRescanRecord(controller);
     units.count = 0;
     drives.count = 0;
@@ -353,18 +354,23 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         lastErrorRecord() = reason;
         return -1;
     };
+    std::uint32_t tried = 0;
+    std::uint32_t passedOver = 0;
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
         std::uint8_t status = 0;
         const std::uint8_t port = ports.handles[i].port();
+        ++tried;
         if (makeDriveHandle(controller.controller(), port, drive) != 0 || getDriveStatus(drive, status) != 0) {
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
+            ++passedOver;
             continue;
         }
         if (status != 0) continue;
         ObjectHandle made;
         if (addDrive(drive, made) != 0) {
             notePassedOver(PassedOverStep::ScanPort, port, lastErrorRecord());
+            ++passedOver;
             continue;
         }
         added.push_back(drive);
@@ -372,6 +378,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             // A drive whose status is unknown is not listed: it goes
             // back out, for the next rescan to find.
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
+            ++passedOver;
             takeBack(drive, false);
             continue;
         }
@@ -381,7 +388,8 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     }
     if (found.empty()) {
         noteDrivesLeftIn(controller, left);
-        return 0;
+        // Lists of nothing found would be untrue when no port was looked at.
+        return tried != 0 && passedOver == tried ? failRescanOfNoPort(controller) : 0;
     }
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;
