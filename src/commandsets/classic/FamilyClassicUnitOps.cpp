@@ -74,11 +74,12 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
     return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; }, nullptr, unseen);
 }
 
-int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
+int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number, const std::string& rebuild)
 {
-    return makeReplacementUnitOf(*this, drive, number, [this](const HandleList128& one, ObjectHandle& unit) {
-        return createUnit(one, 12, 0, 0, unit);
-    });
+    return makeReplacementUnitOf(
+        *this, drive, number,
+        [this, &rebuild](const HandleList128& one, ObjectHandle& unit) { return createUnit(one, 12, 0, 0, unit, rebuild); },
+        rebuild);
 }
 
 int FamilyClassic::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)
@@ -163,18 +164,18 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         return failWithApiError(kApiReplacementDriveTooSmall);
     }
     std::uint8_t replacementUnit = owner.unit();
-    // Named while the replacement may be left in a unit of its own.
-    struct UnderWay {
-        ~UnderWay() { rebuildUnderWay().clear(); }
-    } underWay;
-    rebuildUnderWay() = wayBack::startRebuild(unit.controller(), unit.unit(), replacement.port(), ignoreEcc);
-    if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
+    // What takes a replacement left in a unit of its own.
+    const std::string rebuild = wayBack::startRebuild(unit.controller(), unit.unit(), replacement.port(), ignoreEcc);
+    if (free && makeReplacementUnit(replacement, replacementUnit, rebuild) != 0) return -1;
     const std::uint8_t spareUnit = ownerType == kTypeSpare ? replacementUnit : kNoId;
     if (spare != nullptr) *spare = spareUnit;
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
-        if (free) deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement);
+        if (free) {
+            deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement,
+                           rebuild);
+        }
         return -1;
     }
     if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
