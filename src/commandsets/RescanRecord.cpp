@@ -83,8 +83,7 @@ int failRescanOfNoPort(ObjectHandle controller)
     }
     const unsigned c = controller.controller();
     CommandNote note;
-    note.sentence = "None of the ports of " + controllerPath(c) +
-                    " could be read or scanned: no unit or drive waiting in them is found";
+    note.sentence = controllerPath(c) + " was not rescanned: none of its ports could be read or scanned";
     note.wayBack = {wayBack::rescan(c)};
     noteInCommandRecord(std::move(note));
     return -1;

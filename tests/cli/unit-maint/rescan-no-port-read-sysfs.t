@@ -22,7 +22,7 @@ $ qv_cli_sim rescan
 ! Error: Cannot read /c0/p3.
 ! (0x09:0x0005): Input/output error
 !
-! Error: None of the ports of /c0 could be read or scanned: no unit or drive waiting in them is found. To put it right: /c0 rescan.
+! Error: /c0 was not rescanned: none of its ports could be read or scanned. To put it right: /c0 rescan.
 !
 exit 1
 

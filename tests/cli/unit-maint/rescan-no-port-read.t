@@ -38,7 +38,7 @@ $ qv_cli_sim /c0 rescan
 ! Error: Cannot read /c0/p7.
 ! (0x0E:0x00C1): Lark controller message not found
 !
-! Error: None of the ports of /c0 could be read or scanned: no unit or drive waiting in them is found. To put it right: /c0 rescan.
+! Error: /c0 was not rescanned: none of its ports could be read or scanned. To put it right: /c0 rescan.
 !
 exit 1
 
@@ -72,7 +72,7 @@ env: QV_CLI_INPUT_STYLE=old
 ! Error: Cannot read /c0/p7.
 ! (0x0E:0x00C1): Lark controller message not found
 !
-! Error: None of the ports of /c0 could be read or scanned: no unit or drive waiting in them is found. To put it right: /c0 rescan.
+! Error: /c0 was not rescanned: none of its ports could be read or scanned. To put it right: /c0 rescan.
 !
 exit 1
 
@@ -93,7 +93,7 @@ $ qv_cli_sim /c1 rescan
 ! Error: Cannot read /c1/p3.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: None of the ports of /c1 could be read or scanned: no unit or drive waiting in them is found. To put it right: /c1 rescan.
+! Error: /c1 was not rescanned: none of its ports could be read or scanned. To put it right: /c1 rescan.
 !
 exit 1
 
@@ -117,7 +117,7 @@ $ qv_cli_sim rescan
 ! Error: Cannot read /c1/p3.
 ! (0x03:0x010D): Invalid field in CDB 
 !
-! Error: None of the ports of /c1 could be read or scanned: no unit or drive waiting in them is found. To put it right: /c1 rescan.
+! Error: /c1 was not rescanned: none of its ports could be read or scanned. To put it right: /c1 rescan.
 !
 exit 1
 
