@@ -4,8 +4,8 @@
 
 #include "base/CommandRecord.h"
 #include "base/LastError.h"
-#include "base/WayBack.h"
 #include "base/ProcessState.h"
+#include "base/WayBack.h"
 
 namespace {
 

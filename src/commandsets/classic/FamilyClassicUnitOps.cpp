@@ -76,10 +76,10 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
 
 int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number, const std::string& rebuild)
 {
-    return makeReplacementUnitOf(
-        *this, drive, number,
-        [this, &rebuild](const HandleList128& one, ObjectHandle& unit) { return createUnit(one, 12, 0, 0, unit, rebuild); },
-        rebuild);
+    const auto create = [this, &rebuild](const HandleList128& one, ObjectHandle& unit) {
+        return createUnit(one, 12, 0, 0, unit, rebuild);
+    };
+    return makeReplacementUnitOf(*this, drive, number, create, rebuild);
 }
 
 int FamilyClassic::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)

@@ -250,9 +250,10 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     // one drive never keeps the others from their units, unless every port
     // is. What makes the lists untrue ends the rescan instead (the unit and
     // port lists, the unit list before the import, the import, an imported
-    // unit's drives, a notice); once drives were added or units imported, a failure undoes
-    // them (exported units keep their configuration), so that the rescan run
-    // again finds the same; the operating system hears of the units last.
+    // unit's drives, a notice); once drives were added or units imported, a
+    // failure undoes them (exported units keep their configuration), so
+    // that the rescan run again finds the same; the operating system hears
+    // of the units last.
     // What it passes over goes into the rescan record with the failing
     // step's error; a unit that then comes without a drive is taken back.
     startRescanRecord(controller);
