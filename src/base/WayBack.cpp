@@ -1,5 +1,7 @@
 #include "base/WayBack.h"
 
+#include <cctype>
+
 #include "base/CommandRecord.h"
 
 namespace wayBack {
@@ -34,6 +36,15 @@ std::string setController(unsigned controller, const std::string& setting)
 std::string setUnit(unsigned controller, unsigned unit, const std::string& setting)
 {
     return setObject(objectPath(controller, 'u', unit), setting);
+}
+
+std::string setBasicVerify(unsigned controller) { return setController(controller, "verify=basic"); }
+
+std::string setBasicVerify(unsigned controller, const std::string& day, unsigned hour)
+{
+    std::string word;
+    for (const char c : day) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return setController(controller, "verify=basic pref=" + word + ":" + (hour < 10 ? "0" : "") + std::to_string(hour));
 }
 
 std::string oldStyleSetRebuild(unsigned controller, unsigned level)

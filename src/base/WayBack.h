@@ -27,6 +27,10 @@ std::string setUnit(unsigned controller, unsigned unit, const std::string& setti
 // "<path> set <setting>" for an object typed by its path, an enclosure
 // element's among them.
 std::string setObject(const std::string& path, const std::string& setting);
+// "/c0 set verify=basic", and with a preferred start "/c0 set verify=basic
+// pref=tue:04" (day: the day's name, any case; hour: 0 to 23).
+std::string setBasicVerify(unsigned controller);
+std::string setBasicVerify(unsigned controller, const std::string& day, unsigned hour);
 // The older command set's "set rebuild c0 <level>".
 std::string oldStyleSetRebuild(unsigned controller, unsigned level);
 

@@ -16,15 +16,6 @@
 
 class FamilyClassic;
 
-// The rebuild under way on the older family, as typed ("/c0/u1 start
-// rebuild disk=7"), while it runs: only a rebuild makes a single-drive unit
-// of type 12 there.
-inline std::string& rebuildUnderWay()
-{
-    static std::string command;
-    return command;
-}
-
 // A unit this command made and could not delete again is named, with what
 // the kernel holds of it and the commands that delete it. A single-drive
 // unit of type 12 shows in no listing and never has a device, so its drive
@@ -32,17 +23,20 @@ inline std::string& rebuildUnderWay()
 // and a rescan brings the drive back free. On the older family a rescan
 // brings the unit back with the drive, so no command of the tool frees it;
 // but the same rebuild takes the drive in that unit (as a spare add or a
-// create would), and that is its way back.
+// create would), and that is its way back: rebuild, the rebuild the unit
+// was made for, as typed ("/c0/u1 start rebuild disk=7"); only a rebuild
+// makes such a unit there, and outside one it is empty.
 template <class Family>
-void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool withDevice = false)
+void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool withDevice = false,
+                  const std::string& rebuild = {})
 {
     const ObjectHandle controller = asController(unit);
     if (type == kTypeDrive) {
         std::vector<std::string> wayBack;
         if (!std::is_same<Family, FamilyClassic>::value) {
             wayBack = wayBack::driveOutThenRescan(controller.controller(), drive.port());
-        } else if (!rebuildUnderWay().empty()) {
-            wayBack = {rebuildUnderWay()};
+        } else if (!rebuild.empty()) {
+            wayBack = {rebuild};
         }
         noteFailedUndo(controller, 'p', drive.port(),
                        "is left in a single-drive unit of its own: it could not be made free again", {}, wayBack);
@@ -63,13 +57,15 @@ void noteUnitLeft(ObjectHandle unit, std::int32_t type, ObjectHandle drive, bool
 }
 
 // A unit of the given type this command made of drives, the first of them
-// drive, is deleted again; when that fails it is named. The kernel holds no
-// device of it. The reason stays the failure's that got here.
+// drive, is deleted again; when that fails it is named (rebuild: as for
+// noteUnitLeft). The kernel holds no device of it. The reason stays the
+// failure's that got here.
 template <class Family>
-void deleteMadeUnit(Family& family, ObjectHandle unit, std::int32_t type, ObjectHandle drive)
+void deleteMadeUnit(Family& family, ObjectHandle unit, std::int32_t type, ObjectHandle drive,
+                    const std::string& rebuild = {})
 {
     const LastErrorRecord reason = lastErrorRecord();
-    if (family.deleteUnit(unit, 0, 128) != 0) noteUnitLeft<Family>(unit, type, drive);
+    if (family.deleteUnit(unit, 0, 128) != 0) noteUnitLeft<Family>(unit, type, drive, false, rebuild);
     lastErrorRecord() = reason;
 }
 
@@ -79,10 +75,11 @@ void deleteMadeUnit(Family& family, ObjectHandle unit, std::int32_t type, Object
 // be read or the notice fails, the kernel lets go of the devices it did
 // add, the unit is deleted again and the caller gets its own handle back,
 // with the failing step's error: a create that fails leaves no unit, or
-// names the unit it leaves. drive is the first of the unit's drives. 0 or -1.
+// names the unit it leaves. drive is the first of the unit's drives;
+// rebuild as for noteUnitLeft. 0 or -1.
 template <class Family>
 int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made, ObjectHandle& unit,
-                      std::int32_t type, std::uint8_t notify, ObjectHandle drive)
+                      std::int32_t type, std::uint8_t notify, ObjectHandle drive, const std::string& rebuild = {})
 {
     const ObjectHandle given = unit;
     unit = made;
@@ -97,9 +94,9 @@ int finishCreatedUnit(Family& family, ObjectHandle controller, ObjectHandle made
     // A unit whose devices the kernel keeps stays, so that no device
     // outlives its unit.
     if (OsInterface::changeUnitLuns(controller, made, 0, added) != 0) {
-        noteUnitLeft<Family>(made, type, drive, true);
+        noteUnitLeft<Family>(made, type, drive, true, rebuild);
     } else {
-        deleteMadeUnit(family, made, type, drive);
+        deleteMadeUnit(family, made, type, drive, rebuild);
     }
     unit = given;
     lastErrorRecord() = reason;

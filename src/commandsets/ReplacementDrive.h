@@ -18,9 +18,11 @@
 // create(drives, unit), without an OS notice; number is the new unit's. A
 // create that made the unit and then failed on a later read leaves the
 // handle naming it: no listing shows such a unit, yet it would keep the
-// drive and its unit number, so it is deleted again.
+// drive and its unit number, so it is deleted again. rebuild: the rebuild
+// the unit is made for, as typed, for a note of a unit left (noteUnitLeft).
 template <class Family, class Create>
-int makeReplacementUnitOf(Family& family, ObjectHandle drive, std::uint8_t& number, Create create)
+int makeReplacementUnitOf(Family& family, ObjectHandle drive, std::uint8_t& number, Create create,
+                          const std::string& rebuild = {})
 {
     HandleList128 one;
     clearHandleList(one);
@@ -31,7 +33,7 @@ int makeReplacementUnitOf(Family& family, ObjectHandle drive, std::uint8_t& numb
         number = unit.unit();
         return 0;
     }
-    if (unit.unit() != kNoId) deleteMadeUnit(family, unit, kTypeDrive, drive);
+    if (unit.unit() != kNoId) deleteMadeUnit(family, unit, kTypeDrive, drive, rebuild);
     return -1;
 }
 

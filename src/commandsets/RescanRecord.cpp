@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "base/CommandRecord.h"
+#include "base/LastError.h"
 #include "base/ProcessState.h"
+#include "base/WayBack.h"
 
 namespace {
 
@@ -68,6 +70,23 @@ void noteIncompleteUnit(const std::vector<std::uint8_t>& ports)
                     ": it came without a drive, which may be one passed over; a rescan that passes over nothing "
                     "imports it";
     noteInCommandRecord(std::move(note));
+}
+
+int failRescanOfNoPort(ObjectHandle controller)
+{
+    const RescanRecordState& state = rescanRecordState();
+    for (auto entry = state.entries.rbegin(); entry != state.entries.rend(); ++entry) {
+        if (entry->step == PassedOverStep::ReadPort || entry->step == PassedOverStep::ScanPort) {
+            lastErrorRecord() = entry->error;
+            break;
+        }
+    }
+    const unsigned c = controller.controller();
+    CommandNote note;
+    note.sentence = controllerPath(c) + " was not rescanned: none of its ports could be read or scanned";
+    note.wayBack = {wayBack::rescan(c)};
+    noteInCommandRecord(std::move(note));
+    return -1;
 }
 
 std::vector<PassedOver> rescanRecord(ObjectHandle controller)

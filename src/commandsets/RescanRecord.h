@@ -24,6 +24,10 @@ void startRescanRecord(ObjectHandle controller);
 void notePassedOver(PassedOverStep step, std::uint8_t number, const LastErrorRecord& error);
 // Adds a unit not imported, by the drives that carry it.
 void noteIncompleteUnit(const std::vector<std::uint8_t>& ports);
+// Ends a rescan that passed over every port it listed: it found nothing it
+// can report, so it fails with the error of the last port passed over and
+// names the controller with the rescan that puts it right. -1.
+int failRescanOfNoPort(ObjectHandle controller);
 // The entries of the controller's last rescan, in the order met; none when
 // another controller was rescanned since.
 std::vector<PassedOver> rescanRecord(ObjectHandle controller);

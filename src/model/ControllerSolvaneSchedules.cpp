@@ -538,16 +538,11 @@ int ControllerSolvane::setBasicVerify(std::stringstream& words)
         std::cout << "Failed." << std::endl;
         // Basic verify is on now, whatever it was before: the same setting
         // again finishes it.
-        std::string setting = "verify=basic";
-        if (!byDefault) {
-            std::string dayWord = kDayNames[day];
-            toLowerCase(dayWord);
-            setting += " pref=" + dayWord + ":" + (hour < 10 ? "0" : "") + std::to_string(hour);
-        }
         CommandNote note;
         note.sentence = "/c" + std::to_string(getNumber()) +
                         " is left in basic verify with the preferred time it had: the new one could not be set";
-        note.wayBack = {wayBack::setController(getNumber(), setting)};
+        note.wayBack = {byDefault ? wayBack::setBasicVerify(getNumber())
+                                  : wayBack::setBasicVerify(getNumber(), kDayNames[day], static_cast<unsigned>(hour))};
         noteInCommandRecord(std::move(note));
         throwLastError();
     }

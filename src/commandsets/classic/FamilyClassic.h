@@ -2,6 +2,7 @@
 // The older families' command set: 512-byte command packets through the
 // older driver, one request per parameter or command. No state.
 #include <cstdint>
+#include <string>
 
 #include "base/ClassicPackets.h"
 #include "base/EventRecord.h"
@@ -127,15 +128,18 @@ public:
     int stopMediaScan(ObjectHandle controller);
     int addDrive(ObjectHandle drive, ObjectHandle& added);
     int removeDrive(ObjectHandle drive);
-    // Always 0.
+    // -1 when what it found cannot be told true: no port read, or a list
+    // or an import that failed.
     int rescanController(ObjectHandle controller, std::uint8_t notify, HandleList128& units, HandleList128& drives);
     // ---- Unit creation (FamilyClassicCreate.cpp) ----
 
     // Types 0, 2, 5, 6, 12, 13, 15 from free drives (a drive's CBOD unit
     // gives way); notify: tell the operating system of the new unit. Once
     // the unit exists its handle is written, even when a later step fails.
+    // rebuild: the rebuild a unit of type 12 is made for, as typed, named
+    // as the way back of such a unit left (noteUnitLeft).
     int createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint8_t notify,
-                   ObjectHandle& unit);
+                   ObjectHandle& unit, const std::string& rebuild = {});
     // 1 when accepted, else 0 with the API error recorded.
     int checkUnitType(std::int32_t type);
     int checkDriveCount(std::int32_t type, std::uint32_t count);
@@ -166,7 +170,7 @@ private:
     int usableCapacity(const HandleList128& drives, std::uint64_t& usable);
     int createFlatUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe, std::uint64_t usable,
                        ObjectHandle& unit);
-    int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number);
+    int makeReplacementUnit(ObjectHandle drive, std::uint8_t& number, const std::string& rebuild);
     int readDescriptor(ObjectHandle unit, ClassicUnitDescriptor& descriptor);
     int selectRecord(ObjectHandle unit, ClassicUnitDescriptor& descriptor, std::size_t& offset,
                      std::size_t& length);

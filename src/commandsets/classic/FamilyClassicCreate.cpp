@@ -192,7 +192,7 @@ int FamilyClassic::createRaid10Unit(const HandleList128& drives, std::int32_t st
 }
 
 int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, std::int32_t stripe,
-                              std::uint8_t notify, ObjectHandle& unit)
+                              std::uint8_t notify, ObjectHandle& unit, const std::string& rebuild)
 {
     if (!checkUnitType(type)) return -1;
     if (!checkDriveCount(type, drives.count)) return -1;
@@ -252,5 +252,5 @@ int FamilyClassic::createUnit(const HandleList128& drives, std::int32_t type, st
     }
     if (sent != 0) return -1;
     enableWriteCache(made);
-    return finishCreatedUnit(*this, controller, made, unit, type, notify, drives.handles[0]);
+    return finishCreatedUnit(*this, controller, made, unit, type, notify, drives.handles[0], rebuild);
 }

@@ -74,11 +74,12 @@ int FamilyClassic::importUnit(const HandleList128& drives, std::uint8_t notify, 
     return importDrives(*this, drives, notify, false, units, importPort, [] { return 0; }, nullptr, unseen);
 }
 
-int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number)
+int FamilyClassic::makeReplacementUnit(ObjectHandle drive, std::uint8_t& number, const std::string& rebuild)
 {
-    return makeReplacementUnitOf(*this, drive, number, [this](const HandleList128& one, ObjectHandle& unit) {
-        return createUnit(one, 12, 0, 0, unit);
-    });
+    const auto create = [this, &rebuild](const HandleList128& one, ObjectHandle& unit) {
+        return createUnit(one, 12, 0, 0, unit, rebuild);
+    };
+    return makeReplacementUnitOf(*this, drive, number, create, rebuild);
 }
 
 int FamilyClassic::createDriveUnit(ObjectHandle drive, std::int32_t type, ObjectHandle& unit)
@@ -163,18 +164,18 @@ int FamilyClassic::rebuildUnit(ObjectHandle unit, const HandleList128& drives, s
         return failWithApiError(kApiReplacementDriveTooSmall);
     }
     std::uint8_t replacementUnit = owner.unit();
-    // Named while the replacement may be left in a unit of its own.
-    struct UnderWay {
-        ~UnderWay() { rebuildUnderWay().clear(); }
-    } underWay;
-    rebuildUnderWay() = wayBack::startRebuild(unit.controller(), unit.unit(), replacement.port(), ignoreEcc);
-    if (free && makeReplacementUnit(replacement, replacementUnit) != 0) return -1;
+    // What takes a replacement left in a unit of its own.
+    const std::string rebuild = wayBack::startRebuild(unit.controller(), unit.unit(), replacement.port(), ignoreEcc);
+    if (free && makeReplacementUnit(replacement, replacementUnit, rebuild) != 0) return -1;
     const std::uint8_t spareUnit = ownerType == kTypeSpare ? replacementUnit : kNoId;
     if (spare != nullptr) *spare = spareUnit;
     if (sendReplaceDriveCommand(asController(unit), unit.unit(), static_cast<std::uint8_t>(failed), replacementUnit) != 0) {
         // A drive made a unit here goes back to being free; the reason stays
         // the controller's.
-        if (free) deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement);
+        if (free) {
+            deleteMadeUnit(*this, unitHandle(unit.controller(), replacementUnit, kNoId), kTypeDrive, replacement,
+                           rebuild);
+        }
         return -1;
     }
     if (sendBackgroundTaskCommand(asController(unit), unit.unit(), 4, ignoreEcc ? 3 : 2, type == 6 ? subunit : 0) ==
@@ -302,14 +303,15 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
                                     HandleList128& drives)
 {
     // A port that cannot be scanned is passed over, so that one drive never
-    // keeps the others from their units. What makes the lists untrue ends the
-    // rescan instead (the port list, the unit list before the import, an
-    // import, an imported unit's drives, a notice) and undoes what it did
-    // (exported units keep their configuration), so that it run again finds
-    // the same; the operating system hears of the units last. What it
-    // passes over goes into the rescan record with the failing step's error;
-    // a unit that then comes without a drive is taken back. Only the drives
-    // it scanned in are imported: one attached before stays as it is.
+    // keeps the others from their units, unless every port is. What makes
+    // the lists untrue ends the rescan instead (the port list, the unit
+    // list before the import, an import, an imported unit's drives, a
+    // notice) and undoes what it did (exported units keep their
+    // configuration), so that it run again finds the same; the operating
+    // system hears of the units last. What it passes over goes into the
+    // rescan record with the failing step's error; a unit that then comes
+    // without a drive is taken back. Only the drives it scanned in are
+    // imported: one attached before stays as it is.
     startRescanRecord(controller);
     units.count = 0;
     drives.count = 0;
@@ -353,18 +355,23 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         lastErrorRecord() = reason;
         return -1;
     };
+    std::uint32_t tried = 0;
+    std::uint32_t passedOver = 0;
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
         std::uint8_t status = 0;
         const std::uint8_t port = ports.handles[i].port();
+        ++tried;
         if (makeDriveHandle(controller.controller(), port, drive) != 0 || getDriveStatus(drive, status) != 0) {
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
+            ++passedOver;
             continue;
         }
         if (status != 0) continue;
         ObjectHandle made;
         if (addDrive(drive, made) != 0) {
             notePassedOver(PassedOverStep::ScanPort, port, lastErrorRecord());
+            ++passedOver;
             continue;
         }
         added.push_back(drive);
@@ -372,6 +379,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
             // A drive whose status is unknown is not listed: it goes
             // back out, for the next rescan to find.
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
+            ++passedOver;
             takeBack(drive, false);
             continue;
         }
@@ -381,7 +389,8 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     }
     if (found.empty()) {
         noteDrivesLeftIn(controller, left);
-        return 0;
+        // Lists of nothing found would be untrue when no port was looked at.
+        return tried != 0 && passedOver == tried ? failRescanOfNoPort(controller) : 0;
     }
     if (getUnitList(controller, before) != 0) return undo();
     importing = true;

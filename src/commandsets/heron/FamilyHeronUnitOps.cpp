@@ -247,12 +247,13 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
                                   HandleList128& drives)
 {
     // A unit or port that cannot be read or scanned is passed over, so that
-    // one drive never keeps the others from their units. What makes the
-    // lists untrue ends the rescan instead (the unit and port lists, the
-    // unit list before the import, the import, an imported unit's drives, a
-    // notice); once drives were added or units imported, a failure undoes
-    // them (exported units keep their configuration), so that the rescan run
-    // again finds the same; the operating system hears of the units last.
+    // one drive never keeps the others from their units, unless every port
+    // is. What makes the lists untrue ends the rescan instead (the unit and
+    // port lists, the unit list before the import, the import, an imported
+    // unit's drives, a notice); once drives were added or units imported, a
+    // failure undoes them (exported units keep their configuration), so
+    // that the rescan run again finds the same; the operating system hears
+    // of the units last.
     // What it passes over goes into the rescan record with the failing
     // step's error; a unit that then comes without a drive is taken back.
     startRescanRecord(controller);
@@ -321,10 +322,14 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
 
     HandleList128 candidates;
     clearHandleList(candidates);
+    std::uint32_t passedOver = 0;
     for (std::uint32_t i = 0; i < usedCount(portList); ++i) {
         const std::uint8_t port = portList.handles[i].port();
         const ObjectHandle drive = driveHandle(controller.controller(), port);
-        const auto passOver = [port](PassedOverStep step) { notePassedOver(step, port, lastErrorRecord()); };
+        const auto passOver = [port, &passedOver](PassedOverStep step) {
+            notePassedOver(step, port, lastErrorRecord());
+            ++passedOver;
+        };
         std::uint8_t status = 0;
         if (getDriveStatus(drive, status) != 0) {
             passOver(PassedOverStep::ReadPort);
@@ -369,7 +374,8 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
     }
     if (candidates.count == 0) {
         noteDrivesLeftIn(controller, left);
-        return 0;
+        // Lists of nothing found would be untrue when no port was looked at.
+        return usedCount(portList) != 0 && passedOver == usedCount(portList) ? failRescanOfNoPort(controller) : 0;
     }
 
     HandleList128 before;
