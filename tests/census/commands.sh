@@ -47,7 +47,7 @@ unit_listings=("" all status rebuildstatus verifystatus initializestatus)
 unit_values=(volumes name serial qpolicy holdfast identify parity ignoreECC autoverify cache writedpo fastmend fmd)
 info_unit_words=(status rebuildstatus verifystatus initializestatus identify)
 port_listings=("" all)
-port_words=(status model serial capacity smart unit firmware drvintf ports connections wwn rasect pohrs temperature
+port_words=(status model serial capacity smart unit firmware driveinfo drvintf ports connections wwn rasect pohrs temperature
     spindlespd identify ncq iostat lspeed dpmstat "dpmstat type=inst" "dpmstat type=ra" "dpmstat type=lct"
     "dpmstat type=histdata" "dpmstat type=ext")
 info_port_words=(status model serial capacity smart firmware)
@@ -55,7 +55,7 @@ bbu_listings=("" all)
 bbu_values=(status module battery batinst lasttest volt temp cap capacity serial fw bootloader pcb ready)
 phy_words=("" all)
 enclosure_listings=("" all slots fans temps attribute controllers pwrs diag)
-enclosure_values=(protocol vendor prodid prodrev)
+enclosure_values=(protocol vendor prodid prodrev slot fan temp tempsensors controller helptext)
 element_words=(identify)
 
 words() {  # PATH WORD...: "PATH show WORD" for each word, both styles
