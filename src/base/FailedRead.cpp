@@ -29,6 +29,7 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoReading, Part::Api, kApiFanDoesNotExist},
     {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorDoesNotExist},
     {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorInvalidValue},
+    {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorStatusUnknown},
     {RefusalMeans::NoReading, Part::Api, kApiPortNotConnectedToDriveSlot},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty30},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty39},
