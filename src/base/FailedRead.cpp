@@ -14,28 +14,45 @@ struct AnswerCode {
     std::uint32_t code;
 };
 
-// The refusals that are answers, and the answer each gives. A code stands
-// here only where every read that names its meaning gets it for that
-// answer alone.
+// The refusals that are answers, and the answer each gives, for every read
+// that names a meaning. A code stands here only where every read that names
+// its meaning gets it for that answer alone, from the machine's own state.
 constexpr AnswerCode kAnswerCodes[] = {
+    // A drive's unit, a unit's type: no unit at that number, or the drive is
+    // in none (on the older family a member of a unit that is gone).
     {RefusalMeans::NoUnit, Part::Api, kApiInvalidUnitId},
     {RefusalMeans::NoUnit, Part::Api, kApiNoUnit43},
     {RefusalMeans::NoUnit, Part::Api, kApiNoUnit63},
     {RefusalMeans::NoUnit, Part::HeronController, 0x010A},  // unit not present
-    {RefusalMeans::NoEnclosure, Part::HeronController, 0x010A},  // nothing at the target
+    // An enclosure probed at a target: nothing answers there.
+    {RefusalMeans::NoEnclosure, Part::HeronController, 0x010A},
+    // A unit's task state: the unit keeps no task information of its own.
     {RefusalMeans::NoTask, Part::Api, kApiFailedToGetTaskInfo},
     {RefusalMeans::NoTask, Part::Api, kApiInvalidConfigurationForTaskInfo},
-    {RefusalMeans::NoReading, Part::Api, kApiFeatureNotSupported},  // a stopped fan with a speed code
+    // A fan's speed: a stopped fan that still holds a speed code, or an
+    // enclosure that reports no speeds.
+    {RefusalMeans::NoReading, Part::Api, kApiFeatureNotSupported},
+    // A fan's speed or a sensor's temperature: the element is not installed.
     {RefusalMeans::NoReading, Part::Api, kApiFanDoesNotExist},
     {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorDoesNotExist},
+    // A sensor's temperature: it reports none (a value of 0) or its status is
+    // unsupported, unknown, not available or reserved.
     {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorInvalidValue},
+    {RefusalMeans::NoReading, Part::Api, kApiTemperatureSensorStatusUnknown},
+    // A slot's port: no drive sits in the slot.
     {RefusalMeans::NoReading, Part::Api, kApiPortNotConnectedToDriveSlot},
+    // A port's or drive's state and unit: the port is empty.
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty30},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty39},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty46},
     {RefusalMeans::NoDrive, Part::Api, kApiPortEmpty62},
-    {RefusalMeans::NoDrive, Part::Api, kApiPortNotConnectedToDriveSlot},  // a phy or slot no drive is connected to
+    // A phy's drive, a port's slot: no drive hangs directly on the phy, or
+    // the port has no drive or sits in no slot.
+    {RefusalMeans::NoDrive, Part::Api, kApiPortNotConnectedToDriveSlot},
+    // The battery's values: the unit holds no battery, or no unit is fitted.
     {RefusalMeans::NoBattery, Part::Api, kApiBatteryBackupUnitHasNoBattery},
+    {RefusalMeans::NoBattery, Part::Api, kApiControllerHasNoBatteryBackupUnit},
+    // A setting read: the family, the firmware or the unit's type lacks it.
     {RefusalMeans::NotSupported, Part::Api, kApiFeatureNotSupported},
     {RefusalMeans::NotSupported, Part::Api, kApiWriteCacheNotSupported},
     {RefusalMeans::NotSupported, Part::Api, kApiInvalidConfigurationForEccPolicy},
@@ -46,6 +63,13 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NotSupported, Part::ClassicController, 0x00DB},  // unsupported command
     {RefusalMeans::NotSupported, Part::ClassicController, 0x15C1},  // no such table
     {RefusalMeans::NotSupported, Part::ClassicController, 0x16C1},  // no such parameter
+    // An enclosure element's setting: the element has no identify or speed
+    // control, the speed is 0, or the speed read back is not the one asked.
+    {RefusalMeans::NoSetting, Part::Api, kApiFeatureNotSupported},
+    {RefusalMeans::NoSetting, Part::Api, kApiInvalidFanSpeed},
+    {RefusalMeans::NoSetting, Part::Api, kApiFanSpeedSettingNotSupported},
+    // The enclosure's help text asked into no room: its length is the answer.
+    {RefusalMeans::Sized, Part::Api, kApiUserBufferTooSmall},
 };
 
 }  // namespace

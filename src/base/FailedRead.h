@@ -13,14 +13,18 @@
 // What a refusal may mean where a read is made.
 enum class RefusalMeans : unsigned {
     Failure,       // no refusal is an answer here
-    NoDrive,       // the port is empty
+    NoDrive,       // the port is empty, or no drive or slot meets it
     NoUnit,        // the unit does not exist, or the drive is in none
     NoEnclosure,   // no enclosure answers at the target
     NoTask,        // the unit holds no task state of its own
     NotSupported,  // the firmware lacks the table, parameter or command
     NoReading,     // the enclosure element has no such value: not installed,
-                   // at no port, or a reading it marks invalid
+                   // at no port, of unknown status, or a reading it marks
+                   // invalid
     NoBattery,     // the battery backup unit holds no battery
+    NoSetting,     // the enclosure element does not take the setting; the
+                   // controller's own refusals stay failures here
+    Sized,         // a read into no room answers the room its value needs
 };
 
 // True when the last failure is a refusal whose code means `meaning`; false

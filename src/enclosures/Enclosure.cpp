@@ -7,10 +7,8 @@
 
 #include "api/EnclosureDiscovery.h"
 #include "api/qv_api.h"
-#include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 #include "base/FailedRead.h"
-#include "base/MessageSource.h"
 #include "enclosures/EnclosureElements.h"
 #include "errors/CliErrors.h"
 #include "errors/ObjectRegistry.h"
@@ -397,12 +395,7 @@ void Enclosure::showHelpText()
 {
     std::int32_t length = 0;
     if (qv_get_enclosure_help_text(handle, nullptr, length) != 0) {
-        LastErrorRecord record;
-        std::memset(&record, 0, sizeof record);
-        qv_get_last_error(record);
-        // "User buffer is too small." answers the length.
-        const std::uint64_t bufferTooSmall = static_cast<std::uint64_t>(kSourceApi) << 32 | kApiUserBufferTooSmall;
-        const bool sized = qv_get_error_message_id(record) == bufferTooSmall && length > 0;
+        const bool sized = lastErrorMeans(RefusalMeans::Sized) && length > 0;
         if (!sized) {
             // Only a help text the enclosure does not offer is none; any
             // other failure is also said as a failed read.

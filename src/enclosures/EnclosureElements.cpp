@@ -1,16 +1,12 @@
 #include "enclosures/EnclosureElements.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 #include <iostream>
 
 #include "api/qv_api.h"
-#include "base/ApiErrors.h"
 #include "base/CommandRecord.h"
 #include "base/FailedRead.h"
 #include "base/LastError.h"
-#include "base/MessageSource.h"
 #include "base/WayBack.h"
 #include "enclosures/Enclosure.h"
 #include "errors/CliErrors.h"
@@ -47,19 +43,6 @@ int onOffValue(const std::string& value)
     if (value == "on") return 1;
     if (value == "off") return 0;
     return -1;
-}
-
-// Whether the access interface's last failure is one of these API errors:
-// the enclosure's way of saying it does not offer a setting.
-bool lastApiErrorIn(std::initializer_list<std::uint32_t> codes)
-{
-    LastErrorRecord record;
-    std::memset(&record, 0, sizeof record);
-    qv_get_last_error(record);
-    const std::uint64_t id = qv_get_error_message_id(record);
-    for (std::uint32_t code : codes)
-        if (id == (static_cast<std::uint64_t>(kSourceApi) << 32 | code)) return true;
-    return false;
 }
 
 }  // namespace
@@ -407,8 +390,9 @@ void Fan::setIdentify(const std::string& value)
     }
     printSettingLine("Fan", value);
     if (qv_set_fan_identify(handle, static_cast<std::uint8_t>(on)) != 0) {
-        // Only a refusal is "not supported"; any other failure is an error.
-        if (!lastApiErrorIn({kApiFeatureNotSupported})) failSetting();
+        // Only the element's own refusal is "not supported"; any other
+        // failure is an error.
+        if (!lastErrorMeans(RefusalMeans::NoSetting)) failSetting();
         std::cout << "Identify fan is not supported in API" << std::endl;
         return;
     }
@@ -422,8 +406,7 @@ void Fan::setSpeed(int speed)
         return;
     }
     if (qv_set_fan_speed(handle, static_cast<std::uint8_t>(speed)) != 0) {
-        if (!lastApiErrorIn({kApiFeatureNotSupported, kApiInvalidFanSpeed, kApiFanSpeedSettingNotSupported}))
-            Enclosure::throwLastError();
+        if (!lastErrorMeans(RefusalMeans::NoSetting)) Enclosure::throwLastError();
         std::cout << "Setting of fan speed not supported." << std::endl;
         return;
     }

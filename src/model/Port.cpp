@@ -6,7 +6,6 @@
 
 #include "api/ManagementLog.h"
 #include "api/qv_api.h"
-#include "base/ApiErrors.h"
 #include "base/EscapedText.h"
 #include "base/FailedRead.h"
 
@@ -337,12 +336,7 @@ int Port::findSlot()
 {
     ObjectHandle slot;
     std::uint8_t enclosure = 0, index = 0xFF;
-    if (qv_get_port_slot(handle, slot) != 0) {
-        LastErrorRecord record;
-        std::memset(&record, 0, sizeof record);
-        qv_get_last_error(record);
-        return record.apiCode == kApiPortNotConnectedToDriveSlot ? 0 : -1;
-    }
+    if (qv_get_port_slot(handle, slot) != 0) return lastErrorMeans(RefusalMeans::NoDrive) ? 0 : -1;
     if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return -1;
     return index != 0xFF ? 1 : 0;
 }

@@ -253,13 +253,13 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// A controller that refuses the query reads as off; one the query never
-// reached is not read.
+// Every failure of this read is the answer off: a unit with a member in no
+// slot, or on no enclosure at all, has no identify to show.
 std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
-    if (qv_get_unit_identify(handle, on) == 0) return on == 1 ? "on" : "off";
-    return noteUnreadable(getPath(), RefusalMeans::NotSupported) ? "-" : "off";
+    if (qv_get_unit_identify(handle, on) == 0 && on == 1) return "on";
+    return "off";
 }
 
 void LogicalDisk::showParityNumber()
@@ -293,24 +293,23 @@ void LogicalDisk::showCacheState()
 namespace {
 
 // A setting only some controllers have: the line "<path><label><name of the
-// value>", or the refusal alone. A read that failed keeps the line, its value
-// unread, and is said.
+// value>", or the refusal alone. A support query that fails ends the listing
+// with its error; a value read that failed keeps the line, unread, and is said.
 void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
                           int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
                           int (*read)(ObjectHandle, std::uint8_t&), const char* label,
                           std::string (*name)(std::uint8_t))
 {
     std::int32_t has = 0;
-    if (supported(controller, has) != 0) {
-        if (!noteUnreadable(path, RefusalMeans::NotSupported)) has = 0;
-        else has = -1;
-    }
+    // The query answers only yes or no: its refusal (the older family has no
+    // capability level) is the error, as any other failure.
+    if (supported(controller, has) != 0) Controller::throwLastError();
     if (has == 0) {
         std::cout << refusal << std::endl;
         return;
     }
     std::uint8_t value = 0;
-    const bool unread = has < 0 || (read(unit, value) != 0 && noteUnreadable(path, RefusalMeans::Failure));
+    const bool unread = read(unit, value) != 0 && noteUnreadable(path, RefusalMeans::Failure);
     std::cout << path << label << (unread ? std::string("-") : name(value)) << std::endl;
 }
 

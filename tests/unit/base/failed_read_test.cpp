@@ -35,6 +35,24 @@ const Case kCases[] = {
      [] { recordApiError(kApiPortNotConnectedToDriveSlot); },
      {RefusalMeans::NoDrive, RefusalMeans::NoReading}},
     {"API no battery", [] { recordApiError(kApiBatteryBackupUnitHasNoBattery); }, {RefusalMeans::NoBattery}},
+    {"API no battery unit", [] { recordApiError(kApiControllerHasNoBatteryBackupUnit); }, {RefusalMeans::NoBattery}},
+    {"API battery unit disabled", [] { recordApiError(kApiBatteryBackupUnitDisabled); }, {}},
+    {"API sensor status unknown",
+     [] { recordApiError(kApiTemperatureSensorStatusUnknown); },
+     {RefusalMeans::NoReading}},
+    {"API sensor not installed", [] { recordApiError(kApiTemperatureSensorDoesNotExist); }, {RefusalMeans::NoReading}},
+    // The element's own refusals of a setting; an invalid fan ID is no
+    // element at all.
+    {"API feature not supported",
+     [] { recordApiError(kApiFeatureNotSupported); },
+     {RefusalMeans::NotSupported, RefusalMeans::NoReading, RefusalMeans::NoSetting}},
+    {"API invalid fan speed", [] { recordApiError(kApiInvalidFanSpeed); }, {RefusalMeans::NoSetting}},
+    {"API fan speed not taken", [] { recordApiError(kApiFanSpeedSettingNotSupported); }, {RefusalMeans::NoSetting}},
+    {"API invalid fan ID", [] { recordApiError(kApiInvalidFanId); }, {}},
+    {"API buffer too small", [] { recordApiError(kApiUserBufferTooSmall); }, {RefusalMeans::Sized}},
+    // A controller that refuses the opcode has not refused the element's
+    // setting.
+    {"newer invalid opcode", [] { recordHeronControllerError(0x0101, "", ""); }, {RefusalMeans::NotSupported}},
     {"API write cache not supported", [] { recordApiError(kApiWriteCacheNotSupported); }, {RefusalMeans::NotSupported}},
     {"API no ECC policy", [] { recordApiError(kApiInvalidConfigurationForEccPolicy); }, {RefusalMeans::NotSupported}},
     // The unit's own "no task" answer, not the controller's refusal under it.
@@ -63,7 +81,8 @@ const Case kCases[] = {
 
 const RefusalMeans kMeanings[] = {RefusalMeans::Failure,     RefusalMeans::NoDrive,      RefusalMeans::NoUnit,
                                   RefusalMeans::NoEnclosure, RefusalMeans::NotSupported, RefusalMeans::NoBattery,
-                                  RefusalMeans::NoReading,   RefusalMeans::NoTask};
+                                  RefusalMeans::NoReading,   RefusalMeans::NoTask,       RefusalMeans::NoSetting,
+                                  RefusalMeans::Sized};
 
 TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning)
 {
