@@ -68,6 +68,12 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoSetting, Part::Api, kApiFeatureNotSupported},
     {RefusalMeans::NoSetting, Part::Api, kApiInvalidFanSpeed},
     {RefusalMeans::NoSetting, Part::Api, kApiFanSpeedSettingNotSupported},
+    // A unit's identify: read through its members' slots, it is off where
+    // the family shows none or a member has no slot to show it.
+    {RefusalMeans::NoIdentify, Part::Api, kApiFeatureNotSupported},
+    {RefusalMeans::NoIdentify, Part::Api, kApiDriveSlotDoesNotExist},
+    {RefusalMeans::NoIdentify, Part::Api, kApiPortNotConnectedToDriveSlot},
+    {RefusalMeans::NoIdentify, Part::Api, kApiEnclosureElementDoesNotExist},
     // The enclosure's help text asked into no room: its length is the answer.
     {RefusalMeans::Sized, Part::Api, kApiUserBufferTooSmall},
 };

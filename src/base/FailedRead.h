@@ -25,6 +25,9 @@ enum class RefusalMeans : unsigned {
     NoSetting,     // the enclosure element does not take the setting; the
                    // controller's own refusals stay failures here
     Sized,         // a read into no room answers the room its value needs
+    NoIdentify,    // a unit's identify is shown through no slot: the family
+                   // has none, or a member sits in no slot or in one its
+                   // enclosure lacks
 };
 
 // True when the last failure is a refusal whose code means `meaning`; false

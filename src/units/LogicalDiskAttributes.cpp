@@ -253,13 +253,13 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// Every failure of this read is the answer off: a unit with a member in no
-// slot, or on no enclosure at all, has no identify to show.
+// Off also where no member's slot can show it; any other failure is a
+// failed read, never an identify that is off.
 std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
-    if (qv_get_unit_identify(handle, on) == 0 && on == 1) return "on";
-    return "off";
+    if (qv_get_unit_identify(handle, on) == 0) return on == 1 ? "on" : "off";
+    return noteUnreadable(getPath(), RefusalMeans::NoIdentify) ? "-" : "off";
 }
 
 void LogicalDisk::showParityNumber()

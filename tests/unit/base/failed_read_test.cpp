@@ -33,7 +33,10 @@ const Case kCases[] = {
     {"API port empty 62", [] { recordApiError(kApiPortEmpty62); }, {RefusalMeans::NoDrive}},
     {"API not connected to a slot",
      [] { recordApiError(kApiPortNotConnectedToDriveSlot); },
-     {RefusalMeans::NoDrive, RefusalMeans::NoReading}},
+     {RefusalMeans::NoDrive, RefusalMeans::NoReading, RefusalMeans::NoIdentify}},
+    {"API slot does not exist", [] { recordApiError(kApiDriveSlotDoesNotExist); }, {RefusalMeans::NoIdentify}},
+    {"API element does not exist", [] { recordApiError(kApiEnclosureElementDoesNotExist); }, {RefusalMeans::NoIdentify}},
+    {"API enclosure does not exist", [] { recordApiError(kApiEnclosureDoesNotExist); }, {}},
     {"API no battery", [] { recordApiError(kApiBatteryBackupUnitHasNoBattery); }, {RefusalMeans::NoBattery}},
     {"API no battery unit", [] { recordApiError(kApiControllerHasNoBatteryBackupUnit); }, {RefusalMeans::NoBattery}},
     {"API battery unit disabled", [] { recordApiError(kApiBatteryBackupUnitDisabled); }, {}},
@@ -45,7 +48,7 @@ const Case kCases[] = {
     // element at all.
     {"API feature not supported",
      [] { recordApiError(kApiFeatureNotSupported); },
-     {RefusalMeans::NotSupported, RefusalMeans::NoReading, RefusalMeans::NoSetting}},
+     {RefusalMeans::NotSupported, RefusalMeans::NoReading, RefusalMeans::NoSetting, RefusalMeans::NoIdentify}},
     {"API invalid fan speed", [] { recordApiError(kApiInvalidFanSpeed); }, {RefusalMeans::NoSetting}},
     {"API fan speed not taken", [] { recordApiError(kApiFanSpeedSettingNotSupported); }, {RefusalMeans::NoSetting}},
     {"API invalid fan ID", [] { recordApiError(kApiInvalidFanId); }, {}},
@@ -82,7 +85,7 @@ const Case kCases[] = {
 const RefusalMeans kMeanings[] = {RefusalMeans::Failure,     RefusalMeans::NoDrive,      RefusalMeans::NoUnit,
                                   RefusalMeans::NoEnclosure, RefusalMeans::NotSupported, RefusalMeans::NoBattery,
                                   RefusalMeans::NoReading,   RefusalMeans::NoTask,       RefusalMeans::NoSetting,
-                                  RefusalMeans::Sized};
+                                  RefusalMeans::Sized,       RefusalMeans::NoIdentify};
 
 TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning)
 {
