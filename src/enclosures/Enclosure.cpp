@@ -130,6 +130,14 @@ std::string discoveryErrorText(const LastErrorRecord& error)
     return std::string(error.text, strnlen(error.text, sizeof error.text));
 }
 
+std::string probeNotice(const std::string& owner, std::size_t target, const EnclosureProbeFailure& probe)
+{
+    const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
+    return discoveryNotice(
+        "probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
+        discoveryErrorText(probe.error));
+}
+
 }  // namespace
 
 std::string Enclosure::listFailureNotice(int controllerNumber, const std::string& error)
@@ -152,12 +160,7 @@ std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller
         notices.push_back(listNotice);
     }
     for (std::size_t target = 0; target < failures.probes.size(); ++target) {
-        const EnclosureProbeFailure& probe = failures.probes[target];
-        if (probe.lun < 0) continue;
-        const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
-        notices.push_back(discoveryNotice(
-            "probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
-            discoveryErrorText(probe.error)));
+        if (failures.probes[target].lun >= 0) notices.push_back(probeNotice(owner, target, failures.probes[target]));
     }
     return notices;
 }
@@ -191,6 +194,21 @@ void Enclosure::discover()
                       "Error: Cannot get temp sensor ID list from API", ""))
         ++failed;
     discoveryFailed = failed == 4;
+    // Sub-enclosures whose probe failed hold elements of any kind, none of
+    // them read: each kind found is then found only in part, and a name
+    // not found fails with the probe's notice.
+    EnclosureProbeFailure lost;
+    std::uint8_t controller = 0, target = 0;
+    if (getLostSubenclosures(handle, lost) != 1 || qv_get_enclosure_location(handle, controller, target) != 0)
+        return;
+    const std::string notice = probeNotice("/c" + std::to_string(controller), target, lost);
+    for (auto kind : {std::make_pair(&failures.fans, &errors.fans), std::make_pair(&failures.slots, &errors.slots),
+                      std::make_pair(&failures.powerSupplies, &errors.powerSupplies),
+                      std::make_pair(&failures.tempSensors, &errors.tempSensors)}) {
+        if (!kind.first->empty()) continue;
+        *kind.first = notice;
+        *kind.second = lost.error;
+    }
 }
 
 EnclosureOsprey::EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle)
