@@ -22,9 +22,11 @@
 namespace {
 
 // Prints the rows of one element map in numeric order, the first with the
-// table header.
+// table header; a kind not discovered in full ends with the row that
+// stands for the elements not read.
 template <class T>
-void showTable(const Enclosure::Registry<T>& registry, const std::string& prefix)
+void showTable(const Enclosure& enclosure, const Enclosure::Registry<T>& registry, const std::string& prefix,
+               bool readInFull)
 {
     std::size_t printed = 0;
     bool header = true;
@@ -36,6 +38,7 @@ void showTable(const Enclosure::Registry<T>& registry, const std::string& prefix
         header = false;
         ++printed;
     }
+    if (!readInFull) T::showUnreadRow(enclosure, header);
 }
 
 template <std::size_t N>
@@ -327,28 +330,29 @@ void Enclosure::showAll()
     showSlots();
 }
 
-// A kind whose discovery failed lists only what it found, and says so.
+// A kind whose discovery failed lists what it found and a row for the
+// rest, unread, and says so.
 void Enclosure::showSlots()
 {
-    showTable(slots, "slot");
+    showTable(*this, slots, "slot", failures.slots.empty());
     noteUnreadKind(failures.slots, errors.slots);
 }
 
 void Enclosure::showFans()
 {
-    showTable(fans, "fan");
+    showTable(*this, fans, "fan", failures.fans.empty());
     noteUnreadKind(failures.fans, errors.fans);
 }
 
 void Enclosure::showTempSensors()
 {
-    showTable(tempSensors, "temp");
+    showTable(*this, tempSensors, "temp", failures.tempSensors.empty());
     noteUnreadKind(failures.tempSensors, errors.tempSensors);
 }
 
 void Enclosure::showPowerSupplies()
 {
-    showTable(powerSupplies, "pwrs");
+    showTable(*this, powerSupplies, "pwrs", failures.powerSupplies.empty());
     noteUnreadKind(failures.powerSupplies, errors.powerSupplies);
 }
 

@@ -1,9 +1,9 @@
 # A sub-enclosure whose probe fails (a refusal, an I/O error, an answer cut
 # to 0 bytes) holds elements that were not read: the enclosure's counts are
-# unread ("-"), its tables show what the other sub-enclosures hold and say
-# the read on standard error, and an element that may lie in the lost one is
-# not said not to exist. Families 6 and 8 alike; e1's I/O error fires in the
-# first run only, and it is whole again after.
+# unread ("-"), its tables show what the other sub-enclosures hold and end
+# with a row unread, the read said on standard error, and an element that
+# may lie in the lost one is not said not to exist. Families 6 and 8 alike;
+# e1's I/O error fires in the first run only, and it is whole again after.
 machine: subenclosure-lost.json
 
 $ qv_cli_sim show
@@ -50,19 +50,23 @@ $ qv_cli_sim /e0 show
 | ------------------------------------------------------------
 | fan0        OK              ON      3      2500    Off     
 | fan1        OK              ON      3      2500    Off     
+| -           -               -       -      -       -       
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
 | temp0         OK             25C(77F)        Off             
+| -             -              -               -               
 |
 | PowerSupply  Status         State  Voltage        Current        Identify
 | ---------------------------------------------------------------------------
 | pwrs0        OK             on     OK             OK             Off     
+| -            -              -      -              -              -       
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------
 | slot0     OK              /c0/p0        Off           
 | slot1     OK              /c0/p1        Off           
+| -         -               -             -             
 |
 ! Error: Cannot probe sub-enclosure 1 of the enclosure at target 0 of /c0.
 ! (0x03:0x010D): Invalid field in CDB 
@@ -92,10 +96,12 @@ $ qv_cli_sim /c1/e0 show slots temps
 | --------------------------------------------------
 | slot0     OK              /c1/p0        Off           
 | slot1     OK              /c1/p1        Off           
+| -         -               -             -             
 |
 | TempSensor    Status         Temperature     Identify 
 | --------------------------------------------------------
 | temp0         OK             25C(77F)        Off             
+| -             -              -               -               
 |
 ! Error: Cannot probe sub-enclosure 1 of the enclosure at target 0 of /c0.
 ! (0x03:0x010D): Invalid field in CDB 
