@@ -146,7 +146,7 @@ void EnclosureElement::failLeftOn() const
     CommandNote note;
     note.sentence = printedName() + " is left with its identify on: the identify check could not switch it off again";
     note.wayBack = {wayBack::setObject(standAlone ? getPath() : printedName(), "identify=off")};
-    note.error = lastErrorRecord();
+    // The failure that left it on is the command's own error, said once.
     noteInCommandRecord(std::move(note));
     Enclosure::throwLastError();
 }
