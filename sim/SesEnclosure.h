@@ -104,8 +104,9 @@ private:
 std::vector<ParamSpec> withEnclosureParams(std::vector<ParamSpec> schema);
 // Protocol and kinds from the enclosures, unless the machine file gives them.
 void putEnclosureDefaults(ParamStore& store, const EnclosureBay& bay);
-// Adds the target byte ("targetByte"), the SCSI opcode ("scsi") and the page
-// or buffer ("page") of an enclosure command to a fault key.
+// Adds the target byte ("targetByte"), the address word's selector ("lun"),
+// the SCSI opcode ("scsi") and the page or buffer ("page") of an enclosure
+// command to a fault key.
 void describeEnclosureCommand(const std::uint8_t* cmd, nlohmann::json& key);
 
 // Reading and writing of the SAF-TE part of an enclosure (SafteEnclosure.cpp).

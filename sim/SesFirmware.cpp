@@ -30,6 +30,7 @@ void describeEnclosureCommand(const std::uint8_t* cmd, nlohmann::json& key)
 {
     const std::uint8_t* cdb = cmd + 8;
     key["targetByte"] = cmd[1];
+    key["lun"] = (static_cast<unsigned>(cmd[2]) | static_cast<unsigned>(cmd[3]) << 8) >> 12;
     key["scsi"] = cdb[0];
     if (cdb[0] == 0x12 || cdb[0] == 0x1C || cdb[0] == 0x3C) key["page"] = cdb[2];
 }

@@ -27,7 +27,7 @@ const std::vector<std::string> kFaultCalls = {"driver", "controller", "events", 
 // host, the control code or request number, the opcode (byte 0 of the
 // command), for parameter commands table and parameter, and for a scan or
 // an import of one port that port.
-const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param", "port", "scsi", "page", "targetByte"};
+const std::vector<std::string> kFaultMatchers = {"path", "request", "text", "host", "code", "opcode", "table", "param", "port", "scsi", "page", "targetByte", "lun"};
 // Fields that say what a fault does or when.
 const std::vector<std::string> kFaultActions = {"call", "errno", "nth", "count", "seen", "comment",
                                                 "status", "flags", "error", "extra", "message", "unterminated", "bytes"};

@@ -68,6 +68,12 @@ int takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFa
         controller, [&](auto& family) { return family.takeEnclosureDiscoveryFailures(controller, failures); });
 }
 
+int getLostSubenclosures(ObjectHandle enclosure, EnclosureProbeFailure& probe)
+{
+    return routing::route<routing::Switch68>(
+        enclosure, [&](auto& family) { return family.getLostSubenclosures(enclosure, probe); });
+}
+
 int ApiDispatcher::getAllEnclosureCount(std::int32_t& count)
 {
     HandleList16 list;

@@ -8,3 +8,9 @@
 // when they read everything), then forgotten, so each failure is told once;
 // -1 for a controller whose family has no enclosures.
 int takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFailures& failures);
+
+// 1 when the enclosure's last discovery lost sub-enclosures to a failed
+// probe: their elements were not read, and its element lists hold only the
+// others'. probe then names the LUN that failed and its error. 0 when it
+// lost none; -1 for a family without enclosures.
+int getLostSubenclosures(ObjectHandle enclosure, EnclosureProbeFailure& probe);

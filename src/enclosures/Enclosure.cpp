@@ -20,9 +20,11 @@
 namespace {
 
 // Prints the rows of one element map in numeric order, the first with the
-// table header.
+// table header; a kind not discovered in full ends with the row that
+// stands for the elements not read.
 template <class T>
-void showTable(const Enclosure::Registry<T>& registry, const std::string& prefix)
+void showTable(const Enclosure& enclosure, const Enclosure::Registry<T>& registry, const std::string& prefix,
+               bool readInFull)
 {
     std::size_t printed = 0;
     bool header = true;
@@ -34,6 +36,7 @@ void showTable(const Enclosure::Registry<T>& registry, const std::string& prefix
         header = false;
         ++printed;
     }
+    if (!readInFull) T::showUnreadRow(enclosure, header);
 }
 
 template <std::size_t N>
@@ -128,6 +131,14 @@ std::string discoveryErrorText(const LastErrorRecord& error)
     return std::string(error.text, strnlen(error.text, sizeof error.text));
 }
 
+std::string probeNotice(const std::string& owner, std::size_t target, const EnclosureProbeFailure& probe)
+{
+    const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
+    return discoveryNotice(
+        "probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
+        discoveryErrorText(probe.error));
+}
+
 }  // namespace
 
 std::string Enclosure::listFailureNotice(int controllerNumber, const std::string& error)
@@ -150,12 +161,7 @@ std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller
         notices.push_back(listNotice);
     }
     for (std::size_t target = 0; target < failures.probes.size(); ++target) {
-        const EnclosureProbeFailure& probe = failures.probes[target];
-        if (probe.lun < 0) continue;
-        const std::string where = "the enclosure at target " + std::to_string(target) + " of " + owner;
-        notices.push_back(discoveryNotice(
-            "probe " + (probe.lun == 0 ? where : "sub-enclosure " + std::to_string(probe.lun) + " of " + where),
-            discoveryErrorText(probe.error)));
+        if (failures.probes[target].lun >= 0) notices.push_back(probeNotice(owner, target, failures.probes[target]));
     }
     return notices;
 }
@@ -189,6 +195,21 @@ void Enclosure::discover()
                       "Error: Cannot get temp sensor ID list from API", ""))
         ++failed;
     discoveryFailed = failed == 4;
+    // Sub-enclosures whose probe failed hold elements of any kind, none of
+    // them read: each kind found is then found only in part, and a name
+    // not found fails with the probe's notice.
+    EnclosureProbeFailure lost;
+    std::uint8_t controller = 0, target = 0;
+    if (getLostSubenclosures(handle, lost) != 1 || qv_get_enclosure_location(handle, controller, target) != 0)
+        return;
+    const std::string notice = probeNotice("/c" + std::to_string(controller), target, lost);
+    for (auto kind : {std::make_pair(&failures.fans, &errors.fans), std::make_pair(&failures.slots, &errors.slots),
+                      std::make_pair(&failures.powerSupplies, &errors.powerSupplies),
+                      std::make_pair(&failures.tempSensors, &errors.tempSensors)}) {
+        if (!kind.first->empty()) continue;
+        *kind.first = notice;
+        *kind.second = lost.error;
+    }
 }
 
 EnclosureOsprey::EnclosureOsprey(Controller& owner, const std::string& name, int number, ObjectHandle handle)
@@ -307,28 +328,29 @@ void Enclosure::showAll()
     showSlots();
 }
 
-// A kind whose discovery failed lists only what it found, and says so.
+// A kind whose discovery failed lists what it found and a row for the
+// rest, unread, and says so.
 void Enclosure::showSlots()
 {
-    showTable(slots, "slot");
+    showTable(*this, slots, "slot", failures.slots.empty());
     noteUnreadKind(failures.slots, errors.slots);
 }
 
 void Enclosure::showFans()
 {
-    showTable(fans, "fan");
+    showTable(*this, fans, "fan", failures.fans.empty());
     noteUnreadKind(failures.fans, errors.fans);
 }
 
 void Enclosure::showTempSensors()
 {
-    showTable(tempSensors, "temp");
+    showTable(*this, tempSensors, "temp", failures.tempSensors.empty());
     noteUnreadKind(failures.tempSensors, errors.tempSensors);
 }
 
 void Enclosure::showPowerSupplies()
 {
-    showTable(powerSupplies, "pwrs");
+    showTable(*this, powerSupplies, "pwrs", failures.powerSupplies.empty());
     noteUnreadKind(failures.powerSupplies, errors.powerSupplies);
 }
 

@@ -17,6 +17,50 @@
 
 namespace {
 
+// One row of "-" cells of the widths given.
+void printUnreadCells(std::initializer_list<unsigned> widths)
+{
+    for (unsigned width : widths) std::cout << ShellServices::padColumn(std::string("-"), width);
+    std::cout << std::endl;
+}
+
+void printSlotHeader()
+{
+    std::cout << std::endl << "Slot      Status          (V)Port       Identify" << std::endl
+              << std::string(50, '-') << std::endl;
+}
+
+void printSesFanHeader()
+{
+    std::cout << std::endl << std::string(36, ' ') << "---Speed--- " << std::endl
+              << "Fan         Status          State   Step   RPM     Identify" << std::endl
+              << std::string(60, '-') << std::endl;
+}
+
+void printSafteFanHeader()
+{
+    std::cout << std::endl
+              << ShellServices::padColumn("Fan", 10) << ShellServices::padColumn("Status", 16) << std::endl
+              << std::string(24, '-') << std::endl;
+}
+
+void printSesSensorHeader()
+{
+    std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
+              << std::string(56, '-') << std::endl;
+}
+
+void printSensorHeader()
+{
+    std::cout << std::endl << "TempSensor       Temperature " << std::endl << std::string(30, '-') << std::endl;
+}
+
+void printSupplyHeader()
+{
+    std::cout << std::endl << "PowerSupply  Status         State  Voltage        Current        Identify" << std::endl
+              << std::string(75, '-') << std::endl;
+}
+
 HelpTopics& help()
 {
     return *shellServices()->getHelp();
@@ -85,7 +129,7 @@ void EnclosureElement::failLeftOn() const
     CommandNote note;
     note.sentence = printedName() + " is left with its identify on: the identify check could not switch it off again";
     note.wayBack = {wayBack::setObject(standAlone ? getPath() : printedName(), "identify=off")};
-    note.error = lastErrorRecord();
+    // The failure that left it on is the command's own error, said once.
     noteInCommandRecord(std::move(note));
     Enclosure::throwLastError();
 }
@@ -207,13 +251,17 @@ std::string Slot::getIdentifyText() const
 
 void Slot::showRow(bool withHeader)
 {
-    if (withHeader)
-        std::cout << std::endl << "Slot      Status          (V)Port       Identify" << std::endl
-                  << std::string(50, '-') << std::endl;
+    if (withHeader) printSlotHeader();
     const std::string status = getStatusText();
     const std::string port = status == "NO-DEVICE" ? "-" : getPortText();
     std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(status, 16)
               << ShellServices::padColumn(port, 14) << ShellServices::padColumn(getIdentifyText(), 14) << std::endl;
+}
+
+void Slot::showUnreadRow(const Enclosure&, bool withHeader)
+{
+    if (withHeader) printSlotHeader();
+    printUnreadCells({10, 16, 14, 14});
 }
 
 void Slot::setIdentify(const std::string& value)
@@ -350,10 +398,7 @@ std::string Fan::getIdentifyText() const
 void Fan::showRow(bool withHeader)
 {
     if (isSes()) {
-        if (withHeader)
-            std::cout << std::endl << std::string(36, ' ') << "---Speed--- " << std::endl
-                      << "Fan         Status          State   Step   RPM     Identify" << std::endl
-                      << std::string(60, '-') << std::endl;
+        if (withHeader) printSesFanHeader();
         const std::string status = getStatusText();
         const std::string identify = getIdentifyText();
         const std::string step = getSpeedStepText();
@@ -371,12 +416,20 @@ void Fan::showRow(bool withHeader)
                                               8)
                   << ShellServices::padColumn(identify, 8) << std::endl;
     } else if (enclosure.getProtocol() == "SAF-TE") {
-        if (withHeader)
-            std::cout << std::endl
-                      << ShellServices::padColumn("Fan", 10) << ShellServices::padColumn("Status", 16) << std::endl
-                      << std::string(24, '-') << std::endl;
+        if (withHeader) printSafteFanHeader();
         std::cout << ShellServices::padColumn(getName(), 10) << ShellServices::padColumn(getStatusText(), 16)
                   << std::endl;
+    }
+}
+
+void Fan::showUnreadRow(const Enclosure& enclosure, bool withHeader)
+{
+    if (enclosure.getProtocol() == "SES") {
+        if (withHeader) printSesFanHeader();
+        printUnreadCells({12, 16, 8, 7, 8, 8});
+    } else if (enclosure.getProtocol() == "SAF-TE") {
+        if (withHeader) printSafteFanHeader();
+        printUnreadCells({10, 16});
     }
 }
 
@@ -515,9 +568,7 @@ void TempSensor::showRow(bool withHeader)
     if (!read || (statusRead && code == 2) || (!statusRead && noteUnreadable(printedName(), RefusalMeans::Failure)))
         temperature = "-";
     if (isSes()) {
-        if (withHeader)
-            std::cout << std::endl << "TempSensor    Status         Temperature     Identify " << std::endl
-                      << std::string(56, '-') << std::endl;
+        if (withHeader) printSesSensorHeader();
         // The status and identify reads interleave with the printing.
         WholeLine line;
         const std::string status = getStatusText();
@@ -525,9 +576,19 @@ void TempSensor::showRow(bool withHeader)
         std::cout << ShellServices::padColumn(status, 15) << ShellServices::padColumn(temperature, 16)
                   << ShellServices::padColumn(getIdentifyText(), 16) << std::endl;
     } else {
-        if (withHeader)
-            std::cout << std::endl << "TempSensor       Temperature " << std::endl << std::string(30, '-') << std::endl;
+        if (withHeader) printSensorHeader();
         std::cout << ShellServices::padColumn(getName(), 17) << ShellServices::padColumn(temperature, 11) << std::endl;
+    }
+}
+
+void TempSensor::showUnreadRow(const Enclosure& enclosure, bool withHeader)
+{
+    if (enclosure.getProtocol() == "SES") {
+        if (withHeader) printSesSensorHeader();
+        printUnreadCells({14, 15, 16, 16});
+    } else {
+        if (withHeader) printSensorHeader();
+        printUnreadCells({17, 11});
     }
 }
 
@@ -623,9 +684,7 @@ std::string PowerSupply::getIdentifyText() const
 void PowerSupply::showRow(bool withHeader)
 {
     if (!isSes()) return;
-    if (withHeader)
-        std::cout << std::endl << "PowerSupply  Status         State  Voltage        Current        Identify" << std::endl
-                  << std::string(75, '-') << std::endl;
+    if (withHeader) printSupplyHeader();
     std::string status, state, voltage = "-", current = "-";
     getStatus(status, state);
     if (status == "OK") getDcStatus(voltage, current);
@@ -633,6 +692,14 @@ void PowerSupply::showRow(bool withHeader)
     std::cout << ShellServices::padColumn(getName(), 13) << ShellServices::padColumn(status, 15)
               << ShellServices::padColumn(state, 7) << ShellServices::padColumn(voltage, 15)
               << ShellServices::padColumn(current, 15) << ShellServices::padColumn(identify, 8) << std::endl;
+}
+
+// Only an SES enclosure shows its power supplies.
+void PowerSupply::showUnreadRow(const Enclosure& enclosure, bool withHeader)
+{
+    if (enclosure.getProtocol() != "SES") return;
+    if (withHeader) printSupplyHeader();
+    printUnreadCells({13, 15, 7, 15, 15, 8});
 }
 
 void PowerSupply::setIdentify(const std::string& value)

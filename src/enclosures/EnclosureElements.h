@@ -22,6 +22,10 @@ public:
     ObjectHandle getHandle() const { return handle; }
 
     virtual void showRow(bool withHeader) = 0;
+    // Each kind also has
+    //   static void showUnreadRow(const Enclosure& enclosure, bool withHeader);
+    // the row, "-" throughout, that stands in its table for the elements
+    // of an element list that could not be read.
 
 protected:
     bool isSes() const;
@@ -56,6 +60,7 @@ public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
     void showRow(bool withHeader) override;
+    static void showUnreadRow(const Enclosure& enclosure, bool withHeader);
     std::string getStatusText() const;
     std::string getPortText() const;
     std::string getIdentifyText() const;
@@ -71,6 +76,7 @@ public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
     void showRow(bool withHeader) override;
+    static void showUnreadRow(const Enclosure& enclosure, bool withHeader);
     std::string getStatusText() const;
     std::string getSpeedStepText() const;
     int getRpm() const;
@@ -88,6 +94,7 @@ public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
     void showRow(bool withHeader) override;
+    static void showUnreadRow(const Enclosure& enclosure, bool withHeader);
     // 0 when it cannot be read.
     int getTemperature() const
     {
@@ -111,6 +118,7 @@ public:
     using EnclosureElement::EnclosureElement;
     int command(std::stringstream& words) override;
     void showRow(bool withHeader) override;
+    static void showUnreadRow(const Enclosure& enclosure, bool withHeader);
     void getStatus(std::string& status, std::string& state) const;
     void getDcStatus(std::string& voltage, std::string& current) const;
     std::string getIdentifyText() const;

@@ -170,7 +170,9 @@ public:
     // The status text; a RAID-6 unit's compound form.
     virtual std::string getStatusText();
     std::string getStatusTextOf(ObjectHandle unit);
-    std::string getRaid6StatusText();
+    // A member list that cannot be read shows "-", said as a failed read;
+    // where a line would assert a state from it (raise), its error leaves.
+    std::string getRaid6StatusText(bool raise = false);
     bool isTaskActiveOf(ObjectHandle unit);
     bool isTaskActive() { return isTaskActiveOf(handle); }
     // The rebuild text and the verify/initialize/migrate text ("-" when idle).

@@ -152,11 +152,12 @@ const TaskWords kVerifyWords = {"VERIFY", "VRFY", 0xFB, " is verifying with perc
 namespace {
 
 // The rebuild or verify line; a RAID-6 unit goes by its compound status and
-// its members' progress.
+// its members' progress. Without the compound status the line cannot say
+// whether the task runs: its read's error leaves.
 std::string taskLine(LogicalDisk& unit, const TaskWords& w, bool rebuildSide)
 {
     if (unit.getTypeCode() == 7) {
-        const std::string compound = unit.getRaid6StatusText();
+        const std::string compound = unit.getRaid6StatusText(true);
         if (!containsText(compound, w.longWord) && !containsText(compound, w.shortWord))
             return w.idle + (compound == "-" ? compound : unit.getStatusText());
         std::string rebuild = "-", other = "-";

@@ -83,10 +83,11 @@ bool LogicalDisk::isTaskActiveOf(ObjectHandle unit)
     return active == 1;
 }
 
-std::string LogicalDisk::getRaid6StatusText()
+std::string LogicalDisk::getRaid6StatusText(bool raise)
 {
     HandleList128 members = emptyList();
     if (qv_get_parity_list(handle, members) != 0) {
+        if (raise) Controller::throwLastError();
         noteUnreadable(getPath(), RefusalMeans::Failure);
         return "-";
     }

@@ -45,6 +45,9 @@ struct EnclosureCacheRecord {
     // Why the last fill failed, so that the enclosure's operations name it;
     // flags 0 when it did not.
     LastErrorRecord fillFailure;
+    // Why the probe lost the sub-enclosures after the last one kept, whose
+    // elements were then not read; flags 0 when it lost none.
+    LastErrorRecord lostSubenclosures;
 };
 
 // A target whose probe at its controller's last discovery met a failure

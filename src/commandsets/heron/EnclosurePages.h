@@ -104,6 +104,10 @@ int decodeSesConfiguration(const Page& page, SubenclosureRecord& record);
 // across all of the type's headers in page order; false when it has none.
 bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k, std::uint32_t& position);
 
+// An element the record does not hold: API error `missing`, unless the
+// probe lost sub-enclosures it may lie in, then that failure. -1.
+int failBeyond(const EnclosureCacheRecord& record, std::uint32_t missing);
+
 // The page position of the element a handle names, of a type, from the
 // cache; -1 with API error 130 (not cached) or 127 (no such element).
 int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::uint32_t& position);

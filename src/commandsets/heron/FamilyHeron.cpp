@@ -79,6 +79,17 @@ int FamilyHeron::takeEnclosureDiscoveryFailures(ObjectHandle controller, Enclosu
     return 0;
 }
 
+int FamilyHeron::getLostSubenclosures(ObjectHandle enclosure, EnclosureProbeFailure& probe)
+{
+    std::uint8_t controller = 0, target = 0;
+    if (!enclosureTargetOf(enclosure, controller, target)) return 0;
+    const EnclosureCacheRecord& r = enclosureCacheRecord(controller, target);
+    if (!(r.flags & 1) || r.lostSubenclosures.flags == 0) return 0;
+    // The probe stopped at the LUN after the last one kept.
+    probe = {r.subenclosureCount, r.lostSubenclosures};
+    return 1;
+}
+
 int FamilyHeron::getAddressWordCount()
 {
     Platform::UnameInfo info;

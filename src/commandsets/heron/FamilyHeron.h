@@ -479,6 +479,9 @@ public:
     // What the controller's lists could not read since this was last asked,
     // each target's latest failure; forgotten once given.
     int takeEnclosureDiscoveryFailures(ObjectHandle controller, EnclosureDiscoveryFailures& failures);
+    // 1 and the failed probe when the enclosure's last discovery lost
+    // sub-enclosures to it, else 0.
+    int getLostSubenclosures(ObjectHandle enclosure, EnclosureProbeFailure& probe);
     int getEnclosureCount(ObjectHandle controller, std::int32_t& count);
     int locateElement(ObjectHandle& element);
     int findElementType(ObjectHandle handle, std::uint8_t type, int& first, int& count);

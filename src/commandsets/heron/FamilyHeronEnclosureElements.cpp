@@ -379,12 +379,12 @@ int slotElement(FamilyHeron& f, const ObjectHandle& slot, enclosure::Page& page,
     const EnclosureCacheRecord* r = f.cachedEnclosure(slot);
     if (!r) return -1;
     unsigned sub = 0;
-    if (!enclosure::subenclosureOf(slot, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::subenclosureOf(slot, *r, sub)) return enclosure::failBeyond(*r, kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
     const unsigned k = enclosure::indexWithin(slot, sub, enclosure::kTypeSlot);
     std::uint32_t position = 0;
     if (k >= s.slotCount || !enclosure::elementPosition(s, enclosure::kTypeSlot, k, position))
-        return failWithApiError(kApiDriveSlotDoesNotExist);
+        return enclosure::failBeyond(*r, kApiDriveSlotDoesNotExist);
     if (enclosure::receivePage(f, slot, kSesStatusPage, page) != 0) return -1;
     if (enclosure::elementAt(page, position, at) != 0) return -1;
     return 0;

@@ -83,16 +83,24 @@ bool elementPosition(const SubenclosureRecord& s, std::uint8_t type, unsigned k,
     return false;
 }
 
+int failBeyond(const EnclosureCacheRecord& record, std::uint32_t missing)
+{
+    if (record.lostSubenclosures.flags == 0) return failWithApiError(missing);
+    lastErrorRecord() = record.lostSubenclosures;
+    return -1;
+}
+
 int findElement(FamilyHeron& f, const ObjectHandle& h, std::uint8_t type, std::uint32_t& position)
 {
     int first = 0, count = 0;
     if (f.findElementType(h, type, first, count) != 0) return -1;
     const EnclosureCacheRecord* r = f.cachedEnclosure(h);
+    if (!r) return failWithApiError(kApiEnclosureElementDoesNotExist);
     unsigned sub = 0;
-    if (!r || !subenclosureOf(h, *r, sub)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!subenclosureOf(h, *r, sub)) return failBeyond(*r, kApiEnclosureElementDoesNotExist);
     const unsigned k = indexWithin(h, sub, type);
     if (k >= static_cast<unsigned>(count) || !elementPosition(r->subenclosures[sub], type, k, position))
-        return failWithApiError(kApiEnclosureElementDoesNotExist);
+        return failBeyond(*r, kApiEnclosureElementDoesNotExist);
     return 0;
 }
 
@@ -625,7 +633,13 @@ int FamilyHeron::listEnclosures(ObjectHandle controller, HandleList16& enclosure
         if (qv_make_enclosure_handle(controller.controller(), target, h) != 0) continue;
         h.setProtocol(protocol);
         h.setEnclosureKind(kinds[target]);
-        fillEnclosureCacheRecord(h, luns);
+        // The sub-enclosures a failure cut off stay known as unread: their
+        // elements are then never taken for absent.
+        const bool lost = stopped > 0 && found.probes[target].lun == stopped;
+        if (fillEnclosureCacheRecord(h, luns) && lost) {
+            EnclosureCacheRecord* record = writableEnclosureCacheRecord(controller.controller(), target);
+            if (record) record->lostSubenclosures = found.probes[target].error;
+        }
         list.handles[list.count++] = h;
     }
     enclosures = list;
@@ -681,8 +695,9 @@ int FamilyHeron::locateElement(ObjectHandle& element)
         if (sum + n > index) break;
         sum += n;
     }
-    // An index past every sub-enclosure names no element.
-    if (i >= r->subenclosureCount) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    // An index past every sub-enclosure names no element, unless it may lie
+    // in one the probe lost.
+    if (i >= r->subenclosureCount) return enclosure::failBeyond(*r, kApiEnclosureElementDoesNotExist);
     element.setElementInSubenclosure(static_cast<std::uint8_t>(index - sum));
     element.setSubenclosure(static_cast<std::uint8_t>(i));
     return 0;
@@ -695,10 +710,10 @@ int FamilyHeron::findElementType(ObjectHandle handle, std::uint8_t type, int& fi
     std::uint8_t SubenclosureRecord::*countField = nullptr;
     std::uint32_t SubenclosureRecord::*firstField = nullptr;
     unsigned sub = 0;
-    if (!enclosure::typeFields(type, countField, firstField) || !enclosure::subenclosureOf(handle, *r, sub))
-        return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::typeFields(type, countField, firstField)) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (!enclosure::subenclosureOf(handle, *r, sub)) return enclosure::failBeyond(*r, kApiEnclosureElementDoesNotExist);
     const SubenclosureRecord& s = r->subenclosures[sub];
-    if (s.*countField == 0) return failWithApiError(kApiEnclosureElementDoesNotExist);
+    if (s.*countField == 0) return enclosure::failBeyond(*r, kApiEnclosureElementDoesNotExist);
     first = static_cast<int>(std::min<std::uint32_t>(s.*firstField, enclosure::kPageSize));
     count = s.*countField;
     return 0;

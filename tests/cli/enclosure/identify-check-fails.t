@@ -2,9 +2,9 @@
 # the first reading back, tried twice) under refusals. When both writes that
 # put the first reading back are refused, the indicator is left on: the
 # command fails with the refusal, shows no state, and names the indicator
-# left on with the command that switches it off. When the read-back is
-# refused, the first reading still goes back and the indicator shows as it
-# was.
+# left on with the command that switches it off, the refusal said once. When
+# the read-back is refused, the first reading still goes back and the
+# indicator shows as it was.
 machine: identify-check-fails.json
 
 # The second and third SEND DIAGNOSTIC, the restoring write and its second
@@ -14,7 +14,6 @@ $ qv_cli_sim /c0/e0/fan0 show identify
 !
 !
 ! Error: /c0/e0/fan0 is left with its identify on: the identify check could not switch it off again. To put it right: /c0/e0/fan0 set identify=off.
-! (0x03:0x010A): Logical unit not present 
 !
 exit 1
 
@@ -50,5 +49,20 @@ $ qv_cli_sim /c0/e0 show fans pwrs
 | ---------------------------------------------------------------------------
 | pwrs0        OK             on     OK             OK             Off     
 | pwrs1        OFF            off    -              -              Off     
+|
+exit 0
+
+# The same on family 6, whose stand-alone enclosure is typed without its
+# controller in the way back.
+$ qv_cli_sim /e1/fan0 show identify
+! (0x03:0x010A): Logical unit not present 
+!
+!
+! Error: /c1/e1/fan0 is left with its identify on: the identify check could not switch it off again. To put it right: /e1/fan0 set identify=off.
+!
+exit 1
+
+$ qv_cli_sim /e1/fan0 show identify
+| /c1/e1/fan0 Identify status = On
 |
 exit 0

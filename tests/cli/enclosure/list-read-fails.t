@@ -1,10 +1,10 @@
 # An element list that could not be read while the enclosure is discovered
 # (here its configuration buffer arrives cut inside its first bytes, an I/O
 # error) is not an empty list. Discovery tells it on standard output as
-# before; a listing that shows the enclosure shows that count unread ("-"),
-# says the read on standard error and ends with status 1, and a listing of
-# another object keeps its status 0. Once the buffer arrives whole, the
-# sensors are back.
+# before; a listing that shows the enclosure shows that count unread ("-")
+# and its sensor table as a row unread, says the read on standard error and
+# ends with status 1, and a listing of another object keeps its status 0.
+# Once the buffer arrives whole, the sensors are back.
 machine: list-read-fails.json
 
 $ qv_cli_sim show
@@ -34,6 +34,10 @@ $ qv_cli_sim /e1 show
 | ------------------------
 | fan0      OK              
 | fan1      FAIL            
+|
+| TempSensor       Temperature 
+| ------------------------------
+| -                -          
 |
 | Slot      Status          (V)Port       Identify
 | --------------------------------------------------

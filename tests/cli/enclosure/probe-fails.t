@@ -2,7 +2,8 @@
 # (a refusal, an I/O error) is still left out, and the controller's other
 # enclosures are listed; the failure is told on standard error, naming the
 # controller and the target, once a command (c1, of family 8, lists its
-# enclosures twice). A sub-enclosure whose probe fails is told the same way.
+# enclosures twice). A sub-enclosure whose probe fails is told the same way,
+# and its enclosure's counts are unread.
 # The faults of e2 (I/O error) and of e3's second sub-enclosure fire in the
 # first run only; e0 of c0 and of c1 refuse every time.
 machine: probe-fails.json
@@ -18,7 +19,7 @@ $ qv_cli_sim show
 | -----------------------------------------------------
 | /c1/e1        1      1       0     0        0        
 | e1            1      1       1     0        0        
-| e3            2      2       0     0        0        
+| e3            -      -       -     -        -        
 |
 ! Error: Cannot probe the enclosure at target 0 of /c0.
 ! (0x03:0x010D): Invalid field in CDB 
@@ -32,7 +33,10 @@ $ qv_cli_sim show
 ! Error: Cannot probe the enclosure at target 0 of /c1.
 ! (0x03:0x0101): Invalid command opcode 
 !
-exit 0
+! Error: Cannot read /c0/e3.
+! (0x03:0x010D): Invalid field in CDB 
+!
+exit 1
 
 $ qv_cli_sim show
 |

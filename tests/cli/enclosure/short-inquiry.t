@@ -1,8 +1,9 @@
 # Answers cut short while the enclosures are probed are told as failed
 # probes with an I/O error (never as a missing element), naming the controller and the target (or the sub-enclosure): an
 # SES INQUIRY that arrives empty, and a SAF-TE INQUIRY cut before its
-# SAF-TE mark. The enclosures and sub-enclosures the next probe finds whole
-# are listed. A help text whose list of pages or whose text arrives cut
+# SAF-TE mark. An enclosure that lost a sub-enclosure so shows its counts
+# unread. The enclosures and sub-enclosures the next probe finds whole are
+# listed. A help text whose list of pages or whose text arrives cut
 # short is not shown as whole: it is one that cannot be read, said on
 # standard error as a failed read (status 1), until it arrives whole.
 machine: short-inquiry.json
@@ -16,7 +17,7 @@ $ qv_cli_sim show
 |
 | Encls         Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
-| e1            1      1       0     0        0        
+| e1            -      -       -     -        -        
 |
 ! Error: Cannot probe the enclosure at target 0 of /c0.
 ! (0x09:0x0005): Input/output error
@@ -27,7 +28,10 @@ $ qv_cli_sim show
 ! Error: Cannot probe the enclosure at target 2 of /c1.
 ! (0x09:0x0005): Input/output error
 !
-exit 0
+! Error: Cannot read /c0/e1.
+! (0x09:0x0005): Input/output error
+!
+exit 1
 
 $ qv_cli_sim show
 |
