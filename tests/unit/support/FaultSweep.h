@@ -347,7 +347,8 @@ inline std::vector<std::string> commandsByState(const std::string& wayBack, std:
         const std::string head = "if it lists ";
         std::string shows = part.substr(head.size());
         const std::size_t thatUnit = shows.find("/uN remove for that unit");
-        const std::size_t cut = thatUnit != std::string::npos && shows.rfind("a unit other than", 0) == 0
+        const bool anyUnit = shows.rfind("a unit", 0) == 0;  // "a unit other than /c0/u0 and /c0/u1"
+        const std::size_t cut = thatUnit != std::string::npos && anyUnit
                                     ? shows.rfind(", ", thatUnit)
                                     : shows.find(", ");
         const std::vector<std::string> commands = commandsOf(shows.substr(cut + 2));
@@ -355,9 +356,9 @@ inline std::vector<std::string> commandsByState(const std::string& wayBack, std:
         std::set<unsigned> units;  // the units the branch names
         bool holds = false;
         unsigned c = 0, port = 0;
-        if (shows.rfind("a unit other than ", 0) == 0) {
+        if (anyUnit) {
             std::set<unsigned> before;
-            std::istringstream list(shows.substr(18));
+            std::istringstream list(shows.substr(6));
             for (std::string word; list >> word;) {
                 unsigned uc = 0, u = 0;
                 if (std::sscanf(word.c_str(), "/c%u/u%u", &uc, &u) == 2) before.insert(u);
@@ -410,9 +411,7 @@ inline void runWayBack(const std::string& wayBack, std::string& ran, const std::
     }
 }
 
-// withoutWayBackOnly: only the lines that give no way back, whose objects
-// stay as the run left them after the others' ways back ran.
-inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = false)
+inline SaidUndos saidUndos(const std::string& err)
 {
     SaidUndos said;
     std::istringstream lines(err);
@@ -427,7 +426,6 @@ inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = fal
         }
         std::string rest = line.substr(static_cast<std::size_t>(used));
         std::vector<std::string> commands = wayBackOf(rest);
-        if (withoutWayBackOnly && !commands.empty()) continue;
         said.any = true;
         if (object == 'u') said.units.insert({c, number});
         if (object == 'p') said.ports.insert({c, number});
@@ -550,7 +548,9 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
 // run without faults; after a run that failed the same command without the
 // fault succeeds and makes that change (a rescan: a second rescan leaves
 // what two rescans without faults leave); what a run said it left, the way
-// back it names puts right.
+// back it names puts right, a way back by state by the branch its read
+// shows. Once the way back ran, or where none is named, nothing is left
+// wrong.
 inline void checkMachine(MachineCheck& m, const std::string& where, const OneShotResult& o)
 {
     ++m.runs;
