@@ -344,7 +344,8 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         }
         failing = true;
         // This rescan imports only what it scans in: no rescan brings in a
-        // drive left attached beside a unit named, so none is named for it.
+        // drive left attached beside a unit named, so each is named with the
+        // listing that tells whether it is in a unit.
         if (importing && deleteUnitsImportedSince(*this, controller, before, imports, 0, true) != UnitsLeft::None) {
             left.unitsLeft = UnitsLeft::Unknown;
         }
