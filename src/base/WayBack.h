@@ -39,4 +39,33 @@ std::string oldStyleSetRebuild(unsigned controller, unsigned level);
 std::vector<std::string> driveOutThenRescan(unsigned controller, unsigned port);
 std::vector<std::string> unitOutThenRescan(unsigned controller, unsigned unit);
 
+// "A", "A, then B", "A, B, then C": commands in the order they are run.
+std::string inOrder(const std::vector<std::string>& commands);
+
+// One state a failure may have left, as the read shows it ("/c0/p2 in a
+// unit"), and its commands.
+struct WayBackBranch {
+    std::string shows;
+    std::vector<std::string> commands;
+};
+
+// Where a failure hid which state it left, one way back cannot be right in
+// all: the read that tells them apart, then each state's commands, the last
+// ones for any other state (none: nothing to put right then):
+// "/c0 show; if it lists /c0/p2 in a unit, /c0/uN remove for that unit,
+// then /c0 rescan; otherwise /c0/p2 remove, then /c0 rescan".
+std::string byState(const std::string& read, const std::vector<WayBackBranch>& branches,
+                    const std::vector<std::string>& otherwise);
+
+// A drive a rescan scanned in or handed to an import, whose unit could not
+// be read: in a unit it imported, which goes out with its drives and comes
+// back whole; in no unit, which a rescan of the older command set leaves as
+// it is (attachedStay), so it goes out first; or, where it may be gone
+// (mayBeAbsent), not there at all, which a rescan scans in.
+std::string driveOfUnknownUnit(unsigned controller, unsigned port, bool attachedStay, bool mayBeAbsent);
+
+// A unit split off whose number could not be read: any unit beside those
+// listed before goes out and comes back with its devices.
+std::string unitBesides(unsigned controller, const std::vector<unsigned>& before);
+
 }  // namespace wayBack

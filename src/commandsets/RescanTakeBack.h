@@ -32,6 +32,9 @@ struct DrivesLeftIn {
     // A unit this rescan imported may still be on the controller, so a
     // drive whose unit could not be read may be in it.
     UnitsLeft unitsLeft = UnitsLeft::None;
+    // The older command set's rescan imports only what it scans in: a drive
+    // left attached in no unit must go out before it.
+    bool attachedStay = false;
 };
 
 // Takes the drive back out of its port when it is there in no unit; a
@@ -80,6 +83,7 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
 {
     using rescan_take_back::noteDrives;
     const unsigned c = controller.controller();
+    const bool attachedStay = left.attachedStay;
     // Known to be in no unit: this rescan's imports are gone again, and the
     // drive was in no unit before it was scanned in.
     std::vector<std::uint8_t> inNoUnit = left.attached;
@@ -108,12 +112,15 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
     if (left.unitsLeft == UnitsLeft::Unknown) {
         for (const std::uint8_t port : left.unread) {
             noteFailedUndo(controller, 'p', port,
-                           "was scanned in and could not be taken back out: whether it is in a unit could not be read");
+                           "was scanned in and could not be taken back out: whether it is in a unit could not be read",
+                           {}, {wayBack::driveOfUnknownUnit(c, port, left.attachedStay, false)});
         }
     }
+    // The newer families' rescan finds such a drive in any state; the older
+    // one's leaves it attached.
     for (const std::uint8_t port : left.unseen) {
-        noteFailedUndo(controller, 'p', port,
-                       "was scanned, and whether a drive is there could not be read");
+        noteFailedUndo(controller, 'p', port, "was scanned, and whether a drive is there could not be read", {},
+                       {left.attachedStay ? wayBack::driveOfUnknownUnit(c, port, true, true) : wayBack::rescan(c)});
     }
     if (!left.takenOut.empty()) {
         noteDrives(c, left.takenOut, "was scanned in and taken back out: any unit it carries is not imported",
@@ -121,6 +128,7 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
                    false);
     }
     left = DrivesLeftIn{};
+    left.attachedStay = attachedStay;
 }
 
 // Whether a unit's drive list lacks a member (a port of 0xFF).
@@ -190,10 +198,10 @@ struct RescanImports {
 // cannot be read, the units the rescan knows it made go instead, and the
 // drives of an import that made it know nothing are named. A unit that
 // stays on the controller is named. Says what the rescan's imports may have
-// left there.
+// left there. attachedStay: as in DrivesLeftIn.
 template <class Family>
 UnitsLeft deleteUnitsImportedSince(Family& family, ObjectHandle controller, const HandleList128& before,
-                                   const RescanImports& imports, std::uint8_t mode)
+                                   const RescanImports& imports, std::uint8_t mode, bool attachedStay)
 {
     HandleList128 imported;
     UnitsLeft left = UnitsLeft::None;
@@ -202,7 +210,8 @@ UnitsLeft deleteUnitsImportedSince(Family& family, ObjectHandle controller, cons
         if (!imports.unsure.empty()) left = UnitsLeft::Unknown;
         for (const std::uint8_t port : imports.unsure) {
             noteFailedUndo(controller, 'p', port,
-                           "may be in a unit the operating system was not told of: the units could not be read");
+                           "may be in a unit the operating system was not told of: the units could not be read", {},
+                           {wayBack::driveOfUnknownUnit(controller.controller(), port, attachedStay, false)});
         }
     }
     for (std::uint32_t i = 0; i < usedCount(imported); ++i) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/CommandRecord.h"
+#include "base/WayBack.h"
 #include "errors/CliErrors.h"
 #include "errors/QV_Exception.h"
 #include "model/Controller.h"
@@ -51,11 +52,7 @@ bool Shell::reportCommandRecord()
     bool fails = false;
     for (const CommandNote& note : takeCommandRecord()) {
         std::cerr << "Error: " << note.sentence << ".";
-        for (std::size_t i = 0; i < note.wayBack.size(); ++i) {
-            const bool last = i + 1 == note.wayBack.size();
-            std::cerr << (i == 0 ? " To put it right: " : last ? ", then " : ", ") << note.wayBack[i];
-        }
-        if (!note.wayBack.empty()) std::cerr << ".";
+        if (!note.wayBack.empty()) std::cerr << " To put it right: " << wayBack::inOrder(note.wayBack) << ".";
         std::cerr << "\n";
         const std::string error(note.error.text, strnlen(note.error.text, sizeof note.error.text));
         if (!error.empty()) std::cerr << QV_Exception(error).getMessage();

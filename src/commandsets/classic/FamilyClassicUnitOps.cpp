@@ -328,6 +328,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     std::vector<std::pair<ObjectHandle, LastErrorRecord>> unread;
     bool unreadNoted = false;
     DrivesLeftIn left;
+    left.attachedStay = true;
     bool failing = false;
     // A drive taken back is no longer the undo's to take back.
     const auto takeBack = [&](const ObjectHandle& drive, bool seen = true) {
@@ -345,8 +346,9 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         }
         failing = true;
         // This rescan imports only what it scans in: no rescan brings in a
-        // drive left attached beside a unit named, so none is named for it.
-        if (importing && deleteUnitsImportedSince(*this, controller, before, imports, 0) != UnitsLeft::None) {
+        // drive left attached beside a unit named, so each is named with the
+        // listing that tells whether it is in a unit.
+        if (importing && deleteUnitsImportedSince(*this, controller, before, imports, 0, true) != UnitsLeft::None) {
             left.unitsLeft = UnitsLeft::Unknown;
         }
         const std::vector<ObjectHandle> scanned = added;

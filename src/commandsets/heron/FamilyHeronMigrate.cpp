@@ -55,9 +55,12 @@ int announceSplitUnits(FamilyHeron& heron, ObjectHandle unit, const HandleList12
     HandleList128 fresh;
     if (unitsNotIn(heron, controller, before, fresh) != 0 && unitsNotIn(heron, controller, before, fresh) != 0) {
         if (notify) {
+            std::vector<unsigned> listed;
+            for (std::uint32_t i = 0; i < usedCount(before); ++i) listed.push_back(before.handles[i].unit());
             noteFailedUndo(controller, 'u', unit.unit(),
                            "was split, but the unit list could not be read: the operating system was not told of "
-                           "the unit split off");
+                           "the unit split off",
+                           {}, {wayBack::unitBesides(controller.controller(), listed)});
         }
         return -1;
     }

@@ -311,7 +311,7 @@ int FamilyHeron::rescanController(ObjectHandle controller, std::uint8_t notify, 
         const LastErrorRecord reason = lastErrorRecord();
         failing = true;
         if (importedSince != nullptr) {
-            left.unitsLeft = deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64);
+            left.unitsLeft = deleteUnitsImportedSince(*this, controller, *importedSince, imports, 64, false);
         }
         const std::vector<std::uint8_t> scanned = added;
         for (const std::uint8_t port : scanned) takeBack(port);

@@ -243,6 +243,7 @@ struct Sweep {
     const char* node;  // the controller's device node
     unsigned host;
     bool classic;
+    const char* first = "";  // run first, without faults
 };
 
 void PrintTo(const Sweep& s, std::ostream* os) { *os << s.machine << ": " << s.command; }
@@ -261,6 +262,9 @@ const Sweep kSweeps[] = {
     {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true},
     {"field-dropped-half", "/c0/u0 start rebuild disk=7", "/dev/qve15", 0, true},
     {"field-dropped-half", "/c3/u0 start rebuild disk=7", "/dev/qvn15", 3, false},
+    // The exported mirror in p8 and p9 waits beside the drives of u4.
+    {"field-foreign-inoperable", "/c0 rescan", "/dev/qve0", 0, true, "/c0/u4 remove quiet"},
+    {"field-foreign-inoperable", "/c2/u4 migrate type=single", "/dev/qva1", 2, false},
 };
 
 class FieldSweep : public ::testing::TestWithParam<std::tuple<Sweep, fault_sweep::Lasting>> {
@@ -284,15 +288,28 @@ TEST_P(FieldSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
                                    : json{{"call", "controller"}, {"host", s.host}, {"error", 0x0114}});
     }
     const std::string machine = s.machine;
-    const auto install = [&machine] { field_machines_test::install(machine); };
+    const std::string first = s.first;
+    const auto install = [&machine, &first] {
+        field_machines_test::install(machine);
+        if (first.empty()) return;
+        const OneShotResult o = runOneShotLine(first);
+        ASSERT_EQ(o.status, 0) << first << "\n" << o.out << o.err;
+        resetProcessState();
+    };
+    // A rescan and a split leave a state of their own after each request a
+    // lasting fault starts at.
+    fault_sweep::Lasting lasting = std::get<1>(GetParam());
+    const std::string command = s.command;
+    const bool rescanOrSplit = command.find("rescan") != std::string::npos || command.find("type=single") != std::string::npos;
+    if (rescanOrSplit && lasting == fault_sweep::Lasting::forGood) lasting = fault_sweep::Lasting::everyRequest;
     const fault_sweep::CleanRun clean = fault_sweep::runCounting(install, faults, s.command);
     ASSERT_EQ(clean.result.status, 0) << s.command << "\n" << clean.result.out << clean.result.err;
     for (long requests : clean.requests) ASSERT_GT(requests, 0) << s.command;
     const auto check = [&](const std::string& where, const OneShotResult& o) {
         EXPECT_TRUE(o.status == 0 || (o.status == 1 && fault_sweep::hasError(o))) << where << "\n" << o.out << o.err;
     };
-    const long runs = fault_sweep::failEachRequest(install, faults, clean.requests, s.command, check,
-                                                   std::get<1>(GetParam()), machine + ": ");
+    const long runs = fault_sweep::failEachRequest(install, faults, clean.requests, s.command, check, lasting,
+                                                   machine + ": ");
     RecordProperty("runs", static_cast<int>(runs));
     resetProcessState();
 }

@@ -9,8 +9,8 @@
 // port the rescan cannot read or scan is passed over, so some runs end with
 // status 0 having found less than a run without faults; each port such a run
 // leaves out is named on standard error with its error. The faults also last
-// from a request on, so that what the rescan takes back fails too; a run
-// that could not take something back says so. On every family, both kernel
+// from each request on, so that what the rescan takes back fails too; a run
+// that could not take something back says so, with its way back. On every family, both kernel
 // forms; the whole-machine check of the sweeps judges each run as well.
 #include <gtest/gtest.h>
 
@@ -356,6 +356,12 @@ std::vector<Case> everyCase()
                      "/c0 rescan", 0, "procfs", true});
     cases.push_back({"family 6, exported mirror inserted", insertedMirror("qv-heron", 7, "sysfs"), {"/c0 show"},
                      "/c0 rescan", 0, "sysfs", false});
+    // The mirror waits beside the drives of a unit removed: a rescan cut
+    // after it imported the unit leaves drives it cannot tell apart.
+    cases.push_back({"family 3, exported mirror waiting after a remove", insertedMirror("qv-classic", 0, "procfs"),
+                     {"/c0/u0 remove quiet"}, "/c0 rescan", 0, "procfs", true});
+    cases.push_back({"family 6, exported mirror waiting after a remove", insertedMirror("qv-heron", 7, "sysfs"),
+                     {"/c0/u0 remove quiet"}, "/c0 rescan", 0, "sysfs", false});
     for (const char* form : {"procfs", "sysfs"}) {
         const bool sysfs = std::string(form) == "sysfs";
         cases.push_back({sysfs ? "family 4, sysfs" : "family 4, procfs", machineOf("qv-heron", 4, form), remove,
@@ -380,7 +386,7 @@ TEST_P(RescanFaultSweep, RescanAfterRemove)
 INSTANTIATE_TEST_SUITE_P(EveryFamily, RescanFaultSweep,
                          ::testing::Combine(::testing::ValuesIn(everyCase()),
                                             ::testing::Values(fault_sweep::Lasting::once,
-                                                              fault_sweep::Lasting::forGood)));
+                                                              fault_sweep::Lasting::everyRequest)));
 
 }  // namespace
 }  // namespace rescan_faults_test

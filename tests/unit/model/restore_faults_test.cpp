@@ -96,12 +96,7 @@ long sweepSetting(const Setting& s, fault_sweep::Lasting lasting)
         ASSERT_FALSE(commands.empty()) << label << where << ": a change left and no way back said\n" << o.out << o.err;
         sim::simMachine().faults.list.clear();
         std::string ran;
-        for (const std::string& command : commands) {
-            resetProcessState();
-            const OneShotResult step = runOneShotLine(command, "y\n");
-            ran += "-- " + command + ":\n" + step.out + step.err;
-            EXPECT_EQ(step.status, 0) << label << where << ", then its way back: " << command << " fails\n" << ran;
-        }
+        for (const std::string& command : commands) fault_sweep::runWayBack(command, ran, label + where);
         const json back = settingState();
         EXPECT_TRUE(back == before || back == after)
             << label << where << ", then its way back: neither as it was nor as asked\n" << o.err << ran;

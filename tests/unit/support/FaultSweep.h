@@ -17,6 +17,7 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+#include <cstdio>
 
 #include "base/ProcessState.h"
 
@@ -54,29 +55,36 @@ inline CleanRun runCounting(const std::function<void()>& install, const std::vec
 
 // How the fault of a run fails requests: once (the k-th), or for good (the
 // k-th and every one after it, so that what the command does to undo a
-// failed step fails as well).
-enum class Lasting { once, forGood };
+// failed step fails as well), from some requests spread over the run or
+// from each (everyRequest: where each request leaves its own state).
+enum class Lasting { once, forGood, everyRequest };
 
 // Whether a sweep's failed runs are followed by the same command without the
 // fault, or the machine is only looked at: a sweep of the error texts of
 // commands that other sweeps run again leaves it to them.
 enum class Again { run, leave };
 
-inline void PrintTo(Lasting lasting, std::ostream* os) { *os << (lasting == Lasting::once ? "once" : "for good"); }
+inline void PrintTo(Lasting lasting, std::ostream* os)
+{
+    *os << (lasting == Lasting::once ? "once" : lasting == Lasting::forGood ? "for good" : "for good, each request");
+}
 
 // A fault for good is tried on about this many requests of a run, evenly
 // spread: the run of each k fails every step from the k-th on, so nearby k
 // fail the same steps and the same undos. Fewer in the sanitized build.
 // The sanitized build tries a fault once on every thirtieth request as well
-// (here and in the identify, enclosure and stale-error sweeps): it
-// looks for memory errors, which the plain build's every request would show
-// as failures first.
+// (here and in the identify, enclosure and stale-error sweeps), and one
+// lasting from each request as one lasting from a few: it looks for memory
+// errors, which the plain build's every request would show as failures
+// first.
 #ifdef QV_SWEEP_SAMPLED
 constexpr long kForGoodRuns = 2;
 constexpr long kOnceStep = 30;
+constexpr long kEveryRequestStep = 0;  // as forGood
 #else
 constexpr long kForGoodRuns = 15;
 constexpr long kOnceStep = 1;
+constexpr long kEveryRequestStep = 1;
 #endif
 
 // ---- The machine after a run, as an administrator checks it ----
@@ -254,15 +262,10 @@ struct SaidUndos {
     bool any = false;
 };
 
-// The commands of a "To put it right: A, B, then C." sentence.
-inline std::vector<std::string> wayBackOf(const std::string& line)
+// A list of commands, "A", "A, then B", "A, B, then C".
+inline std::vector<std::string> commandsOf(std::string rest)
 {
-    const std::string head = " To put it right: ";
     std::vector<std::string> commands;
-    const std::size_t at = line.find(head);
-    if (at == std::string::npos) return commands;
-    std::string rest = line.substr(at + head.size());
-    if (!rest.empty() && rest.back() == '.') rest.pop_back();
     const std::size_t then = rest.rfind(", then ");
     std::string last;
     if (then != std::string::npos) {
@@ -279,9 +282,136 @@ inline std::vector<std::string> wayBackOf(const std::string& line)
     return commands;
 }
 
-// withoutWayBackOnly: only the lines that give no way back, whose objects
-// stay as the run left them after the others' ways back ran.
-inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = false)
+// The commands of a "To put it right: A, B, then C." sentence. A way back
+// by state ("/c0 show; if it lists ..., A, then B; otherwise C") is one
+// entry, followed by runWayBack.
+inline std::vector<std::string> wayBackOf(const std::string& line)
+{
+    const std::string head = " To put it right: ";
+    const std::size_t at = line.find(head);
+    if (at == std::string::npos) return {};
+    std::string rest = line.substr(at + head.size());
+    if (!rest.empty() && rest.back() == '.') rest.pop_back();
+    if (rest.find("; if it lists ") != std::string::npos) return {rest};
+    return commandsOf(rest);
+}
+
+// What a listing shows of a controller: each port's unit ("-" none), and
+// the units.
+struct Shown {
+    std::map<unsigned, std::string> portUnit;
+    std::set<unsigned> units;
+};
+
+inline Shown shownBy(const std::string& out)
+{
+    Shown shown;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        unsigned number = 0;
+        char rest = 0;
+        if (w.empty()) continue;
+        if (std::sscanf(w[0].c_str(), "u%u%c", &number, &rest) == 1) shown.units.insert(number);
+        if (std::sscanf(w[0].c_str(), "p%u%c", &number, &rest) != 1 || w.size() < 3) continue;
+        // A port no drive is in is no drive listed.
+        if (w[1] == "NOT-PRESENT") continue;
+        shown.portUnit[number] = w[2];
+    }
+    return shown;
+}
+
+// The commands of a way back by state for the state the machine is in: its
+// read is run, and each state it lists takes its branch ("/cN/uN" named
+// with the unit it lists), else the last; the read's run goes into ran.
+inline std::vector<std::string> commandsByState(const std::string& wayBack, std::string& ran, bool& readFailed)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t semi = wayBack.find("; ", start);
+        parts.push_back(wayBack.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        if (semi == std::string::npos) break;
+        start = semi + 2;
+    }
+    resetProcessState();
+    const OneShotResult read = runOneShotLine(parts[0]);
+    ran += "-- " + parts[0] + ":\n" + read.out + read.err;
+    readFailed = read.status != 0;
+    const Shown shown = shownBy(read.out);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        const std::string otherwise = "otherwise ";
+        if (part.rfind(otherwise, 0) == 0) return commandsOf(part.substr(otherwise.size()));
+        const std::string head = "if it lists ";
+        std::string shows = part.substr(head.size());
+        const std::size_t thatUnit = shows.find("/uN remove for that unit");
+        const bool anyUnit = shows.rfind("a unit", 0) == 0;  // "a unit other than /c0/u0 and /c0/u1"
+        const std::size_t cut = thatUnit != std::string::npos && anyUnit
+                                    ? shows.rfind(", ", thatUnit)
+                                    : shows.find(", ");
+        const std::vector<std::string> commands = commandsOf(shows.substr(cut + 2));
+        shows.erase(cut);
+        std::set<unsigned> units;  // the units the branch names
+        bool holds = false;
+        unsigned c = 0, port = 0;
+        if (anyUnit) {
+            std::set<unsigned> before;
+            std::istringstream list(shows.substr(6));
+            for (std::string word; list >> word;) {
+                unsigned uc = 0, u = 0;
+                if (std::sscanf(word.c_str(), "/c%u/u%u", &uc, &u) == 2) before.insert(u);
+            }
+            for (unsigned u : shown.units)
+                if (before.count(u) == 0) units.insert(u);
+            holds = !units.empty();
+        } else if (std::sscanf(shows.c_str(), "/c%u/p%u", &c, &port) == 2) {
+            const auto row = shown.portUnit.find(port);
+            unsigned u = 0;
+            const bool inUnit = row != shown.portUnit.end() && std::sscanf(row->second.c_str(), "u%u", &u) == 1;
+            if (shows.find(" in a unit") != std::string::npos) {
+                holds = inUnit;
+                units.insert(u);
+            } else {
+                holds = row != shown.portUnit.end() && row->second == "-";
+            }
+        }
+        if (!holds) continue;
+        std::vector<std::string> out;
+        for (const std::string& command : commands) {
+            const std::size_t n = command.find("/uN remove for that unit");
+            if (n == std::string::npos) {
+                out.push_back(command);
+                continue;
+            }
+            for (unsigned u : units) out.push_back(command.substr(0, n) + "/u" + std::to_string(u) + " remove");
+        }
+        return out;
+    }
+    return {};
+}
+
+// Runs one command of a way back as an administrator would (answering
+// yes); a way back by state, the commands of the state the machine is in.
+// Every command it runs succeeds.
+inline void runWayBack(const std::string& wayBack, std::string& ran, const std::string& where)
+{
+    std::vector<std::string> commands = {wayBack};
+    if (wayBack.find("; if it lists ") != std::string::npos) {
+        bool readFailed = false;
+        commands = commandsByState(wayBack, ran, readFailed);
+        EXPECT_FALSE(readFailed) << where << ", then its way back: its read fails\n" << ran;
+    }
+    for (const std::string& command : commands) {
+        resetProcessState();
+        const OneShotResult step = runOneShotLine(command, "y\ny\ny\n");
+        ran += "-- " + command + ":\n" + step.out + step.err;
+        EXPECT_EQ(step.status, 0) << where << ", then its way back: " << command << " fails\n" << ran;
+    }
+}
+
+inline SaidUndos saidUndos(const std::string& err)
 {
     SaidUndos said;
     std::istringstream lines(err);
@@ -296,7 +426,6 @@ inline SaidUndos saidUndos(const std::string& err, bool withoutWayBackOnly = fal
         }
         std::string rest = line.substr(static_cast<std::size_t>(used));
         std::vector<std::string> commands = wayBackOf(rest);
-        if (withoutWayBackOnly && !commands.empty()) continue;
         said.any = true;
         if (object == 'u') said.units.insert({c, number});
         if (object == 'p') said.ports.insert({c, number});
@@ -361,13 +490,13 @@ inline MachineCheck machineCheck(const std::function<void()>& install, const std
     return m;
 }
 
-// The units of the first controller that a run without faults makes.
-inline std::set<unsigned> newUnits(const MachineCheck& m)
+// The units of a controller that a run without faults makes.
+inline std::set<unsigned> newUnits(const MachineCheck& m, unsigned controller = 0)
 {
     std::set<unsigned> made;
-    if (m.after.controllers.empty()) return made;
-    for (const nlohmann::json& unit : m.after.controllers[0]["units"]) made.insert(unit.value("unit", 0u));
-    for (const nlohmann::json& unit : m.before.controllers[0]["units"]) made.erase(unit.value("unit", 0u));
+    if (m.after.controllers.size() <= controller) return made;
+    for (const nlohmann::json& unit : m.after.controllers[controller]["units"]) made.insert(unit.value("unit", 0u));
+    for (const nlohmann::json& unit : m.before.controllers[controller]["units"]) made.erase(unit.value("unit", 0u));
     return made;
 }
 
@@ -389,10 +518,11 @@ inline std::set<Lun> toldOneLun(const MachineCheck& m, const MachineView& view, 
 
 // The findings of the machine that it did not have before the run and that
 // the run did not say.
+// put: after the way back, or the same command again, where a split has
+// nothing left untold.
 inline std::vector<std::string> newFindings(const MachineCheck& m, const MachineView& view, const OneShotResult& o,
-                                            const SaidUndos& said)
+                                            const SaidUndos& said, bool put = false)
 {
-    const std::set<unsigned> made = newUnits(m);
     const std::set<Lun> oneLun = toldOneLun(m, view, o);
     std::vector<std::string> out;
     for (const Finding& f : findings(view)) {
@@ -403,8 +533,8 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
             }))
             continue;
         if ((f.kind == 'd' || f.kind == 'c') && said.ports.count({f.controller, f.number}) != 0) continue;
-        if (f.kind == 'l' && f.controller == 0 && made.count(f.number) != 0) {
-            if (m.split && o.status == 1) continue;
+        if (f.kind == 'l' && m.split && o.status == 1 && !put && newUnits(m, f.controller).count(f.number) != 0) continue;
+        if (f.kind == 'l' && f.controller == 0 && newUnits(m).count(f.number) != 0) {
             const unsigned host = m.after.controllers[0]["host"].get<unsigned>();
             if (oneLun.count({host, f.number, f.lun}) != 0) continue;
         }
@@ -418,7 +548,9 @@ inline std::vector<std::string> newFindings(const MachineCheck& m, const Machine
 // run without faults; after a run that failed the same command without the
 // fault succeeds and makes that change (a rescan: a second rescan leaves
 // what two rescans without faults leave); what a run said it left, the way
-// back it names puts right.
+// back it names puts right, a way back by state by the branch its read
+// shows. Once the way back ran, or where none is named, nothing is left
+// wrong.
 inline void checkMachine(MachineCheck& m, const std::string& where, const OneShotResult& o)
 {
     ++m.runs;
@@ -434,23 +566,24 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
                                  << describe(view) << "\n" << o.out;
         return;
     }
-    if (!m.rescan && view.controllers == m.after.controllers && m.after.controllers != m.before.controllers)
-        return;  // made, and it cannot be made twice
+    if (!m.rescan && view.controllers == m.after.controllers && m.after.controllers != m.before.controllers &&
+        said.wayBack.empty()) {
+        // Made, and it cannot be made twice: naming no way back, it left
+        // nothing wrong.
+        for (const std::string& f : newFindings(m, view, o, SaidUndos{}, true))
+            ADD_FAILURE() << where << ": made, named no way back, and left: " << f << "\n" << o.out << o.err;
+        return;
+    }
     sim::simMachine().faults.list.clear();
     resetProcessState();
     if (said.any) ++m.undosSaid;
     if (!said.wayBack.empty()) {
         // What the run left, the way back it names puts right: run as an
         // administrator would (answering yes), the machine is whole again.
-        std::string ran;
-        for (const std::string& command : said.wayBack) {
-            resetProcessState();
-            const OneShotResult step = runOneShotLine(command, "y\ny\ny\n");
-            ran += "-- " + command + ":\n" + step.out + step.err;
-            EXPECT_EQ(step.status, 0) << where << ", then its way back: " << command << " fails\n" << o.err << ran;
-        }
+        std::string ran = o.err;
+        for (const std::string& command : said.wayBack) runWayBack(command, ran, where);
         const MachineView back = viewMachine();
-        for (const std::string& f : newFindings(m, back, o, saidUndos(o.err, true)))
+        for (const std::string& f : newFindings(m, back, o, SaidUndos{}, true))
             ADD_FAILURE() << where << ", then its way back: " << f << "\n" << describe(back) << "\n" << o.err << ran;
         return;
     }
@@ -466,7 +599,7 @@ inline void checkMachine(MachineCheck& m, const std::string& where, const OneSho
         const OneShotResult again = runOneShotLine(m.command);
         EXPECT_EQ(again.status, 0) << where << ": named no way back, and the same command again fails\n"
                                    << o.err << "-- again:\n" << again.out << again.err;
-        for (const std::string& f : newFindings(m, viewMachine(), again, saidUndos(o.err, true)))
+        for (const std::string& f : newFindings(m, viewMachine(), again, SaidUndos{}, true))
             ADD_FAILURE() << where << ": named no way back, and after the same command again: " << f << "\n"
                           << o.err << "-- again:\n" << again.out << again.err;
         return;
@@ -495,9 +628,12 @@ inline long failEachRequest(const std::function<void()>& install, const std::vec
     MachineCheck machine = machineCheck(install, command);
     machine.retry = again == Again::run;
     long runs = 0;
-    const bool forGood = lasting == Lasting::forGood;
+    const bool forGood = lasting != Lasting::once;
     for (std::size_t f = 0; f < faults.size(); ++f) {
-        const long step = forGood ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns) : kOnceStep;
+        const bool spread = lasting == Lasting::forGood || (forGood && kEveryRequestStep == 0);
+    const long step = spread    ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns)
+                      : forGood ? kEveryRequestStep
+                                : kOnceStep;
         for (long k = 1; k <= requests[f]; k += step) {
             install();
             nlohmann::json fault = faults[f];

@@ -88,7 +88,11 @@ TEST_P(UnitCommandFaultSweep, EachRunLeavesAMachineAnAdministratorCanTrust)
 {
     const Case& c = std::get<0>(GetParam());
     const char* form = c.form;
-    const fault_sweep::Lasting lasting = std::get<1>(GetParam());
+    // A split cannot be taken back: a fault lasting from each of its
+    // requests leaves a state of its own.
+    fault_sweep::Lasting lasting = std::get<1>(GetParam());
+    const bool split = std::string(c.command).find("migrate type=single") != std::string::npos;
+    if (split && lasting == fault_sweep::Lasting::forGood) lasting = fault_sweep::Lasting::everyRequest;
     // The kernel's list is read from /proc/scsi/scsi in the one form and
     // looked up in /sys in the other.
     const json kernelRead = std::string(form) == "procfs"
