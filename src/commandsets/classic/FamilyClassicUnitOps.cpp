@@ -357,13 +357,11 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
         lastErrorRecord() = reason;
         return -1;
     };
-    std::uint32_t tried = 0;
     std::uint32_t passedOver = 0;
     for (std::uint32_t i = 0; i < usedCount(ports) && i < kPorts; ++i) {
         ObjectHandle drive;
         std::uint8_t status = 0;
         const std::uint8_t port = ports.handles[i].port();
-        ++tried;
         if (makeDriveHandle(controller.controller(), port, drive) != 0 || getDriveStatus(drive, status) != 0) {
             notePassedOver(PassedOverStep::ReadPort, port, lastErrorRecord());
             ++passedOver;
@@ -392,6 +390,7 @@ int FamilyClassic::rescanController(ObjectHandle controller, std::uint8_t notify
     if (found.empty()) {
         noteDrivesLeftIn(controller, left);
         // Lists of nothing found would be untrue when no port was looked at.
+        const std::uint32_t tried = std::min<std::uint32_t>(usedCount(ports), kPorts);
         return tried != 0 && passedOver == tried ? failRescanOfNoPort(controller) : 0;
     }
     if (getUnitList(controller, before) != 0) return undo();
