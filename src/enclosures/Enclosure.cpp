@@ -146,10 +146,12 @@ std::string Enclosure::listFailureNotice(int controllerNumber, const std::string
     return discoveryNotice("list the enclosures of /c" + std::to_string(controllerNumber), error);
 }
 
-std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice)
+std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice,
+                                                         std::vector<std::uint8_t>& unprobedTargets)
 {
     std::vector<std::string> notices;
     listNotice.clear();
+    unprobedTargets.clear();
     std::uint8_t number = 0;
     EnclosureDiscoveryFailures failures;
     if (qv_parse_controller_handle(controller, number) != 0 ||
@@ -161,7 +163,9 @@ std::vector<std::string> Enclosure::takeDiscoveryNotices(ObjectHandle controller
         notices.push_back(listNotice);
     }
     for (std::size_t target = 0; target < failures.probes.size(); ++target) {
-        if (failures.probes[target].lun >= 0) notices.push_back(probeNotice(owner, target, failures.probes[target]));
+        if (failures.probes[target].lun < 0) continue;
+        notices.push_back(probeNotice(owner, target, failures.probes[target]));
+        if (failures.probes[target].lun == 0) unprobedTargets.push_back(static_cast<std::uint8_t>(target));
     }
     return notices;
 }

@@ -46,7 +46,10 @@ public:
     // a list itself (also given through listNotice), or each target whose
     // probe failed. Missing from every list (or counted short of
     // sub-enclosures), its enclosures would otherwise drop out unsaid.
-    static std::vector<std::string> takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice);
+    // unprobedTargets receives the targets whose probe failed at LUN 0,
+    // where no enclosure was found.
+    static std::vector<std::string> takeDiscoveryNotices(ObjectHandle controller, std::string& listNotice,
+                                                         std::vector<std::uint8_t>& unprobedTargets);
     // The notice of a list of controller N's enclosures that failed.
     static std::string listFailureNotice(int controllerNumber, const std::string& error);
     // An enclosure that could not be built: its listing row shows the error

@@ -3,6 +3,7 @@
 #include "enclosures/Enclosure.h"
 #include "errors/ObjectRegistry.h"
 #include "errors/QV_Exception.h"
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -101,8 +102,10 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         const bool listed = qv_get_enclosure_list(list.handles[i], enclosures) == 0;
         const std::string error = listed ? std::string() : Controller::lastErrorText();
         std::string listNotice;
-        for (std::string& notice : Enclosure::takeDiscoveryNotices(list.handles[i], listNotice))
+        std::vector<std::uint8_t> unprobed;
+        for (std::string& notice : Enclosure::takeDiscoveryNotices(list.handles[i], listNotice, unprobed))
             untoldNotices.push_back(std::move(notice));
+        if (!listed) ++unlistedEnclosures;
         // A path into the list ends with its notice, which is then not told
         // apart from it.
         if (!listed && family == 6) standaloneListFailure = listNotice.empty() ? error : listNotice;
@@ -110,6 +113,9 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
         for (std::uint32_t k = 0; k < n; ++k) {
             std::uint8_t controller = 0, number = 0;
             qv_get_enclosure_location(enclosures.handles[k], controller, number);
+            // A target an earlier list of this command could not probe and
+            // this one found is listed after all.
+            unprobed.erase(std::remove(unprobed.begin(), unprobed.end(), number), unprobed.end());
             // An enclosure that cannot be built is listed with its error;
             // it takes no other object down with it.
             if (family == 8) {
@@ -133,6 +139,7 @@ void ControllerMgr::discoverEnclosures(const ControllerList& list, std::uint32_t
                 }
             }
         }
+        unlistedEnclosures += unprobed.size();
     }
 }
 

@@ -54,6 +54,8 @@ public:
     // The walks that change controllers answer 1 when a controller was lost
     // in discovery: the others are done, that one was not reached.
     int showControllers();
+    // 1 when discovery could not read an enclosure list or probe a target
+    // (its notice told): the listing may lack enclosures.
     int showEnclosures();
     void showAlarms();
     void showAlarmsCommand(const std::string& word);
@@ -96,6 +98,9 @@ private:
     std::map<unsigned, std::string> lostReasons;
     // Why a stand-alone enclosure list could not be read; empty when all were.
     std::string standaloneListFailure;
+    // Enclosure lists not read, and targets whose probe failed that the
+    // last list left out: the enclosure listing may then lack some.
+    std::size_t unlistedEnclosures = 0;
     // What discovery could not read, not yet told.
     std::vector<std::string> untoldNotices;
 };

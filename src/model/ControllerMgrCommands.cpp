@@ -51,7 +51,7 @@ int ControllerMgr::showEnclosures()
         header = false;
         std::cout.flush();
     }
-    return 0;
+    return unlistedEnclosures == 0 ? 0 : 1;
 }
 
 void ControllerMgr::showAlarms()

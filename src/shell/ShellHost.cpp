@@ -43,8 +43,7 @@ int Shell::showCommand(ControllerMgr* mgr, std::stringstream& words)
     std::string word;
     if (!(words >> word)) {
         mgr->showControllers();
-        mgr->showEnclosures();
-        return 0;
+        return noteWalk(mgr->showEnclosures());
     }
     do {
         if (word == "ver" || word == "version") {

@@ -1,9 +1,10 @@
 # SES targets are found by the controller's enclosure kinds: when the kind
 # list cannot be read, a controller speaking SES (c0 of family 6, c1 of
 # family 8) lists no enclosure, and every command that discovers the
-# enclosures says so on standard error, naming the controller, once each; a
-# listing keeps exit 0, and a command on one of its enclosures ends with that
-# controller's notice, said once, the others' told before it. SAF-TE does
+# enclosures says so on standard error, naming the controller, once each;
+# the enclosure listing, short of them, ends with status 1, and a command on
+# one of its enclosures ends with that controller's notice, said once, the
+# others' told before it. SAF-TE does
 # not use the kinds: c2's and c3's enclosures are listed and answer, and
 # nothing is said of them.
 machine: list-fails-kinds.json
@@ -28,7 +29,7 @@ $ qv_cli_sim show
 ! Error: Cannot list the enclosures of /c1.
 ! (0x03:0x010B): Parameter table does not exist 
 !
-exit 0
+exit 1
 
 $ qv_cli_sim /e0 show
 ! Error: Cannot list the enclosures of /c1.

@@ -1,10 +1,11 @@
 # A controller whose enclosure protocol cannot be read lists no enclosure,
 # SES or SAF-TE, on family 6 or 8: every command that discovers the
 # enclosures says so on standard error, naming the controller, once each
-# (a family-8 controller lists its enclosures twice a command); a listing
-# keeps exit 0, and a command on one of the enclosures ends with the notice
-# of its controller (for a stand-alone one, the last family-6 controller
-# whose list failed), said once, the others' told before it.
+# (a family-8 controller lists its enclosures twice a command); the
+# enclosure listing ends with status 1, and a command on one of the
+# enclosures ends with the notice of its controller (for a stand-alone one,
+# the last family-6 controller whose list failed), said once, the others'
+# told before it.
 machine: list-fails-protocol.json
 
 $ qv_cli_sim show
@@ -28,7 +29,7 @@ $ qv_cli_sim show
 ! Error: Cannot list the enclosures of /c3.
 ! (0x03:0x010C): Parameter index does not exist 
 !
-exit 0
+exit 1
 
 $ qv_cli_sim /e0 show
 ! Error: Cannot list the enclosures of /c0.

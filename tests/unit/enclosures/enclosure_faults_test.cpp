@@ -356,13 +356,15 @@ INSTANTIATE_TEST_SUITE_P(EachCommand, EnclosureStaleErrorSweep, ::testing::Value
 // c0 (family 8) has enclosures at targets 0 and 2, c1 (family 6) one at
 // target 0; the protocol read fails once, at each of its reads in turn. Only
 // a failed list read is told, once: c0's controller and its listing each
-// list the enclosures, c1's listing alone.
+// list the enclosures, c1's listing alone. The host listing that lacks the
+// enclosures of the list not read ends with status 1; one whose later list
+// read them all, with 0.
 TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
 {
     for (unsigned host : {0u, 1u}) {
         const std::string listFailure = "Error: Cannot list the enclosures of /c" + std::to_string(host) +
                                         ".\n(0x03:0x010A): Logical unit not present \n\n";
-        int told = 0;
+        int told = 0, listingsShort = 0;
         installWithoutFaults("enclosure-protocol-fails.json");
         addFault({{"call", "controller"}, {"host", host}, {"table", 8}, {"param", 2}, {"nth", 1000000}});
         runOneShotLine("show");
@@ -379,7 +381,11 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
                 const bool hostListing = std::string(line) == "show";
                 if (o.err == listFailure) {
                     ++told;
-                    EXPECT_EQ(o.status, 0) << where << ": " << line;
+                    bool all = true;
+                    for (const char* row : {"\n/c0/e0 ", "\n/c0/e2 ", "\ne0 "})
+                        all = all && o.out.find(row) != std::string::npos;
+                    if (hostListing && !all) ++listingsShort;
+                    EXPECT_EQ(o.status, hostListing && !all ? 1 : 0) << where << ": " << line;
                 } else if (hostListing && !o.err.empty()) {
                     // The host listing shows the enclosure not built with
                     // its counts unread and says why.
@@ -397,6 +403,7 @@ TEST(EnclosureDiscoveryFaults, AnEnclosureThatCannotBeBuiltTakesNothingElseDown)
             }
         }
         EXPECT_EQ(told, host == 0 ? 6 : 3) << "host " << host;
+        EXPECT_EQ(listingsShort, 1) << "host " << host;
     }
     resetProcessState();
 }
