@@ -254,8 +254,8 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// Off also where no member's slot can show it; any other failure is a
-// failed read, never an identify that is off.
+// Off would pass for any failure; only the refusals that say no member's
+// slot can show it are off, any other is a failed read.
 std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
