@@ -117,12 +117,15 @@ bool BBU::hasBattery(bool useCached)
     if (useCached) return batteryPresent;
     std::int32_t present = 0;
     const bool read = qv_get_battery_presence(handle(), present) == 0;
+    // "No pack" would pass for any failure; only no unit or no pack is that answer.
     batteryUnread = !read && isNewer() && noteUnreadable("/" + name() + "/bbu", RefusalMeans::NoBattery);
     batteryPresent = read && present == 1;
     return batteryPresent;
 }
 
-// The older family has no unit to read: its reads fail by design.
+// The older family has no unit to read: its reads fail by design. A newer
+// value shows "-" as its answer only without a unit or a pack; any other
+// failure is said.
 std::string BBU::unread()
 {
     if (isNewer()) noteUnreadable("/" + name() + "/bbu", RefusalMeans::NoBattery);

@@ -158,7 +158,8 @@ std::string Controller::getAutoCarvePolicyText(const std::string& mode)
         return autoCarvePolicy;
     } catch (const QV_Exception& e) {
         if (mode != "showmessage") return "";
-        // Firmware without the policy shows it empty, its message said.
+        // Firmware without the policy shows it empty, its message said; any
+        // other failure would show the same, so it is said as unread.
         if (lastErrorMeans(RefusalMeans::NotSupported)) {
             std::cerr << e.getMessage() << std::endl;
             return "";

@@ -173,8 +173,9 @@ void Controller::showOldPortList()
         unit.clear();
         const std::string line = "\tPort " + std::to_string(p) + ": " + model + " " + serial + " " +
                                  capacityText(sectors) + " " + "(" + std::to_string(sectors) + " blocks): " + statusText;
-        // A drive whose unit cannot be read keeps its line, the unit shown
-        // unread; a refusal meaning no unit is that answer.
+        // A drive whose unit cannot be read keeps its line rather than being
+        // left out, the unit shown unread; a refusal meaning no unit is that
+        // answer.
         if (qv_get_drive_unit(drive, unit) != 0) {
             const bool unread = noteUnreadable("/" + name + "/p" + std::to_string(p), RefusalMeans::NoUnit);
             std::cout << line << (unread ? "(-)" : "(NO UNIT)") << std::endl;

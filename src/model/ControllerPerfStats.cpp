@@ -44,6 +44,8 @@ int Controller::getPerfMonitorConfig(std::uint8_t* config)
 int Controller::showPerfMonitorConfig()
 {
     std::cout << "Performance Monitor: ";
+    // "Not supported" would pass for any failure; only a family or firmware
+    // without the monitor is that answer, any other is a failed read.
     std::uint8_t state = 0;
     if (qv_get_perf_monitor_state(handle, state) == 0) {
         std::cout << (state != 0 ? "ON" : "OFF") << std::endl;
@@ -76,6 +78,8 @@ bool Controller::extendedStatsSupported() const
 {
     std::int32_t supported = 0;
     if (qv_is_extended_drive_statistics_supported(handle, supported) == 0) return supported != 0;
+    // "Not supported" would pass for any failed question; only a family or
+    // firmware without the capability level is that answer.
     if (lastErrorMeans(RefusalMeans::NotSupported)) return false;
     throwLastError();
 }

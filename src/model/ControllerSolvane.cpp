@@ -37,7 +37,8 @@ std::string quietly(const std::string& mode, const std::string& path, const std:
         return read();
     } catch (const QV_Exception& e) {
         if (mode != "showmessage") return "";
-        // Firmware without the setting shows it empty, its message said.
+        // Firmware without the setting shows it empty, its message said; any
+        // other failure would show the same, so it is said as unread.
         if (lastErrorMeans(RefusalMeans::NotSupported)) {
             std::cerr << e.getMessage() << "\n" << std::endl;
             return "";

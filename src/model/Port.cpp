@@ -281,7 +281,8 @@ int Port::getUnitMembership(std::string& unitText, std::string& statusText)
     unitHandle.clear();
     std::uint8_t c = 0, third = 0, unitNumber = 0xFF, first = 0, second = 0;
     // A drive whose unit is gone (on the older family, a member of an
-    // inoperable unit) is in no unit.
+    // inoperable unit) is in no unit. No unit would pass for any failure; only
+    // an empty port or a unit that is gone is that answer.
     if (qv_get_drive_unit(handle, unitHandle) != 0 ||
         qv_parse_unit_handle(unitHandle, c, third, unitNumber, first, second) != 0)
         return lastErrorMeans(RefusalMeans::NoUnit) || lastErrorMeans(RefusalMeans::NoDrive) ? 0 : -1;

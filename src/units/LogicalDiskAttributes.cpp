@@ -254,8 +254,8 @@ void LogicalDisk::showIdentify()
     std::cout << getIdentifyText() << std::endl;
 }
 
-// Off also where no member's slot can show it; any other failure is a
-// failed read, never an identify that is off.
+// Off would pass for any failure; only the refusals that say no member's
+// slot can show it are off, any other is a failed read.
 std::string LogicalDisk::getIdentifyText()
 {
     std::uint8_t on = 0;
@@ -295,7 +295,8 @@ namespace {
 
 // A setting only some controllers have: the line "<path><label><name of the
 // value>", or the refusal alone. A support query that fails ends the listing
-// with its error; a value read that failed keeps the line, unread, and is said.
+// with its error; a value read that failed keeps the line, unread, and is said,
+// unless the firmware refused it for lacking the setting.
 void showSupportedSetting(const std::string& path, ObjectHandle controller, ObjectHandle unit,
                           int (*supported)(ObjectHandle, std::int32_t&), const char* refusal,
                           int (*read)(ObjectHandle, std::uint8_t&), const char* label,
@@ -310,7 +311,11 @@ void showSupportedSetting(const std::string& path, ObjectHandle controller, Obje
         return;
     }
     std::uint8_t value = 0;
-    const bool unread = read(unit, value) != 0 && noteUnreadable(path, RefusalMeans::Failure);
+    const bool failed = read(unit, value) != 0;
+    // A controller may say yes and still lack the setting (family 4 above
+    // the level): that refusal is its answer, an error that ends the word.
+    if (failed && lastErrorMeans(RefusalMeans::NotSupported)) Controller::throwLastError();
+    const bool unread = failed && noteUnreadable(path, RefusalMeans::Failure);
     std::cout << path << label << (unread ? std::string("-") : name(value)) << std::endl;
 }
 

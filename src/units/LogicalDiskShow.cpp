@@ -138,6 +138,7 @@ bool LogicalDisk::isStatusMarked()
 {
     if (controller.getFamilyCode() == 3) return false;
     std::uint8_t flags = 0;
+    // A flag read that failed leaves the status unmarked, but is said.
     if (qv_get_unit_flags(handle, flags) != 0) {
         noteUnreadable(getPath(), RefusalMeans::Failure);
         return false;
