@@ -332,6 +332,8 @@ int Port::readInterfaceText(int which, std::string& text)
     return result;
 }
 
+// The identify listing shows every failure here as no slot; only a port in
+// no slot is that, any other failure is a failed read.
 int Port::findSlot()
 {
     ObjectHandle slot;
