@@ -68,6 +68,9 @@ constexpr AnswerCode kAnswerCodes[] = {
     {RefusalMeans::NoSetting, Part::Api, kApiFeatureNotSupported},
     {RefusalMeans::NoSetting, Part::Api, kApiInvalidFanSpeed},
     {RefusalMeans::NoSetting, Part::Api, kApiFanSpeedSettingNotSupported},
+    // An enclosure's help text, an element's identify: the enclosure or the
+    // element has none.
+    {RefusalMeans::NotOffered, Part::Api, kApiFeatureNotSupported},
     // A unit's identify: read through its members' slots, it is off where
     // the family shows none or a member has no slot to show it.
     {RefusalMeans::NoIdentify, Part::Api, kApiFeatureNotSupported},

@@ -24,6 +24,9 @@ enum class RefusalMeans : unsigned {
     NoBattery,     // the battery backup unit holds no battery
     NoSetting,     // the enclosure element does not take the setting; the
                    // controller's own refusals stay failures here
+    NotOffered,    // the enclosure or its element offers no such value (a
+                   // help text, an identify indication); a refusal of the
+                   // firmware that carries the request is never that
     Sized,         // a read into no room answers the room its value needs
     NoIdentify,    // a unit's identify is shown through no slot: the family
                    // has none, or a member sits in no slot or in one its

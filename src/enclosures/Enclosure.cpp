@@ -423,9 +423,10 @@ void Enclosure::showHelpText()
     if (qv_get_enclosure_help_text(handle, nullptr, length) != 0) {
         const bool sized = lastErrorMeans(RefusalMeans::Sized) && length > 0;
         if (!sized) {
-            // Only a help text the enclosure does not offer is none; any
-            // other failure is also said as a failed read.
-            noteUnreadable(readName(), RefusalMeans::NotSupported);
+            // Every failure shows as no help text; only a help text the
+            // enclosure does not offer is none, any other failure is also
+            // said as a failed read.
+            noteUnreadable(readName(), RefusalMeans::NotOffered);
             std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                       << std::endl;
             return;
@@ -434,7 +435,7 @@ void Enclosure::showHelpText()
     if (length <= 0) return;
     std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
     if (qv_get_enclosure_help_text(handle, text.data(), length) != 0) {
-        noteUnreadable(readName(), RefusalMeans::NotSupported);
+        noteUnreadable(readName(), RefusalMeans::NotOffered);
         std::cout << "There is no enclosure help text for /" << name << " or the help text is not available."
                   << std::endl;
         return;

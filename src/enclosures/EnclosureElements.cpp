@@ -140,14 +140,19 @@ void EnclosureElement::failSetting() const
     Enclosure::throwLastError();
 }
 
-std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const
+std::string EnclosureElement::identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed,
+                                           bool raises) const
 {
     failed = false;
     if (!hasCapability()) return "N/A";
     std::uint8_t on = 0;
     if (getter(handle, on) != 0) {
+        // Said once: as the command's error, or as a failed read.
+        if (raises) Enclosure::throwLastError();
+        // The rows show every failure as "-" (the fan with its note); only
+        // an element without the indication is not also a failed read.
         failed = true;
-        return noteUnreadable(printedName(), RefusalMeans::NotSupported) ? "-" : "";
+        return noteUnreadable(printedName(), RefusalMeans::NotOffered) ? "-" : "";
     }
     return on == 1 ? "On" : "Off";
 }
@@ -676,9 +681,7 @@ void PowerSupply::getDcStatus(std::string& voltage, std::string& current) const
 std::string PowerSupply::getIdentifyText() const
 {
     bool failed = false;
-    const std::string text = identifyText(qv_get_power_supply_identify, failed);
-    if (failed) Enclosure::throwLastError();
-    return text;
+    return identifyText(qv_get_power_supply_identify, failed, true);
 }
 
 void PowerSupply::showRow(bool withHeader)

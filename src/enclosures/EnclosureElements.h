@@ -33,7 +33,8 @@ protected:
     std::string printedName() const;
     // "N/A" without the capability, else "On" or "Off"; getter failures
     // give "" so that each class can answer them its own way.
-    std::string identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed) const;
+    // `raises`: a failed read ends the command instead of showing unread.
+    std::string identifyText(int (*getter)(ObjectHandle, std::uint8_t&), bool& failed, bool raises = false) const;
     void printIdentifyLine(const std::string& text) const;
     // 0 for the capability missing, 1 to go on.
     bool hasCapability() const;

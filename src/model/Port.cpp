@@ -333,13 +333,23 @@ int Port::readInterfaceText(int which, std::string& text)
     return result;
 }
 
+// The identify listing shows every failure here as no slot; only a port in
+// no slot is that, any other failure is a failed read.
+int Port::findSlot(ObjectHandle& slot, std::uint8_t& enclosure, std::uint8_t& index)
+{
+    slot.clear();
+    enclosure = index = 0xFF;
+    if (qv_get_port_slot(handle, slot) != 0) return lastErrorMeans(RefusalMeans::NoDrive) ? 0 : -1;
+    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return -1;
+    // On SAF-TE a drive in no slot comes back as a slot of no index.
+    return index != 0xFF ? 1 : 0;
+}
+
 int Port::findSlot()
 {
     ObjectHandle slot;
-    std::uint8_t enclosure = 0, index = 0xFF;
-    if (qv_get_port_slot(handle, slot) != 0) return lastErrorMeans(RefusalMeans::NoDrive) ? 0 : -1;
-    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return -1;
-    return index != 0xFF ? 1 : 0;
+    std::uint8_t enclosure = 0xFF, index = 0xFF;
+    return findSlot(slot, enclosure, index);
 }
 
 // Every read preset, so a failing one shows "-" rather than stale numbers;
@@ -351,24 +361,18 @@ std::string Port::getEnclosureSlotText()
         return std::string("-");
     };
     ObjectHandle slot;
-    slot.clear();
-    // A drive that no slot holds shows no slot.
-    if (qv_get_port_slot(handle, slot) != 0) {
-        noteUnreadable(path, RefusalMeans::NoDrive);
-        return "-";
-    }
     std::uint8_t enclosure = 0xFF, index = 0xFF;
-    if (controller.getFamilyCode() == 8) {
-        ObjectHandle enclosureHandle;
-        std::uint8_t c = 0xFF, e = 0xFF;
-        if (qv_element_to_enclosure_handle(slot, enclosureHandle) != 0 ||
-            qv_get_enclosure_location(enclosureHandle, c, e) != 0 ||
-            qv_get_drive_slot_location(slot, enclosure, index) != 0)
-            return unread();
-        return "/c" + std::to_string(c) + "/e" + std::to_string(e) + "/slt" + std::to_string(index);
-    }
-    if (qv_get_drive_slot_location(slot, enclosure, index) != 0) return unread();
-    return "/e" + std::to_string(enclosure) + "/slt" + std::to_string(index);
+    const int found = findSlot(slot, enclosure, index);
+    if (found < 0) return unread();
+    // A drive that no slot holds shows no slot.
+    if (found == 0) return "-";
+    if (controller.getFamilyCode() != 8) return "/e" + std::to_string(enclosure) + "/slt" + std::to_string(index);
+    ObjectHandle enclosureHandle;
+    std::uint8_t c = 0xFF, e = 0xFF;
+    if (qv_element_to_enclosure_handle(slot, enclosureHandle) != 0 ||
+        qv_get_enclosure_location(enclosureHandle, c, e) != 0)
+        return unread();
+    return "/c" + std::to_string(c) + "/e" + std::to_string(e) + "/slt" + std::to_string(index);
 }
 
 unsigned Port::getPhyNumber()

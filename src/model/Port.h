@@ -48,6 +48,8 @@ public:
     // 1 when the port sits in an enclosure drive slot, 0 when it sits in
     // none, -1 when the lookup failed (the last error says why).
     int findSlot();
+    // The same, with the slot it found and its enclosure and index.
+    int findSlot(ObjectHandle& slot, std::uint8_t& enclosure, std::uint8_t& index);
     // "u" + number or "N/A"; message 20 on an empty port.
     std::string getUnitText();
     // The unit text ("-" for none) and the unit's status text. A failed read

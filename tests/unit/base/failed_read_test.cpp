@@ -48,7 +48,8 @@ const Case kCases[] = {
     // element at all.
     {"API feature not supported",
      [] { recordApiError(kApiFeatureNotSupported); },
-     {RefusalMeans::NotSupported, RefusalMeans::NoReading, RefusalMeans::NoSetting, RefusalMeans::NoIdentify}},
+     {RefusalMeans::NotSupported, RefusalMeans::NoReading, RefusalMeans::NoSetting, RefusalMeans::NoIdentify,
+      RefusalMeans::NotOffered}},
     {"API invalid fan speed", [] { recordApiError(kApiInvalidFanSpeed); }, {RefusalMeans::NoSetting}},
     {"API fan speed not taken", [] { recordApiError(kApiFanSpeedSettingNotSupported); }, {RefusalMeans::NoSetting}},
     {"API invalid fan ID", [] { recordApiError(kApiInvalidFanId); }, {}},
@@ -85,7 +86,7 @@ const Case kCases[] = {
 const RefusalMeans kMeanings[] = {RefusalMeans::Failure,     RefusalMeans::NoDrive,      RefusalMeans::NoUnit,
                                   RefusalMeans::NoEnclosure, RefusalMeans::NotSupported, RefusalMeans::NoBattery,
                                   RefusalMeans::NoReading,   RefusalMeans::NoTask,       RefusalMeans::NoSetting,
-                                  RefusalMeans::Sized,       RefusalMeans::NoIdentify};
+                                  RefusalMeans::Sized,       RefusalMeans::NoIdentify,   RefusalMeans::NotOffered};
 
 TEST(FailedRead, RefusalIsAnAnswerOnlyForItsMeaning)
 {
