@@ -6,8 +6,8 @@ namespace sim {
 // 3), two on the newer driver (architecture ids 4 and 7: families 4 and 6)
 // and one on the third variant (id 8) with SAS and SATA drives, two of them
 // behind an enclosure on phy 6 (its other six slots are empty). Battery units: a healthy one on host
-// 1, a weak battery on host 2, a unit without its pack on host 3. The
-// minors are those the procfs discovery finds each controller on (the first
+// 1, a weak battery on host 2, and on host 3 a pack charging after its capacity
+// test, not ready yet. The minors are those the procfs discovery finds each controller on (the first
 // host listed gets the highest node). The units cover every type and state
 // the families can report (sim/README.md); their tasks move on 2 % each run,
 // so a newcomer sees a started rebuild or verify end. The event queues hold errors,
@@ -136,9 +136,10 @@ const char* demoMachineText()
                  "firmwareVersion": "FO8X 4.06.00.004", "biosVersion": "BO8X 4.05.00.002",
                  "monitorVersion": "MO8X 4.01.00.008", "pcbVersion": "Rev 005", "achipVersion": "1.00",
                  "pchipVersion": "1.00", "memory": 536870912, "capabilityLevel": 40, "portCount": 8,
-                 "bbuStatusWord": 2147483648, "bbuStatus": 2, "bbuSerialNumber": "BB1402E00310",
+                 "bbuStatusWord": 3221225472, "bbuStatus": 4, "bbuSerialNumber": "BB1402E00310",
                  "bbuFirmwareVersion": "BBU 2.00.00.004", "bbuBootloaderVersion": "BL 0.03.00.001",
-                 "bbuPcbRevision": 66},
+                 "bbuPcbRevision": 66, "batteryInstallDate": "2025/08/04", "lastCapacityTest": "2026/12/12",
+                 "backupCapacity": 36},
       "drives": [
                  {"port": 0, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 1, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 2, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3}, {"port": 3, "model": "QV-SAS 300GB", "capacity": 585937500, "interface": 3},
                  {"port": 4, "model": "QV-SATA2 300GB", "capacity": 585937500}, {"port": 5, "model": "QV-SATA2 300GB", "capacity": 585937500, "linkSpeedSupported": 1, "linkSpeed": 1, "queuingSupported": 0, "queuingEnabled": 0},

@@ -102,7 +102,7 @@ $ qv_cli_sim show
 | c0    QV-LK7508    8         8        4       2       3       -      -        
 | c1    QV-HR4008    8         8        3       0       3       2      OK       
 | c2    QV-HR6024    24        24       8       4       1       5      WeakBat  
-| c3    QV-OS8008i   8         8        2       2       3       2      -        
+| c3    QV-OS8008i   8         8        2       2       3       2      Charging 
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------

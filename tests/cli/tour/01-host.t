@@ -16,7 +16,7 @@ $ qv_cli_sim show
 | c0    QV-LK7508    8         8        4       2       3       -      -        
 | c1    QV-HR4008    8         8        3       0       3       2      OK       
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
-| c3    QV-OS8008i   8         8        2       2       3       2      -        
+| c3    QV-OS8008i   8         8        2       2       3       2      Charging 
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
@@ -162,7 +162,7 @@ $ qv_cli_sim show diag
 | E0001 00:00:01 controller started
 | E0002 00:00:02 drive scan complete
 |
-| BBU status word : 0x80000000
+| BBU status word : 0xc0000000
 |
 | --------------------------------------------------------------------------
 | //demo-host.example.com/c3 Controller Log Information ...
@@ -376,7 +376,7 @@ $ qv_cli_sim show
 | c0    QV-LK7508    8         8        4       2       3       -      -        
 | c1    QV-HR4008    8         8        3       0       3       2      OK       
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
-| c3    QV-OS8008i   8         8        2       2       3       2      -        
+| c3    QV-OS8008i   8         8        2       2       3       2      Charging 
 |
 | Enclosure     Slots  Drives  Fans  TSUnits  PSUnits  
 | -----------------------------------------------------
@@ -394,6 +394,6 @@ $ qv_cli_sim info
 | c0    QV-LK7508    8         8        4       2       3       -      -        
 | c1    QV-HR4008    8         8        3       0       3       2      OK       
 | c2    QV-HR6024    24        24       8       4       3       2      WeakBat  
-| c3    QV-OS8008i   8         8        2       2       3       2      -        
+| c3    QV-OS8008i   8         8        2       2       3       2      Charging 
 |
 exit 0

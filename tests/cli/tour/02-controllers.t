@@ -143,7 +143,7 @@ $ qv_cli_sim /c3 show
 |
 | Name  OnlineState  BBUReady  Status    Volt     Temp     Hours  LastCapTest
 | ---------------------------------------------------------------------------
-| bbu   On           No        NoBattery -        -        -      -            
+| bbu   On           No        Charging  OK       OK       36     2026/12/12   
 |
 exit 0
 

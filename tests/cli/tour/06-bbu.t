@@ -2,7 +2,7 @@
 #
 # The newer families' controllers may carry a battery that keeps the write
 # cache through a power loss: /cN/bbu. c1's is healthy, c2's battery is
-# weak and c3 has the unit without its battery pack.
+# weak and c3's is charging after its capacity test: not ready yet.
 
 $ qv_cli_sim /c1/bbu show
 |
@@ -30,6 +30,21 @@ $ qv_cli_sim /c2/bbu show status cap lasttest
 | /c2/bbu BBU Status                = Weak Battery
 | /c2/bbu Estimated Backup Capacity = 9 Hours
 | /c2/bbu Last Capacity Test        = 2026/10/15
+|
+exit 0
+$ qv_cli_sim /c3/bbu show all
+| /c3/bbu Firmware Version          = BBU 2.00.00.004
+| /c3/bbu Serial Number             = BB1402E00310
+| /c3/bbu Online State              = On
+| /c3/bbu BBU Ready                 = No
+| /c3/bbu BBU Status                = Charging
+| /c3/bbu Battery Voltage           = OK
+| /c3/bbu Battery Temperature       = OK
+| /c3/bbu Estimated Backup Capacity = 36 Hours
+| /c3/bbu Last Capacity Test        = 2026/12/12
+| /c3/bbu Battery Installation Date = 2025/08/04
+| /c3/bbu Bootloader Version        = BL 0.03.00.001
+| /c3/bbu PCB Revision              = 66
 |
 exit 0
 

@@ -23,8 +23,8 @@ public:
     }
 };
 
-// Demo machine: c0 older, c1 healthy, c2 weak battery, c3 a unit without its
-// pack; c4, added here, no unit.
+// Demo machine: c0 older, c1 healthy, c2 weak battery, c3 a pack charging;
+// c4, added here, no unit.
 class BbuObject : public ::testing::Test {
 protected:
     void SetUp() override { start(""); }
@@ -35,6 +35,18 @@ protected:
         text.replace(text.find("\n  ],\n  \"faults\""), 0,
                      ",\n    {\"driver\": \"qv-heron\", \"host\": 4, \"firmware\": {\"params\": {\"architectureId\": 7}}}");
         sim::installMachine(text);
+        attach();
+    }
+    // The battery machine of the transcripts instead of the demo: its c3 is
+    // a unit without its pack.
+    void startOnBatteries()
+    {
+        TearDown();
+        sim::installMachineFile("../cli/bbu/batteries.json");
+        attach();
+    }
+    void attach()
+    {
         installShell(std::make_unique<Shell>());
         savedIn_ = std::cin.rdbuf(in_.rdbuf());
         savedOut_ = std::cout.rdbuf(out_.rdbuf());
@@ -93,7 +105,7 @@ TEST_F(BbuObject, TableRows)
     run(bbu(2), "show");
     EXPECT_EQ(out(), kHeader + "bbu   On           Yes       WeakBat   Low      OK       9      2026/10/15   \n");
     run(bbu(3), "show");
-    EXPECT_EQ(out(), kHeader + "bbu   On           No        NoBattery -        -        -      -            \n");
+    EXPECT_EQ(out(), kHeader + "bbu   On           No        Charging  OK       OK       36     2026/12/12   \n");
 }
 
 TEST_F(BbuObject, SummaryTexts)
@@ -101,8 +113,8 @@ TEST_F(BbuObject, SummaryTexts)
     EXPECT_EQ(bbu(0).getSummaryText(), "-");
     EXPECT_EQ(bbu(1).getSummaryText(), "OK");
     EXPECT_EQ(bbu(2).getSummaryText(), "WeakBat");
+    EXPECT_EQ(bbu(3).getSummaryText(), "Charging");
     EXPECT_EQ(bbu(4).getSummaryText(), "-");
-    EXPECT_EQ(bbu(3).getSummaryText(), "-");
     BBU& b = bbu(1);
     run(b, "disable quiet");
     EXPECT_EQ(b.getSummaryText(), "Off");
@@ -134,14 +146,21 @@ TEST_F(BbuObject, AttributeLines)
                      "/c1/bbu Battery Installation Date = 2025/03/11\n"
                      "/c1/bbu Bootloader Version        = BL 0.02.00.003\n"
                      "/c1/bbu PCB Revision              = 65\n");
-    // Without a pack the dates give "-" and the voltage ends the listing.
-    BBU& b = bbu(3);
-    EXPECT_NE(failure(b, "show battery lasttest volt pcb").find("Battery backup unit has no battery"),
+    EXPECT_EQ(failure(bbu(3), "show fw bogus"), "Error: (CLI:053) Invalid BBU command value.\n");
+    EXPECT_EQ(out(), "/c3/bbu Firmware Version          = BBU 2.00.00.004\n");
+}
+
+TEST_F(BbuObject, UnitWithoutItsPack)
+{
+    startOnBatteries();
+    run(bbu(3), "show");
+    EXPECT_EQ(out(), kHeader + "bbu   On           No        NoBattery -        -        -      -            \n");
+    EXPECT_EQ(bbu(3).getSummaryText(), "-");
+    // The dates give "-" and the voltage ends the listing.
+    EXPECT_NE(failure(bbu(3), "show battery lasttest volt pcb").find("Battery backup unit has no battery"),
               std::string::npos);
     EXPECT_EQ(out(), "/c3/bbu Battery Pack              = Not Present\n"
                      "/c3/bbu Last Capacity Test        = -\n");
-    EXPECT_EQ(failure(b, "show fw bogus"), "Error: (CLI:053) Invalid BBU command value.\n");
-    EXPECT_EQ(out(), "/c3/bbu Firmware Version          = BBU 2.00.00.004\n");
 }
 
 TEST_F(BbuObject, CommandGate)

@@ -103,7 +103,8 @@ const std::vector<Guarded> kGuarded = {
     {"", "/c3/u1 start rebuild disk=0"},
     // The battery.
     {"", "/c0/bbu test quiet"},
-    {"", "/c3/bbu test quiet"},
+    // The transcripts' battery machine: c3 a unit without its pack.
+    {"../cli/bbu/batteries.json", "/c3/bbu test quiet"},
     // Field states.
     {"field-dropped-half.json", "/c0/u3 start rebuild disk=7"},
     {"field-dropped-half.json", "/c1/u3 start rebuild disk=7"},
