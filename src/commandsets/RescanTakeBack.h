@@ -113,14 +113,14 @@ inline void noteDrivesLeftIn(ObjectHandle controller, DrivesLeftIn& left)
         for (const std::uint8_t port : left.unread) {
             noteFailedUndo(controller, 'p', port,
                            "was scanned in and could not be taken back out: whether it is in a unit could not be read",
-                           {}, {wayBack::driveOfUnknownUnit(c, port, left.attachedStay, false)});
+                           {}, {wayBack::driveOfUnknownUnit(c, port, attachedStay, false)});
         }
     }
     // The newer families' rescan finds such a drive in any state; the older
     // one's leaves it attached.
     for (const std::uint8_t port : left.unseen) {
         noteFailedUndo(controller, 'p', port, "was scanned, and whether a drive is there could not be read", {},
-                       {left.attachedStay ? wayBack::driveOfUnknownUnit(c, port, true, true) : wayBack::rescan(c)});
+                       {attachedStay ? wayBack::driveOfUnknownUnit(c, port, true, true) : wayBack::rescan(c)});
     }
     if (!left.takenOut.empty()) {
         noteDrives(c, left.takenOut, "was scanned in and taken back out: any unit it carries is not imported",

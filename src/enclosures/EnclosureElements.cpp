@@ -1,6 +1,7 @@
 #include "enclosures/EnclosureElements.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "api/qv_api.h"

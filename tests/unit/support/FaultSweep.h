@@ -17,7 +17,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-#include <cstdio>
 
 #include "base/ProcessState.h"
 
@@ -631,9 +630,9 @@ inline long failEachRequest(const std::function<void()>& install, const std::vec
     const bool forGood = lasting != Lasting::once;
     for (std::size_t f = 0; f < faults.size(); ++f) {
         const bool spread = lasting == Lasting::forGood || (forGood && kEveryRequestStep == 0);
-    const long step = spread    ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns)
-                      : forGood ? kEveryRequestStep
-                                : kOnceStep;
+        const long step = spread    ? std::max(1L, (requests[f] + kForGoodRuns - 1) / kForGoodRuns)
+                          : forGood ? kEveryRequestStep
+                                    : kOnceStep;
         for (long k = 1; k <= requests[f]; k += step) {
             install();
             nlohmann::json fault = faults[f];
